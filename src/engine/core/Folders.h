@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+
+namespace tussle {
+
+/// The read-only data folder, found from the executable. It holds assets/ and what the build baked from it.
+const std::filesystem::path& dataFolder();
+std::filesystem::path assetsFolder();
+
+/// Where maps, templates, progress and preferences go: tussle/ under XDG_DATA_HOME. It may not exist yet.
+std::filesystem::path writableFolder();
+/// What can be made again: tussle/ under XDG_CACHE_HOME. It may not exist yet.
+std::filesystem::path cacheFolder();
+
+}  // namespace tussle

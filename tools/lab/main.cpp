@@ -1,0 +1,9 @@
+#include "lab/Command.h"
+
+int main(int argc, char** argv) {
+  using namespace tussle::lab;
+  const std::vector<Command> commands{
+      // One command a line, each made by a function in a file of its own.
+  };
+  return runCommandLine(commands, argc, argv);
+}

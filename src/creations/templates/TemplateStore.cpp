@@ -1,0 +1,79 @@
+#include "creations/templates/TemplateStore.h"
+
+#include <fmt/format.h>
+
+#include <ctime>
+
+#include "creations/templates/TemplateSchema.h"
+#include "engine/core/Folders.h"
+#include "engine/storage/Pictures.h"
+#include "sandbox/maps/SandBoxMapPersister.h"
+
+namespace tussle {
+
+namespace fs = std::filesystem;
+
+bool isValidTemplateName(std::string_view name) {
+  constexpr std::string_view kLongestStamp = "_9999-366-23-60-999";
+  constexpr std::size_t kOtherBytes =
+      WeaponisedAnimalPrefab::PREFAB_PREFIX.size() + kLongestStamp.size() + kPictureSuffix.size();
+  // The underscore that follows the name in its file could complete the prefix of a map.
+  const std::string inFile = fmt::format("{}_", name);
+  return !name.empty() && fitsInFileName(name, kOtherBytes) &&
+         inFile.find(SandBoxMapPersister::MAP_PREFIX) == std::string::npos &&
+         inFile.find(kPictureSuffix) == std::string::npos;
+}
+
+std::string fileTimeStamp(std::chrono::system_clock::time_point time) {
+  using namespace std::chrono;
+  constexpr int kFirstYear = 1900;
+  const auto second = floor<seconds>(time);
+  const std::time_t whole = system_clock::to_time_t(second);
+  std::tm local{};
+  localtime_r(&whole, &local);
+  return fmt::format("{}-{}-{}-{}-{}", local.tm_year + kFirstYear, local.tm_yday + 1, local.tm_hour, local.tm_sec,
+                     duration_cast<milliseconds>(time - second).count());
+}
+
+void deleteTemplate(const StoredTemplate& entry) {
+  deleteFile(entry.file);
+  deleteFile(picturePathOf(entry.file));
+}
+
+template <class Template>
+fs::path TemplateStore<Template>::savePrefab(const Template& prefab, std::string_view timeStamp) {
+  if (!isValidTemplateName(prefab.prefabName)) {
+    throw FileError(FileProblem::BadName, "the template's name cannot name a file");
+  }
+  fs::path file = writableFolder() / fmt::format("{}{}_{}", Template::PREFAB_PREFIX, prefab.prefabName, timeStamp);
+  writeFile(file, nrbf::encode(prefab), IfExists::Fail);
+  return file;
+}
+
+template <class Template>
+Template TemplateStore<Template>::loadPrefab(const fs::path& file) {
+  return nrbf::decode<Template>(readFile(file));
+}
+
+template <class Template>
+std::vector<StoredTemplate> TemplateStore<Template>::loadPrefabs(const fs::path& folder) {
+  std::vector<StoredTemplate> entries;
+  for (const fs::path& file : listFiles(folder, Template::PREFAB_PREFIX)) {
+    try {
+      if (!isPicturePath(file)) entries.push_back({loadPrefab(file).prefabName, file});
+    } catch (const FileError& error) {
+      logProblemLoading(file, error);
+    }
+  }
+  return entries;
+}
+
+template <class Template>
+fs::path TemplateStore<Template>::workshopFolder() {
+  return writableFolder() / Template::kWorkshopFolder;
+}
+
+template struct TemplateStore<BuildingPrefab>;
+template struct TemplateStore<WeaponisedAnimalPrefab>;
+
+}  // namespace tussle

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "creations/templates/Templates.h"
+#include "engine/storage/FileError.h"
+
+namespace tussle {
+
+/// An entry of a listing. Its picture, if it has one, is `loadPicture(picturePathOf(file))`.
+struct StoredTemplate {
+  std::string name;
+  std::filesystem::path file;
+};
+
+/// Not empty, fit for a file name, and sure not to make its file pass for a map or a picture.
+bool isValidTemplateName(std::string_view name);
+
+/// Year, day of the year, hour, second and millisecond of local time, as in "2024-37-14-5-803". It has no minutes.
+std::string fileTimeStamp(std::chrono::system_clock::time_point time = std::chrono::system_clock::now());
+
+/// Deletes the entry's file and its picture. Throws `FileError`.
+void deleteTemplate(const StoredTemplate& entry);
+
+/// The files of one kind of template.
+template <class Template>
+struct TemplateStore {
+  /// Makes a new file in the writable folder, never over an earlier one, and answers its path. Throws `FileError`.
+  static std::filesystem::path savePrefab(const Template& prefab, std::string_view timeStamp = fileTimeStamp());
+
+  /// Throws `FileError`.
+  static Template loadPrefab(const std::filesystem::path& file);
+
+  /// By file name. A file that cannot be read is logged and skipped, and a missing folder is empty.
+  static std::vector<StoredTemplate> loadPrefabs(const std::filesystem::path& folder);
+
+  /// Where downloaded templates of this kind lie.
+  static std::filesystem::path workshopFolder();
+};
+
+using BuildingPrefabStore = TemplateStore<BuildingPrefab>;
+using WeaponisedAnimalPrefabStore = TemplateStore<WeaponisedAnimalPrefab>;
+
+}  // namespace tussle

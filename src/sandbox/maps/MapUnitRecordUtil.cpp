@@ -1,0 +1,184 @@
+#include "sandbox/maps/MapUnitRecordUtil.h"
+
+#include <cmath>
+
+namespace tussle::MapUnitRecordUtil {
+namespace {
+
+constexpr int kWhole = 1;
+constexpr int kHundredths = 100;
+constexpr int kFine = 100'000;
+
+/// Where one value is stored, and by what a float is multiplied there.
+struct Key {
+  int number;
+  int factor = kWhole;
+};
+
+constexpr Key IS_STATIC_KEY{0};
+constexpr Key BUILDING_SCALE_KEY{1, kFine};
+constexpr Key WEAPON_SCALE_KEY{0, kFine};
+constexpr Key BULLET_COUNT_KEY{1};
+constexpr Key LANDSCAPE_SCALE_KEY{0, kFine};
+
+constexpr int kFirstSlotKey = 100;
+constexpr int kKeysPerSlot = 11;
+
+// Each of these tables serves both reading and writing.
+
+void unitKeys(auto& unit, auto visit) {
+  visit({0}, unit.AIOverride);
+  visit({1}, unit.maxDetectionRange);
+  visit({2, kHundredths}, unit.HPMultiplier);
+  visit({3, kHundredths}, unit.damageMultiplier);
+  visit({4, kFine}, unit.scale);
+}
+
+void spawnerKeys(auto& spawner, auto visit) {
+  visit({2}, spawner.team);
+  visit({3}, spawner.unitPrefabIndex);
+  visit({4}, spawner.maxUnitsToBeSpawned);
+  visit({5}, spawner.maxUnitsOfThisTypeAtAGivenTime);
+  visit({6}, spawner.maxUnitsOfAnyTypeAtAGivenTime);
+  visit({7, kFine}, spawner.initialSpawnDelay);
+  visit({8, kFine}, spawner.spawnPeriod);
+  visit({9}, spawner.removeCorpses);
+  visit({10}, spawner.canBeDeactivated);
+  visit({11}, spawner.AIMode);
+  visit({12}, spawner.maxDetectionRange);
+  visit({13, kHundredths}, spawner.HPMultiplier);
+  visit({14, kHundredths}, spawner.damageMultiplier);
+}
+
+void slotKeys(int first, auto& part, auto visit) {
+  visit({first}, part.weaponPrefabIndex);
+  visit({first + 1, kFine}, part.scale);
+  visit({first + 2, kFine}, part.damageMultiplier);
+  visit({first + 3, kFine}, part.localPosition.x);
+  visit({first + 4, kFine}, part.localPosition.y);
+  visit({first + 5, kFine}, part.localPosition.z);
+  visit({first + 6, kFine}, part.localRotation.x);
+  visit({first + 7, kFine}, part.localRotation.y);
+  visit({first + 8, kFine}, part.localRotation.z);
+  visit({first + 9, kFine}, part.localRotation.w);
+  visit({first + 10}, part.parentRigidBodyIndex);
+}
+
+int encode(Key, int value) {
+  return value;
+}
+int encode(Key, bool flag) {
+  return flag ? 1 : 0;
+}
+int encode(Key key, float value) {
+  return toFixedPoint(value, key.factor);
+}
+
+void decode(Key, int stored, int& value) {
+  value = stored;
+}
+void decode(Key, int stored, bool& flag) {
+  flag = stored == 1;
+}
+void decode(Key key, int stored, float& value) {
+  value = fromFixedPoint(stored, key.factor);
+}
+
+template <class T>
+T get(MapUnitRecord& record, Key key, T value) {
+  decode(key, record.props.try_emplace(key.number, encode(key, value)).first->second, value);
+  return value;
+}
+
+void set(MapUnitRecord& record, Key key, auto value) {
+  record.props[key.number] = encode(key, value);
+}
+
+auto readerOf(MapUnitRecord& record) {
+  return [&record](Key key, auto& value) { value = get(record, key, value); };
+}
+
+auto writerOf(MapUnitRecord& record) {
+  return [&record](Key key, auto value) { set(record, key, value); };
+}
+
+}  // namespace
+
+UnitSettings getUnitSettings(MapUnitRecord& record) {
+  UnitSettings settings;
+  unitKeys(settings, readerOf(record));
+  return settings;
+}
+
+void setUnitSettings(MapUnitRecord& record, const UnitSettings& settings) {
+  UnitSettings stored = settings;
+  stored.maxDetectionRange = std::trunc(settings.maxDetectionRange);
+  unitKeys(stored, writerOf(record));
+}
+
+std::optional<std::vector<AttachedWeaponInfo>> getAttachedWeapons(const MapUnitRecord& record) {
+  std::vector<AttachedWeaponInfo> weapons;
+  bool isWhole = true;
+  for (int first = kFirstSlotKey; isWhole && record.props.contains(first); first += kKeysPerSlot) {
+    slotKeys(first, weapons.emplace_back(), [&](Key key, auto& value) {
+      isWhole = isWhole && record.props.contains(key.number);
+      if (isWhole) decode(key, record.props.at(key.number), value);
+    });
+  }
+  return isWhole ? std::optional(std::move(weapons)) : std::nullopt;
+}
+
+void setAttachedWeapons(MapUnitRecord& record, std::span<const AttachedWeaponInfo> weapons) {
+  int first = kFirstSlotKey;
+  for (const AttachedWeaponInfo& weapon : weapons) {
+    slotKeys(first, weapon, writerOf(record));
+    first += kKeysPerSlot;
+  }
+}
+
+bool getIsStatic(MapUnitRecord& record) {
+  return get(record, IS_STATIC_KEY, false);
+}
+void setIsStatic(MapUnitRecord& record, bool isStatic) {
+  set(record, IS_STATIC_KEY, isStatic);
+}
+
+float getBuildingScale(MapUnitRecord& record) {
+  return get(record, BUILDING_SCALE_KEY, 1.f);
+}
+void setBuildingScale(MapUnitRecord& record, float scale) {
+  set(record, BUILDING_SCALE_KEY, scale);
+}
+
+SpawnerSettings getSpawnerSettings(MapUnitRecord& record) {
+  SpawnerSettings settings;
+  spawnerKeys(settings, readerOf(record));
+  return settings;
+}
+
+void setSpawnerSettings(MapUnitRecord& record, const SpawnerSettings& settings) {
+  spawnerKeys(settings, writerOf(record));
+}
+
+float getWeaponScale(MapUnitRecord& record) {
+  return get(record, WEAPON_SCALE_KEY, 1.f);
+}
+void setWeaponScale(MapUnitRecord& record, float scale) {
+  set(record, WEAPON_SCALE_KEY, scale);
+}
+
+int getBulletCount(MapUnitRecord& record) {
+  return get(record, BULLET_COUNT_KEY, 0);
+}
+void setBulletCount(MapUnitRecord& record, int count) {
+  set(record, BULLET_COUNT_KEY, count);
+}
+
+float getLandscapeUnitScale(MapUnitRecord& record) {
+  return get(record, LANDSCAPE_SCALE_KEY, 1.f);
+}
+void setLandscapeUnitScale(MapUnitRecord& record, float scale) {
+  set(record, LANDSCAPE_SCALE_KEY, scale);
+}
+
+}  // namespace tussle::MapUnitRecordUtil

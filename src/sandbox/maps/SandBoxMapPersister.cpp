@@ -1,0 +1,94 @@
+#include "sandbox/maps/SandBoxMapPersister.h"
+
+#include <algorithm>
+
+#include "engine/core/Folders.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Pictures.h"
+#include "sandbox/maps/MapSchema.h"
+
+namespace tussle::SandBoxMapPersister {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string fileNameOf(std::string_view mapName) {
+  return std::string(MAP_PREFIX).append(mapName);
+}
+
+bool isNamedAfterItsMap(const StoredMap& entry) {
+  return entry.file.filename() == fileNameOf(entry.map.mapName);
+}
+
+std::vector<StoredMap> loadEach(const std::vector<fs::path>& files) {
+  std::vector<StoredMap> entries;
+  for (const fs::path& file : files) {
+    try {
+      if (std::optional<SandBoxMap> map = loadMap(file)) entries.push_back({file, std::move(*map)});
+    } catch (const FileError& error) {
+      logProblemLoading(file, error);
+    }
+  }
+  return entries;
+}
+
+}  // namespace
+
+bool isValidMapName(std::string_view mapName) {
+  return !mapName.empty() && fitsInFileName(mapName, MAP_PREFIX.size());
+}
+
+bool doesMapNameAlreadyExist(std::string_view mapName) {
+  std::error_code absent;
+  return isValidMapName(mapName) && fs::exists(writableFolder() / fileNameOf(mapName), absent);
+}
+
+void saveMap(const SandBoxMap& map) {
+  if (!isValidMapName(map.mapName)) throw FileError(FileProblem::BadName, "the map's name cannot name a file");
+  saveMap(map, writableFolder() / fileNameOf(map.mapName));
+}
+
+void saveMap(const SandBoxMap& map, const fs::path& file) {
+  writeFile(file, nrbf::encode(map));
+}
+
+std::optional<SandBoxMap> loadMap(const fs::path& file) {
+  try {
+    return nrbf::decode<SandBoxMap>(readFile(file));
+  } catch (const FileError& error) {
+    if (error.problem() == FileProblem::Missing) return std::nullopt;
+    throw;
+  }
+}
+
+void deleteMap(const StoredMap& entry) {
+  deleteFile(entry.file);
+}
+
+std::vector<StoredMap> loadMaps() {
+  std::vector<StoredMap> entries = loadEach(listFiles(writableFolder(), MAP_PREFIX));
+  std::ranges::stable_partition(entries, isNamedAfterItsMap);
+  std::ranges::stable_sort(entries, {}, [](const StoredMap& entry) -> const std::string& { return entry.map.mapName; });
+
+  std::vector<StoredMap> listed;
+  for (StoredMap& entry : entries) {
+    if (!listed.empty() && listed.back().map.mapName == entry.map.mapName) {
+      logWarning("{} is not listed: {} holds a map of the same name", entry.file.string(), listed.back().file.string());
+    } else {
+      listed.push_back(std::move(entry));
+    }
+  }
+  return listed;
+}
+
+fs::path workshopMapsFolder() {
+  return writableFolder() / "workshopMapsFolder";
+}
+
+std::vector<StoredMap> loadWorkshopMaps() {
+  std::vector<fs::path> files = listFiles(workshopMapsFolder(), MAP_PREFIX);
+  std::erase_if(files, isPicturePath);
+  return loadEach(files);
+}
+
+}  // namespace tussle::SandBoxMapPersister

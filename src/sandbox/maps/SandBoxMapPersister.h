@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/storage/FileError.h"
+#include "sandbox/maps/SandBoxMap.h"
+
+namespace tussle {
+
+/// An entry of a listing. Its picture, if it has one, is `loadPicture(picturePathOf(file))`.
+struct StoredMap {
+  std::filesystem::path file;
+  SandBoxMap map;
+};
+
+/// Map files. Saving, loading and deleting throw `FileError`; a listing logs and skips a file that it cannot read.
+namespace SandBoxMapPersister {
+
+inline constexpr std::string_view MAP_PREFIX = "SandBoxMap_";
+
+/// Not empty, and fit for a file name.
+bool isValidMapName(std::string_view mapName);
+bool doesMapNameAlreadyExist(std::string_view mapName);
+
+/// Into the writable folder, under the map's name.
+void saveMap(const SandBoxMap& map);
+void saveMap(const SandBoxMap& map, const std::filesystem::path& file);
+/// Nothing if there is no such file.
+std::optional<SandBoxMap> loadMap(const std::filesystem::path& file);
+void deleteMap(const StoredMap& entry);
+
+/// The player's maps by their stored names, one to a name: of two, the one whose file is named after it.
+std::vector<StoredMap> loadMaps();
+
+std::filesystem::path workshopMapsFolder();
+/// The downloaded maps, by file name.
+std::vector<StoredMap> loadWorkshopMaps();
+
+}  // namespace SandBoxMapPersister
+}  // namespace tussle

@@ -1,0 +1,44 @@
+#include "sandbox/shop/ShopManager.h"
+
+#include "engine/core/Folders.h"
+#include "engine/core/ProcessState.h"
+#include "sandbox/shop/ShopSchema.h"
+
+namespace tussle::ShopManager {
+namespace {
+
+ShopRegistry registry;
+KeptFile file;
+
+const OnRestart unload([] {
+  registry = {};
+  file = {};
+});
+
+Bytes encodeRegistry() {
+  return nrbf::encode(registry);
+}
+
+}  // namespace
+
+std::filesystem::path FILE_LOCATION() {
+  return writableFolder() / "veriveded";
+}
+
+KeptFile::Found loadShopRegistry() {
+  registry = {};
+  const KeptFile::Found found =
+      file.open(FILE_LOCATION(), [](ByteView bytes) { registry = nrbf::decode<ShopRegistry>(bytes); });
+  if (found != KeptFile::Found::Intact) file.save(encodeRegistry);
+  return found;
+}
+
+ShopRegistry& shopRegistry() {
+  return registry;
+}
+
+bool saveShopRegistry() {
+  return file.save(encodeRegistry);
+}
+
+}  // namespace tussle::ShopManager

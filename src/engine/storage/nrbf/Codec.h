@@ -30,6 +30,9 @@ struct Field {
   T Owner::*pointer;
 };
 
+template <class Owner, class T>
+Field(const char*, T Owner::*) -> Field<Owner, T>;
+
 using ClassNames = std::vector<std::string_view>;
 
 /// Per type: its `type()` in the stream, `addClasses` that its values may use, `read` and `write`.

@@ -11,7 +11,9 @@ constexpr float kWorldReach = 1500;
 constexpr int kBoxTriangles[] = {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
                                  2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
 
-glm::ivec2 tileAt(const Vec2& point) { return glm::floor(glm::clamp(point, -kWorldReach, kWorldReach) / kTileSize); }
+glm::ivec2 tileAt(const Vec2& point) {
+  return glm::floor(glm::clamp(point, -kWorldReach, kWorldReach) / kTileSize);
+}
 
 }  // namespace
 
@@ -70,8 +72,9 @@ std::vector<Vec3> NavGeometry::trianglesIn(const Footprint& area) const {
   for (const TileKey& tile : area.tiles()) {
     const auto bin = groundByTile_.find(tile);
     if (bin == groundByTile_.end()) continue;
-    std::ranges::copy_if(bin->second, std::back_inserter(firsts),
-                         [&](std::size_t first) { return Footprint::around({&ground_[first], 3}).overlaps(area); });
+    std::ranges::copy_if(bin->second, std::back_inserter(firsts), [&](std::size_t first) {
+      return Footprint::around({&ground_[first], 3}).overlaps(area);
+    });
   }
   std::ranges::sort(firsts);
   firsts.erase(std::unique(firsts.begin(), firsts.end()), firsts.end());

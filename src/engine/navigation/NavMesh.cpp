@@ -32,7 +32,8 @@ bool inPlainSight(const dtNavMeshQuery& query, const dtQueryFilter& filter, cons
   int count = 0;
   float reached = 0;
   Vec3 wallNormal;
-  query.raycast(from.polygon, &from.point.x, &to.point.x, &filter, &reached, &wallNormal.x, crossed, &count, kLongestCorridor);
+  query.raycast(from.polygon, &from.point.x, &to.point.x, &filter, &reached, &wallNormal.x, crossed, &count,
+                kLongestCorridor);
   // The last test tells a floor from the one above it.
   return reached == FLT_MAX && count > 0 && crossed[count - 1] == to.polygon;
 }
@@ -43,7 +44,8 @@ NavMesh::NavMesh(const AgentShape& agent)
     : agent_(agent), mesh_(std::make_unique<dtNavMesh>()), query_(std::make_unique<dtNavMeshQuery>()) {
   const dtNavMeshParams layout{
       .tileWidth = kTileSize, .tileHeight = kTileSize, .maxTiles = kMostTiles, .maxPolys = kMostPolygonsPerTile};
-  if (dtStatusFailed(mesh_->init(&layout)) || dtStatusFailed(query_->init(mesh_.get(), kSearchNodes))) throw std::bad_alloc();
+  if (dtStatusFailed(mesh_->init(&layout)) || dtStatusFailed(query_->init(mesh_.get(), kSearchNodes)))
+    throw std::bad_alloc();
 }
 
 NavMesh::~NavMesh() = default;
@@ -76,12 +78,14 @@ NavMesh::Path NavMesh::findPath(const Vec3& from, const Vec3& to) const {
 
   dtPolyRef corridor[kLongestCorridor];
   int length = 0;
-  query_->findPath(start.polygon, end.polygon, &start.point.x, &end.point.x, &filter, corridor, &length, kLongestCorridor);
+  query_->findPath(start.polygon, end.polygon, &start.point.x, &end.point.x, &filter, corridor, &length,
+                   kLongestCorridor);
   if (length == 0) return {{from}};
 
   std::vector<Vec3> corners(kMostCorners);
   int count = 0;
-  query_->findStraightPath(&start.point.x, &end.point.x, corridor, length, &corners[0].x, nullptr, nullptr, &count, kMostCorners);
+  query_->findStraightPath(&start.point.x, &end.point.x, corridor, length, &corners[0].x, nullptr, nullptr, &count,
+                           kMostCorners);
   corners.resize(count);
   return {std::move(corners), corridor[length - 1] == end.polygon};
 }

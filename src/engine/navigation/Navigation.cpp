@@ -8,13 +8,21 @@ namespace {
 constexpr int kTilesPerFrame = 3;
 /// A farther goal is approached in stages, so that one path never needs the whole map.
 constexpr float kLongestLeg = 120;
-/// How far beside the direct way to look: near first, and wide when that finds no way through.
-constexpr float kSearchMargins[] = {12, 80};
+/// How far beside the direct way to look: near first, and wider while a better way could lie outside.
+constexpr float kSearchMargins[] = {12, 36, 80};
 
 constexpr AgentShape kShapes[] = {
     {.radius = 0.5f, .height = 1.8f, .climb = 0.6f, .cellSize = 0.25f},
     {.radius = 2, .height = 4, .climb = 1, .cellSize = 0.5f},
 };
+
+/// How far from the direct way any path shorter than this one can stray: the half-width of an ellipse round its ends.
+float detourReach(const std::vector<Vec3>& corners) {
+  float way = 0;
+  for (std::size_t i = 1; i < corners.size(); ++i) way += distance(corners[i - 1], corners[i]);
+  return corners.empty() ? 0
+                         : std::sqrt(std::max(0.f, way * way - lengthSquared(corners.back() - corners.front()))) / 2;
+}
 
 }  // namespace
 
@@ -33,13 +41,13 @@ std::optional<std::vector<Vec3>> Navigation::findPath(const Vec3& from, const Ve
   NavMesh& navMesh = mesh(size);
   NavMesh::Path path;
   for (const float margin : kSearchMargins) {
-    for (const TileKey tile : navMesh.staleTiles(Footprint::around(std::array{from, goal}).grown(margin))) {
+    for (const TileKey& tile : navMesh.staleTiles(Footprint::around(std::array{from, goal}).grown(margin))) {
       if (tilesBuiltThisFrame_ == kTilesPerFrame) return std::nullopt;
       ++tilesBuiltThisFrame_;
       navMesh.buildTile(tile, *geometry_);
     }
     path = navMesh.findPath(from, goal);
-    if (path.arrives) break;
+    if (path.arrives && detourReach(path.corners) <= margin) break;
   }
   if (path.arrives) path.corners.push_back(to);
   return std::move(path.corners);
@@ -60,7 +68,9 @@ void Navigation::removeBox(int id) {
   geometry_->removeBox(id);
 }
 
-void Navigation::endFrame() { tilesBuiltThisFrame_ = 0; }
+void Navigation::endFrame() {
+  tilesBuiltThisFrame_ = 0;
+}
 
 NavMesh& Navigation::mesh(AgentSize size) {
   const auto index = static_cast<std::size_t>(size);

@@ -49,7 +49,8 @@ private:
       areas.push_back(std::abs(normal.y) >= kSteepestSlope ? RC_WALKABLE_AREA : RC_NULL_AREA);
     }
     return rcCreateHeightfield(&context_, *voxels_, side, side, &min.x, &max.x, agent_.cellSize, kCellHeight) &&
-           rcRasterizeTriangles(&context_, &corners[0].x, areas.data(), static_cast<int>(areas.size()), *voxels_, layers(agent_.climb));
+           rcRasterizeTriangles(&context_, &corners[0].x, areas.data(), static_cast<int>(areas.size()), *voxels_,
+                                layers(agent_.climb));
   }
 
   bool findFloor(const std::vector<NavGeometry::Box>& boxes) {

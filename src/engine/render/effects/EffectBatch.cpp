@@ -1,0 +1,96 @@
+#include "engine/render/effects/EffectBatch.h"
+
+#include "engine/render/Land.h"
+#include "engine/render/effects/SpriteSheet.h"
+
+namespace tussle {
+namespace {
+
+/// A decal this near the terrain lies on it; one further off is on a block or a bridge.
+constexpr float kDrapeReach = 1;
+constexpr float kDecalLift = 0.04f;
+constexpr float kDrapeCellSize = 1.2f;
+constexpr int kMostDrapeCells = 8;
+
+void appendTriangles(std::vector<EffectBatch::Corner>& triangles, const std::array<EffectBatch::Corner, 4>& quad) {
+  triangles.insert(triangles.end(), {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]});
+}
+
+}  // namespace
+
+Pixel EffectBatch::premultiplied(const Ink& ink) const {
+  const Color color = ink.shine > 0 ? ink.color : ink.color * surroundings_.daylight;
+  return {toByte(color.r * color.a), toByte(color.g * color.a), toByte(color.b * color.a),
+          toByte(color.a * (1 - ink.shine))};
+}
+
+void EffectBatch::add(const std::array<Corner, 4>& corners) {
+  const Vec3 center = (corners[0].position + corners[2].position) / 2.f;
+  const float radius = std::max(distance(center, corners[0].position), distance(center, corners[1].position));
+  if (radius > 0 && view_.frustum.touches({center, radius})) {
+    quads_.push_back({corners, distance(center, view_.eye.position)});
+  }
+}
+
+void EffectBatch::quad(SpriteShape shape, const Ink& ink, const Vec3& center, const Vec3& halfRight,
+                       const Vec3& halfUp) {
+  const Pixel color = premultiplied(ink);
+  const auto corner = [&](float x, float y) {
+    return Corner{center + halfRight * x + halfUp * y, spriteUv(shape, {x, y}), color};
+  };
+  add({corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)});
+}
+
+void EffectBatch::billboard(SpriteShape shape, const Ink& ink, const Vec3& center, float size, float degrees) {
+  const Vec2 half = Vec2(std::cos(degrees * kDegreesToRadians), std::sin(degrees * kDegreesToRadians)) * size / 2.f;
+  quad(shape, ink, center, view_.eye.rotation * Vec3(half, 0), view_.eye.rotation * Vec3(-half.y, half.x, 0));
+}
+
+void EffectBatch::streak(SpriteShape shape, const Ink& ink, const Vec3& center, const Vec3& along, float size) {
+  const Vec3 sight = normalized(center - view_.eye.position);
+  const Vec3 side = normalized(cross(along, sight));
+  if (side == Vec3(0)) return billboard(shape, ink, center, size);
+  const Vec3 seenAlong = cross(sight, side);
+  quad(shape, ink, center, side * size / 2.f, seenAlong * (size + std::abs(dot(along, seenAlong))) / 2.f);
+}
+
+void EffectBatch::ribbon(SpriteShape shape, std::span<const RibbonPoint> points) {
+  const auto edge = [&](std::size_t i, float side) {
+    const Vec3 along = points[std::min(i + 1, points.size() - 1)].position - points[i == 0 ? 0 : i - 1].position;
+    const Vec3 across = normalized(cross(along, points[i].position - view_.eye.position));
+    return Corner{points[i].position + across * (side * points[i].width / 2), spriteUv(shape, {side, 0}),
+                  premultiplied(points[i].ink)};
+  };
+  for (std::size_t i = 1; i < points.size(); ++i) add({edge(i - 1, -1), edge(i, -1), edge(i, 1), edge(i - 1, 1)});
+}
+
+void EffectBatch::decal(SpriteShape shape, const Ink& ink, const Vec3& center, const Vec3& halfAcross) {
+  const float size = 2 * length(halfAcross);
+  if (ink.color.a <= 0 || !view_.frustum.touches({center, size})) return;
+  const Terrain* terrain = surroundings_.terrain;
+  const bool draped = terrain && std::abs(terrain->heightAt({center.x, center.z}) - center.y) < kDrapeReach;
+  const int cells = draped ? std::clamp(static_cast<int>(size / kDrapeCellSize) + 1, 1, kMostDrapeCells) : 1;
+
+  const Pixel color = premultiplied(ink);
+  const auto corner = [&](int column, int row) {
+    const Vec2 place = Vec2(column, row) * (2.f / cells) - 1.f;
+    Vec3 position = center + halfAcross * place.x + cross(halfAcross, kUp) * place.y;
+    if (draped) position.y = terrain->heightAt({position.x, position.z}) + kDecalLift;
+    return Corner{position, spriteUv(shape, place), color};
+  };
+  for (int row = 0; row < cells; ++row) {
+    for (int column = 0; column < cells; ++column) {
+      appendTriangles(triangles_, {corner(column, row), corner(column, row + 1), corner(column + 1, row + 1),
+                                   corner(column + 1, row)});
+    }
+  }
+}
+
+std::vector<EffectBatch::Corner> EffectBatch::finish() {
+  std::ranges::stable_sort(quads_, std::greater(), &Quad::depth);
+  for (const Quad& next : quads_) appendTriangles(triangles_, next.corners);
+  quads_.clear();
+  return std::exchange(triangles_, {});
+}
+
+}  // namespace tussle

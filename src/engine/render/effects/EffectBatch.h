@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/core/Image.h"
+#include "engine/render/View.h"
+#include "engine/render/effects/Effect.h"
+
+namespace tussle {
+
+class Terrain;
+
+struct RibbonPoint {
+  Vec3 position;
+  float width;
+  Ink ink;
+};
+
+/// Collects the quads of all effects in one picture, so that they take one draw call. It drops what is out of view.
+class EffectBatch {
+public:
+  struct Corner {
+    Vec3 position;
+    /// In the sprite sheet.
+    Vec2 uv;
+    /// Premultiplied, so that a low alpha adds light.
+    Pixel color;
+  };
+  /// What effects take from the scene around them.
+  struct Surroundings {
+    /// Multiplies paint; white by day.
+    Color daylight;
+    /// In metres a second.
+    Vec3 wind{0};
+    const Terrain* terrain = nullptr;
+  };
+
+  EffectBatch(const View& view, const Surroundings& surroundings) : view_(view), surroundings_(surroundings) {}
+
+  const View& view() const { return view_; }
+  const Vec3& wind() const { return surroundings_.wind; }
+
+  void quad(SpriteShape shape, const Ink& ink, const Vec3& center, const Vec3& halfRight, const Vec3& halfUp);
+  /// A square that faces the camera, turned by `degrees`.
+  void billboard(SpriteShape shape, const Ink& ink, const Vec3& center, float size, float degrees = 0);
+  /// A billboard drawn out by `along`.
+  void streak(SpriteShape shape, const Ink& ink, const Vec3& center, const Vec3& along, float size);
+  /// A strip through the points that turns its face to the camera.
+  void ribbon(SpriteShape shape, std::span<const RibbonPoint> points);
+  /// A level square, under all other effects.
+  void decal(SpriteShape shape, const Ink& ink, const Vec3& center, const Vec3& halfAcross);
+
+  /// Triangles: the decals in the order given, and then the rest from far to near.
+  std::vector<Corner> finish();
+
+private:
+  struct Quad {
+    std::array<Corner, 4> corners;
+    float depth;
+  };
+
+  Pixel premultiplied(const Ink& ink) const;
+  void add(const std::array<Corner, 4>& corners);
+
+  const View& view_;
+  Surroundings surroundings_;
+  std::vector<Corner> triangles_;
+  std::vector<Quad> quads_;
+};
+
+}  // namespace tussle

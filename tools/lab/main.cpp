@@ -1,11 +1,13 @@
 #include "lab/Command.h"
 #include "lab/ResaveCommand.h"
+#include "lab/SoundCommand.h"
 
 int main(int argc, char** argv) {
   using namespace tussle::lab;
   const std::vector<Command> commands{
       // One command a line, each made by a function in a file of its own.
       resaveCommand(),
+      soundCommand(),
   };
   return runCommandLine(commands, argc, argv);
 }

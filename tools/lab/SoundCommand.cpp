@@ -32,16 +32,18 @@ Command soundCommand() {
     std::string name, out;
   };
   const auto request = std::make_shared<Request>();
-  return {"sound",
-          "Writes a sound's variants, one after another, as a WAV file",
-          {{"NAME", &request->name, "The sound; a wrong name lists them all"}, {"OUT", &request->out, "The file to write"}},
-          [request] {
-            if (!hasSound(request->name)) {
-              throw std::runtime_error(fmt::format("There is no sound '{}'. There are: {}", request->name, fmt::join(soundNames(), " ")));
-            }
-            writeSoundFile(request->out, allVariants(sound(request->name)));
-            return 0;
-          }};
+  return {
+      "sound",
+      "Writes a sound's variants, one after another, as a WAV file",
+      {{"NAME", &request->name, "The sound; a wrong name lists them all"}, {"OUT", &request->out, "The file to write"}},
+      [request] {
+        if (!hasSound(request->name)) {
+          throw std::runtime_error(
+              fmt::format("There is no sound '{}'. There are: {}", request->name, fmt::join(soundNames(), " ")));
+        }
+        writeSoundFile(request->out, allVariants(sound(request->name)));
+        return 0;
+      }};
 }
 
 }  // namespace tussle::lab

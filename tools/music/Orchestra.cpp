@@ -18,16 +18,20 @@ constexpr int kChannels = 2;
 constexpr int kDrumBank = 128;
 constexpr int kVolumeControl = 7, kPanControl = 10, kReverbControl = 91;
 constexpr float kHallSend = 0.75f;
-constexpr float kLateness = 0.008f;   // s. Players are never quite together,
-constexpr float kUnevenness = 0.04f;  // nor do they strike two notes alike.
+constexpr float kLateness = 0.008f;              // s. Players are never quite together,
+constexpr float kUnevenness = 0.04f;             // nor do they strike two notes alike.
 constexpr float kFadeIn = 0.002f, kFadeOut = 1;  // s
 constexpr float kDensity = 1.2f;                 // Gently rounds the drums' peaks, so that the rest can be louder.
 
-constexpr std::pair<const char*, double> kSettings[] = {
-    {"synth.sample-rate", kSampleRate}, {"synth.reverb.room-size", 0.72}, {"synth.reverb.damp", 0.35},
-    {"synth.reverb.width", 0.9},        {"synth.reverb.level", 0.75}};
+constexpr std::pair<const char*, double> kSettings[] = {{"synth.sample-rate", kSampleRate},
+                                                        {"synth.reverb.room-size", 0.72},
+                                                        {"synth.reverb.damp", 0.35},
+                                                        {"synth.reverb.width", 0.9},
+                                                        {"synth.reverb.level", 0.75}};
 
-int midi(float share) { return std::clamp(static_cast<int>(share * 127), 1, 127); }
+int midi(float share) {
+  return std::clamp(static_cast<int>(share * 127), 1, 127);
+}
 
 /// A key going down, or up when the velocity is 0.
 struct Event {
@@ -53,7 +57,7 @@ std::vector<Event> eventsOf(const Score& score) {
 }
 
 class Orchestra {
- public:
+public:
   explicit Orchestra(const std::filesystem::path& soundFont) {
     for (const auto& [name, value] : kSettings) fluid_settings_setnum(settings_.get(), name, value);
     fluid_settings_setint(settings_.get(), "synth.dynamic-sample-loading", 1);
@@ -65,7 +69,8 @@ class Orchestra {
   }
 
   void seat(int channel, const Score::Part& part) {
-    if (fluid_synth_program_select(synth_.get(), channel, font_, part.drums ? kDrumBank : 0, part.program) != FLUID_OK) {
+    if (fluid_synth_program_select(synth_.get(), channel, font_, part.drums ? kDrumBank : 0, part.program) !=
+        FLUID_OK) {
       throw std::runtime_error(fmt::format("The sound font has no instrument {}", part.program));
     }
     fluid_synth_cc(synth_.get(), channel, kVolumeControl, midi(part.volume));
@@ -90,8 +95,9 @@ class Orchestra {
     return recording;
   }
 
- private:
-  std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings_{new_fluid_settings(), delete_fluid_settings};
+private:
+  std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings_{new_fluid_settings(),
+                                                                                delete_fluid_settings};
   std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth_{nullptr, delete_fluid_synth};
   int font_ = FLUID_FAILED;
 };

@@ -31,7 +31,9 @@ std::vector<Recipe> readAllRecipes() {
   return readRecipes(std::move(statements));
 }
 
-Pcm make(const Recipe& recipe, int variant) { return {kSampleRate, 1, synthesise(recipe, variant)}; }
+Pcm make(const Recipe& recipe, int variant) {
+  return {kSampleRate, 1, synthesise(recipe, variant)};
+}
 
 void addRecipes(Library& library) {
   for (Recipe& read : readAllRecipes()) {
@@ -49,8 +51,9 @@ void addScores(Library& library) {
   for (const std::string& name : textFileNames(folder)) {
     const std::filesystem::path file = textFilePath(folder, name);
     if (library.contains(name)) throw ContentError({file.string()}, "a sound has this name already");
-    library[name].emplace_back(name, readScore(readStatements(file)).length(),
-                               [recording = dataFolder() / "music" / (name + ".flac")] { return readSoundFile(recording); });
+    library[name].emplace_back(
+        name, readScore(readStatements(file)).length(),
+        [recording = dataFolder() / "music" / (name + ".flac")] { return readSoundFile(recording); });
   }
 }
 
@@ -66,7 +69,9 @@ const Library& library() {
 
 }  // namespace
 
-const AudioClip* Sound::pick() const { return clips_.empty() ? nullptr : &effectsRandom().pick(clips_); }
+const AudioClip* Sound::pick() const {
+  return clips_.empty() ? nullptr : &effectsRandom().pick(clips_);
+}
 
 Sound sound(std::string_view name) {
   const auto found = library().find(name);
@@ -80,7 +85,9 @@ const AudioClip* soundClip(std::string_view name) {
   return found ? &found.clips().front() : nullptr;
 }
 
-bool hasSound(std::string_view name) { return library().contains(name); }
+bool hasSound(std::string_view name) {
+  return library().contains(name);
+}
 
 std::vector<std::string> soundNames() {
   std::vector<std::string> names;

@@ -17,7 +17,7 @@ struct Pcm {
 /// A sound that can be played. It knows its length and how to get its samples, which only an open `AudioDevice` asks
 /// for, so a run without one pays nothing. Clips are passed as plain pointers and must outlive the device.
 class AudioClip {
- public:
+public:
   /// Runs on the device's loading thread. Throws when the samples cannot be had.
   using Loader = std::function<Pcm()>;
 
@@ -29,7 +29,7 @@ class AudioClip {
   float length() const { return length_; }
   Pcm load() const { return loader_(); }
 
- private:
+private:
   std::string name_;
   float length_;
   Loader loader_;

@@ -20,11 +20,15 @@ constexpr int kRecordingChannels = 2;
 
 // The limiter turns thirty sounds at once down, where they would otherwise clip.
 constexpr std::array<ALCint, 3> kSpeakerSettings{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-constexpr std::array<ALCint, 9> kMemorySettings{
-    ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        //
-    ALC_FREQUENCY,            kRecordingRate,  //
-    ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, //
-    ALC_FORMAT_TYPE_SOFT,     ALC_FLOAT_SOFT,  0};
+constexpr std::array<ALCint, 9> kMemorySettings{ALC_OUTPUT_LIMITER_SOFT,
+                                                ALC_TRUE,  //
+                                                ALC_FREQUENCY,
+                                                kRecordingRate,  //
+                                                ALC_FORMAT_CHANNELS_SOFT,
+                                                ALC_STEREO_SOFT,  //
+                                                ALC_FORMAT_TYPE_SOFT,
+                                                ALC_FLOAT_SOFT,
+                                                0};
 
 AudioDevice* currentDevice = nullptr;
 
@@ -52,7 +56,8 @@ struct AudioDevice::Connection {
   bool open(Output output) {
     const bool speakers = output == Output::Speakers;
     device.reset(speakers ? alcOpenDevice(nullptr) : alcLoopbackOpenDeviceSOFT(nullptr));
-    if (device) context.reset(alcCreateContext(device.get(), speakers ? kSpeakerSettings.data() : kMemorySettings.data()));
+    if (device)
+      context.reset(alcCreateContext(device.get(), speakers ? kSpeakerSettings.data() : kMemorySettings.data()));
     return context && alcMakeContextCurrent(context.get());
   }
 
@@ -71,9 +76,13 @@ AudioDevice::AudioDevice(Output output) : connection_(std::make_unique<Connectio
   }
 }
 
-AudioDevice::~AudioDevice() { close(); }
+AudioDevice::~AudioDevice() {
+  close();
+}
 
-AudioDevice* AudioDevice::current() { return currentDevice; }
+AudioDevice* AudioDevice::current() {
+  return currentDevice;
+}
 
 void AudioDevice::preload(const AudioClip& clip) {
   if (connection_) connection_->buffers.preload(clip);

@@ -15,14 +15,24 @@ const OnRestart restoreVolume([] { globalVolume = 1; });
 
 }  // namespace
 
-float AudioListener::volume() { return globalVolume; }
+float AudioListener::volume() {
+  return globalVolume;
+}
 
-void AudioListener::setVolume(float volume) { globalVolume = clamp01(volume); }
+void AudioListener::setVolume(float volume) {
+  globalVolume = clamp01(volume);
+}
 
-Pose AudioListener::currentPose() { return running.empty() ? Pose{} : running.back()->object().pose(); }
+Pose AudioListener::currentPose() {
+  return running.empty() ? Pose{} : running.back()->object().pose();
+}
 
-void AudioListener::onEnable() { running.push_back(this); }
+void AudioListener::onEnable() {
+  running.push_back(this);
+}
 
-void AudioListener::onDisable() { std::erase(running, this); }
+void AudioListener::onDisable() {
+  std::erase(running, this);
+}
 
 }  // namespace tussle

@@ -61,7 +61,8 @@ void AudioSource::stopVoice() {
 void playClipAtPoint(const AudioClip* clip, const Vec3& position, float volume) {
   AudioDevice* device = AudioDevice::current();
   if (!device || !clip) return;
-  device->start(*clip, {.position = position, .volume = clamp01(volume), .spatialBlend = position == Vec3(0) ? 0.f : 1.f});
+  device->start(*clip,
+                {.position = position, .volume = clamp01(volume), .spatialBlend = position == Vec3(0) ? 0.f : 1.f});
 }
 
 }  // namespace tussle

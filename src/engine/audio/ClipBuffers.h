@@ -18,7 +18,7 @@ class AudioClip;
 /// Turns clips into OpenAL buffers on a thread of its own, so that no frame waits for a synthesis or a file.
 /// Private to `AudioDevice`, whose context must be current for as long as this lives.
 class ClipBuffers {
- public:
+public:
   ClipBuffers();
   ~ClipBuffers();
 
@@ -30,7 +30,7 @@ class ClipBuffers {
   /// Why loads have failed since the last call, for the main thread to log.
   std::vector<std::string> takeErrors();
 
- private:
+private:
   void work(const std::stop_token& stop);
 
   std::mutex mutex_;

@@ -21,7 +21,9 @@ Voice::~Voice() {
   if (source_ != AL_NONE) alDeleteSources(1, &source_);
 }
 
-void Voice::stop() { silentAt_ = std::chrono::steady_clock::now() + kFadeOut; }
+void Voice::stop() {
+  silentAt_ = std::chrono::steady_clock::now() + kFadeOut;
+}
 
 bool Voice::update(ClipBuffers& buffers, const Pose& listener) {
   if (source_ == AL_NONE) {

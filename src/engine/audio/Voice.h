@@ -15,7 +15,8 @@ class ClipBuffers;
 /// One playing of a clip, on an OpenAL source that it holds from when the clip has loaded. Private to `AudioDevice`.
 class Voice {
 public:
-  Voice(const AudioClip& clip, const Playback& initial, float fromTime) : playback(initial), clip_(clip), fromTime_(fromTime) {}
+  Voice(const AudioClip& clip, const Playback& initial, float fromTime)
+      : playback(initial), clip_(clip), fromTime_(fromTime) {}
   Voice(const Voice&) = delete;
   Voice& operator=(const Voice&) = delete;
   ~Voice();

@@ -25,7 +25,9 @@ float frequencyOf(const Signal& signal) {
   return static_cast<float>(crossings) / 2 / (static_cast<float>(signal.size()) * kSampleTime);
 }
 
-TEST(Sounds, NoneClipsOrClicks) { EXPECT_THAT(checkSounds(), IsEmpty()); }
+TEST(Sounds, NoneClipsOrClicks) {
+  EXPECT_THAT(checkSounds(), IsEmpty());
+}
 
 TEST(Sounds, FlawsAreFound) {
   const auto flawsOfTone = [](float peak, float cycles, bool loops, float claimedLength = 1) {
@@ -82,7 +84,8 @@ TEST(Recipes, MistakesNameTheirLine) {
       {"sound a from=b\nsound b from=a", "extends itself"},
   };
   for (const auto& mistake : cases) {
-    EXPECT_THAT([&] { readRecipes(parseStatements(mistake.first)); }, ThrowsMessage<ContentError>(HasSubstr(mistake.second)));
+    EXPECT_THAT([&] { readRecipes(parseStatements(mistake.first)); },
+                ThrowsMessage<ContentError>(HasSubstr(mistake.second)));
   }
 }
 
@@ -96,13 +99,15 @@ TEST(Scores, PhrasesRepeatAndFollowTheChords) {
     play harp up force=.5 shift=-12)"));
   std::vector<std::pair<float, int>> notes;
   for (const Score::Note& note : score.notes) notes.emplace_back(note.start, note.key);
-  const std::vector<std::pair<float, int>> expected{{1, 57}, {1.25f, 60}, {1.75f, 66}, {2, 58}, {2.25f, 62}, {2.75f, 66}};
+  const std::vector<std::pair<float, int>> expected{{1, 57}, {1.25f, 60}, {1.75f, 66},
+                                                    {2, 58}, {2.25f, 62}, {2.75f, 66}};
   EXPECT_EQ(notes, expected);
   EXPECT_FLOAT_EQ(score.length(), 3);
 }
 
 TEST(Scores, MistakesNameTheirLine) {
-  for (const std::string mistake : {"phrase p c4:3 |", "phrase p h4", "phrase p c4:0", "section H", "play a b force=1"}) {
+  for (const std::string mistake :
+       {"phrase p c4:3 |", "phrase p h4", "phrase p c4:0", "section H", "play a b force=1"}) {
     EXPECT_THAT([&] { readScore(parseStatements("score tempo=60 beats=4\n" + mistake)); },
                 ThrowsMessage<ContentError>(HasSubstr(":2:")));
   }

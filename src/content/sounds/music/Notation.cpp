@@ -19,7 +19,9 @@ std::optional<int> takePitchClass(std::string_view& word, char c) {
   return kFromA[letter] + accidental;
 }
 
-int firstFrom(int lowest, int pitchClass) { return lowest + ((pitchClass - lowest) % kOctave + kOctave) % kOctave; }
+int firstFrom(int lowest, int pitchClass) {
+  return lowest + ((pitchClass - lowest) % kOctave + kOctave) % kOctave;
+}
 
 }  // namespace
 
@@ -43,9 +45,15 @@ std::optional<std::vector<int>> keysOf(std::string_view word, Chord chord, int l
   // Keeping all three within one octave makes each chord move to the nearest notes of the next.
   if (word == "chord") return std::vector{root, firstFrom(lowest, third), firstFrom(lowest, fifth)};
 
-  const std::pair<std::string_view, int> named[] = {
-      {"1", root},  {"3", third},  {"5", fifth},  {"8", root + kOctave}, {"10", third + kOctave}, {"12", fifth + kOctave},
-      {"bass", 36}, {"snare", 38}, {"cymbal", 57}};
+  const std::pair<std::string_view, int> named[] = {{"1", root},
+                                                    {"3", third},
+                                                    {"5", fifth},
+                                                    {"8", root + kOctave},
+                                                    {"10", third + kOctave},
+                                                    {"12", fifth + kOctave},
+                                                    {"bass", 36},
+                                                    {"snare", 38},
+                                                    {"cymbal", 57}};
   for (const auto& [name, key] : named) {
     if (word == name) return std::vector{key};
   }

@@ -8,7 +8,7 @@ namespace tussle {
 /// A piece of music, with its phrases and chords worked out into plain notes.
 struct Score {
   struct Part {
-    int program = 0;     ///< General MIDI, from 0; for drums, the kit.
+    int program = 0;  ///< General MIDI, from 0; for drums, the kit.
     bool drums = false;
     float volume = 1;
     float pan = 0;  ///< -1 left to 1 right.

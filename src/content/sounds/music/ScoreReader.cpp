@@ -48,7 +48,7 @@ struct Player {
 };
 
 class ScoreReader {
- public:
+public:
   void read(Statement& statement) {
     using Handler = void (ScoreReader::*)(Statement&);
     const auto handler = statement.keywordValue().choice<Handler>({{"score", &ScoreReader::readHeading},
@@ -62,7 +62,7 @@ class ScoreReader {
 
   Score score;
 
- private:
+private:
   void readHeading(Statement& statement) {
     beatLength_ = 60 / statement.option("tempo").positive();
     barBeats_ = statement.option("beats").positive();

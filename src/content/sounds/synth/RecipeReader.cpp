@@ -121,8 +121,11 @@ void readRepeats(const Value& value, SoundLayer& layer) {
 
 SoundLayer readLayer(Statement& statement) {
   SoundLayer layer;
-  layer.kind = statement.keywordValue().choice<Kind>(
-      {{"noise", Kind::Noise}, {"tone", Kind::Tone}, {"voice", Kind::Voice}, {"ring", Kind::Ring}, {"grains", Kind::Grains}});
+  layer.kind = statement.keywordValue().choice<Kind>({{"noise", Kind::Noise},
+                                                      {"tone", Kind::Tone},
+                                                      {"voice", Kind::Voice},
+                                                      {"ring", Kind::Ring},
+                                                      {"grains", Kind::Grains}});
   layer.start = nonNegative(statement.option("at"), 0);
   layer.length = statement.option("for").positive();
   layer.gain = statement.option("gain").positive(1);
@@ -149,7 +152,7 @@ void readHeading(Statement& statement, Recipe& recipe) {
 
 /// Reads each sound when it is first needed, so that parents come before their children wherever they stand.
 class RecipeReader {
- public:
+public:
   explicit RecipeReader(std::vector<Statement>& statements) {
     Entry* current = nullptr;
     for (Statement& statement : statements) {
@@ -172,7 +175,7 @@ class RecipeReader {
     return recipes;
   }
 
- private:
+private:
   struct Entry {
     Statement* heading = nullptr;
     std::vector<Statement*> layers;
@@ -204,6 +207,8 @@ class RecipeReader {
 
 }  // namespace
 
-std::vector<Recipe> readRecipes(std::vector<Statement> statements) { return RecipeReader(statements).readAll(); }
+std::vector<Recipe> readRecipes(std::vector<Statement> statements) {
+  return RecipeReader(statements).readAll();
+}
 
 }  // namespace tussle

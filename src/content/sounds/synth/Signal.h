@@ -31,7 +31,7 @@ void closeLoop(Signal& signal, float overlap);
 
 /// A two-pole state-variable filter, which stays stable while it is swept.
 class Filter {
- public:
+public:
   struct Output {
     float low, band, high;
   };
@@ -47,7 +47,7 @@ class Filter {
     return {low, band * damping_, high};
   }
 
- private:
+private:
   float gain_ = 0, damping_ = 1, scale_ = 1;
   float band_ = 0, low_ = 0;
 };

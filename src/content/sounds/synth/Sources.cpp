@@ -16,9 +16,13 @@ constexpr float kChestGain = 0.3f;
 constexpr float kDriftRate = 9, kDriftDepth = 0.02f;  // No living throat holds a pitch.
 constexpr float kRoughJitter = 0.16f, kRoughShimmer = 0.5f, kRoughSubharmonic = 0.6f;
 
-float white(Random& random) { return random.range(-1.0f, 1.0f); }
+float white(Random& random) {
+  return random.range(-1.0f, 1.0f);
+}
 
-float timeOf(std::size_t sample) { return static_cast<float>(sample) * kSampleTime; }
+float timeOf(std::size_t sample) {
+  return static_cast<float>(sample) * kSampleTime;
+}
 
 float pitchAt(const SoundLayer& layer, float time) {
   const float progress = layer.glide > 0 ? 1 - std::exp(-time / layer.glide) : time / layer.length;
@@ -72,7 +76,7 @@ void grains(Signal& signal, const SoundLayer& layer, Random& random) {
 /// Vocal cords: a sawtooth whose every cycle differs a little. Rough cords also weaken each second cycle, which adds
 /// the octave below that makes a growl.
 class Cords {
- public:
+public:
   Cords(const SoundLayer& layer, Random& random) : layer_(layer), random_(random), drift_(kDriftRate, random) {}
 
   float next(float pitch) {
@@ -83,7 +87,7 @@ class Cords {
     return strength_ * ((1 - layer_.breath) * sawtooth(step) + layer_.breath * air);
   }
 
- private:
+private:
   void beginCycle() {
     phase_ -= 1;
     weak_ = !weak_;

@@ -9,11 +9,11 @@ class Random;
 
 /// A smooth random wobble within -1..1 that changes course `rate` times a second.
 class Wobble {
- public:
+public:
   Wobble(float rate, Random& random);
   float next();
 
- private:
+private:
   Random& random_;
   float step_, phase_ = 0, from_, to_;
 };

@@ -7,12 +7,12 @@
 namespace tussle {
 namespace {
 
-constexpr float kLayerRelease = 0.015f;                // s
+constexpr float kLayerRelease = 0.015f;               // s
 constexpr float kFadeIn = 0.0005f, kFadeOut = 0.02f;  // s
-constexpr float kLoopOverlap = 0.25f;                  // s
-constexpr float kEchoKept = 0.7f;                      // Of its time: the rest is too faint to hold a source for.
-constexpr float kLowestFrequency = 28;                 // Hz. Anything lower only takes up headroom.
-constexpr float kRepeatSlop = 0.15f;                   // Of the gap, where the sound has variants.
+constexpr float kLoopOverlap = 0.25f;                 // s
+constexpr float kEchoKept = 0.7f;                     // Of its time: the rest is too faint to hold a source for.
+constexpr float kLowestFrequency = 28;                // Hz. Anything lower only takes up headroom.
+constexpr float kRepeatSlop = 0.15f;                  // Of the gap, where the sound has variants.
 
 /// How a variant departs from the recipe.
 struct Take {
@@ -37,7 +37,8 @@ void transpose(SoundLayer& layer, float factor) {
 
 SoundLayer adapt(SoundLayer layer, Take take, float vary, Random& random) {
   transpose(layer, take.pitch);
-  for (float* time : {&layer.start, &layer.length, &layer.glide, &layer.attack, &layer.repeatGap}) *time *= take.stretch;
+  for (float* time : {&layer.start, &layer.length, &layer.glide, &layer.attack, &layer.repeatGap})
+    *time *= take.stretch;
   if (layer.kind == SoundLayer::Kind::Voice) {
     for (float& frequency : layer.pitch.points) frequency *= 1 + random.range(-vary, vary);
     for (float& loudness : layer.envelope.points) loudness *= 1 + 2 * random.range(-vary, vary);
@@ -61,7 +62,8 @@ void shape(Signal& signal, const SoundLayer& layer, Random& random) {
     const float progress = time / layer.length;
     float gain = 1 - layer.flutterDepth * (0.5f + 0.5f * flutter.next());
     if (layer.decay > 0) gain *= std::exp(-layer.decay * progress) - progress * std::exp(-layer.decay);
-    if (layer.tremoloDepth > 0) gain *= 1 - layer.tremoloDepth * (0.5f - 0.5f * std::cos(kTurn * layer.tremoloRate * time));
+    if (layer.tremoloDepth > 0)
+      gain *= 1 - layer.tremoloDepth * (0.5f - 0.5f * std::cos(kTurn * layer.tremoloRate * time));
     if (!layer.envelope.empty()) gain *= layer.envelope.at(progress);
     signal[i] *= gain;
   }

@@ -1,3 +1,4 @@
+#include "lab/CheckCommand.h"
 #include "lab/Command.h"
 #include "lab/ResaveCommand.h"
 #include "lab/SoundCommand.h"
@@ -6,6 +7,7 @@ int main(int argc, char** argv) {
   using namespace tussle::lab;
   const std::vector<Command> commands{
       // One command a line, each made by a function in a file of its own.
+      checkCommand(),
       resaveCommand(),
       soundCommand(),
   };

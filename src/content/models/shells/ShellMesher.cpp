@@ -1,0 +1,147 @@
+#include "content/models/shells/ShellMesher.h"
+
+#include <meshoptimizer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "content/models/ModelDefinition.h"
+#include "content/models/shells/DenseMesh.h"
+
+// The simplifier keeps the seams of a mesh. So the dense surface is cut along every border between two colours, which
+// keeps patterns sharp without a texture, and between two bones, which leaves a ring of vertices where it must bend.
+
+namespace tussle {
+namespace {
+
+struct Level {
+  /// Of the shell's triangle budget.
+  float share;
+  /// The error allowed, as a share of the shell's extent.
+  float tolerance;
+  /// Cells over which normals are averaged.
+  float normalReach;
+  /// Whether colour borders are seams. From afar they are not worth their triangles.
+  bool crisp;
+};
+constexpr std::array kLevels{Level{1, 0.02f, 0.7f, true}, Level{0.3f, 0.06f, 1.3f, true},
+                             Level{0.09f, 0.08f, 1.9f, false}};
+constexpr float kFewestTriangles = 12;
+
+void splitAtJoints(DenseMesh& mesh, const Shell& shell, std::size_t boneCount) {
+  std::vector<float> distances(boneCount);
+  std::vector<int> nearest;
+  for (const Vec3& point : mesh.points) {
+    shell.boneDistances(point, distances);
+    nearest.push_back(static_cast<int>(std::ranges::min_element(distances) - distances.begin()));
+  }
+  const auto crossing = [&](std::uint32_t a, std::uint32_t b) {
+    const auto lead = [&](std::uint32_t point) {
+      shell.boneDistances(mesh.points[point], distances);
+      return std::abs(distances[nearest[a]] - distances[nearest[b]]);
+    };
+    const float atA = lead(a);
+    return atA > 0 ? atA / (atA + lead(b)) : 0;
+  };
+  mesh.split(nearest, crossing, [](DenseMesh::Triangle& triangle, int bone) { triangle.bone = bone; });
+}
+
+void applyPaint(DenseMesh& mesh, const Volume& volume) {
+  std::vector<float> distances;
+  std::vector<int> inside;
+  for (const Vec3& point : mesh.points) {
+    distances.push_back(volume.paintDistance(point));
+    inside.push_back(distances.back() < 0 ? 1 : 0);
+  }
+  const auto crossing = [&](std::uint32_t a, std::uint32_t b) { return distances[a] / (distances[a] - distances[b]); };
+  mesh.split(inside, crossing, [&volume](DenseMesh::Triangle& triangle, int isInside) {
+    const bool covers = volume.onlyOver == Volume::kNoColour || volume.onlyOver == triangle.colour;
+    if (isInside != 0 && covers) triangle.colour = volume.colour;
+  });
+}
+
+/// A dense mesh with a vertex of its own for each colour and bone that meet at a point.
+class SeamedMesh {
+public:
+  SeamedMesh(const DenseMesh& mesh, const Shell& shell) : shell_(shell) {
+    std::unordered_map<std::uint64_t, std::uint32_t> known;
+    for (const DenseMesh::Triangle& triangle : mesh.triangles) {
+      const auto region = static_cast<std::uint32_t>(triangle.colour << 16 | triangle.bone);
+      for (const std::uint32_t corner : triangle.corners) {
+        const auto next = static_cast<std::uint32_t>(vertices_.size());
+        const auto [entry, isNew] = known.try_emplace(std::uint64_t{corner} << 32 | region, next);
+        if (isNew) vertices_.push_back({magnified(mesh.points[corner]), mesh.points[corner], triangle.colour});
+        indices_.push_back(entry->second);
+      }
+    }
+  }
+
+  void simplify(const Level& level) {
+    if (indices_.empty()) return;
+    const float budget = static_cast<float>(shell_.triangles) * level.share / (shell_.symmetric ? 2.f : 1.f);
+    const std::size_t wanted = static_cast<std::size_t>(std::max(budget, kFewestTriangles)) * 3;
+    if (wanted >= indices_.size()) return;
+    indices_.resize(meshopt_simplify(indices_.data(), indices_.data(), indices_.size(), &vertices_[0].magnified.x,
+                                     vertices_.size(), sizeof(Vertex), wanted, level.tolerance, 0, nullptr));
+  }
+
+  Piece toPiece(const ModelDefinition& model, const Level& level) const {
+    Piece piece;
+    piece.facet = shell_.facet;
+    std::unordered_map<std::uint32_t, std::uint32_t> kept;
+    for (const std::uint32_t index : indices_) {
+      const auto [entry, isNew] = kept.try_emplace(index, static_cast<std::uint32_t>(piece.points.size()));
+      piece.indices.push_back(entry->second);
+      if (!isNew) continue;
+      const Vec3 at = vertices_[index].position;
+      const int paint = level.crisp ? vertices_[index].paint : shell_.colourAt(at);
+      piece.points.push_back({at, shell_.normal(at, shell_.cell * level.normalReach), model.tinted(shell_, at, paint),
+                              paint, model.skinAt(shell_, at)});
+    }
+    piece.place(shell_.frame, shell_.symmetric, model.skeleton);
+    return piece;
+  }
+
+private:
+  struct Vertex {
+    /// What the simplifier sees.
+    Vec3 magnified;
+    Vec3 position;
+    int paint;
+  };
+
+  Vec3 magnified(Vec3 point) const {
+    constexpr float kGain = 1.3f;
+    const auto [centre, radius] = shell_.focus;
+    if (radius <= 0) return point;
+    const Vec3 offset = point - centre;
+    return point + offset * kGain / std::sqrt(1 + glm::dot(offset, offset) / (radius * radius));
+  }
+
+  const Shell& shell_;
+  std::vector<Vertex> vertices_;
+  std::vector<std::uint32_t> indices_;
+};
+
+}  // namespace
+
+std::vector<Piece> meshShell(const ModelDefinition& model, const Shell& shell) {
+  DenseMesh dense = traceSurface(shell);
+  splitAtJoints(dense, shell, model.skeleton.bones.size());
+  SeamedMesh plain(dense, shell);
+  for (const Volume& volume : shell.volumes) {
+    if (volume.paints()) applyPaint(dense, volume);
+  }
+  SeamedMesh painted(dense, shell);
+
+  std::vector<Piece> pieces;
+  for (const Level& level : kLevels) {
+    SeamedMesh& mesh = level.crisp ? painted : plain;
+    mesh.simplify(level);
+    pieces.push_back(mesh.toPiece(model, level));
+  }
+  return pieces;
+}
+
+}  // namespace tussle

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "content/models/Piece.h"
+
+namespace tussle {
+
+struct ModelDefinition;
+struct Shell;
+
+/// The shell in model space at each level of detail, finest first.
+std::vector<Piece> meshShell(const ModelDefinition& model, const Shell& shell);
+
+}  // namespace tussle

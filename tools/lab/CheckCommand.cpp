@@ -1,0 +1,55 @@
+#include "lab/CheckCommand.h"
+
+#include <fmt/core.h>
+
+#include "content/models/Models.h"
+#include "engine/core/Log.h"
+
+namespace tussle::lab {
+namespace {
+
+struct AssetKind {
+  std::string_view plural;
+  std::function<std::vector<std::string>()> names;
+  /// Loads one asset wholly, and throws or logs a fault if it is wrong.
+  std::function<void(const std::string& name)> check;
+};
+
+void checkModel(const std::string& name) {
+  if (modelMesh(name)->levels.front().indices.empty()) throw std::runtime_error("it has no triangles");
+  for (const Bone& bone : modelSkeleton(name).bones) {
+    if (!bone.holds.empty()) modelSkeleton(bone.holds);
+  }
+}
+
+std::vector<AssetKind> assetKinds() {
+  return {
+      // One kind a line.
+      {"models", modelNames, checkModel},
+  };
+}
+
+int checkEverything() {
+  const int faultsBefore = faultCount();
+  for (const AssetKind& kind : assetKinds()) {
+    const std::vector<std::string> names = kind.names();
+    if (names.empty()) logFault("There are no {}", kind.plural);
+    for (const std::string& name : names) {
+      try {
+        kind.check(name);
+      } catch (const std::exception& error) {
+        logFault("{}, {}: {}", kind.plural, name, error.what());
+      }
+    }
+    fmt::print("{} {}\n", names.size(), kind.plural);
+  }
+  return faultCount() == faultsBefore ? 0 : 1;
+}
+
+}  // namespace
+
+Command checkCommand() {
+  return {"check", "Loads every asset, and fails on any error", {}, checkEverything};
+}
+
+}  // namespace tussle::lab

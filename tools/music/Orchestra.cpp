@@ -21,7 +21,6 @@ constexpr float kHallSend = 0.75f;
 constexpr float kLateness = 0.008f;              // s. Players are never quite together,
 constexpr float kUnevenness = 0.04f;             // nor do they strike two notes alike.
 constexpr float kFadeIn = 0.002f, kFadeOut = 1;  // s
-constexpr float kDensity = 1.2f;                 // Gently rounds the drums' peaks, so that the rest can be louder.
 
 constexpr std::pair<const char*, double> kSettings[] = {{"synth.sample-rate", kSampleRate},
                                                         {"synth.reverb.room-size", 0.72},
@@ -115,7 +114,6 @@ Pcm perform(const Score& score, const std::filesystem::path& soundFont) {
   for (std::size_t i = end; i < recording.size(); ++i) recording[i % end] += recording[i];
   recording.resize(end);
 
-  saturate(recording, kDensity);
   normalise(recording, score.level);
   return {kSampleRate, kChannels, std::move(recording)};
 }

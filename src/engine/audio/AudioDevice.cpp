@@ -3,6 +3,8 @@
 #include <AL/alc.h>
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <map>
@@ -32,6 +34,18 @@ constexpr std::array<ALCint, 9> kMemorySettings{ALC_OUTPUT_LIMITER_SOFT,
 
 AudioDevice* currentDevice = nullptr;
 
+/// Without a sound card the drivers print a page of complaints, which would bury our one line.
+ALCdevice* openSpeakersQuietly() {
+  const int errors = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (errors >= 0) dup2(nowhere, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  dup2(errors, STDERR_FILENO);
+  close(nowhere);
+  close(errors);
+  return device;
+}
+
 void destroyContext(ALCcontext* context) {
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(context);
@@ -55,7 +69,7 @@ struct AudioDevice::Connection {
 
   bool open(Output output) {
     const bool speakers = output == Output::Speakers;
-    device.reset(speakers ? alcOpenDevice(nullptr) : alcLoopbackOpenDeviceSOFT(nullptr));
+    device.reset(speakers ? openSpeakersQuietly() : alcLoopbackOpenDeviceSOFT(nullptr));
     if (device)
       context.reset(alcCreateContext(device.get(), speakers ? kSpeakerSettings.data() : kMemorySettings.data()));
     return context && alcMakeContextCurrent(context.get());

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <thread>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -112,20 +113,30 @@ TEST(AudioDevice, SaysOnceThatAClipCannotBeLoaded) {
   EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("no-such.flac")));
 }
 
-/// OpenAL reads its choice of drivers once, so this needs a process of its own.
-TEST(AudioDeviceDeathTest, GoesOnSilentlyWithoutSpeakers) {
+/// Plays until the device gives up, and a little longer. Exits with the number of warnings that hold `text`.
+[[noreturn]] void playOn(const char* openAlSettings, const std::string& text) {
+  setenv("ALSOFT_CONF", (testFile("engine/audio") / openAlSettings).c_str(), 1);
+  unsetenv("ALSOFT_DRIVERS");
+
+  const CapturedLog log;
+  AudioDevice device;
+  Scene scene;
+  AudioSource& source = addSource(scene);
+  for (int framesLeft = 1000; framesLeft > 0; framesLeft -= AudioDevice::current() ? 1 : 250) {
+    source.play();
+    scene.runFrame(0.01f);
+    device.update();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  std::_Exit(static_cast<int>(
+      std::ranges::count_if(log.warnings, [&](const auto& line) { return line.find(text) != line.npos; })));
+}
+
+/// OpenAL reads its settings once, so each case needs a process of its own.
+TEST(AudioDeviceDeathTest, SaysOnceThatItIsMissingOrUnplugged) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const auto countWarnings = [] {
-    setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
-    const CapturedLog log;
-    AudioDevice device;
-    Scene scene;
-    addSource(scene).play();
-    device.preload(kHum);
-    for (int i = 0; i < 3; ++i) device.update();
-    return static_cast<int>(log.warnings.size());
-  };
-  EXPECT_EXIT(std::_Exit(countWarnings() == 1 ? 0 : 1), testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(playOn("no-device.conf", "No sound device"), testing::ExitedWithCode(1), "");
+  EXPECT_EXIT(playOn("unplugged.conf", "unplugged"), testing::ExitedWithCode(1), "");
 }
 
 }  // namespace

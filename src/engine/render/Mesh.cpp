@@ -18,7 +18,13 @@ ModelPtr makeModel(std::vector<Mesh> levels) {
   auto model = std::make_shared<Model>();
   model->levels = std::move(levels);
   if (model->levels.empty()) model->levels.emplace_back();
-  for (const Vertex& vertex : model->levels.front().vertices) model->bounds.include(vertex.position);
+  std::vector<Bounds> carried;
+  for (const Vertex& vertex : model->levels.front().vertices) {
+    model->bounds.include(vertex.position);
+    if (vertex.bones[0] >= carried.size()) carried.resize(vertex.bones[0] + 1);
+    carried[vertex.bones[0]].include(vertex.position);
+  }
+  for (const Bounds& part : carried) model->boneCenters.push_back((part.empty() ? model->bounds : part).center());
   return model;
 }
 

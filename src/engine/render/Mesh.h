@@ -74,6 +74,8 @@ struct Model {
   /// One to three levels of detail, the finest first.
   std::vector<Mesh> levels;
   Bounds bounds;
+  /// The middle of what each bone carries, by which a skinned model is culled.
+  std::vector<Vec3> boneCenters;
 };
 
 using ModelPtr = std::shared_ptr<const Model>;

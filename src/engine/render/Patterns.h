@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Image.h"
+
+// Pictures that tile, from which the shaders make ground, clouds and waves.
+namespace tussle {
+
+/// Flat cells of two sizes. Red roughens borders and green varies the brightness.
+Image paintCells();
+/// Red is rounded heaps of several sizes; green is finer noise.
+Image paintBillows();
+
+}  // namespace tussle

@@ -1,0 +1,78 @@
+#include "engine/render/gl/Target.h"
+
+#include <fmt/format.h>
+
+#include "engine/render/Renderer.h"
+
+namespace tussle::gl {
+namespace {
+
+void attach(GLenum attachment, GLuint renderbuffer, GLenum format, glm::ivec2 size, int samples) {
+  GLint mostSamples = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
+  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(samples, mostSamples), format, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+}
+
+Pixel straightened(Pixel pixel) {
+  if (pixel.a == 0 || pixel.a == 255) return pixel;
+  for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = std::min(*channel * 255 / pixel.a, 255);
+  return pixel;
+}
+
+}  // namespace
+
+Target::Target(glm::ivec2 size, int samples) : size_(size), samples_(samples) {
+  if (samples > 0) {
+    glBindFramebuffer(GL_FRAMEBUFFER, resolved_);
+    attach(GL_COLOR_ATTACHMENT0, resolvedColor_, GL_RGBA8, size, 0);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  attach(GL_COLOR_ATTACHMENT0, color_, GL_RGBA8, size, samples);
+  attach(GL_DEPTH_ATTACHMENT, depth_, GL_DEPTH_COMPONENT24, size, samples);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    throw GraphicsError(fmt::format("The graphics driver cannot draw a picture of {}x{}", size.x, size.y));
+  }
+}
+
+void Target::bind() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glViewport(0, 0, size_.x, size_.y);
+}
+
+void Target::resolve() const {
+  bind();
+  if (samples_ == 0) return;
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_);
+  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, resolved_);
+}
+
+Image Target::read() const {
+  Image upsideDown(size_.x, size_.y);
+  glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.pixels.data());
+  Image image(size_.x, size_.y);
+  for (int y = 0; y < size_.y; ++y) {
+    for (int x = 0; x < size_.x; ++x) image.at(x, y) = straightened(upsideDown.at(x, size_.y - 1 - y));
+  }
+  return image;
+}
+
+ShadowMap::ShadowMap(int size) : size_(size) {
+  bindTexture(kShadowUnit, depth_);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
+  setSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
+}
+
+void ShadowMap::begin() const {
+  bindTexture(kShadowUnit, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glViewport(0, 0, size_, size_);
+  glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace tussle::gl

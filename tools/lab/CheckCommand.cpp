@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "content/models/Models.h"
+#include "content/sounds/Sounds.h"
 #include "engine/core/Log.h"
 
 namespace tussle::lab {
@@ -26,6 +27,7 @@ std::vector<AssetKind> assetKinds() {
   return {
       // One kind a line.
       {"models", modelNames, checkModel},
+      {"sounds", soundNames, checkSound},
   };
 }
 

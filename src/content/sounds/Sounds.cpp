@@ -1,7 +1,5 @@
 #include "content/sounds/Sounds.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -20,40 +18,40 @@
 namespace tussle {
 namespace {
 
-using Library = std::map<std::string, std::vector<AudioClip>, std::less<>>;
+struct Entry {
+  std::vector<AudioClip> clips;
+  /// Null for a score.
+  std::shared_ptr<const Recipe> recipe;
+};
 
-std::vector<Recipe> readAllRecipes() {
+using Library = std::map<std::string, Entry, std::less<>>;
+
+void addRecipes(Library& library) {
   const std::filesystem::path folder = assetsFolder() / "sounds";
   std::vector<Statement> statements;
   for (const std::string& file : textFileNames(folder)) {
     std::ranges::move(readStatements(textFilePath(folder, file)), std::back_inserter(statements));
   }
-  return readRecipes(std::move(statements));
-}
-
-Pcm make(const Recipe& recipe, int variant) {
-  return {kSampleRate, 1, synthesise(recipe, variant)};
-}
-
-void addRecipes(Library& library) {
-  for (Recipe& read : readAllRecipes()) {
-    const auto recipe = std::make_shared<const Recipe>(std::move(read));
-    for (int variant = 0; variant < recipe->variants; ++variant) {
-      library[recipe->name].emplace_back(recipe->name, lengthOf(*recipe, variant),
-                                         [=] { return make(*recipe, variant); });
+  for (const Recipe& read : readRecipes(std::move(statements))) {
+    Entry& entry = library[read.name];
+    entry.recipe = std::make_shared<const Recipe>(read);
+    for (int variant = 0; variant < read.variants; ++variant) {
+      const auto make = [recipe = entry.recipe, variant] { return Pcm{kSampleRate, 1, synthesise(*recipe, variant)}; };
+      entry.clips.emplace_back(read.name, lengthOf(read, variant), make);
     }
   }
 }
 
-/// The build records each score into the data folder (tools/music).
+/// The build records each score (tools/music).
 void addScores(Library& library) {
   const std::filesystem::path folder = assetsFolder() / "music";
   for (const std::string& name : textFileNames(folder)) {
     const std::filesystem::path file = textFilePath(folder, name);
     if (library.contains(name)) throw ContentError({file.string()}, "a sound has this name already");
-    library[name].emplace_back(
-        name, readScore(readStatements(file)).length(),
-        [recording = dataFolder() / "music" / (name + ".flac")] { return readSoundFile(recording); });
+    const auto read = [recording = dataFolder() / "baked/music" / (name + ".flac")] {
+      return readSoundFile(recording);
+    };
+    library[name].clips.emplace_back(name, readScore(readStatements(file)).length(), read);
   }
 }
 
@@ -75,7 +73,7 @@ const AudioClip* Sound::pick() const {
 
 Sound sound(std::string_view name) {
   const auto found = library().find(name);
-  if (found != library().end()) return Sound(found->second);
+  if (found != library().end()) return Sound(found->second.clips);
   logFault("There is no sound called '{}'", name);
   return {};
 }
@@ -91,28 +89,25 @@ bool hasSound(std::string_view name) {
 
 std::vector<std::string> soundNames() {
   std::vector<std::string> names;
-  for (const auto& [name, clips] : library()) names.push_back(name);
+  for (const auto& [name, entry] : library()) names.push_back(name);
   return names;
 }
 
 void preloadSounds(AudioDevice& device) {
-  for (const auto& [name, clips] : library()) {
-    for (const AudioClip& clip : clips) device.preload(clip);
+  for (const auto& [name, entry] : library()) {
+    for (const AudioClip& clip : entry.clips) device.preload(clip);
   }
 }
 
-std::vector<std::string> checkSounds() {
-  std::vector<std::string> lines;
-  for (const Recipe& recipe : readAllRecipes()) {
-    int variant = 0;
-    for (const AudioClip& clip : sound(recipe.name).clips()) {
-      ++variant;
-      for (const std::string& flaw : findFlaws(clip.load(), clip.length(), recipe.loop)) {
-        lines.push_back(fmt::format("The sound {} (variant {}) {}", recipe.name, variant, flaw));
-      }
+void checkSound(const std::string& name) {
+  const Entry& entry = library().at(name);
+  if (!entry.recipe) return;
+  for (std::size_t variant = 0; variant < entry.clips.size(); ++variant) {
+    const AudioClip& clip = entry.clips[variant];
+    for (const std::string& flaw : findFlaws(clip.load(), clip.length(), entry.recipe->loop)) {
+      logFault("Variant {} of the sound '{}' {}", variant + 1, name, flaw);
     }
   }
-  return lines;
 }
 
 }  // namespace tussle

@@ -43,8 +43,8 @@ std::vector<std::string> soundNames();
 /// Has the device make every clip in the background, so that none starts late.
 void preloadSounds(AudioDevice& device);
 
-/// Reads every score, and makes every variant of every recipe: answers a line for each one that clips or clicks.
-/// The build checks the scores' recordings as it makes them.
-std::vector<std::string> checkSounds();
+/// Makes every variant, and logs a fault for each that clips or clicks. Of a score it only checks that it can be read:
+/// the build checks the recording as it makes it.
+void checkSound(const std::string& name);
 
 }  // namespace tussle

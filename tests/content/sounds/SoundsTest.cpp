@@ -26,7 +26,7 @@ float frequencyOf(const Signal& signal) {
 }
 
 TEST(Sounds, NoneClipsOrClicks) {
-  EXPECT_THAT(checkSounds(), IsEmpty());
+  for (const std::string& name : soundNames()) checkSound(name);
 }
 
 TEST(Sounds, FlawsAreFound) {

@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <vector>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 
@@ -52,21 +52,6 @@ struct Mesh {
   std::vector<std::uint32_t> indices;
 
   int triangleCount() const { return static_cast<int>(indices.size() / 3); }
-};
-
-/// An axis-aligned box, empty until it includes a point.
-struct Bounds {
-  Vec3 min{std::numeric_limits<float>::max()};
-  Vec3 max{std::numeric_limits<float>::lowest()};
-
-  void include(const Vec3& point) {
-    min = glm::min(min, point);
-    max = glm::max(max, point);
-  }
-  bool empty() const { return min.x > max.x; }
-  Vec3 center() const { return empty() ? Vec3(0) : (min + max) / 2.f; }
-  Vec3 size() const { return empty() ? Vec3(0) : max - min; }
-  float radius() const { return length(size()) / 2; }
 };
 
 /// What a renderer draws. It never changes, and all that show it share it.

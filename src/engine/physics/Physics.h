@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/physics/CollisionGeometry.h"
+#include "engine/physics/Layers.h"
+#include "engine/scene/Ref.h"
+
+// Questions to the physics of the current scene. The answers include every change made so far, also while paused.
+namespace tussle {
+
+class Collider;
+
+inline constexpr float kGravity = 9.81f;  // m/s², downwards
+
+struct RayHit {
+  Ref<Collider> collider;
+  Vec3 point{0};
+  Vec3 normal = kUp;
+  float distance = 0;
+};
+
+/// The nearest collider along a ray, whose direction may have any length. It hits triggers too, and skips a collider
+/// that it starts in.
+///
+///     if (const auto hit = raycast({position(), kDown}, 1000, kGroundLayers)) groundPos = hit->point;
+std::optional<RayHit> raycast(const Ray& ray, float maxDistance, LayerMask layers);
+
+/// The colliders, triggers too, that overlap a shape; the oldest first.
+std::vector<Collider*> overlapSphere(const Vec3& center, float radius, LayerMask layers);
+std::vector<Collider*> overlapBox(const Pose& pose, const Vec3& size, LayerMask layers);
+
+/// The surfaces, in the world, of the static and kinematic solid colliders on some layers: what a navigation mesh is
+/// built from. Spheres and capsules come as their boxes.
+std::vector<Triangle> staticTriangles(LayerMask layers);
+
+/// Of every body's pose and velocity. Equal runs give equal hashes, on any number of threads.
+std::uint64_t physicsHash();
+
+/// For each `CollisionGroup` that has joints, the widest gap (m) in any that should have none.
+std::vector<float> jointGaps();
+
+struct PhysicsCounts {
+  int bodies = 0;  ///< Without the kinematic ones.
+  int awakeBodies = 0;
+  int colliders = 0;
+};
+PhysicsCounts physicsCounts();
+
+/// For all scenes. 0 restores the default: the machine's cores, four at most.
+void setPhysicsThreads(int threads);
+
+}  // namespace tussle

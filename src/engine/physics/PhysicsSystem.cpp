@@ -1,0 +1,116 @@
+#include "engine/physics/PhysicsSystem.h"
+
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/dynamics/Parallel.h"
+#include "engine/scene/Scene.h"
+
+namespace tussle::physics {
+
+void PhysicsComponent::awake() {
+  system_ = &scene().system<PhysicsSystem>();
+}
+
+void PhysicsComponent::queue(Stage stage) {
+  if (!system_ || (queuedStages_ & (1 << stage))) return;
+  queuedStages_ |= 1 << stage;
+  system_->enqueue(*this, stage);
+}
+
+void PhysicsComponent::catchUp() const {
+  if (system_) system_->catchUp();
+}
+
+void PhysicsComponent::refuse(std::string_view what) const {
+  logFault("{} on \"{}\" refused a {} that is not finite or out of range", typeName(typeid(*this)),
+           system_ ? object().path() : "a template", what);
+}
+
+PhysicsSystem& PhysicsSystem::current() {
+  auto& system = Scene::current().system<PhysicsSystem>();
+  system.catchUp();
+  return system;
+}
+
+void PhysicsSystem::enqueue(PhysicsComponent& component, int stage) {
+  queues_[stage].emplace_back(component);
+  behind_ = true;
+}
+
+void PhysicsSystem::catchUp() {
+  if (!behind_) return;
+  for (std::size_t stage = 0; stage < queues_.size(); ++stage) {
+    // A stage queues work only for later ones.
+    for (const Ref<PhysicsComponent>& component : queues_[stage]) {
+      if (!component) continue;
+      component->queuedStages_ &= ~(1 << stage);
+      component->sync(static_cast<PhysicsComponent::Stage>(stage));
+    }
+    queues_[stage].clear();
+  }
+  behind_ = false;
+}
+
+void PhysicsSystem::addCarried(RigidBody& body) {
+  carried_.emplace_back(body);
+}
+
+void PhysicsSystem::addDetached(Collider& collider) {
+  detached_.emplace_back(collider);
+}
+
+std::vector<const Fixture*> PhysicsSystem::fixturesIn(const Bounds& bounds, LayerMask layers) {
+  std::vector<const Fixture*> found;
+  world_.clusters().tree().overlapping(bounds, [&](const Cluster& cluster) {
+    for (const Cluster::Entry& entry : cluster.entries) {
+      if ((entry.layerBit & layers.bits()) && entry.bounds.overlaps(bounds)) found.push_back(entry.fixture);
+    }
+  });
+  std::ranges::sort(found, {}, &Fixture::id);
+  return found;
+}
+
+void PhysicsSystem::prepareSearch() {
+  catchUp();
+  for (const Ref<Collider>& collider : detached_) {
+    if (collider && !collider->fixture_->body) Pairs::drop(*collider->fixture_);
+  }
+  detached_.clear();
+}
+
+void PhysicsSystem::solveStep() {
+  prepareSearch();
+  const World::StepResult& result = world_.step(gameClock.fixedStep, events_);
+  if (result.failed) logFault("A physics step gave motion that is not finite; the bodies concerned were stopped");
+  // Each body marks only the objects that it carries, so no two threads write to the same one.
+  parallelEach(result.moved, kClustersPerTask * 2, [](const Cluster* cluster) {
+    for (const Body* body : cluster->bodies) {
+      if (body->isDynamic()) body->owner->object().setSimulatedPose({body->origin(), body->rotation});
+    }
+  });
+  for (const Link* link : result.broken) link->owner->snap();
+  std::erase_if(carried_, [](const Ref<RigidBody>& body) { return !body || !body->followCarrier(); });
+}
+
+void PhysicsSystem::reportContacts() {
+  prepareSearch();
+  world_.findOverlaps(events_);
+  // Nothing is freed before the frame ends, so the events' colliders outlive whatever the listeners do.
+  for (const ContactEvent& event : events_) deliver(event);
+  events_.clear();
+}
+
+void PhysicsSystem::deliver(const ContactEvent& event) {
+  Collider& first = *event.fixtures[0]->owner;
+  Collider& second = *event.fixtures[1]->owner;
+  if (!first.isRunning() || !second.isRunning()) return;
+  Listeners::Callback callback = &ContactListener::onCollisionEnter;
+  if (event.kind == ContactEvent::Kind::TriggerEnter) callback = &ContactListener::onTriggerEnter;
+  if (event.kind == ContactEvent::Kind::TriggerExit) callback = &ContactListener::onTriggerExit;
+  first.tell(callback, second);
+  second.tell(callback, first);
+}
+
+}  // namespace tussle::physics

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/physics/Layers.h"
+#include "engine/physics/PhysicsComponent.h"
+#include "engine/physics/dynamics/World.h"
+#include "engine/scene/System.h"
+
+namespace tussle::physics {
+
+/// Joins a scene to its simulation. Private to the physics layer.
+class PhysicsSystem final : public System {
+public:
+  /// That of the current scene, with every change applied.
+  static PhysicsSystem& current();
+
+  World& world() { return world_; }
+
+  void enqueue(PhysicsComponent& component, int stage);
+  void catchUp();
+  void addCarried(RigidBody& body);
+  /// Its pairs are dropped before the next search, unless it is back by then.
+  void addDetached(Collider& collider);
+
+  /// The fixtures on some layers whose bounds overlap a box, the oldest first.
+  std::vector<const Fixture*> fixturesIn(const Bounds& bounds, LayerMask layers);
+
+  void solveStep() override;
+  void reportContacts() override;
+
+private:
+  void prepareSearch();
+  void deliver(const ContactEvent& event);
+
+  World world_;
+  std::array<std::vector<Ref<PhysicsComponent>>, PhysicsComponent::kStageCount> queues_;
+  bool behind_ = false;
+  std::vector<Ref<RigidBody>> carried_;
+  std::vector<Ref<Collider>> detached_;
+  std::vector<ContactEvent> events_;
+};
+
+}  // namespace tussle::physics

@@ -1,0 +1,137 @@
+#include "engine/physics/dynamics/Clusters.h"
+
+#include "engine/physics/dynamics/Pairs.h"
+#include "engine/physics/dynamics/Parallel.h"
+
+namespace tussle::physics {
+namespace {
+
+constexpr float kTreeSlack = 0.15f;  // m
+
+void collectEntries(Cluster& cluster, bool triggers) {
+  for (const Body* body : cluster.bodies) {
+    for (Fixture* fixture : body->fixtures) {
+      if (fixture->trigger != triggers) continue;
+      cluster.entries.push_back({{}, fixture->layerBit, fixture->meets, fixture});
+      cluster.layers |= fixture->layerBit;
+    }
+  }
+}
+
+void rebuild(Cluster& cluster) {
+  cluster.entries.clear();
+  cluster.layers = 0;
+  collectEntries(cluster, false);
+  cluster.solidCount = cluster.entries.size();
+  collectEntries(cluster, true);
+
+  cluster.links.clear();
+  cluster.linked.clear();
+  for (const Body* body : cluster.bodies) {
+    for (Link* link : body->links) {
+      if (link->mover() == body) cluster.links.push_back(link);
+      if (Cluster* other = link->otherThan(*body).cluster; other != &cluster) cluster.linked.push_back(other);
+    }
+  }
+  cluster.dynamic = std::ranges::any_of(cluster.bodies, &Body::isDynamic);
+  cluster.changed = false;
+  cluster.solidsMoved = true;
+  cluster.placeShapes();
+}
+
+}  // namespace
+
+Cluster::Cluster() = default;
+Cluster::~Cluster() = default;
+
+void Cluster::placeShapes() {
+  const Body* body = nullptr;
+  Mat3 axes(1);
+  bounds = {};
+  for (Entry& entry : entries) {
+    Fixture& fixture = *entry.fixture;
+    if (fixture.body != body) {
+      body = fixture.body;
+      axes = glm::mat3_cast(body->rotation);
+    }
+    fixture.shape.center = body->center + axes * (fixture.localCenter - body->localCenter);
+    if (fixture.shape.kind != ShapeKind::Field) fixture.shape.axes = axes * fixture.localAxes;
+    entry.bounds = fixture.shape.bounds().grown(fixture.trigger ? 0 : kContactMargin / 2);
+    bounds.include(entry.bounds);
+  }
+  anyMoved = true;
+}
+
+void Cluster::sweepBounds(float step) {
+  for (Entry& entry : std::span(entries).first(solidCount)) {
+    entry.bounds = entry.bounds.swept(entry.fixture->body->travel(step));
+    bounds.include(entry.bounds);
+  }
+}
+
+void Clusters::file(Body& body) {
+  const auto staysInGroup = [&](const Link* link) { return link->otherThan(body).group == body.group; };
+  const bool shares = body.group != kNoGroup && std::ranges::any_of(body.links, staysInGroup);
+  if (!body.cluster || body.cluster->group != body.group || isShared(*body.cluster) != shares) {
+    remove(body);
+    if (shares && !shared_.contains(body.group)) shared_[body.group] = &create(body.group);
+    body.cluster = shares ? shared_[body.group] : &create(body.group);
+    body.cluster->bodies.push_back(&body);
+    for (const Link* link : body.links) noteChange(link->otherThan(body));
+  }
+  noteChange(body);
+  rouse(body);
+}
+
+void Clusters::remove(Body& body) {
+  if (!body.cluster) return;
+  noteChange(body);
+  std::erase(body.cluster->bodies, &body);
+  body.cluster = nullptr;
+}
+
+void Clusters::noteChange(const Body& body) {
+  if (body.cluster && !std::exchange(body.cluster->changed, true)) changed_.push_back(body.cluster);
+}
+
+void Clusters::refresh() {
+  if (changed_.empty()) return;
+  parallelEach(changed_, kClustersPerTask * 4, [](Cluster* cluster) { rebuild(*cluster); });
+  refit(changed_);
+  bool emptied = false;
+  for (const Cluster* cluster : changed_) {
+    if (!cluster->bodies.empty()) continue;
+    if (isShared(*cluster)) shared_.erase(cluster->group);
+    emptied = true;
+  }
+  changed_.clear();
+  if (emptied) std::erase_if(all_, [](const auto& cluster) { return cluster->bodies.empty(); });
+}
+
+void Clusters::refit(std::span<Cluster* const> clusters) {
+  for (Cluster* cluster : clusters) {
+    if (cluster->entries.empty()) {
+      if (cluster->leaf) tree_.remove(std::exchange(cluster->leaf, nullptr));
+    } else if (cluster->leaf) {
+      tree_.move(cluster->leaf, cluster->bounds, kTreeSlack);
+    } else {
+      cluster->leaf = tree_.insert(cluster->bounds, *cluster);
+      tree_.rebalanceALittle();
+    }
+  }
+  tree_.rebalanceALittle();
+}
+
+Cluster& Clusters::create(GroupId group) {
+  Cluster& cluster = *all_.emplace_back(std::make_unique<Cluster>());
+  cluster.id = nextId_++;
+  cluster.group = group;
+  return cluster;
+}
+
+bool Clusters::isShared(const Cluster& cluster) const {
+  const auto found = shared_.find(cluster.group);
+  return found != shared_.end() && found->second == &cluster;
+}
+
+}  // namespace tussle::physics

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/physics/dynamics/Link.h"
+#include "engine/physics/geometry/BoxTree.h"
+
+namespace tussle::physics {
+
+/// Shapes this near (m) get contact points, so that resting ones keep them.
+inline constexpr float kContactMargin = 0.02f;
+
+/// Bodies that are searched for, woken and handed to a thread as one: the jointed bodies of a unit, or any other single
+/// body. What a unit drops or throws is a cluster of its own, so the unit's box stays tight.
+struct Cluster {
+  /// What the pair search needs of a fixture, packed.
+  struct Entry {
+    Bounds bounds;
+    std::uint32_t layerBit;
+    std::uint32_t meets;
+    Fixture* fixture;
+  };
+
+  std::uint32_t id = 0;
+  GroupId group = kNoGroup;
+  std::vector<Body*> bodies;
+
+  // Derived from the bodies whenever they change.
+  std::vector<Entry> entries;  ///< Solid ones first.
+  std::size_t solidCount = 0;
+  std::vector<Link*> links;      ///< Those whose mover is here, in the order of the bodies.
+  std::vector<Cluster*> linked;  ///< Other clusters at the far end of a link.
+  Bounds bounds;
+  std::uint32_t layers = 0;
+  bool dynamic = false;
+
+  BoxTree<Cluster>::Leaf leaf = nullptr;
+  bool changed = false;
+  bool solidsMoved = false;  ///< Since the last search for contacts.
+  bool anyMoved = false;     ///< Since the last search for overlaps.
+  bool awake = true;
+  float calmTime = 0;
+
+  // Scratch of the pair search and of the islands.
+  std::uint64_t searchRound = 0;
+  std::vector<Pair*> found;
+  std::vector<std::unique_ptr<Pair>> fresh;
+  std::uint32_t slot = 0;
+
+  Cluster();
+  ~Cluster();
+
+  std::span<const Entry> solids() const { return std::span(entries).first(solidCount); }
+  std::span<const Entry> triggers() const { return std::span(entries).subspan(solidCount); }
+
+  /// Brings the shapes to where the bodies are.
+  void placeShapes();
+  /// Stretches the solid shapes' bounds over the coming step.
+  void sweepBounds(float step);
+};
+
+/// Wakes a body's cluster and keeps it from sleeping for a while.
+inline void rouse(const Body& body) {
+  if (!body.cluster) return;
+  body.cluster->awake = true;
+  body.cluster->calmTime = 0;
+}
+
+/// Sorts the world's bodies into clusters and finds clusters by place.
+class Clusters {
+public:
+  /// Puts a body where its group and links say it belongs.
+  void file(Body& body);
+  void remove(Body& body);
+  /// The body's pose, fixtures, links or kind of motion were changed from outside.
+  void noteChange(const Body& body);
+
+  /// Catches up with the changes. Needed before any search.
+  void refresh();
+  /// Tells the tree of the new bounds of clusters.
+  void refit(std::span<Cluster* const> clusters);
+
+  /// In order of id.
+  const std::vector<std::unique_ptr<Cluster>>& all() const { return all_; }
+  const BoxTree<Cluster>& tree() const { return tree_; }
+
+private:
+  Cluster& create(GroupId group);
+  bool isShared(const Cluster& cluster) const;
+
+  std::vector<std::unique_ptr<Cluster>> all_;
+  std::unordered_map<GroupId, Cluster*> shared_;
+  std::vector<Cluster*> changed_;
+  BoxTree<Cluster> tree_;
+  std::uint32_t nextId_ = 0;
+};
+
+}  // namespace tussle::physics

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+// The solver's vectors: three floats in one processor register, on any processor the compiler knows.
+
+namespace tussle::physics {
+
+using Lanes = float __attribute__((vector_size(16)));
+
+inline Lanes lanes(Vec3 v) {
+  return Lanes{v.x, v.y, v.z, 0};
+}
+inline Vec3 vec3(Lanes v) {
+  return {v[0], v[1], v[2]};
+}
+
+inline float dot(Lanes a, Lanes b) {
+  const Lanes product = a * b;
+  return product[0] + product[1] + product[2];
+}
+
+inline Lanes cross(Lanes a, Lanes b) {
+  const auto rolled = [](Lanes v) -> Lanes { return __builtin_shufflevector(v, v, 1, 2, 0, 3); };
+  return rolled(a * rolled(b) - rolled(a) * b);
+}
+
+/// A 3x3 matrix by its columns.
+struct LaneMatrix {
+  Lanes x, y, z;
+
+  static LaneMatrix diagonal(float d) { return {Lanes{d, 0, 0, 0}, Lanes{0, d, 0, 0}, Lanes{0, 0, d, 0}}; }
+  static LaneMatrix of(const Mat3& m) { return {lanes(m[0]), lanes(m[1]), lanes(m[2])}; }
+  /// The matrix that does cross(r, v) to v.
+  static LaneMatrix crossing(Lanes r) {
+    return {Lanes{0, r[2], -r[1], 0}, Lanes{-r[2], 0, r[0], 0}, Lanes{r[1], -r[0], 0, 0}};
+  }
+
+  Lanes operator*(Lanes v) const { return x * v[0] + y * v[1] + z * v[2]; }
+  LaneMatrix operator*(const LaneMatrix& m) const { return {*this * m.x, *this * m.y, *this * m.z}; }
+  LaneMatrix operator+(const LaneMatrix& m) const { return {x + m.x, y + m.y, z + m.z}; }
+  LaneMatrix operator-(const LaneMatrix& m) const { return {x - m.x, y - m.y, z - m.z}; }
+
+  LaneMatrix transposed() const {
+    return {Lanes{x[0], y[0], z[0], 0}, Lanes{x[1], y[1], z[1], 0}, Lanes{x[2], y[2], z[2], 0}};
+  }
+
+  /// For symmetric matrices only.
+  LaneMatrix inverted() const {
+    const Lanes first = cross(y, z);
+    const float scale = 1 / dot(first, x);
+    return {first * scale, cross(z, x) * scale, cross(x, y) * scale};
+  }
+};
+
+}  // namespace tussle::physics

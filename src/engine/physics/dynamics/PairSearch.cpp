@@ -1,0 +1,153 @@
+#include "engine/physics/dynamics/PairSearch.h"
+
+#include "engine/physics/dynamics/Pairs.h"
+
+namespace tussle::physics {
+namespace {
+
+using Entry = Cluster::Entry;
+
+/// A contact point that moved less than this (m) is the same point, and starts from its last impulse.
+constexpr float kSamePointReach = 0.08f;
+
+/// The clusters near one that it must test itself, in order of id. Of two that search, the earlier does the work.
+std::span<const Cluster* const> neighboursOf(const Cluster& cluster, const BoxTree<Cluster>& tree,
+                                             std::uint64_t firstRound) {
+  thread_local std::vector<const Cluster*> near;
+  near.clear();
+  if (cluster.entries.empty()) return near;
+  tree.overlapping(cluster.bounds, [&](const Cluster& other) {
+    const bool ours =
+        other.searchRound < firstRound || (other.searchRound == cluster.searchRound && cluster.id < other.id);
+    if (ours && other.bounds.overlaps(cluster.bounds)) near.push_back(&other);
+  });
+  std::ranges::sort(near, {}, &Cluster::id);
+  return near;
+}
+
+bool mayMeet(const Entry& a, const Entry& b) {
+  return ((a.meets & b.layerBit) != 0) & a.bounds.overlaps(b.bounds);
+}
+
+/// The entries that reach into another cluster's box and may meet one of its layers.
+std::span<const Entry* const> reaching(std::span<const Entry> entries, const Cluster& other,
+                                       std::vector<const Entry*>& buffer) {
+  if (buffer.size() < entries.size()) buffer.resize(entries.size());
+  const Entry whole{other.bounds, other.layers, 0, nullptr};
+  std::size_t count = 0;
+  for (const Entry& entry : entries) {
+    buffer[count] = &entry;
+    count += mayMeet(entry, whole);
+  }
+  return {buffer.data(), count};
+}
+
+/// Visits the fixtures of two clusters whose layers and bounds let them meet.
+template <class Visit>
+void forCandidates(const Cluster& a, std::span<const Entry> ofA, const Cluster& b, std::span<const Entry> ofB,
+                   Visit visit) {
+  thread_local std::vector<const Entry*> bufferA;
+  thread_local std::vector<const Entry*> bufferB;
+  const auto nearA = reaching(ofA, b, bufferA);
+  if (nearA.empty()) return;
+  const auto nearB = reaching(ofB, a, bufferB);
+  for (const Entry* first : nearA) {
+    for (const Entry* second : nearB) {
+      if (mayMeet(*first, *second)) visit(*first->fixture, *second->fixture);
+    }
+  }
+}
+
+bool ignores(const Fixture& a, const Fixture& b) {
+  if (a.id < b.id) return ignores(b, a);
+  return std::ranges::find(a.ignored, b.id) != a.ignored.end();
+}
+
+bool jointed(const Body& a, const Body& b) {
+  return std::ranges::any_of(a.links, [&](const Link* link) { return &link->otherThan(a) == &b; });
+}
+
+std::array<Fixture*, 2> inOrder(Fixture& a, Fixture& b) {
+  if (std::pair(a.shape.kind, a.id) < std::pair(b.shape.kind, b.id)) return {&a, &b};
+  return {&b, &a};
+}
+
+/// The pair of two fixtures, new if need be, marked as seen.
+Pair& meet(Cluster& cluster, std::array<Fixture*, 2> fixtures) {
+  const int lonelier = fixtures[1]->neighbours.size() < fixtures[0]->neighbours.size();
+  const auto& neighbours = fixtures[lonelier]->neighbours;
+  const auto known = std::ranges::find(neighbours, fixtures[1 - lonelier], &Fixture::Neighbour::other);
+  Pair& pair = known != neighbours.end() ? *known->pair : *cluster.fresh.emplace_back(new Pair);
+  pair.fixtures = fixtures;
+  pair.trigger = fixtures[0]->trigger || fixtures[1]->trigger;
+  pair.seenInRound = cluster.searchRound;
+  return pair;
+}
+
+void replacePoints(Pair& pair, const Manifold& manifold) {
+  const Vec3 origin = pair.body(pair.body(0).isDynamic() ? 0 : 1).center;
+  auto old = pair.storage;
+  std::size_t oldCount = std::exchange(pair.pointCount, 0);
+  for (const Separation& at : manifold.points()) {
+    ContactPoint& point = pair.storage[pair.pointCount++];
+    point = {at, at.point - origin, 0, Vec3(0)};
+    const auto distanceSquared = [&](const ContactPoint& other) {
+      return dot(other.mark - point.mark, other.mark - point.mark);
+    };
+    if (oldCount == 0) continue;
+    ContactPoint& nearest = *std::ranges::min_element(old.begin(), old.begin() + oldCount, {}, distanceSquared);
+    if (distanceSquared(nearest) > kSamePointReach * kSamePointReach) continue;
+    point.normalImpulse = nearest.normalImpulse;
+    point.frictionImpulse = nearest.frictionImpulse;
+    nearest = old[--oldCount];
+  }
+}
+
+void testContact(Cluster& cluster, Fixture& first, Fixture& second, float step) {
+  const Body& a = *first.body;
+  const Body& b = *second.body;
+  if (!a.isDynamic() && !b.isDynamic()) return;
+  // Nothing may pass through the fixed world, so against that a contact is made a step before it is needed.
+  const bool foresee = !a.isDynamic() || !b.isDynamic() || a.continuous || b.continuous;
+  Manifold manifold(kContactMargin + (foresee ? length(a.travel(step) - b.travel(step)) : 0));
+  const auto fixtures = inOrder(first, second);
+  collide(fixtures[0]->shape, fixtures[1]->shape, manifold);
+  if (manifold.empty() || ignores(first, second) || jointed(a, b)) return;
+  Pair& pair = meet(cluster, fixtures);
+  replacePoints(pair, manifold);
+  cluster.found.push_back(&pair);
+}
+
+}  // namespace
+
+void searchContacts(Cluster& cluster, const BoxTree<Cluster>& tree, std::uint64_t firstRound, float step) {
+  if (cluster.solidCount == 0) return;
+  for (const Cluster* other : neighboursOf(cluster, tree, firstRound)) {
+    if (!cluster.dynamic && !other->dynamic) continue;
+    if (cluster.group != kNoGroup && cluster.group == other->group) continue;
+    forCandidates(cluster, cluster.solids(), *other, other->solids(),
+                  [&](Fixture& a, Fixture& b) { testContact(cluster, a, b, step); });
+  }
+}
+
+void searchOverlaps(Cluster& cluster, const BoxTree<Cluster>& tree, std::uint64_t firstRound) {
+  const auto test = [&](Fixture& a, Fixture& b) {
+    if (a.body == b.body) return;
+    const auto fixtures = inOrder(a, b);
+    if (overlap(fixtures[0]->shape, fixtures[1]->shape) && !ignores(a, b)) meet(cluster, fixtures);
+  };
+  for (std::size_t i = cluster.solidCount; i < cluster.entries.size(); ++i) {
+    const Entry& trigger = cluster.entries[i];
+    if (!(trigger.meets & cluster.layers)) continue;
+    for (const Entry& earlier : std::span(cluster.entries).first(i)) {
+      if ((trigger.meets & earlier.layerBit) && trigger.bounds.overlaps(earlier.bounds))
+        test(*trigger.fixture, *earlier.fixture);
+    }
+  }
+  for (const Cluster* other : neighboursOf(cluster, tree, firstRound)) {
+    forCandidates(cluster, cluster.triggers(), *other, other->entries, test);
+    forCandidates(*other, other->triggers(), cluster, cluster.solids(), test);
+  }
+}
+
+}  // namespace tussle::physics

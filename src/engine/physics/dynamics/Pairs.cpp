@@ -1,0 +1,149 @@
+#include "engine/physics/dynamics/Pairs.h"
+
+#include "engine/physics/dynamics/PairSearch.h"
+#include "engine/physics/dynamics/Parallel.h"
+
+namespace tussle::physics {
+namespace {
+
+constexpr float kTouchingDistance = 0.002f;  // m
+
+/// Enters a cluster's new pairs into their fixtures' lists, which the threads of a search may only read.
+void adopt(Cluster& cluster, std::vector<std::unique_ptr<Pair>>& pairs) {
+  for (auto& pair : cluster.fresh) {
+    for (int side = 0; side < 2; ++side) {
+      auto& neighbours = pair->fixtures[side]->neighbours;
+      pair->slots[side] = static_cast<std::uint32_t>(neighbours.size());
+      neighbours.push_back({pair->fixtures[1 - side], pair.get()});
+    }
+    pairs.push_back(std::move(pair));
+  }
+  cluster.fresh.clear();
+}
+
+void unlist(Pair& pair) {
+  for (int side = 0; side < 2; ++side) {
+    Fixture* fixture = pair.fixtures[side];
+    const Fixture::Neighbour last = fixture->neighbours.back();
+    last.pair->slots[last.pair->fixtures[0] == fixture ? 0 : 1] = pair.slots[side];
+    fixture->neighbours[pair.slots[side]] = last;
+    fixture->neighbours.pop_back();
+  }
+  pair.fixtures = {};
+}
+
+void wakeBoth(const Pair& pair) {
+  for (const Fixture* fixture : pair.fixtures) {
+    if (fixture->body && fixture->body->cluster && !fixture->body->cluster->awake) rouse(*fixture->body);
+  }
+}
+
+}  // namespace
+
+const std::vector<Cluster*>& Pairs::findContacts(Clusters& clusters, float step) {
+  std::vector<Cluster*> pending;
+  for (const auto& cluster : clusters.all()) {
+    const bool moved = std::exchange(cluster->solidsMoved, false);
+    if (cluster->dynamic ? cluster->awake : moved) pending.push_back(cluster.get());
+  }
+  searchers_.clear();
+  firstRound_ = round_ + 1;
+  if (pending.empty()) return searchers_;
+
+  while (!pending.empty()) {
+    beginRound(pending);
+    parallelEach(pending, kClustersPerTask * 4, [&](Cluster* cluster) { cluster->sweepBounds(step); });
+    clusters.refit(pending);
+    parallelEach(pending, kClustersPerTask,
+                 [&](Cluster* cluster) { searchContacts(*cluster, clusters.tree(), firstRound_, step); });
+    searchers_.insert(searchers_.end(), pending.begin(), pending.end());
+    std::vector<Cluster*> woken;
+    for (Cluster* cluster : pending) {
+      adopt(*cluster, contacts_);
+      wakeTouched(*cluster, woken);
+    }
+    pending = std::move(woken);
+  }
+  std::ranges::sort(searchers_, {}, &Cluster::id);
+  // What loses a neighbour in its sleep may have lost its support. It joins in from the next step.
+  retire(contacts_, [&](const Pair& pair) { unsupported_.insert(unsupported_.end(), {&pair.body(0), &pair.body(1)}); });
+  return searchers_;
+}
+
+void Pairs::reportContacts(std::vector<ContactEvent>& events) {
+  for (const Body* body : unsupported_) {
+    if (body->cluster->searchRound < firstRound_) rouse(*body);
+  }
+  unsupported_.clear();
+  const auto touches = [](const ContactPoint& p) { return p.normalImpulse > 0 || p.at.distance < kTouchingDistance; };
+  for (const Cluster* cluster : searchers_) {
+    for (Pair* pair : cluster->found) {
+      if (pair->touching || std::ranges::none_of(pair->points(), touches)) continue;
+      pair->touching = true;
+      events.push_back({ContactEvent::Kind::CollisionEnter, pair->fixtures});
+    }
+  }
+}
+
+void Pairs::findOverlaps(const Clusters& clusters, std::vector<ContactEvent>& events) {
+  searchers_.clear();
+  for (const auto& cluster : clusters.all()) {
+    if (std::exchange(cluster->anyMoved, false)) searchers_.push_back(cluster.get());
+  }
+  if (searchers_.empty()) return;
+  firstRound_ = round_ + 1;
+  beginRound(searchers_);
+  parallelEach(searchers_, kClustersPerTask,
+               [&](Cluster* cluster) { searchOverlaps(*cluster, clusters.tree(), firstRound_); });
+  retire(overlaps_, [&](const Pair& pair) { events.push_back({ContactEvent::Kind::TriggerExit, pair.fixtures}); });
+  for (Cluster* cluster : searchers_) {
+    for (const auto& pair : cluster->fresh) events.push_back({ContactEvent::Kind::TriggerEnter, pair->fixtures});
+    adopt(*cluster, overlaps_);
+  }
+}
+
+void Pairs::drop(Fixture& fixture) {
+  while (!fixture.neighbours.empty()) {
+    Pair& pair = *fixture.neighbours.back().pair;
+    if (!pair.trigger) wakeBoth(pair);
+    unlist(pair);
+  }
+}
+
+void Pairs::beginRound(std::span<Cluster* const> clusters) {
+  ++round_;
+  for (Cluster* cluster : clusters) {
+    cluster->searchRound = round_;
+    cluster->found.clear();
+  }
+}
+
+/// The woken keep their calm time, so that a heap which stays still falls asleep again as one.
+void Pairs::wakeTouched(const Cluster& cluster, std::vector<Cluster*>& woken) const {
+  const auto wake = [&](Cluster* other) {
+    if (!other->dynamic || other->awake) return;
+    other->awake = true;
+    if (!cluster.dynamic) other->calmTime = 0;
+    woken.push_back(other);
+  };
+  for (Cluster* other : cluster.linked) wake(other);
+  for (const Pair* pair : cluster.found) {
+    wake(pair->body(0).cluster);
+    wake(pair->body(1).cluster);
+  }
+}
+
+/// Frees the pairs that were dropped, and those that this search would have found if they still held.
+template <class Ended>
+void Pairs::retire(List& pairs, Ended ended) const {
+  const auto searched = [&](const Fixture* fixture) { return fixture->body->cluster->searchRound >= firstRound_; };
+  std::erase_if(pairs, [&](const std::unique_ptr<Pair>& pair) {
+    if (!pair->fixtures[0]) return true;
+    if (pair->seenInRound >= firstRound_ || std::ranges::none_of(pair->fixtures, searched)) return false;
+    ended(*pair);
+    unlist(*pair);
+    return true;
+  });
+}
+
+}  // namespace tussle::physics

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/physics/dynamics/Clusters.h"
+#include "engine/physics/geometry/Manifold.h"
+
+namespace tussle::physics {
+
+struct ContactPoint {
+  Separation at;
+  Vec3 mark;  ///< Recognises the point in the next step: its place, measured from a moving body of the pair.
+  float normalImpulse;
+  Vec3 frictionImpulse;
+};
+
+/// Two fixtures that overlap, if one is a trigger, or that have contact points. It lives for as long as they do.
+struct Pair {
+  std::array<Fixture*, 2> fixtures{};    ///< In order of shape kind. Null once the pair has been dropped.
+  std::array<std::uint32_t, 2> slots{};  ///< In the fixtures' lists of neighbours.
+  std::uint64_t seenInRound = 0;
+  bool trigger = false;
+  bool touching = false;  ///< The solid contact has been reported.
+  std::uint8_t pointCount = 0;
+  std::array<ContactPoint, Manifold::kMaxPoints> storage;
+
+  Body& body(int side) const { return *fixtures[side]->body; }
+  std::span<ContactPoint> points() { return {storage.data(), pointCount}; }
+};
+
+struct ContactEvent {
+  enum class Kind : std::uint8_t { TriggerExit, TriggerEnter, CollisionEnter };
+
+  Kind kind;
+  std::array<Fixture*, 2> fixtures;
+};
+
+/// Keeps the pairs from step to step. Only clusters that moved search, so whatever sleeps costs nothing and keeps its
+/// pairs.
+class Pairs {
+public:
+  /// Finds the contact points for the coming step and wakes whatever is touched. Answers the clusters that searched,
+  /// in order of id; their `found` lists hold every pair to be solved, once.
+  const std::vector<Cluster*>& findContacts(Clusters& clusters, float step);
+
+  /// After the solve: adds an event for each contact that began, and wakes what lost one.
+  void reportContacts(std::vector<ContactEvent>& events);
+
+  /// Finds the triggers' overlaps and adds an event for each that ended or began.
+  void findOverlaps(const Clusters& clusters, std::vector<ContactEvent>& events);
+
+  /// Forgets a fixture's pairs without a report, and wakes what rested on it.
+  static void drop(Fixture& fixture);
+
+private:
+  using List = std::vector<std::unique_ptr<Pair>>;
+
+  void beginRound(std::span<Cluster* const> clusters);
+  void wakeTouched(const Cluster& cluster, std::vector<Cluster*>& woken) const;
+  template <class Ended>
+  void retire(List& pairs, Ended ended) const;
+
+  List contacts_;
+  List overlaps_;
+  std::vector<Cluster*> searchers_;
+  std::vector<const Body*> unsupported_;
+  /// A search goes in rounds, as what it wakes must search too. Rounds are numbered through all searches.
+  std::uint64_t round_ = 0;
+  std::uint64_t firstRound_ = 0;
+};
+
+}  // namespace tussle::physics

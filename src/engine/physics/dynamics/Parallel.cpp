@@ -1,0 +1,40 @@
+#include "engine/physics/dynamics/Parallel.h"
+
+#include <oneapi/tbb/blocked_range.h>
+#include <oneapi/tbb/info.h>
+#include <oneapi/tbb/parallel_for.h>
+#include <oneapi/tbb/task_arena.h>
+
+#include <algorithm>
+
+namespace tussle::physics {
+namespace {
+
+/// More gain little, and drawing and sound need cores too.
+constexpr int kMostThreadsByDefault = 4;
+
+int defaultThreadCount() {
+  return std::min(tbb::info::default_concurrency(), kMostThreadsByDefault);
+}
+
+tbb::task_arena& arena() {
+  static tbb::task_arena threads(defaultThreadCount());
+  return threads;
+}
+
+}  // namespace
+
+void parallelRanges(std::size_t count, std::size_t grain, const std::function<void(std::size_t, std::size_t)>& work) {
+  if (arena().max_concurrency() == 1) return work(0, count);
+  arena().execute([&] {
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, count, grain),
+                      [&](const auto& range) { work(range.begin(), range.end()); });
+  });
+}
+
+void setThreadCount(int threads) {
+  arena().terminate();
+  arena().initialize(threads > 0 ? std::min(threads, tbb::info::default_concurrency()) : defaultThreadCount());
+}
+
+}  // namespace tussle::physics

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/physics/dynamics/Lanes.h"
+
+namespace tussle::physics {
+
+/// A body while its island is being solved. Everything that can't move shares one with no inverse mass.
+struct SolverBody {
+  Lanes velocity{};
+  Lanes spin{};
+  LaneMatrix inverseInertia{};  ///< In world axes.
+  float inverseMass = 0;
+
+  Lanes velocityAt(Lanes arm) const { return velocity + cross(spin, arm); }
+
+  void push(Lanes impulse, Lanes angularImpulse) {
+    velocity += impulse * inverseMass;
+    spin += inverseInertia * angularImpulse;
+  }
+};
+
+}  // namespace tussle::physics

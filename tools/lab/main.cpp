@@ -1,5 +1,6 @@
 #include "lab/CheckCommand.h"
 #include "lab/Command.h"
+#include "lab/ModelCommand.h"
 #include "lab/ResaveCommand.h"
 #include "lab/SoundCommand.h"
 
@@ -8,6 +9,7 @@ int main(int argc, char** argv) {
   const std::vector<Command> commands{
       // One command a line, each made by a function in a file of its own.
       checkCommand(),
+      modelCommand(),
       resaveCommand(),
       soundCommand(),
   };

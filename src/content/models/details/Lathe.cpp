@@ -39,6 +39,9 @@ struct Revolution {
 
   Soup build(const DetailContext& context, float tolerance, Vec3 origin, const Mat3& axes) const {
     const int count = gap > 0 ? sides : context.sides(sides);
+    // With fewer sides it would shrink into what it covers.
+    const auto flatness = [this](int sideCount) { return std::cos(glm::radians(arc.y - arc.x) / (2.f * sideCount)); };
+    const float swell = std::sqrt(std::max(flatness(sides), 0.5f) / std::max(flatness(count), 0.5f));
     const std::vector<std::size_t> keys = keyPoints(profile, tolerance);
     Soup soup;
     for (std::size_t key = 0; key + 1 < keys.size(); ++key) {
@@ -46,7 +49,7 @@ struct Revolution {
       for (int side = 0; side < count; ++side) {
         const auto at = [&](std::size_t level, float across) {
           const float share = (static_cast<float>(side) + across) / static_cast<float>(count);
-          return Soup::Corner{origin + axes * pointAt(keys[level], share)};
+          return Soup::Corner{origin + axes * (pointAt(keys[level], share) * Vec3(swell, 1, swell))};
         };
         soup.addQuad(at(key, gap / 2), at(key, 1 - gap / 2), at(key + 1, 1 - gap / 2), at(key + 1, gap / 2), colour);
       }

@@ -18,15 +18,14 @@ namespace {
 struct Level {
   /// Of the shell's triangle budget.
   float share;
-  /// The error allowed, as a share of the shell's extent.
+  /// The error allowed, in cells. It comes before the budget, or thin legs would vanish.
   float tolerance;
   /// Cells over which normals are averaged.
   float normalReach;
   /// Whether colour borders are seams. From afar they are not worth their triangles.
   bool crisp;
 };
-constexpr std::array kLevels{Level{1, 0.02f, 0.7f, true}, Level{0.3f, 0.06f, 1.3f, true},
-                             Level{0.09f, 0.08f, 1.9f, false}};
+constexpr std::array kLevels{Level{1, 2, 0.7f, true}, Level{0.3f, 3, 1.3f, true}, Level{0.1f, 3, 1.9f, false}};
 constexpr float kFewestTriangles = 12;
 
 void splitAtJoints(DenseMesh& mesh, const Shell& shell, std::size_t boneCount) {
@@ -71,7 +70,7 @@ public:
       for (const std::uint32_t corner : triangle.corners) {
         const auto next = static_cast<std::uint32_t>(vertices_.size());
         const auto [entry, isNew] = known.try_emplace(std::uint64_t{corner} << 32 | region, next);
-        if (isNew) vertices_.push_back({magnified(mesh.points[corner]), mesh.points[corner], triangle.colour});
+        if (isNew) vertices_.push_back({magnified(mesh.points[corner]), mesh.points[corner], corner, triangle.colour});
         indices_.push_back(entry->second);
       }
     }
@@ -82,8 +81,10 @@ public:
     const float budget = static_cast<float>(shell_.triangles) * level.share / (shell_.symmetric ? 2.f : 1.f);
     const std::size_t wanted = static_cast<std::size_t>(std::max(budget, kFewestTriangles)) * 3;
     if (wanted >= indices_.size()) return;
-    indices_.resize(meshopt_simplify(indices_.data(), indices_.data(), indices_.size(), &vertices_[0].magnified.x,
-                                     vertices_.size(), sizeof(Vertex), wanted, level.tolerance, 0, nullptr));
+    const float* positions = &vertices_[0].magnified.x;
+    const float extent = meshopt_simplifyScale(positions, vertices_.size(), sizeof(Vertex));
+    indices_.resize(meshopt_simplify(indices_.data(), indices_.data(), indices_.size(), positions, vertices_.size(),
+                                     sizeof(Vertex), wanted, level.tolerance * shell_.cell / extent, 0, nullptr));
   }
 
   Piece toPiece(const ModelDefinition& model, const Level& level) const {
@@ -96,8 +97,9 @@ public:
       if (!isNew) continue;
       const Vec3 at = vertices_[index].position;
       const int paint = level.crisp ? vertices_[index].paint : shell_.colourAt(at);
-      piece.points.push_back({at, shell_.normal(at, shell_.cell * level.normalReach), model.tinted(shell_, at, paint),
-                              paint, model.skinAt(shell_, at)});
+      const Vec3 normal = shell_.normal(at, shell_.cell * level.normalReach);
+      const Vec3 swollen = at + normal * (level.crisp ? 0 : lostDepth(vertices_[index].point));
+      piece.points.push_back({swollen, normal, model.tinted(shell_, at, paint), paint, model.skinAt(shell_, at)});
     }
     piece.place(shell_.frame, shell_.symmetric, model.skeleton);
     return piece;
@@ -108,8 +110,26 @@ private:
     /// What the simplifier sees.
     Vec3 magnified;
     Vec3 position;
+    /// The dense mesh's point, which the vertices on either side of a seam share.
+    std::uint32_t point;
     int paint;
   };
+
+  /// Large flat triangles cut through a round limb and leave it thin. This is how deep those round a point lie.
+  float lostDepth(std::uint32_t point) const {
+    float depth = 0;
+    int count = 0;
+    for (std::size_t index = 0; index < indices_.size(); ++index) {
+      if (vertices_[indices_[index]].point != point) continue;
+      Vec3 middle(0);
+      for (const std::uint32_t corner : std::span(indices_).subspan(index / 3 * 3, 3)) {
+        middle += vertices_[corner].position / 3.f;
+      }
+      depth -= shell_.distance(middle);
+      ++count;
+    }
+    return std::max(depth / static_cast<float>(count), 0.f);
+  }
 
   Vec3 magnified(Vec3 point) const {
     constexpr float kGain = 1.3f;

@@ -29,7 +29,9 @@ float distanceTo(const Ellipsoid& ball, Vec3 point) {
   const Vec3 scaled = ball.toLocal * (point - ball.centre) / ball.radii;
   const float level = glm::length(scaled);
   const float slope = glm::length(scaled / ball.radii);
-  return slope > 0 ? level * (level - 1) / slope : -ball.radii.x;
+  // The estimate runs away near the middle of a thin ellipsoid.
+  const float deepest = -std::min({ball.radii.x, ball.radii.y, ball.radii.z});
+  return slope > 0 ? std::max(level * (level - 1) / slope, deepest) : deepest;
 }
 
 Vec3 halfSizeAt(const RoundBox& box, float z) {
@@ -76,6 +78,14 @@ void mirror(auto& oriented) {
   oriented.toLocal[0] *= -1.f;
 }
 
+void shift(Cone& cone, Vec3 offset) {
+  cone.from.centre += offset;
+  cone.to.centre += offset;
+}
+void shift(auto& centred, Vec3 offset) {
+  centred.centre += offset;
+}
+
 /// How far the bar at `point` reaches out of its volume.
 float stripeReach(Vec3 stripes, Vec3 point) {
   constexpr float kWobble = 0.18f;
@@ -110,6 +120,12 @@ Solid Solid::mirrored(int twinBone) const {
   Solid image{shape, twinBone};
   std::visit([](auto& solid) { mirror(solid); }, image.shape);
   return image;
+}
+
+Solid Solid::moved(Vec3 offset) const {
+  Solid copy = *this;
+  std::visit([offset](auto& solid) { shift(solid, offset); }, copy.shape);
+  return copy;
 }
 
 void Volume::fitBounds() {

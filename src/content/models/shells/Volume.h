@@ -47,6 +47,7 @@ struct Solid {
   /// Its furthest points in 26 directions.
   std::vector<Vec3> outline() const;
   Solid mirrored(int twinBone) const;
+  Solid moved(Vec3 offset) const;
 };
 
 /// Breaks up the edge or the inside of a painted volume. A size of 0 switches each off.

@@ -52,6 +52,15 @@ std::vector<Solid> readCarriedSolids(Statement& statement, const ModelDefinition
   return solids;
 }
 
+void readRepeats(Statement& statement, std::vector<Solid>& solids) {
+  constexpr int kMostRepeats = 100;
+  const Value count = statement.option("n");
+  if (!count) return;
+  const Vec3 step = statement.option("step").vec3();
+  const std::size_t copies = solids.size() * (count.integerIn(1, kMostRepeats) - 1);
+  for (std::size_t index = 0; index < copies; ++index) solids.push_back(solids[index].moved(step));
+}
+
 Pattern readPattern(Statement& statement) {
   Pattern pattern;
   pattern.rough = statement.option("rough").number(0);
@@ -111,6 +120,7 @@ void readVolume(Statement& statement, const ModelDefinition& model, Shell& shell
                                                        {"tint", Role::Tint}});
   volume.solids = volume.role == Role::Add ? readCarriedSolids(statement, model)
                                            : readSolids(statement, statement.next("a kind of volume"));
+  readRepeats(statement, volume.solids);
   volume.fitBounds();
   if (volume.role == Role::Tint) volume.blend = statement.option("k").positive(std::max(shell.blend, shell.cell));
   const bool shapes = volume.role == Role::Add || volume.role == Role::Cut;

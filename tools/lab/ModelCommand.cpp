@@ -144,8 +144,10 @@ int drawSheet(const Options& options) {
     top += kTopHeight;
     if (single) drawRow(sheet, studio, kBottomRow, top, kBottomHeight);
     const std::vector<Mesh>& levels = modelMesh(name)->levels;
-    fmt::print("{}: {} bones, {} / {} / {} triangles\n", name, modelSkeleton(name).bones.size(),
-               levels[0].triangleCount(), levels[1].triangleCount(), levels[2].triangleCount());
+    const Vec3 size = modelMesh(name)->bounds.size();
+    fmt::print("{}: {:.2f} x {:.2f} x {:.2f} m, {} bones, {} / {} / {} triangles\n", name, size.x, size.y, size.z,
+               modelSkeleton(name).bones.size(), levels[0].triangleCount(), levels[1].triangleCount(),
+               levels[2].triangleCount());
   }
   savePicture(options.out, sheet);
   return 0;

@@ -6,6 +6,7 @@
 
 #include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Object.h"
 #include "shell/audio/AudioManager.h"
 
@@ -71,6 +72,10 @@ void rotateTowardsOnYPlane(Object& source, const Object& target, float step) {
   const Vec3 local = source.toLocalPoint(target.position());
   const float yaw = getAngle(local.x, local.z) * kRadiansToDegrees;
   source.setLocalEulerAngles(source.localEulerAngles() + kUp * clamp(yaw, -step, step));
+}
+
+RigidBody* getRigidBody(const Object& object) {
+  return object.findInParents<RigidBody>();
 }
 
 void playSound(const AudioClip* sound, const Vec3& position, float volume, float spacialBlend, std::string_view soundID,

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "sandbox/maps/SandBoxMap.h"
-#include "units/framework/AttachedWeaponInfo.h"
+#include "units/framework/body/AttachedWeaponInfo.h"
 
 namespace tussle {
 

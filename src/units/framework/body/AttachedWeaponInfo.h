@@ -4,7 +4,7 @@
 
 namespace tussle {
 
-/// How one part hangs on a unit: all that a map needs to attach it again.
+/// How one part is attached to a unit: what a map saves of it.
 struct AttachedWeaponInfo {
   int weaponPrefabIndex = 0;
   float scale = 1;
@@ -12,8 +12,10 @@ struct AttachedWeaponInfo {
   /// Relative to the parent body.
   Vec3 localPosition{0};
   Quat localRotation{1, 0, 0, 0};
-  /// In the unit's `RigidBodyMap`.
+  /// The parent's number in the unit's `RigidBodyMap`.
   int parentRigidBodyIndex = 0;
+
+  bool operator==(const AttachedWeaponInfo&) const = default;
 };
 
 }  // namespace tussle

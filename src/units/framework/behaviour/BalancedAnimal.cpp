@@ -1,0 +1,54 @@
+#include "units/framework/behaviour/BalancedAnimal.h"
+
+namespace tussle {
+namespace {
+
+/// Seconds that limp joints spend at their partial strength, however soon the body is level.
+constexpr float kShortestGetUp = 0.5f;
+
+}  // namespace
+
+void BalancedAnimal::processAttacking() {
+  if (const auto& attack = traits().locomotion.attack) applyGait(*attack);
+}
+
+void BalancedAnimal::applyGait(const Gait& gait) {
+  const Locomotion& locomotion = traits().locomotion;
+  const Tilt tilt = gait.tilt.value_or(locomotion.tilt);
+  if (isUprightWithin(tilt)) {
+    balancing(gait.balance);
+    if (gait.steer.force > 0) direction(gait.steer);
+    if (gait.drive.maxSpeed > 0) applyRunForces(gait.drive);
+  }
+  checkBalance(gait.fallsAt.value_or(tilt), locomotion.recovery);
+}
+
+void BalancedAnimal::checkBalance(const Tilt& limit, const Recovery& recovery) {
+  if (isOffBalance_) {
+    if (now() > timeToStartGettingUp_) getUp(recovery);
+  } else if (!isUprightWithin(limit)) {
+    tipOver(recovery.delay.value_or(family().getUp));
+  }
+}
+
+void BalancedAnimal::tipOver(const GetUpDelay& delay) {
+  isOffBalance_ = true;
+  timeToStartGettingUp_ = now() + delay.wait.draw() - delay.healthBonus * getMainHealthRatio();
+  if (!family().goesLimp) return;
+  getJointStrengthControl().breakLimbsTemporarily();
+  jointsRestored_ = false;
+}
+
+void BalancedAnimal::getUp(const Recovery& recovery) {
+  // Before the test below, so that a unit which lands upright is not left at its partial strength.
+  if (!std::exchange(jointsRestored_, true)) getJointStrengthControl().restoreLimbsStrengthPartial();
+  balancing(Balancing::even(recovery.force, recovery.speed));
+  if (recovery.pullUp > 0) headRigidBody->addForce(kUp * recovery.pullUp);
+
+  const bool limp = family().goesLimp;
+  if (!isUprightWithin(recovery.stable) || (limp && now() <= timeToStartGettingUp_ + kShortestGetUp)) return;
+  isOffBalance_ = false;
+  if (limp) getJointStrengthControl().restoreLimbsStrength();
+}
+
+}  // namespace tussle

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "units/framework/behaviour/RagdollAnimal.h"
+
+namespace tussle {
+
+/// A unit that is held level, turned and driven through its main body, tips over when it leans too far, and gets up.
+class BalancedAnimal : public RagdollAnimal {
+public:
+  bool getIsOffBalance() const { return isOffBalance_; }
+  bool isOnItsFeet() const override { return !isOffBalance_ && RagdollAnimal::isOnItsFeet(); }
+
+protected:
+  using RagdollAnimal::RagdollAnimal;
+
+  // Each acts for this physics step.
+
+  void balancing(const Balancing& values) { keepLevel(*mainRigidBody, values); }
+  /// Towards the effective motion target.
+  void direction(const Steering& values) { steerTowards(*mainRigidBody, motionTargetEffective->position(), values); }
+  void applyRunForces(const RunDrive& values) { driveAlong(*mainRigidBody, forwardDirection(), values); }
+  /// Lets the unit tip over beyond `limit`, and gets it up again; that only advances while this is called.
+  void checkBalance(const Tilt& limit, const Recovery& recovery);
+  /// The gait's forces while the unit is within its tilt, and then the balance check.
+  virtual void applyGait(const Gait& gait);
+
+  bool isUprightWithin(const Tilt& tilt) const { return isStable(*mainRigidBody, tilt); }
+  bool isUprightWithin(float tilt) const { return isUprightWithin({tilt, tilt}); }
+
+  void processIdling() override { applyGait(traits().locomotion.idle); }
+  void processWalking() override { applyGait(traits().locomotion.walk); }
+  void processRunning() override { applyGait(traits().locomotion.run); }
+  void processAttacking() override;
+
+private:
+  void tipOver(const GetUpDelay& delay);
+  void getUp(const Recovery& recovery);
+
+  bool isOffBalance_ = false;
+  bool jointsRestored_ = true;
+  float timeToStartGettingUp_ = 0;
+};
+
+}  // namespace tussle

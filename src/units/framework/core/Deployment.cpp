@@ -1,0 +1,35 @@
+#include "units/framework/core/Deployment.h"
+
+#include "units/framework/body/IAnimalRigidBodyControl.h"
+#include "units/framework/core/IAnimal.h"
+#include "units/framework/core/IBattlefield.h"
+#include "units/framework/targeting/Pathfinding.h"
+
+namespace tussle {
+
+void deployUnit(IAnimal& animal, const UnitSettings& settings, IBattlefield& battlefield, PrefabsManager& prefabs) {
+  animal.setTeam(settings.team);
+  animal.turnOffAI();
+  animal.pathFindingScript->mainScript = battlefield;
+  animal.rigidBodyControlScript->prefabsManager = prefabs;
+  animal.rigidBodyControlScript->init();
+
+  AnimalPropsOverride& props = *animal.propsOverrideScript;
+  props.setAIMode(settings.aiOverride);
+  props.setMaxDetectionRange(settings.detectionRange);
+  props.setHPMultiplier(settings.healthMultiplier);
+  props.setDamageMultiplier(settings.damageMultiplier);
+  props.setScale(settings.scale);
+}
+
+UnitSettings settingsOf(const IAnimal& animal) {
+  const AnimalPropsOverride& props = *animal.propsOverrideScript;
+  return {.team = animal.getTeam(),
+          .aiOverride = props.getAIOverride(),
+          .detectionRange = props.getMaxDetectionRange(),
+          .healthMultiplier = props.getHPMultiplier(),
+          .damageMultiplier = props.getDamageMultiplier(),
+          .scale = props.getScale()};
+}
+
+}  // namespace tussle

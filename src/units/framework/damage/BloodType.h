@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tussle {
+
+enum class BloodType { RED_BLOOD, INSECT_BLOOD, NONE };
+
+}  // namespace tussle

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/scene/Component.h"
+#include "units/framework/core/Timing.h"
+#include "units/framework/damage/BloodType.h"
+
+namespace tussle {
+
+class IAnimal;
+
+/// A hitter code for a hit without a body of its own. No body's identity code lies in this range.
+int randomHitterCode();
+
+/// A unit's health: all damage comes through here, and at 0 the unit dies.
+class IDamageTakerProcessor : public Component {
+public:
+  Ref<IAnimal> animalScript;
+  BloodType bloodType = BloodType::RED_BLOOD;
+  /// Off until the corpse has bled; it is then put on the ground below `bloodPoolPosition`.
+  Ref<Object> bloodPool;
+  Ref<Object> bloodPoolPosition;
+
+  float health = 0;
+  /// Full health: the type's default times the editor's multiplier.
+  float actualInitHealth = 0;
+
+  /// A victim without an enemy turns on the attacker, who may be empty. One hitter hurts at most once in 0.25 s.
+  void processDamage(float damage, int hitterHashCode, const Ref<IAnimal>& inflicterAnimal);
+  /// Straight into the health, as for a fall.
+  void processDamageExtra(float damage);
+
+  virtual float getDefaultInitHealth() const = 0;
+  bool isAlive() const { return health > 0; }
+  float getHealthRatio() const { return health / actualInitHealth; }
+  /// Also of a corpse.
+  int getTeam() const;
+
+protected:
+  void awake() override;
+  void start() override { startExtraProcessing(); }
+  virtual void startExtraProcessing() {}
+  /// After each hit that was taken, the killing one too.
+  virtual void processDamageExtraExtra(float /*damage*/) {}
+  /// Takes the unit out of the battle, and then calls `processDeathExtra`.
+  virtual void processDeath();
+  virtual void processDeathExtra() {}
+
+  Routine showBloodPool(float waitTime);
+
+private:
+  std::unordered_map<int, Cooldown> nextTimeCanHitForHitter_;
+};
+
+}  // namespace tussle

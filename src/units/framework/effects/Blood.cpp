@@ -1,0 +1,170 @@
+#include "units/framework/effects/Blood.h"
+
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/render/effects/ParticlePresets.h"
+#include "engine/render/effects/Sprites.h"
+#include "engine/scene/Scene.h"
+#include "shell/Util.h"
+#include "shell/settings/GameSettings.h"
+#include "units/framework/core/Ground.h"
+#include "units/framework/core/IAnimal.h"
+#include "units/framework/core/RandomRange.h"
+#include "units/framework/damage/DamageTaker.h"
+#include "units/framework/targeting/IAnimalInfo.h"
+
+namespace tussle {
+namespace {
+
+/// Metres across, before a stain's own draw.
+constexpr float kStainSize = 0.42f;
+constexpr float kStainLife = 7;
+constexpr float kStainSpreadTime = 0.15f;
+
+constexpr float kStreamStainPeriod = 0.1f;
+constexpr RandomRange kStreamStainScale{0.75f, 1.5f};
+constexpr float kStreamAfterlife = 12;
+
+constexpr RandomRange kBurstStainScale{1, 2};
+constexpr RandomRange kBurstStainLife{kStainLife, kStainLife + 3};
+constexpr RandomRange kBurstStainOffset{0.5f, 1};
+constexpr float kBurstLife = 11;
+
+constexpr float kPoolSpreadTime = 4;
+
+bool shows(BloodType type) {
+  return type != BloodType::NONE && GameSettings::isGoreOn();
+}
+
+Color colorOf(BloodType type) {
+  return type == BloodType::INSECT_BLOOD ? particles::kInsectBlood : particles::kRedBlood;
+}
+
+/// On the ground blood is darker than in the air.
+Ink stainInk(BloodType type) {
+  return {colorOf(type) * Color{0.8f, 0.8f, 0.8f, 0.92f}};
+}
+
+Quat anyYaw() {
+  return fromYaw(effectsRandom().range(0, 360));
+}
+
+/// Drops fall as if gravity were half as strong, because they are thrown up first.
+float fallTime(float height) {
+  constexpr float kDropGravity = 4.9f;
+  return std::sqrt(2 * height / kDropGravity);
+}
+
+Object& addEffectObject(std::string name, const Pose& pose, float scale, Object& parent) {
+  Object& effect = parent.scene().createObject(std::move(name), pose);
+  effect.setLocalScale(scale);
+  effect.setParent(&parent);
+  return effect;
+}
+
+void stain(BloodType type, const Vec3& ground, float scale, float life, Object& parent) {
+  Object& mark = addEffectObject("Blood", {ground + kUp * kBloodLift, anyYaw()}, scale, parent);
+  Decal& decal = mark.add<Decal>(SpriteShape::Splat, stainInk(type), kStainSize);
+  decal.spreadTime = kStainSpreadTime;
+  decal.lifetime = life;
+  destroyAfter(mark, life);
+}
+
+}  // namespace
+
+void BloodSplash::startBloodFlow(BloodType bloodType) {
+  if (!shows(bloodType)) return;
+  if (!particles_) particles_ = object().add<ParticleSystem>(particles::bloodStream(), ParticleSystem::Start::WhenPlayed);
+  if (const IAnimal* carrier = animal ? nullptr : Util::getAnimalScript(object())) animal = carrier->object();
+  bloodType_ = bloodType;
+  isBloodFlowing_ = true;
+  particles_->tint = colorOf(bloodType);
+  particles_->play();
+}
+
+void BloodSplash::startBloodFlow(BloodType bloodType, float duration) {
+  startBloodFlow(bloodType);
+  after(seconds(duration), [this] { stopBloodFlow(); });
+}
+
+void BloodSplash::stopBloodFlow() {
+  isBloodFlowing_ = false;
+  if (particles_) particles_->stop();
+}
+
+void BloodSplash::destroyBlood() {
+  stopBloodFlow();
+  destroyAfter(object(), kStreamAfterlife);
+}
+
+void BloodSplash::update() {
+  if (!isBloodFlowing_ || !nextStain_.tryStart(kStreamStainPeriod)) return;
+  const auto drop = dropToGround(position(), kBloodReach);
+  if (!drop) return;
+  after(seconds(fallTime(*drop)), [this, ground = position() + kDown * *drop] {
+    if (animal) stain(bloodType_, ground, kStreamStainScale.draw(effectsRandom()), kStainLife, *animal);
+  });
+}
+
+BloodSplash& addBloodSplash(Object& wound) {
+  return wound.addChild("BloodSplash", {.rotation = lookRotation(kUp)}).add<BloodSplash>();
+}
+
+void BloodSplashControl::start() {
+  after(seconds(startTime), [this] { object().get<BloodSplash>().startBloodFlow(bloodType); });
+  after(seconds(stopTime), [this] { object().get<BloodSplash>().destroyBlood(); });
+}
+
+void BloodExplosion::start() {
+  destroyAfter(object(), kBurstLife);
+  if (!shows(bloodType)) return;
+  object().add<ParticleSystem>(particles::bloodBurst()).tint = colorOf(bloodType);
+  const auto drop = dropToGround(position(), kBloodReach);
+  if (!drop) return;
+
+  Random& random = effectsRandom();
+  const float spacing = bloodSeparation * object().scale().x;
+  for (const float z : {0.f, 1.f, -1.f}) {
+    for (const float x : {0.f, 1.f, -1.f}) {
+      const Vec3 offset{x * spacing * kBurstStainOffset.draw(random), -*drop, z * spacing * kBurstStainOffset.draw(random)};
+      after(seconds(fallTime(*drop) + random.range(0, timeVariance)), [this, &random, ground = position() + offset] {
+        const float scale = kBurstStainScale.draw(random);
+        stain(bloodType, ground, scale, kBurstStainLife.draw(random), object());
+      });
+    }
+  }
+}
+
+void openWound(const DamageTaker& zone, const Pose& place, float scale) {
+  if (!shows(zone.getBloodType())) return;
+  Object& wound = addEffectObject("Wound", place, scale, *zone.object().parent());
+  wound.add<BloodSplash>().animal = zone.getAnimalScript()->object();
+  wound.add<BloodSplashControl>().bloodType = zone.getBloodType();
+}
+
+void burstBlood(BloodType bloodType, const Vec3& position, Object& parent, float scale) {
+  if (shows(bloodType)) addEffectObject("BloodBurst", {position}, scale, parent).add<BloodExplosion>().bloodType = bloodType;
+}
+
+Object& addBloodPool(Object& parent, BloodType bloodType, float size) {
+  Object& pool = parent.addChild("BloodPool", {.rotation = anyYaw()});
+  pool.setActive(false);
+  if (bloodType != BloodType::NONE) pool.add<Decal>(SpriteShape::Pool, stainInk(bloodType), size).spreadTime = kPoolSpreadTime;
+  return pool;
+}
+
+void ImpactBloodSplash::onDisable() {
+  if (bloodSplash) bloodSplash->stopBloodFlow();
+}
+
+void ImpactBloodSplash::onTriggerEnter(Collider& other) {
+  constexpr float kSpacialBlend = 0.6f;
+  const DamageTaker* zone = animalScript ? findEnemyZone(other, animalScript->getTeam()) : nullptr;
+  if (!zone || bloodSplash->isBloodFlowingNow()) return;
+  bloodSplash->startBloodFlow(zone->getBloodType());
+  if (std::exchange(impactSoundPlayed_, true)) return;
+  Util::playOneOf(swingImpactSound, animalScript->animalInfo->position(), 1, kSpacialBlend);
+}
+
+}  // namespace tussle

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "content/sounds/Sounds.h"
+#include "engine/physics/ContactListener.h"
+#include "engine/scene/Component.h"
+#include "units/framework/core/Timing.h"
+#include "units/framework/damage/BloodType.h"
+
+// Streams, bursts and pools. With gore off, or for a unit without blood, none of them starts: callers need not ask.
+namespace tussle {
+
+class DamageTaker;
+class IAnimal;
+class ParticleSystem;
+
+/// Metres below a wound within which blood finds the ground, and how far above the ground it then lies.
+inline constexpr float kBloodReach = 50;
+inline constexpr float kBloodLift = 0.1f;
+
+/// A stream from a wound, along its object's z, that stains the ground below.
+class BloodSplash final : public Component {
+public:
+  /// Under which the stains hang; at first the root of the unit that the stream is on.
+  Ref<Object> animal;
+
+  void startBloodFlow(BloodType bloodType);
+  void startBloodFlow(BloodType bloodType, float duration);
+  /// The drops that are falling still land.
+  void stopBloodFlow();
+  /// Stops, and destroys the stream's object once its last drop has landed.
+  void destroyBlood();
+  bool isBloodFlowingNow() const { return isBloodFlowing_; }
+
+private:
+  void update() override;
+  void onDisable() override { stopBloodFlow(); }
+
+  Ref<ParticleSystem> particles_;
+  BloodType bloodType_ = BloodType::RED_BLOOD;
+  bool isBloodFlowing_ = false;
+  Cooldown nextStain_;
+};
+
+/// A quiet stream on a new child of `wound`, pointing up.
+BloodSplash& addBloodSplash(Object& wound);
+
+/// Runs the stream on its object for a while, and then removes it.
+class BloodSplashControl final : public Component {
+public:
+  BloodType bloodType = BloodType::RED_BLOOD;
+  /// Seconds from its start.
+  float startTime = 0;
+  float stopTime = 0.35f;
+
+private:
+  void start() override;
+};
+
+/// A burst of drops that leaves nine stains around the point below it, and then removes its object.
+class BloodExplosion final : public Component {
+public:
+  BloodType bloodType = BloodType::RED_BLOOD;
+  /// Metres between the stains, at scale 1, and the seconds over which they land.
+  float bloodSeparation = 0.7f;
+  float timeVariance = 0.3f;
+
+private:
+  void start() override;
+};
+
+/// A short stream from a fresh wound, along the z of `place`, that moves with the wounded body.
+void openWound(const DamageTaker& zone, const Pose& place, float scale = 1);
+/// A burst under `parent`, which should not move: a unit's root.
+void burstBlood(BloodType bloodType, const Vec3& position, Object& parent, float scale = 1);
+/// The pool under a corpse, switched off: it spreads to `size` metres once it is switched on.
+Object& addBloodPool(Object& parent, BloodType bloodType, float size);
+
+/// On a trigger that is switched on for one swing: the first enemy that it touches bleeds, and the blow sounds once.
+class ImpactBloodSplash final : public Component, public ContactListener {
+public:
+  Ref<IAnimal> animalScript;
+  Ref<BloodSplash> bloodSplash;
+  Sound swingImpactSound;
+
+private:
+  void onEnable() override { impactSoundPlayed_ = false; }
+  void onDisable() override;
+  void onTriggerEnter(Collider& other) override;
+
+  bool impactSoundPlayed_ = false;
+};
+
+}  // namespace tussle

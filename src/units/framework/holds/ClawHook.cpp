@@ -1,0 +1,67 @@
+#include "units/framework/holds/ClawHook.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/RigidBody.h"
+#include "units/framework/core/IAnimal.h"
+#include "units/framework/damage/DamageTaker.h"
+#include "units/framework/effects/Blood.h"
+#include "units/framework/sounds/ImpactSounds.h"
+
+namespace tussle {
+namespace {
+
+constexpr float kTick = 0.2f;
+/// The trigger grows during a hold, so that the victim's struggling does not take it out.
+constexpr Vec3 kHoldingScale{1, 1.5f, 1};
+
+}  // namespace
+
+void ClawHook::onTriggerEnter(Collider& other) {
+  if (isPiercing_ || !isRunning() || !rest_.isOver() || !animalScript) return;
+  DamageTaker* zone = findEnemyZone(other, animalScript->getTeam());
+  if (zone && (canBiteEvenIfBitten || !isHeld(*piercerRigidBody))) startPiercing(other, *zone);
+}
+
+void ClawHook::onTriggerExit(Collider& other) {
+  if (!ignoreTriggerExit && grip_.zone && &other.object() == &grip_.zone->object()) stopPiercing();
+}
+
+void ClawHook::startPiercing(Collider& other, DamageTaker& damageTaker) {
+  stopPiercing();
+  if (!grip_.take(other, damageTaker, *piercerRigidBody, maximumBiteForce)) return;
+  isPiercing_ = true;
+  if (optionalHitSound) optionalHitSound->playHitSound();
+  if (blood) blood->startBloodFlow(damageTaker.getBloodType());
+  object().setLocalScale(kHoldingScale);
+
+  ownMass_ = RigidBodyBittenScript::ownMassOf(*piercerRigidBody);
+  RigidBodyBittenScript::of(*piercerRigidBody).addMass(grip_.bodyMass);
+  RigidBodyBittenScript::of(*grip_.body).addMass(ownMass_);
+  hold_.start(pierceTime.draw());
+}
+
+void ClawHook::stopPiercing() {
+  if (!std::exchange(isPiercing_, false)) return;
+  if (blood) blood->stopBloodFlow();
+  object().setLocalScale(1);
+  grip_.letGo();
+  if (piercerRigidBody) RigidBodyBittenScript::of(*piercerRigidBody).removeMass(grip_.bodyMass);
+  if (grip_.body) RigidBodyBittenScript::of(*grip_.body).removeMass(ownMass_);
+  rest_.start(minTimeBetweenPiercing);
+}
+
+void ClawHook::overrideAnchor(const Vec3& anchorPos) {
+  if (grip_.joint) grip_.joint->setConnectedAnchor(anchorPos);
+}
+
+void ClawHook::fixedUpdate() {
+  if (!isPiercing_) return;
+  const bool holds = grip_.joint && !hold_.isOver();
+  if (holds && grip_.isVictimAlive() && nextTick_.tryStart(kTick)) {
+    grip_.zone->dealDirectDamage(damagePerSecond * kTick, *piercerRigidBody, animalScript);
+  }
+  if (!holds || (!grip_.isVictimAlive() && !holdAfterDeath)) stopPiercing();
+}
+
+}  // namespace tussle

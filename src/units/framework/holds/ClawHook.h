@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/physics/ContactListener.h"
+#include "engine/scene/Component.h"
+#include "units/framework/core/RandomRange.h"
+#include "units/framework/core/Timing.h"
+#include "units/framework/damage/DamageOverride.h"
+#include "units/framework/holds/Grip.h"
+
+namespace tussle {
+
+class BloodSplash;
+class IAnimal;
+class OnHitSound;
+
+struct ClawHookSettings {
+  /// Newtons of pull that tear the victim loose.
+  float maximumBiteForce = 4000;
+  /// Seconds that a hold lasts, and that pass before the next.
+  RandomRange pierceTime{1, 2};
+  float minTimeBetweenPiercing = 1;
+  /// Dealt in ticks of 0.2 s, of which a victim takes every second one.
+  float damagePerSecond = 0;
+  bool canBiteEvenIfBitten = false;
+  bool holdAfterDeath = false;
+  bool ignoreTriggerExit = false;
+};
+
+/// A jaw, claw or spike. When its trigger touches an enemy it locks the touched body to its own, evens out their
+/// masses, and hurts until its time is up or the victim tears loose.
+class ClawHook final : public Component, public ClawHookSettings, public ContactListener, public AnimDamageOverride {
+public:
+  explicit ClawHook(const ClawHookSettings& settings = {}) : ClawHookSettings(settings) {}
+
+  Ref<IAnimal> animalScript;
+  Ref<RigidBody> piercerRigidBody;
+  /// These two may be empty.
+  Ref<BloodSplash> blood;
+  Ref<OnHitSound> optionalHitSound;
+
+  void startPiercing(Collider& other, DamageTaker& damageTaker);
+  void stopPiercing();
+  bool isPiercing() const { return isPiercing_; }
+  void disableTemporarily(float time) { rest_.start(time); }
+  /// Pulls the victim to a point in the holding body's own space.
+  void overrideAnchor(const Vec3& anchorPos);
+
+  // Of the present or the last hold. A reference tests false once its target has died or gone.
+
+  const Ref<IAnimal>& getPiercedAnimalScript() const { return grip_.victim; }
+  const Ref<RigidBody>& getPiercedRigidBody() const { return grip_.body; }
+  const Ref<Collider>& getPiercedCollider() const { return grip_.collider; }
+  const Ref<DamageTaker>& getPiercedDamageTaker() const { return grip_.zone; }
+  /// Kilograms, as they were when the hold began.
+  float getPiercedRigidBodyMass() const { return grip_.bodyMass; }
+  float getPiercedAnimalMass() const { return grip_.victimMass; }
+
+  void applyDamageMultiplier(float multiplier) override { damagePerSecond *= multiplier; }
+
+private:
+  void fixedUpdate() override;
+  void onDisable() override { stopPiercing(); }
+  void onTriggerEnter(Collider& other) override;
+  void onTriggerExit(Collider& other) override;
+
+  Grip grip_;
+  bool isPiercing_ = false;
+  /// What the hook's body weighed by itself when the hold began.
+  float ownMass_ = 0;
+  Cooldown hold_;
+  Cooldown rest_;
+  Cooldown nextTick_;
+};
+
+}  // namespace tussle

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace tussle {
+
+class Collider;
+class DamageTaker;
+class IAnimal;
+class Joint;
+class RigidBody;
+
+/// The body on an object or on one of its four nearest ancestors; else null.
+RigidBody* findHeldBody(const Object& touched);
+/// Somebody holds the body: it carries a second joint beside the one to its parent.
+bool isHeld(const RigidBody& body);
+
+/// One body of a victim, locked to a holder's. What it knows of the victim stays after it has let go.
+struct Grip {
+  Ref<Collider> collider;
+  Ref<DamageTaker> zone;
+  Ref<IAnimal> victim;
+  Ref<RigidBody> body;
+  /// On the victim's body; gone once the victim has torn loose.
+  Ref<Joint> joint;
+  /// Kilograms, when it took hold.
+  float bodyMass = 0;
+  float victimMass = 0;
+
+  /// Answers false, and changes nothing, when the collider has no body.
+  bool take(Collider& touched, DamageTaker& touchedZone, RigidBody& holder, float breakForce);
+  void letGo();
+  bool isVictimAlive() const;
+};
+
+/// While a body holds others or is held, it weighs as much as the heaviest of them, so that the lock stays stiff.
+class RigidBodyBittenScript final : public Component {
+public:
+  /// The body's own, which is added when it has none.
+  static RigidBodyBittenScript& of(RigidBody& body);
+  /// What the body weighs by itself, held or not.
+  static float ownMassOf(const RigidBody& body);
+  static void setOwnMass(RigidBody& body, float mass);
+
+  void addMass(float mass);
+  void removeMass(float mass);
+
+private:
+  void setMass();
+
+  /// Only known while there are `masses_`; otherwise the body knows.
+  float initMass_ = 0;
+  std::vector<float> masses_;
+};
+
+}  // namespace tussle

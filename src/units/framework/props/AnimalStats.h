@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "units/framework/core/Timing.h"
+
+namespace tussle {
+
+class IAnimal;
+
+/// The health bar that floats over a unit and faces the player. It goes when the unit dies.
+class AnimalStats final : public Component {
+public:
+  /// Whether all bars show. It outlives scenes.
+  static bool showAnimalHP;
+
+  /// Makes a bar `width` metres wide, on a new child of the unit's root, that stays `rise` metres above `anchor`.
+  static AnimalStats& addTo(IAnimal& animal, Object& anchor, float rise, float width);
+
+private:
+  void start() override;
+  void lateUpdate() override;
+
+  Ref<IAnimal> animal_;
+  Ref<Object> anchor_;
+  float rise_ = 0;
+  Ref<Object> healthBar_;
+  /// The two ends of the bar, which grow towards each other.
+  Ref<Object> remaining_;
+  Ref<Object> lost_;
+  Cooldown nextReading_;
+};
+
+/// Keeps its object on the ground under a unit: for the selection circle.
+class GroundFollower final : public Component {
+public:
+  Ref<IAnimal> animal;
+
+private:
+  void lateUpdate() override;
+};
+
+}  // namespace tussle

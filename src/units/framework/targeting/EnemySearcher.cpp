@@ -1,0 +1,83 @@
+#include "units/framework/targeting/EnemySearcher.h"
+
+#include "engine/core/ProcessState.h"
+#include "units/framework/core/IAnimal.h"
+#include "units/framework/targeting/IAnimalInfo.h"
+
+namespace tussle {
+namespace {
+
+Stagger firstScans;
+const OnRestart restartScans([] { firstScans = {}; });
+
+}  // namespace
+
+void EnemySearcher::start() {
+  nextScan_.start(firstScans.next());
+}
+
+void EnemySearcher::update() {
+  if (nextScan_.tryStart(detectionPeriod)) scanForEnemies();
+}
+
+void EnemySearcher::scanForEnemies() {
+  IAnimalInfo* enemy = findNearestEnemy();
+  if (!enemy && closestEnemy && closestEnemy->isAlive()) enemy = closestEnemy.get();
+  if (enemy) {
+    overrideEnemy(*enemy);
+  } else {
+    reset();
+  }
+}
+
+IAnimalInfo* EnemySearcher::findNearestEnemy() const {
+  const Vec3 here = position();
+  const int team = animalScript->getTeam();
+  IAnimalInfo* nearest = nullptr;
+  float nearestSquared = detectionRange * detectionRange;
+  for (const Ref<IAnimal>& other : IAnimal::animalRegister) {
+    if (!other || other->getTeam() == team) continue;
+    const float squared = lengthSquared(other->animalInfo->position() - here);
+    if (squared < nearestSquared) {
+      nearestSquared = squared;
+      nearest = other->animalInfo.get();
+    }
+  }
+  return nearest;
+}
+
+void EnemySearcher::overrideEnemy(IAnimalInfo& enemy) {
+  closestEnemy = enemy;
+  closestDamagePoint = enemy.getClosestDamagePoint(position(), position().y + maxAttackHeightAdj);
+}
+
+void EnemySearcher::reset() {
+  closestEnemy = nullptr;
+  closestDamagePoint = nullptr;
+}
+
+IAnimal& EnemySearcher::getEnemy() const {
+  return *closestEnemy->animalScript;
+}
+
+Object& EnemySearcher::getClosestDamagePoint() const {
+  return closestDamagePoint ? *closestDamagePoint : closestEnemy->object();
+}
+
+Vec3 EnemySearcher::getClosestDamagePointPosition() const {
+  return getClosestDamagePoint().position();
+}
+
+Object& EnemySearcher::getEnemyMidPoint() const {
+  return closestEnemy->midPoint ? *closestEnemy->midPoint : getClosestDamagePoint();
+}
+
+Vec3 EnemySearcher::getClosestEnemyMidPointPosition() const {
+  return getEnemyMidPoint().position();
+}
+
+Object& EnemySearcher::getTargetPoint(float bigFromMass) const {
+  return getEnemy().getAnimalMass() > bigFromMass ? getClosestDamagePoint() : getEnemyMidPoint();
+}
+
+}  // namespace tussle

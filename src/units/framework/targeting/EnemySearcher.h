@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "units/framework/core/Timing.h"
+
+namespace tussle {
+
+class IAnimal;
+class IAnimalInfo;
+
+/// Keeps the nearest enemy, and the point on it to aim at. It looks from its own object, which rides a body.
+class EnemySearcher final : public Component {
+public:
+  Ref<IAnimal> animalScript;
+  /// Metres above the searcher, from which on an aim point is out of reach.
+  float maxAttackHeightAdj = 2;
+  /// Seconds between scans.
+  float detectionPeriod = 0.5f;
+  float detectionRange = 100;
+
+  /// Tests false from the end of the frame in which the enemy dies.
+  Ref<IAnimalInfo> closestEnemy;
+  Ref<Object> closestDamagePoint;
+
+  /// With nobody in range it keeps a living enemy, however far that has gone.
+  void scanForEnemies();
+  void overrideEnemy(IAnimalInfo& enemy);
+  void reset();
+
+  // These need an enemy.
+  IAnimal& getEnemy() const;
+  /// The enemy's own object stands in for an aim point that was destroyed since the last scan.
+  Object& getClosestDamagePoint() const;
+  Vec3 getClosestDamagePointPosition() const;
+  /// The aim point when the enemy has no mid point.
+  Object& getEnemyMidPoint() const;
+  Vec3 getClosestEnemyMidPointPosition() const;
+  /// The aim point of an enemy heavier than `bigFromMass` kg, and the middle of a smaller one.
+  Object& getTargetPoint(float bigFromMass) const;
+
+private:
+  void start() override;
+  void update() override;
+  IAnimalInfo* findNearestEnemy() const;
+
+  Cooldown nextScan_;
+};
+
+}  // namespace tussle

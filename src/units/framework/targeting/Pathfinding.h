@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "units/framework/core/Timing.h"
+
+namespace tussle {
+
+class IAnimal;
+class IBattlefield;
+class NavAgent;
+
+/// Keeps a unit's effective motion target on its motion target or, when the map asks for path-finding, on an agent that
+/// runs ahead of the unit along a path there.
+class Pathfinding final : public Component {
+public:
+  Ref<IAnimal> animalScript;
+  Ref<IBattlefield> mainScript;
+  /// On the effective motion target.
+  Ref<NavAgent> navMeshAgent;
+  /// Metres ahead of the unit at which the agent starts each path.
+  float agentOffset = 1;
+  /// Within this many metres of its target the unit heads straight for it.
+  float minDistance = 3;
+  /// For units that fly, and one that the player steers.
+  bool disabled = false;
+
+  void enableAgent();
+  void disableAgent();
+
+private:
+  void start() override;
+  void update() override;
+  void onDestroy() override { disableAgent(); }
+  bool avoidsObstacles() const;
+
+  Cooldown nextPlan_;
+};
+
+}  // namespace tussle

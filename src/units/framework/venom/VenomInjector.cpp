@@ -1,0 +1,47 @@
+#include "units/framework/venom/VenomInjector.h"
+
+#include <algorithm>
+
+#include "engine/physics/RigidBody.h"
+#include "units/framework/core/IAnimal.h"
+#include "units/framework/damage/DamageTaker.h"
+#include "units/framework/effects/Blood.h"
+
+namespace tussle {
+
+void IVenomInjector::injectVenom(const DamageTaker& damageTaker) const {
+  const Ref<IAnimal>& victim = damageTaker.getAnimalScript();
+  if (victim && victim->isAlive()) VenomInflicter::poison(*victim, venomType, venomTopUpRate);
+}
+
+void VenomInjector::onTriggerEnter(Collider& other) {
+  if (isPiercing_ || !isRunning() || !isVenomReady() || !animalScript) return;
+  if (DamageTaker* zone = findEnemyZone(other, animalScript->getTeam())) startPiercing(other, *zone);
+}
+
+void VenomInjector::startPiercing(Collider& other, DamageTaker& damageTaker) {
+  stopPiercing();
+  if (!grip_.take(other, damageTaker, *piercerRigidBody, breakForce)) return;
+  isPiercing_ = true;
+  if (blood) blood->startBloodFlow(damageTaker.getBloodType());
+  injectVenom(damageTaker);
+  sharedMass_ = std::max(grip_.bodyMass, RigidBodyBittenScript::ownMassOf(*piercerRigidBody)) / 2;
+  for (const auto& body : {piercerRigidBody, grip_.body}) RigidBodyBittenScript::of(*body).addMass(sharedMass_);
+  bite_.start(pierceTime.draw());
+}
+
+void VenomInjector::stopPiercing() {
+  if (!std::exchange(isPiercing_, false)) return;
+  if (blood) blood->stopBloodFlow();
+  grip_.letGo();
+  for (const auto& body : {piercerRigidBody, grip_.body}) {
+    if (body) RigidBodyBittenScript::of(*body).removeMass(sharedMass_);
+  }
+  reload_.start(venomReloadTime);
+}
+
+void VenomInjector::fixedUpdate() {
+  if (isPiercing_ && (!grip_.isVictimAlive() || bite_.isOver())) stopPiercing();
+}
+
+}  // namespace tussle

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/physics/ContactListener.h"
+#include "units/framework/core/RandomRange.h"
+#include "units/framework/holds/Grip.h"
+#include "units/framework/venom/VenomInflicter.h"
+
+namespace tussle {
+
+class BloodSplash;
+
+/// A sting or a fang.
+class IVenomInjector : public Component {
+public:
+  VenomType venomType = VenomType::SABRE_TOOTHED_SPIDER;
+  /// What one injection adds to the venom's rate. Over its life that raises the level by about twenty times as much.
+  float venomTopUpRate = 0;
+
+  /// Does nothing to a unit that has died.
+  void injectVenom(const DamageTaker& damageTaker) const;
+};
+
+/// Fangs that lock on to the body they touch, inject once, and must then reload.
+class VenomInjector final : public IVenomInjector, public ContactListener {
+public:
+  Ref<IAnimal> animalScript;
+  Ref<RigidBody> piercerRigidBody;
+  /// May be empty.
+  Ref<BloodSplash> blood;
+  /// Newtons of pull that tear the victim loose.
+  float breakForce = 4000;
+  RandomRange pierceTime{1, 2};
+  float venomReloadTime = 3;
+
+  void startPiercing(Collider& other, DamageTaker& damageTaker);
+  void stopPiercing();
+  bool isItPiercing() const { return isPiercing_; }
+  bool isVenomReady() const { return reload_.isOver(); }
+
+private:
+  void fixedUpdate() override;
+  void onDisable() override { stopPiercing(); }
+  void onTriggerEnter(Collider& other) override;
+
+  Grip grip_;
+  bool isPiercing_ = false;
+  /// The least that both bodies weigh during the bite: half of the heavier.
+  float sharedMass_ = 0;
+  Cooldown bite_;
+  Cooldown reload_;
+};
+
+}  // namespace tussle

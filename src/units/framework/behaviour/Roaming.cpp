@@ -111,7 +111,8 @@ bool RagdollAnimal::beginOrder() {
 bool RagdollAnimal::isNearDestination(float reach) const {
   const Orders& orders = traits_.orders;
   const Vec3 way = motionTarget->position() - mainRigidBody->position();
-  return length(orders.straightLine ? way : horizontal(way)) < reach && (!orders.floor || isTargetOnFloor(*orders.floor));
+  return length(orders.straightLine ? way : horizontal(way)) < reach &&
+         (!orders.floor || isTargetOnFloor(*orders.floor));
 }
 
 void RagdollAnimal::processForcedRunToDestinationState() {

@@ -9,7 +9,8 @@ namespace tussle {
 class Collider;
 class RigidBody;
 
-/// From its start on, one collider passes through the others. Within one unit its `CollisionGroup` already sees to that.
+/// From its start on, one collider passes through the others. Within one unit its `CollisionGroup` already sees to
+/// that.
 class IgnoreCollision final : public Component {
 public:
   Ref<Collider> toBeIgnoredCollider;

@@ -45,7 +45,8 @@ IAttachedWeapon* IAnimalRigidBodyControl::attachWeapon(const AttachedWeaponInfo&
   const RigidBody* parentRigidBody = rigidBodies.getRigidBody(weapon.parentRigidBodyIndex);
   if (!parentRigidBody) return nullptr;
   const Object& parent = parentRigidBody->object();
-  return mount(weapon, {parent.toWorldPoint(weapon.localPosition), parent.rotation() * normalized(weapon.localRotation)});
+  return mount(weapon,
+               {parent.toWorldPoint(weapon.localPosition), parent.rotation() * normalized(weapon.localRotation)});
 }
 
 IAttachedWeapon* IAnimalRigidBodyControl::mount(AttachedWeaponInfo info, const Pose& pose) {

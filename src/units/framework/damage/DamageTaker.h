@@ -15,7 +15,8 @@ class IAnimal;
 class IDamageTakerProcessor;
 class RigidBody;
 
-/// A hit zone: a trigger on the flesh layer. Enemy parts that enter it hurt by their speed, and weapons hurt through it.
+/// A hit zone: a trigger on the flesh layer. Enemy parts that enter it hurt by their speed, and weapons hurt through
+/// it.
 class DamageTaker final : public Component, public ContactListener {
 public:
   /// The unit's, or that of one of its heads.

@@ -75,7 +75,8 @@ void stain(BloodType type, const Vec3& ground, float scale, float life, Object& 
 
 void BloodSplash::startBloodFlow(BloodType bloodType) {
   if (!shows(bloodType)) return;
-  if (!particles_) particles_ = object().add<ParticleSystem>(particles::bloodStream(), ParticleSystem::Start::WhenPlayed);
+  if (!particles_)
+    particles_ = object().add<ParticleSystem>(particles::bloodStream(), ParticleSystem::Start::WhenPlayed);
   if (const IAnimal* carrier = animal ? nullptr : Util::getAnimalScript(object())) animal = carrier->object();
   bloodType_ = bloodType;
   isBloodFlowing_ = true;
@@ -127,7 +128,8 @@ void BloodExplosion::start() {
   const float spacing = bloodSeparation * object().scale().x;
   for (const float z : {0.f, 1.f, -1.f}) {
     for (const float x : {0.f, 1.f, -1.f}) {
-      const Vec3 offset{x * spacing * kBurstStainOffset.draw(random), -*drop, z * spacing * kBurstStainOffset.draw(random)};
+      const Vec3 offset{x * spacing * kBurstStainOffset.draw(random), -*drop,
+                        z * spacing * kBurstStainOffset.draw(random)};
       after(seconds(fallTime(*drop) + random.range(0, timeVariance)), [this, &random, ground = position() + offset] {
         const float scale = kBurstStainScale.draw(random);
         stain(bloodType, ground, scale, kBurstStainLife.draw(random), object());
@@ -144,13 +146,15 @@ void openWound(const DamageTaker& zone, const Pose& place, float scale) {
 }
 
 void burstBlood(BloodType bloodType, const Vec3& position, Object& parent, float scale) {
-  if (shows(bloodType)) addEffectObject("BloodBurst", {position}, scale, parent).add<BloodExplosion>().bloodType = bloodType;
+  if (shows(bloodType))
+    addEffectObject("BloodBurst", {position}, scale, parent).add<BloodExplosion>().bloodType = bloodType;
 }
 
 Object& addBloodPool(Object& parent, BloodType bloodType, float size) {
   Object& pool = parent.addChild("BloodPool", {.rotation = anyYaw()});
   pool.setActive(false);
-  if (bloodType != BloodType::NONE) pool.add<Decal>(SpriteShape::Pool, stainInk(bloodType), size).spreadTime = kPoolSpreadTime;
+  if (bloodType != BloodType::NONE)
+    pool.add<Decal>(SpriteShape::Pool, stainInk(bloodType), size).spreadTime = kPoolSpreadTime;
   return pool;
 }
 

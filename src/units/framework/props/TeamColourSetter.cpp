@@ -12,7 +12,8 @@ Color teamColour(int team) {
 }
 
 void TeamColourSetter::setTeamColour(int team) {
-  for (MeshRenderer* renderer : object().findAllInChildren<MeshRenderer>()) renderer->material.teamColor = teamColour(team);
+  for (MeshRenderer* renderer : object().findAllInChildren<MeshRenderer>())
+    renderer->material.teamColor = teamColour(team);
 }
 
 }  // namespace tussle

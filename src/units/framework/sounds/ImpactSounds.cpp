@@ -35,7 +35,9 @@ void MeeleWeaponImpactSound::onTriggerEnter(Collider& other) {
   constexpr float kCoolOff = 0.5f;
   if (!BlowFilter{animal}.accepts(other) || !quiet_.tryStart(kCoolOff)) return;
   const std::string& tag = other.object().tag;
-  const Sound heard = tag == "HardMetalSound" ? hardMetalSounds : tag == "HardRockSound" ? hardRockSounds : defaultSounds;
+  const Sound heard = tag == "HardMetalSound"  ? hardMetalSounds
+                      : tag == "HardRockSound" ? hardRockSounds
+                                               : defaultSounds;
   Util::playOneOf(heard, position(), volume, kSpacialBlend);
 }
 

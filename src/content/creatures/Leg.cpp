@@ -1,0 +1,110 @@
+#include "content/creatures/Leg.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tussle {
+namespace {
+
+/// Of its full length. A straighter knee snaps.
+constexpr float kLongestSpan = 0.985f;
+/// The share of the whole leg's swing, and of the foot's pitch, that a long ankle takes up.
+constexpr float kAnkleFollow = 0.8f;
+
+Vec3 across(const Vec3& v, const Vec3& axis) {
+  return v - axis * dot(v, axis);
+}
+
+/// From a swing's start to its end, in 0..1. It leaves and lands moving backwards at `groundSlope`, as the ground does.
+float swingProgress(float t, float groundSlope) {
+  return t * t * (3 - 2 * t) - groundSlope * t * (1 - t) * (1 - 2 * t);
+}
+
+}  // namespace
+
+Leg::Leg(const Skeleton& skeleton, std::vector<int> bones, Knee knee) : bones_(std::move(bones)) {
+  const auto joint = [&](std::size_t i) {
+    return i < bones_.size() ? skeleton[bones_[i]].position : horizontal(skeleton[bones_.back()].position);
+  };
+  hip_ = joint(0);
+  thigh_ = joint(1) - joint(0);
+  shin_ = joint(2) - joint(1);
+  if (bones_.size() == 4) ankle_ = joint(3) - joint(2);
+
+  const Vec3 bend = cross(thigh_, shin_);
+  const bool bendsForward = knee == Knee::AsModelled ? bend.x >= 0 : knee == Knee::Forward;
+  hinge_ = knee == Knee::Sprawling ? normalized(bend) : bendsForward ? kRight : -kRight;
+}
+
+void Leg::reach(const FootPlace& place, std::span<Quat> turns) const {
+  const Vec3 wanted = hipToAnkle(place);
+  const Quat knee = kneeTurn(length(wanted));
+  const Quat hip = fromToRotation(thigh_ + knee * shin_, wanted);
+  turns[bones_[0]] = hip;
+  turns[bones_[1]] = knee;
+  if (bones_.size() == 2) return;
+
+  Quat above = hip * knee;
+  if (bones_.size() == 4) {
+    turns[bones_[2]] = glm::conjugate(above) * ankleTurn(place);
+    above = ankleTurn(place);
+  }
+  turns[bones_.back()] = glm::conjugate(above) * angleAxis(place.pitch, kRight);
+}
+
+bool Leg::canReach(const FootPlace& place) const {
+  const float longest = std::max(kLongestSpan * (length(thigh_) + length(shin_)), length(thigh_ + shin_));
+  return length(hipToAnkle(place)) <= longest;
+}
+
+Quat Leg::ankleTurn(const FootPlace& place) const {
+  const Vec3 standing = thigh_ + shin_ + ankle_;
+  const Quat swing = fromToRotation(standing, standing + Vec3(0, 0, place.offset.z));
+  return blend(Quat(), swing * angleAxis(place.pitch, kRight), kAnkleFollow);
+}
+
+Vec3 Leg::hipToAnkle(const FootPlace& place) const {
+  return thigh_ + shin_ + ankle_ + place.offset - ankleTurn(place) * ankle_;
+}
+
+/// The law of cosines, in the plane across the hinge.
+Quat Leg::kneeTurn(float span) const {
+  const Vec3 thigh = across(thigh_, hinge_);
+  const Vec3 shin = across(shin_, hinge_);
+  const float alongHinge = dot(thigh_ + shin_, hinge_);
+  const float cosine = (span * span - alongHinge * alongHinge - lengthSquared(thigh) - lengthSquared(shin)) /
+                       (2 * length(thigh) * length(shin));
+  const float bendAsModelled = std::atan2(dot(cross(thigh, shin), hinge_), dot(thigh, shin));
+  return angleAxis((std::acos(std::clamp(cosine, -1.f, 1.f)) - bendAsModelled) * kRadiansToDegrees, hinge_);
+}
+
+float GaitShape::sinkFor(const Leg& leg) const {
+  constexpr float kStep = 0.002f;
+  constexpr float kDeepest = 0.5f;
+  const float height = leg.hipHeight();
+  const auto spans = [&](float sink) {
+    return leg.canReach(footAt(0, height, sink)) && leg.canReach(footAt(stance, height, sink));
+  };
+  float sink = 0;
+  while (sink < kDeepest * height && !spans(sink)) sink += kStep * height;
+  return sink;
+}
+
+FootPlace GaitShape::footAt(float phase, float hipHeight, float sink) const {
+  /// The foot starts and ends its swing nearly at the ground's speed; all of it would overreach.
+  constexpr float kGroundMatch = 0.7f;
+  const float stride = speed * cycle * stance;
+  const float rise = bob * std::cos(4 * kPi * (phase - stance / 2));
+  FootPlace place{Vec3(spread, crouch - rise, shift) * hipHeight + kUp * sink};
+  if (phase <= stance) {
+    place.offset.z += stride * (0.5f - phase / stance);
+    return place;
+  }
+  const float t = (phase - stance) / (1 - stance);
+  place.offset.z += stride * (swingProgress(t, kGroundMatch * (1 - stance) / stance) - 0.5f);
+  place.offset.y += lift * hipHeight * std::sin(kPi * t);
+  place.pitch = curl * std::sin(kPi * t) * std::sin(kPi * t) * 2 * (1 - t);
+  return place;
+}
+
+}  // namespace tussle

@@ -1,0 +1,177 @@
+#include "content/creatures/reading/BodyReader.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "content/creatures/reading/ShapeReader.h"
+
+namespace tussle {
+namespace {
+
+/// Hit zones and strikers stand proud of their body, so that bodies that touch have already met.
+constexpr float kZoneGirth = 1.1f;
+constexpr float kStrikerGirth = 1.2f;
+
+CopyRule readCopyRule(const Value& value, CopyRule::Form form) {
+  const std::vector<Value> picks = value.list();
+  if (picks.size() != 3) value.reject("three axes such as -y,x,-z");
+  CopyRule rule{form};
+  for (int axis = 0; axis < 3; ++axis) {
+    constexpr std::string_view kPicks[] = {"x", "y", "z", "-x", "-y", "-z"};
+    const std::size_t pick = picks[axis].indexIn(kPicks);
+    rule.sources[axis] = static_cast<std::uint8_t>(pick % 3);
+    rule.signs[axis] = pick < 3 ? 1 : -1;
+  }
+  if (!std::ranges::is_permutation(rule.sources, CopyRule{}.sources)) value.reject("each axis once");
+  return rule;
+}
+
+JointGroup readGroup(const Value& value) {
+  using enum JointGroup;
+  return value.choice<JointGroup>({{"none", None}, {"arms", Arms}, {"legs", Legs}, {"feet", Feet}, {"spine", Spine},
+                                   {"tail", Tail}, {"head", Head}, {"wings", Wings}, {"jaw", Jaw}});
+}
+
+}  // namespace
+
+void BodyReader::readBody(Statement& statement) {
+  const std::vector<BoneNames::Match> matches = names_.matchList(statement.next("the names of bones"), statement);
+  const auto read = [&](const BoneNames::Match& match, Draft& draft) {
+    draft.where = statement.where();
+    readForm(statement, match, draft);
+    readJoint(statement, draft.body);
+    draft.resistance = statement.option("resist").number(draft.resistance);
+    draft.damage = statement.option("hurt").number(draft.damage);
+  };
+  // Also checks a line whose bones are all left out.
+  Draft unused;
+  read({}, unused);
+  for (const BoneNames::Match& match : matches) {
+    if (!names_.isOmitted(names_.skeleton()[match.bone].name)) read(match, drafts_[match.bone]);
+  }
+}
+
+void BodyReader::readForm(Statement& statement, const BoneNames::Match& match, Draft& draft) const {
+  if (const auto shape = readShape(statement)) draft.shape = match.isMirrored() ? shape->mirrored() : *shape;
+  if (const Value fit = statement.option("fit")) {
+    draft.fit = fit.choice<Fit>({{"ball", Fit::Ball}, {"capsule", Fit::Capsule}, {"box", Fit::Box}, {"sole", Fit::Sole}});
+    draft.shape.reset();
+  }
+  if (const Value axes = statement.option("axes")) draft.axes = fromEuler(axes.vec3());
+  draft.girth = statement.option("girth").positive(draft.girth);
+  draft.share = statement.option("share").positive(draft.share);
+
+  BodyDefinition& body = draft.body;
+  if (const Value mass = statement.option("mass")) body.mass = mass.positive();
+  if (const Value inertia = statement.option("inertia")) body.inertia = inertia.positive();
+  body.friction = statement.option("friction").number(body.friction);
+  body.angularDrag = statement.option("drag").number(body.angularDrag);
+}
+
+void BodyReader::readJoint(Statement& statement, BodyDefinition& body) {
+  if (const Value group = statement.option("group")) body.group = readGroup(group);
+  const Vec2 drive = statement.option("drive").vec2({body.spring, body.damper});
+  body.spring = drive.x;
+  body.damper = drive.y;
+  if (const Value rule = statement.option("quat")) body.copyRule = readCopyRule(rule, CopyRule::Form::Quaternion);
+  if (const Value rule = statement.option("euler")) body.copyRule = readCopyRule(rule, CopyRule::Form::Euler);
+  if (const Value copy = statement.option("copy")) {
+    body.copyRule = copy.choice<std::optional<CopyRule>>({{"none", std::nullopt}, {"plain", CopyRule{}}});
+  }
+}
+
+void BodyReader::readMass(Statement& statement) {
+  totalMass_ = statement.next("the total mass").positive();
+}
+
+void BodyReader::readNumbers(Statement& statement) {
+  numbersLine_ = statement.where();
+  numbersArePacked_ = statement.flag("packed");
+  numbered_ = remainingNames(statement);
+}
+
+void BodyReader::finish(CreatureDefinition& creature) const {
+  for (const Bone& bone : names_.skeleton().bones) {
+    creature.bones.push_back({.name = bone.name,
+                              .parent = bone.parent == Bone::kNone ? std::nullopt : std::optional(bone.parent),
+                              .bind = {bone.position, bone.mount},
+                              .holds = bone.holds});
+  }
+  if (drafts_.empty()) throw ContentError({creature.name}, "a creature needs at least one body");
+  creature.mainBody = drafts_.begin()->first;
+  for (const auto& [bone, draft] : drafts_) addBody(creature, bone, draft);
+  numberBodies(creature);
+}
+
+void BodyReader::addBody(CreatureDefinition& creature, int bone, const Draft& draft) const {
+  BoneDefinition& owner = creature.bones[bone];
+  owner.bind.rotation = draft.axes.value_or(owner.bind.rotation);
+  BodyDefinition& body = owner.body.emplace(draft.body);
+  body.shape = shapeOf(bone, draft).movedBy(owner.bind.inverse());
+  body.mass = massOf(draft);
+  body.jointedTo = bodyAbove(bone);
+  if (!body.jointedTo && bone != creature.mainBody) {
+    throw ContentError(draft.where, fmt::format("no bone above '{}' has a body to join it to", owner.name));
+  }
+
+  const auto addPart = [&](PartDefinition::Kind kind, std::string_view suffix, float girth, float factor) {
+    if (factor <= 0) return;
+    creature.parts.push_back(
+        {.kind = kind, .name = owner.name + std::string(suffix), .bone = bone, .shape = body.shape.thickened(girth), .factor = factor});
+  };
+  addPart(PartDefinition::Kind::HitZone, "Zone", kZoneGirth, draft.resistance);
+  addPart(PartDefinition::Kind::Striker, "Striker", kStrikerGirth, draft.damage);
+}
+
+BodyShape BodyReader::shapeOf(int bone, const Draft& draft) const {
+  if (draft.shape) return *draft.shape;
+  const Bone& sculpted = names_.skeleton()[bone];
+  if (sculpted.outline.empty()) {
+    throw ContentError(draft.where, fmt::format("the model has nothing on '{}' to fit a body to", sculpted.name));
+  }
+  using enum BodyShape::Kind;
+  const BodyShape::Kind kind = draft.fit == Fit::Ball ? Ball : draft.fit == Fit::Capsule ? Capsule : Box;
+  BodyShape shape = BodyShape::fitted(kind, sculpted.outline).thickened(draft.girth);
+  if (draft.fit == Fit::Sole) shape.pose.position.y = shape.halfSize.y = shape.reach(kUp) / 2;
+  return shape;
+}
+
+float BodyReader::massOf(const Draft& draft) const {
+  if (draft.body.mass > 0) return draft.body.mass;
+  float shares = 0;
+  float undivided = totalMass_;
+  for (const auto& [bone, other] : drafts_) {
+    undivided -= other.body.mass;
+    if (other.body.mass == 0) shares += other.share;
+  }
+  if (undivided <= 0) throw ContentError(draft.where, "the creature's 'mass' leaves nothing for this body");
+  return undivided * draft.share / shares;
+}
+
+std::optional<int> BodyReader::bodyAbove(int bone) const {
+  const Skeleton& skeleton = names_.skeleton();
+  for (int above = skeleton[bone].parent; above != Bone::kNone; above = skeleton[above].parent) {
+    if (drafts_.contains(above)) return above;
+  }
+  return std::nullopt;
+}
+
+void BodyReader::numberBodies(CreatureDefinition& creature) const {
+  std::vector<std::optional<int>>& numbers = creature.bodyNumbers;
+  if (numbered_.empty()) {
+    for (const auto& [bone, draft] : drafts_) numbers.emplace_back(bone);
+  }
+  for (const std::string& name : numbered_) {
+    if (names_.isOmitted(name)) {
+      if (!numbersArePacked_) numbers.emplace_back();
+      continue;
+    }
+    const std::optional<int> bone = creature.findBone(name);
+    if (!bone || !drafts_.contains(*bone)) throw ContentError(numbersLine_, fmt::format("there is no body '{}'", name));
+    if (std::ranges::count(numbers, bone) > 0) throw ContentError(numbersLine_, fmt::format("'{}' has two numbers", name));
+    numbers.push_back(bone);
+  }
+}
+
+}  // namespace tussle

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "content/creatures/CreatureDefinition.h"
 #include "content/models/Models.h"
 #include "content/sounds/Sounds.h"
 #include "engine/core/Log.h"
@@ -27,6 +28,7 @@ std::vector<AssetKind> assetKinds() {
   return {
       // One kind a line.
       {"models", modelNames, checkModel},
+      {"creatures", creatureNames, creatureDefinition},
       {"sounds", soundNames, checkSound},
   };
 }

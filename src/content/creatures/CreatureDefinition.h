@@ -7,13 +7,11 @@
 
 #include "content/creatures/BodyShape.h"
 #include "content/creatures/CopyRule.h"
+#include "content/creatures/JointGroup.h"
 #include "engine/animation/Clip.h"
 
 // What a file of assets/creatures says, checked and ready to build from. Metres and kilograms, at scale 1.
 namespace tussle {
-
-/// The joints that change their strength together.
-enum class JointGroup { None, Arms, Legs, Feet, Spine, Tail, Head, Wings, Jaw };
 
 struct BodyDefinition {
   /// In the body's own axes.
@@ -21,7 +19,7 @@ struct BodyDefinition {
   float mass = 0;
   float friction = 0;
   float angularDrag = 0;
-  /// kg m²; 0 where it follows from the parent's.
+  /// kg m²; 0 where it follows from the parent's, or for the main body from the unit's torques.
   float inertia = 0;
   /// The bone whose body this one is jointed to; none for the main body.
   std::optional<int> jointedTo;
@@ -95,8 +93,6 @@ struct CreatureDefinition {
   std::vector<std::optional<int>> bodyNumbers;
   /// The parts that enemies aim at.
   std::vector<std::string> aimPoints;
-  /// The main body's least inertia, kg m²; 0 where it follows from the unit's torques.
-  float inertia = 0;
   /// No body has less than its parent's inertia divided by this.
   float inertiaFalloff = 0;
   /// Of the standing bodies: the top, and the farthest they reach to a side.

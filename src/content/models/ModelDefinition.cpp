@@ -65,6 +65,7 @@ Skeleton ModelDefinition::finishedSkeleton() const {
       if (fleshed[bone].outline.empty()) finished[bone].outline.push_back(point.position);
     }
   }
+  finished.scale = scale;
   for (Bone& bone : finished.bones) {
     bone.position *= scale;
     for (Vec3& point : bone.outline) point *= scale;

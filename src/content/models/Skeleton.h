@@ -30,6 +30,8 @@ struct Bone {
 /// Parents come before their children. A vertex's bone numbers index this list.
 struct Skeleton {
   std::vector<Bone> bones;
+  /// What the coordinates written in the model's file were multiplied by.
+  Vec3 scale{1};
 
   std::optional<int> find(std::string_view name) const;
   const Bone& operator[](int index) const { return bones[index]; }

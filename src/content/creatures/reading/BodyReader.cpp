@@ -53,7 +53,9 @@ void BodyReader::readBody(Statement& statement) {
 }
 
 void BodyReader::readForm(Statement& statement, const BoneNames::Match& match, Draft& draft) const {
-  if (const auto shape = readShape(statement)) draft.shape = match.isMirrored() ? shape->mirrored() : *shape;
+  if (const auto shape = readShape(statement, names_.skeleton().scale)) {
+ draft.shape = match.isMirrored() ? shape->mirrored() : *shape;
+}
   if (const Value fit = statement.option("fit")) {
     draft.fit = fit.choice<Fit>({{"ball", Fit::Ball}, {"capsule", Fit::Capsule}, {"box", Fit::Box}, {"sole", Fit::Sole}});
     draft.shape.reset();

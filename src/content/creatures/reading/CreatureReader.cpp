@@ -31,13 +31,10 @@ void readTopic(std::vector<Statement>& statements, const Handlers& handlers) {
 }
 
 void readGeneral(std::vector<Statement>& statements, CreatureDefinition& creature) {
-  const auto inertia = [&](Statement& s) {
-    if (s.hasNext()) creature.inertia = s.next("the main body's inertia").positive();
-    creature.inertiaFalloff = s.option("falloff").positive(creature.inertiaFalloff);
-  };
+  const auto falloff = [&](Statement& s) { creature.inertiaFalloff = s.next("a ratio").positive(); };
   const auto reach = [&](Statement& s) { creature.reach = s.next("a height").number(); };
   const auto model = [&](Statement& s) { creature.model = s.next("a model").text(); };
-  readTopic(statements, {{"model", model}, {"inertia", inertia}, {"reach", reach}});
+  readTopic(statements, {{"model", model}, {"falloff", falloff}, {"reach", reach}});
   if (creature.model.empty()) throw ContentError({creature.name}, "a creature needs a 'model' line");
 }
 

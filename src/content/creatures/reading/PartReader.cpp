@@ -41,11 +41,11 @@ void readSettings(Statement& statement, PartDefinition& part) {
   }
 }
 
-std::optional<BodyShape> readPlace(Statement& statement, Kind kind) {
-  if (kind != Kind::Marker) return readShape(statement);
+std::optional<BodyShape> readPlace(Statement& statement, Kind kind, const Vec3& scale) {
+  if (kind != Kind::Marker) return readShape(statement, scale);
   const Value at = statement.option("at");
   if (!at) return std::nullopt;
-  return BodyShape{.pose = {at.vec3(), fromEuler(statement.option("rot").vec3(Vec3(0)))}};
+  return BodyShape{.pose = {at.vec3() * scale, fromEuler(statement.option("rot").vec3(Vec3(0)))}};
 }
 
 const BodyShape& bodyShape(const BoneDefinition& bone, const Statement& statement) {
@@ -75,7 +75,7 @@ void readPart(Statement& statement, Kind kind, const BoneNames& names, CreatureD
     bones = {{bones[0].bone, 'L'}, {bones[0].bone, 'R'}};
   }
   const bool isLocal = statement.flag("local");
-  const std::optional<BodyShape> place = readPlace(statement, kind);
+  const std::optional<BodyShape> place = readPlace(statement, kind, isLocal ? Vec3(1) : names.skeleton().scale);
   const float girth = statement.option("girth").positive(1);
   PartDefinition part{.kind = kind};
   readSettings(statement, part);

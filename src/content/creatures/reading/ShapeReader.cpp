@@ -17,18 +17,21 @@ std::vector<float> measures(const Value& value, std::size_t places, std::size_t 
 
 }  // namespace
 
-std::optional<BodyShape> readShape(Statement& statement) {
+std::optional<BodyShape> readShape(Statement& statement, const Vec3& scale) {
+  std::vector<float> n;
+  const auto vector = [&](int first) { return Vec3(n[first], n[first + 1], n[first + 2]) * scale; };
+  const auto radius = [&] { return n.back() * dot(scale, Vec3(1)) / 3; };
   if (const Value ball = statement.option("ball")) {
-    const std::vector<float> n = measures(ball, 3, 1, "a centre and a radius");
-    return BodyShape::ball({n[0], n[1], n[2]}, n[3]);
+    n = measures(ball, 3, 1, "a centre and a radius");
+    return BodyShape::ball(vector(0), radius());
   }
   if (const Value capsule = statement.option("capsule")) {
-    const std::vector<float> n = measures(capsule, 6, 1, "two ends and a radius");
-    return BodyShape::capsule({n[0], n[1], n[2]}, {n[3], n[4], n[5]}, n[6]);
+    n = measures(capsule, 6, 1, "two ends and a radius");
+    return BodyShape::capsule(vector(0), vector(3), radius());
   }
   if (const Value box = statement.option("box")) {
-    const std::vector<float> n = measures(box, 3, 3, "a centre and three half extents");
-    return BodyShape::box({{n[0], n[1], n[2]}, fromEuler(statement.option("rot").vec3(Vec3(0)))}, {n[3], n[4], n[5]});
+    n = measures(box, 3, 3, "a centre and three half extents");
+    return BodyShape::box({vector(0), fromEuler(statement.option("rot").vec3(Vec3(0)))}, vector(3));
   }
   return std::nullopt;
 }

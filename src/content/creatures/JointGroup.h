@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tussle {
+
+/// The joints that change their strength together.
+enum class JointGroup { None, Arms, Legs, Feet, Spine, Tail, Head, Wings, Jaw };
+
+}  // namespace tussle

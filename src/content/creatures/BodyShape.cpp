@@ -77,7 +77,8 @@ BodyShape BodyShape::ball(const Vec3& centre, float radius) {
 
 BodyShape BodyShape::capsule(const Vec3& from, const Vec3& to, float radius) {
   if (from == to) return ball(from, radius);
-  return {Kind::Capsule, {(from + to) / 2.f, lookRotation(to - from)}, {radius, radius, distance(from, to) / 2 + radius}};
+  return {
+      Kind::Capsule, {(from + to) / 2.f, lookRotation(to - from)}, {radius, radius, distance(from, to) / 2 + radius}};
 }
 
 BodyShape BodyShape::box(const Pose& pose, const Vec3& halfSize) {

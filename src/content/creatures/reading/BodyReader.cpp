@@ -29,8 +29,15 @@ CopyRule readCopyRule(const Value& value, CopyRule::Form form) {
 
 JointGroup readGroup(const Value& value) {
   using enum JointGroup;
-  return value.choice<JointGroup>({{"none", None}, {"arms", Arms}, {"legs", Legs}, {"feet", Feet}, {"spine", Spine},
-                                   {"tail", Tail}, {"head", Head}, {"wings", Wings}, {"jaw", Jaw}});
+  return value.choice<JointGroup>({{"none", None},
+                                   {"arms", Arms},
+                                   {"legs", Legs},
+                                   {"feet", Feet},
+                                   {"spine", Spine},
+                                   {"tail", Tail},
+                                   {"head", Head},
+                                   {"wings", Wings},
+                                   {"jaw", Jaw}});
 }
 
 }  // namespace
@@ -54,10 +61,11 @@ void BodyReader::readBody(Statement& statement) {
 
 void BodyReader::readForm(Statement& statement, const BoneNames::Match& match, Draft& draft) const {
   if (const auto shape = readShape(statement, names_.skeleton().scale)) {
- draft.shape = match.isMirrored() ? shape->mirrored() : *shape;
-}
+    draft.shape = match.isMirrored() ? shape->mirrored() : *shape;
+  }
   if (const Value fit = statement.option("fit")) {
-    draft.fit = fit.choice<Fit>({{"ball", Fit::Ball}, {"capsule", Fit::Capsule}, {"box", Fit::Box}, {"sole", Fit::Sole}});
+    draft.fit =
+        fit.choice<Fit>({{"ball", Fit::Ball}, {"capsule", Fit::Capsule}, {"box", Fit::Box}, {"sole", Fit::Sole}});
     draft.shape.reset();
   }
   if (const Value axes = statement.option("axes")) draft.axes = fromEuler(axes.vec3());
@@ -119,8 +127,11 @@ void BodyReader::addBody(CreatureDefinition& creature, int bone, const Draft& dr
 
   const auto addPart = [&](PartDefinition::Kind kind, std::string_view suffix, float girth, float factor) {
     if (factor <= 0) return;
-    creature.parts.push_back(
-        {.kind = kind, .name = owner.name + std::string(suffix), .bone = bone, .shape = body.shape.thickened(girth), .factor = factor});
+    creature.parts.push_back({.kind = kind,
+                              .name = owner.name + std::string(suffix),
+                              .bone = bone,
+                              .shape = body.shape.thickened(girth),
+                              .factor = factor});
   };
   addPart(PartDefinition::Kind::HitZone, "Zone", kZoneGirth, draft.resistance);
   addPart(PartDefinition::Kind::Striker, "Striker", kStrikerGirth, draft.damage);
@@ -171,7 +182,8 @@ void BodyReader::numberBodies(CreatureDefinition& creature) const {
     }
     const std::optional<int> bone = creature.findBone(name);
     if (!bone || !drafts_.contains(*bone)) throw ContentError(numbersLine_, fmt::format("there is no body '{}'", name));
-    if (std::ranges::count(numbers, bone) > 0) throw ContentError(numbersLine_, fmt::format("'{}' has two numbers", name));
+    if (std::ranges::count(numbers, bone) > 0)
+      throw ContentError(numbersLine_, fmt::format("'{}' has two numbers", name));
     numbers.push_back(bone);
   }
 }

@@ -29,7 +29,8 @@ std::vector<std::string> expandNames(const Value& list) {
     const std::optional<float> first = parseNumber(word.substr(digits, dots - digits));
     const std::optional<float> last = parseNumber(word.substr(dots + 2));
     if (!first || !last || *last < *first || *last > kLongestRange) list.reject("a range such as tail1..5");
-    for (int i = roundToInt(*first); i <= roundToInt(*last); ++i) names.push_back(word.substr(0, digits) + std::to_string(i));
+    for (int i = roundToInt(*first); i <= roundToInt(*last); ++i)
+      names.push_back(word.substr(0, digits) + std::to_string(i));
   }
   return names;
 }

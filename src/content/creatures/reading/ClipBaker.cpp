@@ -59,8 +59,12 @@ private:
     return {skeleton_, repertoire_, animator, motion};
   }
 
-  Vec3 parentPosition(const BoneDefinition& bone) const { return bone.parent ? skeleton_[*bone.parent].position : Vec3(0); }
-  Quat parentAxes(const BoneDefinition& bone) const { return bone.parent ? creature_.bones[*bone.parent].bind.rotation : Quat(); }
+  Vec3 parentPosition(const BoneDefinition& bone) const {
+    return bone.parent ? skeleton_[*bone.parent].position : Vec3(0);
+  }
+  Quat parentAxes(const BoneDefinition& bone) const {
+    return bone.parent ? creature_.bones[*bone.parent].bind.rotation : Quat();
+  }
 
   Clip bake(const AnimatorMotions& animator, const Motion& motion) const {
     const MotionSampler sampler = samplerOf(animator, motion);
@@ -79,7 +83,8 @@ private:
     // Whatever a clip switches or moves, the others put back, so that an interrupted strike leaves nothing on.
     for (const Motion& other : animator.motions) {
       for (const PartTrack& track : other.tracks) {
-        if (std::ranges::count(clip.tracks, track.channel, &Track::channel) == 0) addTrack(clip, {track.channel}, other.where);
+        if (std::ranges::count(clip.tracks, track.channel, &Track::channel) == 0)
+          addTrack(clip, {track.channel}, other.where);
       }
     }
     return clip;
@@ -94,7 +99,8 @@ private:
     }
     for (int bone : animator.bones) {
       std::vector<Key<Quat>> keys;
-      for (const auto& sample : samples) keys.push_back({sample.time, localRotation(bone, sample.value[bone]), Ease::Linear});
+      for (const auto& sample : samples)
+        keys.push_back({sample.time, localRotation(bone, sample.value[bone]), Ease::Linear});
       const auto isStill = [&](const Key<Quat>& key) { return key.value == keys.front().value; };
       if (std::ranges::all_of(keys, isStill)) keys.resize(1);
       clip.rotation(creature_.bones[bone].name, keys);
@@ -123,9 +129,11 @@ private:
       if (!needsCollider || part.kind != PartDefinition::Kind::Marker) {
         return {part.shape.pose.position, creature_.bones[part.bone].bind.rotation, part.active};
       }
-    } else if (const auto bone = creature_.findBone(channel.target); bone && !creature_.bones[*bone].body && !needsCollider) {
+    } else if (const auto bone = creature_.findBone(channel.target);
+               bone && !creature_.bones[*bone].body && !needsCollider) {
       const BoneDefinition& loose = creature_.bones[*bone];
-      return {glm::conjugate(parentAxes(loose)) * (skeleton_[*bone].position - parentPosition(loose)), parentAxes(loose)};
+      return {glm::conjugate(parentAxes(loose)) * (skeleton_[*bone].position - parentPosition(loose)),
+              parentAxes(loose)};
     }
     throw ContentError(where, fmt::format("'{}' is nothing that this clip can switch, scale or move", channel.target));
   }

@@ -93,7 +93,8 @@ void measure(CreatureDefinition& creature) {
 }  // namespace
 
 CreatureDefinition readCreature(std::string name, std::vector<Statement> statements, const SkeletonSource& skeletonOf) {
-  CreatureDefinition creature{.name = std::move(name), .inertiaFalloff = kDefaultInertiaFalloff, .reach = kDefaultReach};
+  CreatureDefinition creature{
+      .name = std::move(name), .inertiaFalloff = kDefaultInertiaFalloff, .reach = kDefaultReach};
   readGeneral(statements, creature);
   BoneNames names(skeletonOf(creature.model));
   readBodies(statements, names, creature);

@@ -154,7 +154,8 @@ void MotionReader::readWave(Statement& statement) {
   for (const std::string& name : chain) {
     for (const BoneNames::Match& match : names_.match(name, statement)) {
       requireAnimated(match.bone, statement);
-      clip.waves.push_back({match.bone, readAngles(amplitude, match), phase + (match.isMirrored() ? leftLag : 0), cycles});
+      clip.waves.push_back(
+          {match.bone, readAngles(amplitude, match), phase + (match.isMirrored() ? leftLag : 0), cycles});
     }
     phase += lag;
   }
@@ -162,7 +163,9 @@ void MotionReader::readWave(Statement& statement) {
 
 void MotionReader::readSwitch(Statement& statement) {
   readTrack(statement, statement.flag("collider") ? Channel::Property::Enabled : Channel::Property::Active,
-            [](const Value& value) { return Vec3(value.choice<float>({{"off", 0.f}, {"on", 1.f}})); });
+            [](const Value& value) {
+              return Vec3(value.choice<float>({{"off", 0.f}, {"on", 1.f}}));
+            });
 }
 
 void MotionReader::readScale(Statement& statement) {

@@ -98,16 +98,16 @@ void readPart(Statement& statement, Kind kind, const BoneNames& names, CreatureD
 void readAimPoints(Statement& statement, const BoneNames& names, CreatureDefinition& creature) {
   creature.aimPoints.clear();
   for (const std::string& name : remainingNames(statement)) {
-      if (creature.findPart(name)) {
-        creature.aimPoints.push_back(name);
-        continue;
-      }
-      for (const BoneNames::Match& match : names.match(name, statement)) {
-        const BoneDefinition& bone = creature.bones[match.bone];
-        if (names.isOmitted(bone.name)) continue;
-        put({.name = bone.name + "Aim", .bone = match.bone, .shape = centreOf(bodyShape(bone, statement))}, creature);
-        creature.aimPoints.push_back(bone.name + "Aim");
-      }
+    if (creature.findPart(name)) {
+      creature.aimPoints.push_back(name);
+      continue;
+    }
+    for (const BoneNames::Match& match : names.match(name, statement)) {
+      const BoneDefinition& bone = creature.bones[match.bone];
+      if (names.isOmitted(bone.name)) continue;
+      put({.name = bone.name + "Aim", .bone = match.bone, .shape = centreOf(bodyShape(bone, statement))}, creature);
+      creature.aimPoints.push_back(bone.name + "Aim");
+    }
   }
 }
 

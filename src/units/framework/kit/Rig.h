@@ -21,8 +21,8 @@ struct JointDrives;
 
 /// A creature's body as built from its file, and the way to find its pieces by the names given there.
 ///
-/// Fetch what a unit needs while its template is built, and keep it in `Ref`s. A name that the creature lacks throws, so
-/// building every template proves every link.
+/// Fetch what a unit needs while its template is built, and keep it in `Ref`s. A name that the creature lacks throws,
+/// so building every template proves every link.
 class Rig final : public Component {
 public:
   /// Builds under a sleeping root at the origin: the jointed bodies with their colliders, bones without a body, parts,

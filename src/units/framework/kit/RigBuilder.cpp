@@ -101,7 +101,8 @@ private:
     if (part.kind == PartDefinition::Kind::Marker) return;
 
     object.setLayer(part.layer.value_or(usualLayer(part.kind)));
-    addCollider(object, {part.shape.kind, {}, part.shape.halfSize}).setTrigger(part.kind != PartDefinition::Kind::Solid);
+    addCollider(object, {part.shape.kind, {}, part.shape.halfSize})
+        .setTrigger(part.kind != PartDefinition::Kind::Solid);
   }
 
   void addAnimator(const AnimatorDefinition& definition) {

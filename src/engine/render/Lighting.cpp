@@ -23,14 +23,14 @@ SkyLook daySky() {
 }
 
 SkyLook duskSky() {
-  return {.zenith = {Color::hex(0x6a74e0), 0.42f},
-          .horizon = {Color::hex(0xffb088), 1.15f},
-          .skyLight = {Color::hex(0xc2b8ff), 0.56f},
-          .groundLight = {Color::hex(0xffc4a8), 0.26f},
-          .cloudLight = {Color::hex(0xffb07c), 1.9f},
-          .cloudShade = {Color::hex(0xd898c8), 0.55f},
+  return {.zenith = {Color::hex(0x5c7cf0), 0.55f},
+          .horizon = {Color::hex(0xffac80), 1.5f},
+          .skyLight = {Color::hex(0xc4c0ff), 0.72f},
+          .groundLight = {Color::hex(0xffc4a8), 0.32f},
+          .cloudLight = {Color::hex(0xffa878), 2.2f},
+          .cloudShade = {Color::hex(0xf0a0b8), 0.9f},
           .fogDistance = 460,
-          .ownLight = {Color::hex(0xffb873), 2.3f},
+          .ownLight = {Color::hex(0xffc488), 2.5f},
           .toOwnLight = normalized(Vec3(0.3f, 0.36f, -0.88f))};
 }
 

@@ -7,7 +7,7 @@ namespace tussle {
 namespace {
 
 constexpr int kCellsSize = 1024;
-constexpr int kBillowsSize = 256;
+constexpr int kBillowsSize = 512;
 
 /// One random point in each square of a grid that wraps round.
 class ScatteredPoints {
@@ -76,7 +76,7 @@ Image paintBillows() {
   return paint(kBillowsSize, [&](const Vec2& place) {
     Vec3 heaps;
     for (int i = 0; i < 3; ++i) heaps[i] = 1 - octaves[i].nearest(place).distance;
-    return Vec2(dot(heaps, Vec3(0.62f, 0.27f, 0.11f)) - 0.07f, dot(heaps, Vec3(0, 0.6f, 0.4f)));
+    return Vec2(dot(heaps, Vec3(0.62f, 0.27f, 0.11f)) - 0.07f, 0);
   });
 }
 

@@ -7,7 +7,7 @@ namespace tussle {
 
 /// Flat cells of two sizes. Red roughens borders and green varies the brightness.
 Image paintCells();
-/// Red is rounded heaps of several sizes; green is finer noise.
+/// Red is rounded heaps of several sizes.
 Image paintBillows();
 
 }  // namespace tussle

@@ -42,8 +42,12 @@ void EffectBatch::quad(SpriteShape shape, const Ink& ink, const Vec3& center, co
 }
 
 void EffectBatch::billboard(SpriteShape shape, const Ink& ink, const Vec3& center, float size, float degrees) {
-  const Vec2 half = Vec2(std::cos(degrees * kDegreesToRadians), std::sin(degrees * kDegreesToRadians)) * size / 2.f;
-  quad(shape, ink, center, view_.eye.rotation * Vec3(half, 0), view_.eye.rotation * Vec3(-half.y, half.x, 0));
+  // Brought nearer and shrunk to match, as the near side of a ball would be, so that the ground cuts less off it.
+  const Vec3 sight = center - view_.eye.position;
+  const float share = length(sight) > size ? 1 - size / 2 / length(sight) : 0.5f;
+  const float radians = degrees * kDegreesToRadians;
+  const Vec2 half = Vec2(std::cos(radians), std::sin(radians)) * (size * share / 2);
+  quad(shape, ink, view_.eye.position + sight * share, view_.eye.rotation * Vec3(half, 0), view_.eye.rotation * Vec3(-half.y, half.x, 0));
 }
 
 void EffectBatch::streak(SpriteShape shape, const Ink& ink, const Vec3& center, const Vec3& along, float size) {

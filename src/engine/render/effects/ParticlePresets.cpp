@@ -29,11 +29,11 @@ ParticleEffect bloodStream() {
 }
 
 ParticleEffect fire() {
-  return {{.shape = Puff, .rate = 5, .life = {1.6f, 2.4f}, .speed = {0.2f}, .radius = 0.25f, .size = {0.5f, 0.7f},
-           .growth = 2.8f, .gravity = -2.4f, .drag = 1, .young = paint(Color::hex(0x3c3638), 0),
-           .grown = paint(Color::hex(0x4c484c), 0.5f), .spin = 15},
-          {.shape = Flame, .rate = 26, .life = {0.45f, 0.8f}, .speed = {0.1f, 0.4f}, .radius = 0.32f,
-           .size = {0.6f, 0.95f}, .growth = 0.3f, .gravity = -6.5f, .drag = 1.5f, .young = kWhiteHeat, .grown = kFlame,
+  return {{.shape = Puff, .rate = 3, .life = {1.6f, 2.2f}, .speed = {0.2f}, .radius = 0.2f, .size = {0.3f, 0.45f},
+           .growth = 3.6f, .gravity = -4.5f, .drag = 1, .young = paint(Color::hex(0x3c3638), 0),
+           .grown = paint(Color::hex(0x4c484c), 0.35f), .spin = 15},
+          {.shape = Flame, .rate = 30, .life = {0.6f, 1}, .speed = {0.1f, 0.4f}, .radius = 0.32f,
+           .size = {0.6f, 0.95f}, .growth = 0.35f, .gravity = -8, .drag = 2, .young = kEmber, .grown = kFlame,
            .old = kDyingFlame, .spin = 120},
           {.shape = Disc, .rate = 6, .life = {0.8f, 1.5f}, .speed = {0.5f, 1.5f}, .radius = 0.3f, .size = {0.04f, 0.07f},
            .gravity = -4, .drag = 1.5f, .young = kEmber}};

@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kTrailMarkGap = 0.15f;
 constexpr float kBeamThrobsPerSecond = 9;
-constexpr float kBoltWidth = 0.16f;
+constexpr float kBoltWidth = 0.11f;
 constexpr float kBoltShapesPerSecond = 18;
 constexpr float kBoltSegmentLength = 0.9f;
 constexpr int kMostBoltSegments = 48;
@@ -18,7 +18,7 @@ constexpr Ink kWhiteHot{Color{}, 0.6f};
 /// A random walk from one point to another that keeps both ends.
 std::vector<Vec3> jaggedPath(const Vec3& from, const Vec3& to, Random& random) {
   const int segments = std::clamp(roundToInt(distance(from, to) / kBoltSegmentLength), 4, kMostBoltSegments);
-  const float stray = distance(from, to) / segments * 0.6f;
+  const float stray = distance(from, to) / segments * 0.85f;
   std::vector<Vec3> path{Vec3(0)};
   for (int i = 0; i < segments; ++i) path.push_back(path.back() + random.insideUnitSphere() * stray);
   const Vec3 missing = to - from - path.back();

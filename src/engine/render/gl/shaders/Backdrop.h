@@ -43,10 +43,12 @@ void main() {
   light += sunDisc * (sunlight + 0.6) * clamp((sunward - 0.9991) * 9000.0, 0.0, 1.0);
   light += stars * starlight(ray) * (1.0 - haze);
 
-  vec2 billow = texture(billows, ray.xz / (height + 0.28) * 0.2 + vec2(time * 0.0012, 0.3)).rg;
-  float thickness = billow.r - 0.78 + cloudCover * 0.5;
-  float cloud = clamp(thickness * 45.0, 0.0, 1.0) * clamp(height * 14.0 - 0.5, 0.0, 0.94);
-  float shade = clamp(thickness * 5.0 + (billow.g - 0.5) * 1.2 - 0.15, 0.0, 1.0);
+  // A cloud is in shade where it thins out downwards.
+  vec2 place = ray.xz / (height + 0.4) * 0.42;
+  vec2 drift = vec2(time * 0.0015, 0.3);
+  float heap = texture(billows, place + drift).r;
+  float shade = clamp((heap - texture(billows, place * 1.035 + drift).r) * 8.0 + 0.25, 0.0, 1.0);
+  float cloud = clamp((heap - 0.78 + cloudCover * 0.5) * 28.0, 0.0, 1.0) * clamp(height * 14.0 - 0.5, 0.0, 0.94);
   light = mix(light, mix(cloudLight + sunlight * halo * 0.5, cloudShade, shade), cloud);
   pixel = vec4(develop(light), 1);
 }

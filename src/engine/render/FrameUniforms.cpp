@@ -19,6 +19,8 @@ constexpr float kFastestGusts = 2;
 constexpr float kDriftSpeed = 3;
 /// The light on level ground, at which paint shows its own colour.
 constexpr float kFullDaylight = 1.1f;
+/// Between the light on level ground at dusk and by day.
+constexpr float kDarkBelow = 1.1f;
 
 }  // namespace
 
@@ -30,6 +32,7 @@ FrameUniforms::FrameUniforms(const Scene& scene, const View& view)
       viewUp(view.eye.rotation * kUp * view.halfExtent.y),
       viewForward(view.eye.rotation * kForward) {
   takeSky(scene);
+  if (const Weather* weather = Weather::oneIn(scene)) takeClimate(weather->climate);
   takeWind(scene);
   takeLamps(scene, view);
 }
@@ -53,6 +56,17 @@ void FrameUniforms::takeSky(const Scene& scene) {
   fogDensity = 1 / (look.fogDistance - kFogStart);
 }
 
+void FrameUniforms::takeClimate(const Climate& climate) {
+  const Vec3 haze = Light{climate.haze}.linear();
+  zenith *= Light{climate.zenith}.linear();
+  horizon *= haze;
+  cloudLight *= haze;
+  cloudShade *= haze;
+  sunlight *= Light{climate.sunlight}.linear();
+  fogDensity *= climate.fog;
+  cloudCover *= climate.clouds;
+}
+
 void FrameUniforms::takeWind(const Scene& scene) {
   windFlutter = kCalmFlutter;
   const WindZone* zone = WindZone::oneIn(scene);
@@ -64,9 +78,10 @@ void FrameUniforms::takeWind(const Scene& scene) {
 }
 
 void FrameUniforms::takeLamps(const Scene& scene, const View& view) {
+  const bool dark = skyLight.g + sunlight.g * toSun.y < kDarkBelow;
   std::vector<const PointLight*> lamps;
   for (const PointLight* lamp : PointLight::shownIn(scene)) {
-    const bool shines = lamp->range > 0 && lamp->presentLight() != Vec3(0);
+    const bool shines = lamp->range > 0 && lamp->presentLight() != Vec3(0) && (dark || !lamp->onlyAfterDark);
     if (shines && view.frustum.touches({lamp->position(), lamp->range})) lamps.push_back(lamp);
   }
   std::ranges::sort(lamps, {}, [&](const PointLight* lamp) { return distance(lamp->position(), eye) / lamp->range; });

@@ -52,6 +52,7 @@ struct FrameUniforms {
 
 private:
   void takeSky(const Scene& scene);
+  void takeClimate(const Climate& climate);
   void takeWind(const Scene& scene);
   void takeLamps(const Scene& scene, const View& view);
 };

@@ -66,7 +66,9 @@ struct WaterLook {
 
 class Water final : public Visual<Water> {
 public:
-  /// The `openness` of a vertex is the depth there: 0 at the shore and 255 where it has its deep colour.
+  /// For a vertex of `surface`: 0 at the shore, negative under the land and 1 where the water has its deep colour.
+  static void setDepth(Vertex& vertex, float depth) { vertex.openness = toByte((depth + 1) / 2); }
+
   ModelPtr surface;
   WaterLook look;
 };

@@ -32,6 +32,8 @@ public:
   float range;
   /// When positive, the light dies away over this many seconds from each time that it is switched on.
   float fadeTime = 0;
+  /// Left out in full daylight, where it would cost much and show little.
+  bool onlyAfterDark = false;
 
   Vec3 presentLight() const;
 
@@ -70,6 +72,23 @@ public:
   explicit Sky(const SkyLook& skyLook = daySky()) : look(skyLook) {}
 
   SkyLook look;
+};
+
+/// What a place does to the sky of any time of day. The colours multiply, and white changes nothing.
+struct Climate {
+  Color zenith;
+  Color haze;
+  Color sunlight;
+  /// Multiply the fog's density and the cloud cover.
+  float fog = 1;
+  float clouds = 1;
+};
+
+class Weather final : public Visual<Weather> {
+public:
+  explicit Weather(const Climate& localClimate) : climate(localClimate) {}
+
+  Climate climate;
 };
 
 /// Blows along its object's z: plants sway and smoke drifts. It pushes no body.

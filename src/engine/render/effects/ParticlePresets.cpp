@@ -53,6 +53,12 @@ ParticleEffect smoke(const Color& color) {
            .spin = 15}};
 }
 
+ParticleEffect plume(const Color& color, float width) {
+  return {{.shape = Puff, .burst = 6, .rate = 2.2f, .life = {6, 9}, .speed = {width * 0.1f, width * 0.3f},
+           .radius = width * 0.3f, .size = {width * 0.6f, width}, .growth = 2.6f, .gravity = -width * 0.6f, .drag = 1,
+           .young = paint(color, 0.95f), .grown = paint(color, 0.7f), .spin = 5}};
+}
+
 ParticleEffect smokeTrail() {
   const Color color = Color::hex(0xe6e2dc);
   return {{.shape = Puff, .rate = 55, .life = {0.7f, 1.3f}, .speed = {0.1f, 0.5f}, .size = {0.25f, 0.4f}, .growth = 3,

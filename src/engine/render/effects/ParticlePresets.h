@@ -18,6 +18,8 @@ ParticleEffect fire();
 ParticleEffect flameJet(float reach);
 /// A rising column.
 ParticleEffect smoke(const Color& color = Color::hex(0x56545a));
+/// Slow, heavy smoke over a volcano, from a mouth of this width.
+ParticleEffect plume(const Color& color, float width);
 /// Puffs that stay where a rocket has been.
 ParticleEffect smokeTrail();
 /// A cloud of gas or spray that reaches about this many metres.

@@ -64,7 +64,7 @@ void main() {
   vec3 world = position;
   gl_Position = viewProjection * vec4(world, 1);
   vFromEye = vec4(world - eye, fogAt(world - eye));
-  vDepth = colourAndDepth.a;
+  vDepth = colourAndDepth.a * 2.0 - 1.0;
 }
 )glsl";
 

@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include "content/creatures/CreatureDefinition.h"
+#include "content/landscapes/Landscapes.h"
 #include "content/models/Models.h"
+#include "content/pieces/Pieces.h"
 #include "content/sounds/Sounds.h"
 #include "engine/core/Log.h"
 
@@ -27,8 +29,8 @@ void checkModel(const std::string& name) {
 std::vector<AssetKind> assetKinds() {
   return {
       // One kind a line.
-      {"models", modelNames, checkModel},
-      {"creatures", creatureNames, creatureDefinition},
+      {"models", modelNames, checkModel},          {"pieces", pieceNames, piece},
+      {"landscapes", landscapeNames, battlefield}, {"creatures", creatureNames, creatureDefinition},
       {"sounds", soundNames, checkSound},
   };
 }

@@ -33,8 +33,10 @@ Image sheetOf(const std::vector<Image>& pictures, int columns) {
 Image landscapeSheet(const std::string& name, int width) {
   const CameraPose start;
   const Pose view = battlefield(name).view;
-  const std::pair<Pose, SkyLook> shots[] = {
-      {view, daySky()}, {{start.position, fromEuler(start.eulerAngles)}, daySky()}, {view, duskSky()}, {view, nightSky()}};
+  const std::pair<Pose, SkyLook> shots[] = {{view, daySky()},
+                                            {{start.position, fromEuler(start.eulerAngles)}, daySky()},
+                                            {view, duskSky()},
+                                            {view, nightSky()}};
   std::vector<Image> pictures;
   for (const auto& [pose, sky] : shots) {
     Scene scene;
@@ -68,7 +70,8 @@ Image pieceSheet(const std::string& file, int width) {
   return sheetOf(pictures, 8);
 }
 
-Command pictureCommand(std::string verb, std::string help, std::string nameHelp, Image (*draw)(const std::string&, int)) {
+Command pictureCommand(std::string verb, std::string help, std::string nameHelp,
+                       Image (*draw)(const std::string&, int)) {
   const auto options = std::make_shared<Options>();
   return {std::move(verb),
           std::move(help),
@@ -91,7 +94,8 @@ Command landscapeCommand() {
 }
 
 Command piecesCommand() {
-  return pictureCommand("pieces", "Draws blocks, plants or ruins side by side", "How their names begin: stone/", pieceSheet);
+  return pictureCommand("pieces", "Draws blocks, plants or ruins side by side", "How their names begin: stone/",
+                        pieceSheet);
 }
 
 }  // namespace tussle::lab

@@ -3,15 +3,13 @@
 #include "lab/ModelCommand.h"
 #include "lab/ResaveCommand.h"
 #include "lab/SoundCommand.h"
+#include "lab/WorldCommands.h"
 
 int main(int argc, char** argv) {
   using namespace tussle::lab;
   const std::vector<Command> commands{
       // One command a line, each made by a function in a file of its own.
-      checkCommand(),
-      modelCommand(),
-      resaveCommand(),
-      soundCommand(),
+      checkCommand(), landscapeCommand(), piecesCommand(), modelCommand(), resaveCommand(), soundCommand(),
   };
   return runCommandLine(commands, argc, argv);
 }

@@ -27,7 +27,8 @@ float distanceOutside(const Area& area, const Vec2& place, float height) {
       const Vec2 beyond = glm::abs(place - area.points.front()) - area.size;
       return length(glm::max(beyond, 0.f)) + std::min(std::max(beyond.x, beyond.y), 0.f);
     }
-    case Area::Kind::Blotches: return 0.5f + twoOctaves(place, area.size.x, area.seed) * 0.8f - area.size.y + area.soft / 2;
+    case Area::Kind::Blotches:
+      return 0.5f + twoOctaves(place, area.size.x, area.seed) * 0.8f - area.size.y + area.soft / 2;
     case Area::Kind::Above: return area.size.x - height;
   }
   return 0;

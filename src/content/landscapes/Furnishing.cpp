@@ -28,7 +28,8 @@ float widthOf(const Furnishing& thing) {
 std::optional<Vec3> rootAt(const LandscapeRecipe& recipe, const Ground& ground, const Region& region, const Vec2& place,
                            Random& random) {
   const auto& solid = *ground.solidPart();
-  const float roughHeight = solid.covers(place.x, place.y) ? solid.surfaceAt(place.x, place.y).height : recipe.heightAt(place);
+  const float roughHeight =
+      solid.covers(place.x, place.y) ? solid.surfaceAt(place.x, place.y).height : recipe.heightAt(place);
   if (!random.chance(region.weight(place, roughHeight))) return {};
   const auto [height, normal] = ground.surfaceAt(place);
   if (normal.y < kSteepestSlope || (recipe.lake && height < recipe.lake->level - kWadingDepth)) return {};
@@ -130,7 +131,8 @@ std::vector<Scenery::Prop> sowGrass(const LandscapeRecipe& recipe, const Ground&
     for (float x = -reach.x; x < reach.x; x += kGrassPatchSize) {
       Mesh mesh = sowPatch(recipe, ground, {x, z}, random);
       if (mesh.indices.empty()) continue;
-      patches.push_back({.model = makeModel(std::move(mesh)), .castsShadow = false, .drawDistance = kGrassDrawDistance});
+      patches.push_back(
+          {.model = makeModel(std::move(mesh)), .castsShadow = false, .drawDistance = kGrassDrawDistance});
     }
   }
   return patches;

@@ -117,7 +117,8 @@ void Ground::join(const Loop& inner, const Loop& outer) {
     const std::uint32_t from = inner[i % inner.size()];
     const std::uint32_t to = outer[o % outer.size()];
     const bool innerLags = (2 * i + 1) * outer.size() < (2 * o + 1) * inner.size();
-    mesh_.indices.insert(mesh_.indices.end(), {from, to, innerLags ? inner[++i % inner.size()] : outer[++o % outer.size()]});
+    mesh_.indices.insert(mesh_.indices.end(),
+                         {from, to, innerLags ? inner[++i % inner.size()] : outer[++o % outer.size()]});
   }
 }
 
@@ -130,7 +131,8 @@ void Ground::finishVertices() {
   std::vector<Vec3> normals(mesh_.vertices.size());
   for (std::size_t i = 0; i < mesh_.indices.size(); i += 3) {
     const auto [a, b, c] = triangle(i);
-    for (std::size_t corner = i; corner < i + 3; ++corner) normals[mesh_.indices[corner]] += normalized(cross(b - a, c - a));
+    for (std::size_t corner = i; corner < i + 3; ++corner)
+      normals[mesh_.indices[corner]] += normalized(cross(b - a, c - a));
   }
   for (std::size_t i = 0; i < normals.size(); ++i) {
     Vertex& vertex = mesh_.vertices[i];

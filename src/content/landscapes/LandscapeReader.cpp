@@ -66,7 +66,8 @@ private:
     const bool hasTwoSizes = made.kind == Area::Kind::Box || made.kind == Area::Kind::Blotches;
     made.size = hasTwoSizes ? statement.nextVec2("two sizes") : Vec2(statement.next("a size").number());
     if (made.kind == Area::Kind::Blotches && made.size.x <= 0) statement.fail("expected blotches wider than 0");
-    if (made.kind == Area::Kind::Path || made.kind == Area::Kind::Box) made.points.push_back(statement.nextVec2("a place"));
+    if (made.kind == Area::Kind::Path || made.kind == Area::Kind::Box)
+      made.points.push_back(statement.nextVec2("a place"));
     while (made.kind == Area::Kind::Path && statement.hasNext()) made.points.push_back(statement.nextVec2("a place"));
     made.soft = statement.option("soft").positive(made.kind == Area::Kind::Blotches ? 0.3f : 1);
     made.rough = statement.option("rough").vec2(made.rough);
@@ -76,8 +77,12 @@ private:
 
   void shape(Statement& statement) {
     using enum Shaping::Kind;
-    const auto kind = statement.keywordValue().choice<Shaping::Kind>(
-        {{"raise", Raise}, {"level", Level}, {"hills", Hills}, {"peaks", Peaks}, {"dunes", Dunes}, {"terraces", Terraces}});
+    const auto kind = statement.keywordValue().choice<Shaping::Kind>({{"raise", Raise},
+                                                                      {"level", Level},
+                                                                      {"hills", Hills},
+                                                                      {"peaks", Peaks},
+                                                                      {"dunes", Dunes},
+                                                                      {"terraces", Terraces}});
     const Value height = statement.next("a height");
     const bool repeats = kind == Hills || kind == Peaks || kind == Dunes;
     recipe.shapings.push_back({kind, kind == Terraces ? height.positive() : height.number(),

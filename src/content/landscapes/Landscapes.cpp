@@ -110,7 +110,8 @@ void addLandscapeColliders(Object& parent, std::string_view name) {
   ground.add<HeightFieldCollider>(made.battlefield.ground).setFriction(1);
   if (made.recipe.lake && made.recipe.lake->isFrozen()) addIce(ground, made.recipe.lake->level);
   for (const Furnishing& thing : made.things) {
-    if (!thing.piece->isSolid() || !made.battlefield.ground->covers(thing.pose.position.x, thing.pose.position.z)) continue;
+    if (!thing.piece->isSolid() || !made.battlefield.ground->covers(thing.pose.position.x, thing.pose.position.z))
+      continue;
     Object& object = addObjectFor(ground, thing);
     object.setLayer(Layer::Hard);
     object.tag = "HardRockSound";

@@ -47,7 +47,8 @@ private:
 
   void solid(Statement& statement) {
     const bool mirrored = statement.flag("both");
-    Solid shape{.seen = !statement.flag("unseen") && recipe(statement).model.empty(), .collides = !statement.flag("trim")};
+    Solid shape{.seen = !statement.flag("unseen") && recipe(statement).model.empty(),
+                .collides = !statement.flag("trim")};
     shape.base = {statement.nextVec3("the middle of the base"), fromEuler(statement.option("rot").vec3(Vec3(0)))};
     shape.size.x = statement.next("a width").positive();
     shape.size.y = statement.next("a height").positive();

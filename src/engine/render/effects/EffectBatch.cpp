@@ -47,7 +47,8 @@ void EffectBatch::billboard(SpriteShape shape, const Ink& ink, const Vec3& cente
   const float share = length(sight) > size ? 1 - size / 2 / length(sight) : 0.5f;
   const float radians = degrees * kDegreesToRadians;
   const Vec2 half = Vec2(std::cos(radians), std::sin(radians)) * (size * share / 2);
-  quad(shape, ink, view_.eye.position + sight * share, view_.eye.rotation * Vec3(half, 0), view_.eye.rotation * Vec3(-half.y, half.x, 0));
+  quad(shape, ink, view_.eye.position + sight * share, view_.eye.rotation * Vec3(half, 0),
+       view_.eye.rotation * Vec3(-half.y, half.x, 0));
 }
 
 void EffectBatch::streak(SpriteShape shape, const Ink& ink, const Vec3& center, const Vec3& along, float size) {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace tussle {
+
+/// What the game asks of the program around it. The window carries the wishes out; without one they are only kept.
+struct Application {
+  static Application& current();
+
+  static void quit() { current().quitting = true; }
+  /// In full screen the display keeps its own mode, and this is the size at which the world is drawn.
+  static void setResolution(int width, int height, bool fullScreen);
+  static void setTargetFrameRate(int framesPerSecond) { current().targetFrameRate = framesPerSecond; }
+  /// Opens a web address in the system's browser. Anything else, an empty address too, opens nothing.
+  static void openLink(const std::string& address);
+
+  bool quitting = false;
+  glm::ivec2 resolution{1920, 1080};
+  bool fullScreen = true;
+  /// The most it will draw; the display's own rate may be lower.
+  int targetFrameRate = 60;
+  std::function<void(const std::string& address)> browser;
+};
+
+}  // namespace tussle

@@ -1,0 +1,141 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/WindowEvents.h"
+
+namespace tussle {
+namespace {
+
+constexpr glm::ivec2 kSmallestWindow{800, 450};
+
+[[noreturn]] void fail(std::string_view what) {
+  throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+void startVideo(const std::string& applicationId) {
+  for (const char* variable : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
+    SDL_setenv(variable, applicationId.c_str(), /*overwrite=*/0);
+  }
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
+  // Without a display the library falls back on a driver that shows nothing.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    throw std::runtime_error("there is no display to open a window on");
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+  SDL_StopTextInput();
+}
+
+glm::ivec2 desktopSize() {
+  SDL_DisplayMode mode;
+  return SDL_GetDesktopDisplayMode(0, &mode) == 0 ? glm::ivec2(mode.w, mode.h) : kSmallestWindow;
+}
+
+void setIcon(SDL_Window* window, Image icon) {
+  if (icon.empty()) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                            icon.width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
+void openInBrowser(const std::string& address) {
+  if (SDL_OpenURL(address.c_str()) != 0) logWarning("cannot open {}: {}", address, SDL_GetError());
+}
+
+}  // namespace
+
+struct Window::Native {
+  ~Native() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+};
+
+Window::Window(const Options& options)
+    : native_(std::make_unique<Native>()),
+      alwaysWindowed_(options.windowedSize.has_value()),
+      fullScreen_(!alwaysWindowed_) {
+  startVideo(options.applicationId);
+  const glm::ivec2 size = options.windowedSize.value_or(desktopSize());
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE |
+                       (fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  native_->window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+  if (!native_->window) fail("cannot open a window with OpenGL ES 3.0");
+  native_->context = SDL_GL_CreateContext(native_->window);
+  if (!native_->context) fail("this computer's graphics have no OpenGL ES 3.0");
+
+  SDL_GL_SetSwapInterval(1);
+  SDL_SetWindowMinimumSize(native_->window, kSmallestWindow.x, kSmallestWindow.y);
+  setIcon(native_->window, options.icon);
+  Application::current().browser = openInBrowser;
+}
+
+Window::~Window() {
+  Application::current().browser = nullptr;
+}
+
+void Window::pumpEvents() {
+  const bool fullScreen = Application::current().fullScreen && !alwaysWindowed_;
+  if (std::exchange(fullScreen_, fullScreen) != fullScreen) {
+    SDL_SetWindowFullscreen(native_->window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
+  for (SDL_Event event; SDL_PollEvent(&event);) postWindowEvent(event, size(), density());
+}
+
+void Window::setTypingPlace(const std::optional<Rect>& pixels) {
+  if (pixels.has_value() == static_cast<bool>(SDL_IsTextInputActive())) return;
+  if (!pixels) return SDL_StopTextInput();
+  const glm::ivec2 corner(pixels->min / density());
+  const glm::ivec2 size(pixels->size() / density());
+  const SDL_Rect place{corner.x, corner.y, size.x, size.y};
+  SDL_SetTextInputRect(&place);
+  SDL_StartTextInput();
+}
+
+void Window::present() {
+  SDL_GL_SwapWindow(native_->window);
+}
+
+glm::ivec2 Window::size() const {
+  glm::ivec2 pixels;
+  SDL_GL_GetDrawableSize(native_->window, &pixels.x, &pixels.y);
+  return glm::max(pixels, 1);
+}
+
+glm::ivec2 Window::worldSize() const {
+  const Vec2 pixels(size());
+  const Vec2 room = Vec2(Application::current().resolution) / pixels;
+  return glm::max(glm::round(pixels * std::min(1.f, std::max(room.x, room.y))), 1.f);
+}
+
+bool Window::isMinimised() const {
+  return SDL_GetWindowFlags(native_->window) & SDL_WINDOW_MINIMIZED;
+}
+
+float Window::density() const {
+  int width = 0;
+  SDL_GetWindowSize(native_->window, &width, nullptr);
+  return static_cast<float>(size().x) / static_cast<float>(std::max(width, 1));
+}
+
+}  // namespace tussle

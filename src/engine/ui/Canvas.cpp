@@ -1,0 +1,79 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/core/ProcessState.h"
+#include "engine/ui/paint/Painter.h"
+#include "engine/ui/widgets/Panel.h"
+
+namespace tussle {
+namespace {
+
+Vec2 windowPixels = Canvas::kLeastSize;
+const OnRestart forgetWindow([] { windowPixels = Canvas::kLeastSize; });
+
+}  // namespace
+
+Panel& Canvas::screen() {
+  if (!screen_) screen_ = scene_.createObject("screen").add<Panel>(Level::Screen);
+  return *screen_;
+}
+
+void Canvas::setWindowSize(Vec2 pixels) { windowPixels = glm::max(pixels, Vec2(1)); }
+
+Vec2 Canvas::windowSize() { return windowPixels; }
+
+float Canvas::pixelsPerPoint() { return std::min(windowPixels.x / kLeastSize.x, windowPixels.y / kLeastSize.y); }
+
+Vec2 Canvas::toPoint(Vec2 position) { return Vec2(position.x, windowPixels.y - position.y) / pixelsPerPoint(); }
+
+Vec2 Canvas::toPosition(Vec2 point) {
+  return {point.x * pixelsPerPoint(), windowPixels.y - point.y * pixelsPerPoint()};
+}
+
+void Canvas::draw(Overlay& overlay) {
+  Painter painter(overlay, pixelsPerPoint(), bounds());
+  for (const auto& [pixels, color] : rects_) {
+    painter.fill({pixels.min / pixelsPerPoint(), pixels.max / pixelsPerPoint()}, 0, color);
+  }
+  for (Widget* level : levels()) level->draw(painter);
+}
+
+Widget* Canvas::widgetAt(Vec2 point) const {
+  const std::vector<Widget*> shown = levels();
+  for (Widget* level : shown | std::views::reverse) {
+    if (Widget* found = level->widgetAt(point)) return found;
+  }
+  return nullptr;
+}
+
+std::vector<Widget*> Canvas::levels() const {
+  std::vector<Widget*> shown;
+  for (const Ref<Widget>& level : levels_) {
+    if (level && level->isRunning()) shown.push_back(level.get());
+  }
+  return shown;
+}
+
+void Canvas::playClick() const {
+  if (clickSound) clickSound();
+}
+
+void Canvas::handlePointers() {
+  rects_.clear();
+  router_.routeFrame();
+}
+
+void Canvas::endFrame() {
+  ++layoutPass_;
+  for (Widget* level : levels()) level->arrange(bounds());
+}
+
+void Canvas::raise(Widget& widget) {
+  std::erase_if(levels_, [&](const Ref<Widget>& level) { return !level || level == &widget; });
+  const auto above = std::ranges::find_if(levels_, [&](const auto& level) { return level->level_ > widget.level_; });
+  levels_.emplace(above, widget);
+}
+
+}  // namespace tussle

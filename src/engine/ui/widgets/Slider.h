@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+namespace tussle {
+
+/// An on/off switch.
+class Toggle final : public ValueControl<Toggle, bool> {
+public:
+  Toggle();
+
+  bool isOn() const { return value(); }
+  void onPointerDown(const PointerEvent&) override;
+
+private:
+  void arrangeContent(const Rect& area) override;
+  void paint(Painter& painter) override;
+
+  /// Where the knob is, from 0 for off to 1 for on.
+  float knob_ = 0;
+};
+
+/// Runs from left to right, or upwards when its place is taller than wide.
+class Slider final : public ValueControl<Slider, float> {
+public:
+  Slider(float min, float max);
+
+  void onPointerDown(const PointerEvent& event) override { onDrag(event); }
+  void onDrag(const PointerEvent& event) override;
+
+private:
+  float accept(float value) override { return glm::clamp(value, min_, max_); }
+  void paint(Painter& painter) override;
+  /// The knob's centre at that share of the range.
+  Vec2 knobAt(float share) const;
+
+  float min_;
+  float max_;
+};
+
+}  // namespace tussle

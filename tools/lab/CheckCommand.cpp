@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "content/creatures/CreatureDefinition.h"
+#include "content/interface/InterfaceContent.h"
 #include "content/landscapes/Landscapes.h"
 #include "content/models/Models.h"
 #include "content/pieces/Pieces.h"
@@ -26,12 +27,20 @@ void checkModel(const std::string& name) {
   }
 }
 
+/// Reads the icons too, which have nothing more to check.
+std::vector<std::string> textKeys() {
+  loadInterfaceContent();
+  std::vector<std::string> keys;
+  for (const auto& text : Texts::table()) keys.push_back(text.first);
+  return keys;
+}
+
 std::vector<AssetKind> assetKinds() {
   return {
       // One kind a line.
       {"models", modelNames, checkModel},          {"pieces", pieceNames, piece},
       {"landscapes", landscapeNames, battlefield}, {"creatures", creatureNames, creatureDefinition},
-      {"sounds", soundNames, checkSound},
+      {"sounds", soundNames, checkSound},          {"texts", textKeys, checkText},
   };
 }
 

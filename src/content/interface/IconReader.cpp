@@ -19,16 +19,17 @@ public:
   std::vector<std::vector<Vec2>> read() {
     using Command = void (PathReader::*)();
     do {
-      const auto command = statement_.next("a drawing command").choice<Command>({
-          {"M", &PathReader::move},
-          {"L", &PathReader::line},
-          {"Q", &PathReader::curve},
-          {"C", &PathReader::doubleCurve},
-          {"A", &PathReader::arc},
-          {"Z", &PathReader::close},
-          {"O", &PathReader::circle},
-          {"R", &PathReader::rectangle},
-      });
+      const auto command = statement_.next("a drawing command")
+                               .choice<Command>({
+                                   {"M", &PathReader::move},
+                                   {"L", &PathReader::line},
+                                   {"Q", &PathReader::curve},
+                                   {"C", &PathReader::doubleCurve},
+                                   {"A", &PathReader::arc},
+                                   {"Z", &PathReader::close},
+                                   {"O", &PathReader::circle},
+                                   {"R", &PathReader::rectangle},
+                               });
       (this->*command)();
     } while (statement_.hasNext());
     return std::move(paths_);
@@ -91,8 +92,6 @@ private:
   std::vector<std::vector<Vec2>> paths_;
 };
 
-Color colorOf(const Vec4& channels) { return {channels.r, channels.g, channels.b, channels.a}; }
-
 Icon::Layer readLayer(Statement& statement) {
   auto layer = statement.keywordValue().choice<Icon::Layer>({
       {"fill", {}},
@@ -101,9 +100,8 @@ Icon::Layer readLayer(Statement& statement) {
       {"cutline", {.filled = false, .cuts = true}},
   });
   layer.radius = layer.filled ? statement.option("round").number(0) : statement.option("width").positive() / 2;
-  const Vec4 top = statement.option("c").colour(Vec4(1));
-  layer.top = colorOf(top);
-  layer.bottom = colorOf(statement.option("to").colour(top));
+  layer.top = statement.option("c").colour(Color());
+  layer.bottom = statement.option("to").colour(layer.top);
   layer.paths = PathReader(statement).read();
   return layer;
 }

@@ -4,6 +4,7 @@
 
 #include "content/text/TextFile.h"
 #include "engine/core/Folders.h"
+#include "engine/core/Log.h"
 #include "engine/ui/text/Fonts.h"
 
 namespace tussle {
@@ -45,15 +46,12 @@ void loadInterfaceContent() {
   loaded = true;
 }
 
-std::vector<std::string> undrawableTexts(const Texts::Table& texts) {
-  std::vector<std::string> complaints;
-  for (const auto& [key, translations] : texts) {
-    for (std::size_t i = 0; i < translations.size(); ++i) {
-      const std::string missing = missingGlyphs(translations[i], *languageOf(static_cast<int>(i) + 1));
-      if (!missing.empty()) complaints.push_back(fmt::format("{} {}=: no glyph for {}", key, kLanguageTags[i], missing));
-    }
+void checkText(const std::string& key) {
+  for (int code = 1; code <= kLanguageCount; ++code) {
+    const Language language = *languageOf(code);
+    const std::string missing = missingGlyphs(Texts::table().at(key)[indexOf(language)], language);
+    if (!missing.empty()) logFault("{} {}=: there is no glyph for {}", key, kLanguageTags[indexOf(language)], missing);
   }
-  return complaints;
 }
 
 }  // namespace tussle

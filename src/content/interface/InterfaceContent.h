@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "engine/ui/paint/Icons.h"
 #include "engine/ui/text/Texts.h"
@@ -16,7 +15,7 @@ Icons::Table readIcons(const std::filesystem::path& folder);
 /// Gives the interface assets/texts and assets/icons. Only the first call in a process does anything.
 void loadInterfaceContent();
 
-/// One line for each text that holds a character which the fonts cannot draw.
-std::vector<std::string> undrawableTexts(const Texts::Table& texts);
+/// Logs a fault for each language in which the fonts cannot draw that text.
+void checkText(const std::string& key);
 
 }  // namespace tussle

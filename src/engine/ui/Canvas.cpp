@@ -3,33 +3,33 @@
 #include <algorithm>
 #include <ranges>
 
-#include "engine/core/ProcessState.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Overlay.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/paint/Painter.h"
 #include "engine/ui/widgets/Panel.h"
 
 namespace tussle {
-namespace {
-
-Vec2 windowPixels = Canvas::kLeastSize;
-const OnRestart forgetWindow([] { windowPixels = Canvas::kLeastSize; });
-
-}  // namespace
 
 Panel& Canvas::screen() {
   if (!screen_) screen_ = scene_.createObject("screen").add<Panel>(Level::Screen);
   return *screen_;
 }
 
-void Canvas::setWindowSize(Vec2 pixels) { windowPixels = glm::max(pixels, Vec2(1)); }
+Rect Canvas::bounds() {
+  return {Vec2(0), screenSize() / pixelsPerPoint()};
+}
 
-Vec2 Canvas::windowSize() { return windowPixels; }
+float Canvas::pixelsPerPoint() {
+  return std::min(screenSize().x / kLeastSize.x, screenSize().y / kLeastSize.y);
+}
 
-float Canvas::pixelsPerPoint() { return std::min(windowPixels.x / kLeastSize.x, windowPixels.y / kLeastSize.y); }
-
-Vec2 Canvas::toPoint(Vec2 position) { return Vec2(position.x, windowPixels.y - position.y) / pixelsPerPoint(); }
+Vec2 Canvas::toPoint(Vec2 position) {
+  return Vec2(position.x, screenSize().y - position.y) / pixelsPerPoint();
+}
 
 Vec2 Canvas::toPosition(Vec2 point) {
-  return {point.x * pixelsPerPoint(), windowPixels.y - point.y * pixelsPerPoint()};
+  return {point.x * pixelsPerPoint(), screenSize().y - point.y * pixelsPerPoint()};
 }
 
 void Canvas::draw(Overlay& overlay) {
@@ -38,6 +38,13 @@ void Canvas::draw(Overlay& overlay) {
     painter.fill({pixels.min / pixelsPerPoint(), pixels.max / pixelsPerPoint()}, 0, color);
   }
   for (Widget* level : levels()) level->draw(painter);
+}
+
+Image Canvas::capture() {
+  Overlay overlay;
+  draw(overlay);
+  const glm::ivec2 size(screenSize());
+  return drawPicture(scene_, {.width = size.x, .height = size.y, .overlay = &overlay});
 }
 
 Widget* Canvas::widgetAt(Vec2 point) const {
@@ -74,6 +81,8 @@ void Canvas::raise(Widget& widget) {
   std::erase_if(levels_, [&](const Ref<Widget>& level) { return !level || level == &widget; });
   const auto above = std::ranges::find_if(levels_, [&](const auto& level) { return level->level_ > widget.level_; });
   levels_.emplace(above, widget);
+  // It stops the pointer at once, even before it has been laid out.
+  widget.rect_ = bounds();
 }
 
 }  // namespace tussle

@@ -10,6 +10,7 @@
 namespace tussle {
 
 class Overlay;
+struct Image;
 
 /// A scene's interface: lays its widgets out at the end of each frame, hands them the pointer, and draws them.
 /// It is measured in points, and is at least 1280 x 720 of them whatever the window's size and shape.
@@ -23,11 +24,8 @@ public:
   /// The widget that fills the window, and in which a screen is built.
   Panel& screen();
 
-  /// Set by whoever draws the frames; it outlives scenes.
-  static void setWindowSize(Vec2 pixels);
-  static Vec2 windowSize();
   static float pixelsPerPoint();
-  static Rect bounds() { return {Vec2(0), windowSize() / pixelsPerPoint()}; }
+  static Rect bounds();
   /// Between the positions of `Input` and the places of widgets.
   static Vec2 toPoint(Vec2 position);
   static Vec2 toPosition(Vec2 point);
@@ -36,6 +34,8 @@ public:
   void drawRect(const Rect& pixels, const Color& color) { rects_.push_back({pixels, color}); }
   /// Adds the interface, as last laid out, to the frame's overlay.
   void draw(Overlay& overlay);
+  /// The whole frame, world and interface, at the window's size.
+  Image capture();
 
   /// The top widget there that takes the pointer.
   Widget* widgetAt(Vec2 point) const;

@@ -4,7 +4,9 @@
 #include <type_traits>
 
 #include "engine/core/ProcessState.h"
+#include "engine/platform/Application.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/text/Texts.h"
 
 namespace tussle {
 namespace {
@@ -62,11 +64,16 @@ Setting<float>& volumeOf(BACKGROUND_MUSIC_TYPE type) {
 
 }  // namespace
 
-void GameSettingsUtil::applyResolution() const {}
+void GameSettingsUtil::applyResolution() const {
+  const int preset = GameSettings::getResolution();
+  if (preset < 1 || preset > std::ssize(kResolutions)) return;
+  Application::setResolution(kResolutions[preset - 1].width, kResolutions[preset - 1].height, /*fullScreen=*/true);
+}
 
 void GameSettings::awake() {
   if (std::exchange(settings.initiated, true)) return;
   settings.LANGUAGE.init();
+  Texts::setLanguage(getLanguage());
   settings.RESOLUTION.init();
   settings.GORE.init();
   settings.CAM_PANNING_SPEED.init();
@@ -80,6 +87,7 @@ int GameSettings::getLanguage() {
 }
 void GameSettings::setLanguage(int language) {
   settings.LANGUAGE.set(language);
+  Texts::setLanguage(language);
 }
 int GameSettings::getResolution() {
   return settings.RESOLUTION.value;

@@ -38,7 +38,7 @@ float distanceTo(const Icon::Layer& layer, Vec2 point) {
 Rect boundsOf(const Icon::Layer& layer) {
   Rect bounds{Vec2(kFarAway), Vec2(-kFarAway)};
   for (const std::vector<Vec2>& path : layer.paths) {
-    for (const Vec2 point : path) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    for (const Vec2& point : path) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
   }
   return bounds.inset(-layer.radius);
 }
@@ -110,9 +110,13 @@ Image rasterise(const Icon& icon, float pixelsPerUnit) {
   return raster.overInk();
 }
 
-void Icons::setTable(Table table) { allIcons = std::move(table); }
+void Icons::setTable(Table table) {
+  allIcons = std::move(table);
+}
 
-const Icons::Table& Icons::table() { return allIcons; }
+const Icons::Table& Icons::table() {
+  return allIcons;
+}
 
 const Icon& Icons::get(std::string_view name) {
   static const Icon empty;

@@ -25,14 +25,15 @@ class Slider final : public ValueControl<Slider, float> {
 public:
   Slider(float min, float max);
 
+  /// The knob's centre at that share of the range.
+  Vec2 knobAt(float share) const;
+
   void onPointerDown(const PointerEvent& event) override { onDrag(event); }
   void onDrag(const PointerEvent& event) override;
 
 private:
   float accept(float value) override { return glm::clamp(value, min_, max_); }
   void paint(Painter& painter) override;
-  /// The knob's centre at that share of the range.
-  Vec2 knobAt(float share) const;
 
   float min_;
   float max_;

@@ -59,6 +59,8 @@ struct Body {
   bool continuous = false;
   bool roundInertia = true;  ///< The same about every axis, which saves turning it each step.
 
+  Pose calmPose;  ///< Its center and rotation when its cluster last began to be calm.
+
   GroupId group = kNoGroup;
   Cluster* cluster = nullptr;  ///< Null while it is out of the world.
   std::uint32_t solverIndex = 0;

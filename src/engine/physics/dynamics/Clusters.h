@@ -60,6 +60,10 @@ struct Cluster {
   void sweepBounds(float step);
 };
 
+inline bool isSimulated(const Body& body) {
+  return body.isDynamic() && body.cluster->awake;
+}
+
 /// Wakes a body's cluster and keeps it from sleeping for a while.
 inline void rouse(const Body& body) {
   if (!body.cluster) return;

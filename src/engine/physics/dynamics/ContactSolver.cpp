@@ -3,14 +3,6 @@
 namespace tussle::physics {
 namespace {
 
-constexpr float kErrorCorrection = 0.2f;   // share of an overlap mended in one step
-constexpr float kAllowedOverlap = 0.002f;  // m
-constexpr float kFastestParting = 3;       // m/s, so that things made inside each other part without flying off
-/// Stiff limbs wedge in a crowd and would pull their joints apart, so contacts between them give way a little.
-constexpr float kLimbSoftness = 0.1f;
-/// Jointed bodies tremble with more; a stack of blocks needs all of it to stand.
-constexpr float kLimbWarmStart = 0.5f;
-
 /// The relative velocity at a point that an impulse there causes.
 LaneMatrix responseAt(const SolverBody& body, Lanes arm) {
   const LaneMatrix crossing = LaneMatrix::crossing(arm);
@@ -31,35 +23,30 @@ float largestResponseAcross(const LaneMatrix& response, Lanes normal) {
 
 }  // namespace
 
-void ContactRow::prepare(float step) {
-  const Body& a = pair_->body(0);
-  const Body& b = pair_->body(1);
+void ContactRow::prepare(const ContactStyle& style, float step) {
   const Separation& at = point_->at;
-  const bool limb = !a.links.empty() || !b.links.empty();
   normal_ = lanes(at.normal);
-  firstArm_ = lanes(at.point - a.center);
-  secondArm_ = lanes(at.point - b.center);
+  firstArm_ = lanes(at.point - pair_->body(0).center);
+  secondArm_ = lanes(at.point - pair_->body(1).center);
+  distance_ = at.distance;
+  aim(style, step);
 
   const LaneMatrix response = responseAt(*first_, firstArm_) + responseAt(*second_, secondArm_);
   normalResponse_ = response * normal_;
-  kept_ = limb && a.isDynamic() && b.isDynamic() ? 1 / (1 + kLimbSoftness) : 1;
+  kept_ = 1 / (1 + style.softness);
   normalMass_ = kept_ / dot(normalResponse_, normal_);
   frictionMass_ = 1 / largestResponseAcross(response, normal_);
   friction_ = pair_->fixtures[0]->friction * pair_->fixtures[1]->friction;
 
-  const float overlap = -at.distance - kAllowedOverlap;
-  wantedSpeed_ =
-      at.distance > 0 ? -at.distance / step : std::clamp(overlap * kErrorCorrection / step, 0.0f, kFastestParting);
-
-  const float warm = limb ? kLimbWarmStart : 1;
-  const Lanes lastFriction = lanes(point_->frictionImpulse);
-  normalImpulse_ = point_->normalImpulse * warm;
-  frictionImpulse_ = (lastFriction - normal_ * dot(lastFriction, normal_)) * warm;
+  const Lanes lastFriction = lanes(point_->frictionForce);
+  normalImpulse_ = point_->normalForce * style.warmStart * step;
+  frictionImpulse_ = (lastFriction - normal_ * dot(lastFriction, normal_)) * (style.warmStart * step);
 }
 
-void ContactRow::store() const {
-  point_->normalImpulse = normalImpulse_;
-  point_->frictionImpulse = vec3(frictionImpulse_);
+void ContactRow::store(float step) const {
+  point_->normalForce = normalImpulse_ / step;
+  point_->frictionForce = vec3(frictionImpulse_ / step);
+  point_->touched = normalImpulse_ > 0 || std::min(distance_, point_->at.distance) < kAllowedOverlap;
 }
 
 }  // namespace tussle::physics

@@ -4,22 +4,17 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/dynamics/Parallel.h"
+#include "engine/physics/dynamics/Sleep.h"
 
 namespace tussle::physics {
 namespace {
 
-constexpr int kIterations = 10;
-constexpr std::size_t kConstraintsPerTask = 400;
 constexpr float kLargestTurn = 0.785f;  // radians in one step; joints can't follow more
 constexpr float kFastest = 1000;        // m/s
-constexpr float kTimeToSleep = 1;       // s
-
-struct Calm {
-  float speed;
-  float spin;
-};
-constexpr Calm kCalmRagdoll{0.2f, 0.6f};
-constexpr Calm kCalmBody{0.06f, 0.12f};  // low enough that a block beginning to topple goes on
+/// Jointed bodies tremble with a fuller warm start.
+constexpr ContactStyle kLimbOnGround{.correction = 0.2f, .softness = 0, .warmStart = 0.5f, .fastestParting = 3};
+/// Stiff limbs wedge in a crowd and would pull their joints apart, so these give way a little.
+constexpr ContactStyle kLimbOnMover{.correction = 0.2f, .softness = 0.1f, .warmStart = 0.5f, .fastestParting = 3};
 
 Vec3 capped(Vec3 v, float most) {
   const float squared = dot(v, v);
@@ -39,18 +34,12 @@ SolverBody withForcesApplied(const Body& body, float step) {
           body.inverseMass};
 }
 
-void advance(Body& body, float step) {
-  body.center += body.velocity * step;
-  const Vec3 half = capped(body.spin * step, kLargestTurn) * 0.5f;
+void advance(Body& body, Vec3 travel, Vec3 turn) {
+  body.center += travel;
+  const Vec3 half = capped(turn, kLargestTurn) * 0.5f;
   const float squared = dot(half, half);
   const Vec3 tangent = half * (1 + squared * (1.0f / 3 + squared * (2.0f / 15)));
   body.rotation = glm::normalize(Quat(1, tangent.x, tangent.y, tangent.z) * body.rotation);
-}
-
-bool isCalm(const Body& body) {
-  const Calm calm = body.links.empty() ? kCalmBody : kCalmRagdoll;
-  return dot(body.velocity, body.velocity) < calm.speed * calm.speed &&
-         dot(body.spin, body.spin) < calm.spin * calm.spin;
 }
 
 /// Sets of clusters, by their slots, that can be merged.
@@ -64,7 +53,7 @@ public:
   }
 
   void merge(const Body& a, const Body& b) {
-    if (a.isDynamic() && b.isDynamic() && a.cluster != b.cluster)
+    if (isSimulated(a) && isSimulated(b) && a.cluster != b.cluster)
       parent_[find(a.cluster->slot)] = find(b.cluster->slot);
   }
 
@@ -94,6 +83,7 @@ void Island::solve(float step) {
     storeImpulses(step);
   }
   moveBodies(step);
+  putToSleep(clusters);
 }
 
 void Island::loadBodies(float step) {
@@ -113,6 +103,7 @@ void Island::loadConstraints(float step) {
   blocks_.clear();
   rows_.clear();
   contacts_.clear();
+  stacks_.clear();
   for (Link* link : links) {
     SolverBody& parent = solverBody(*link->parent.body);
     SolverBody& child = solverBody(*link->child.body);
@@ -120,26 +111,43 @@ void Island::loadConstraints(float step) {
     if (needsRows(*link)) appendRows(*link, parent, child, step, rows_);
   }
   for (Pair* pair : pairs) {
-    for (ContactPoint& point : pair->points())
-      contacts_.emplace_back(*pair, point, solverBody(pair->body(0)), solverBody(pair->body(1)));
+    SolverBody& first = solverBody(pair->body(0));
+    SolverBody& second = solverBody(pair->body(1));
+    if (Stacks::takes(*pair)) {
+      stacks_.add(*pair, first, second);
+    } else {
+      for (ContactPoint& point : pair->points()) contacts_.emplace_back(*pair, point, first, second);
+    }
   }
   parallelEach(blocks_, kConstraintsPerTask, [&](JointBlock& block) { block.prepare(step); });
-  parallelEach(contacts_, kConstraintsPerTask, [&](ContactRow& contact) { contact.prepare(step); });
+  parallelEach(contacts_, kConstraintsPerTask, [&](ContactRow& contact) {
+    contact.prepare(contact.isBetweenMovers() ? kLimbOnMover : kLimbOnGround, step);
+  });
+  stacks_.prepare(step);
 }
 
 void Island::iterate() {
   for (JointBlock& block : blocks_) block.warmStart();
   for (ContactRow& contact : contacts_) contact.warmStart();
-  for (int i = 0; i < kIterations; ++i) {
-    for (JointBlock& block : blocks_) block.solve();
-    for (JointRow& row : rows_) row.solve();
-    for (ContactRow& contact : contacts_) contact.solve();
+  for (int substep = 0; substep < Stacks::kSubsteps; ++substep) {
+    stacks_.beginSubstep();
+    iterateOnce();
+    stacks_.move();
+    iterateOnce();
   }
+}
+
+void Island::iterateOnce() {
+  for (JointBlock& block : blocks_) block.solve();
+  for (JointRow& row : rows_) row.solve();
+  for (ContactRow& contact : contacts_) contact.solve();
+  stacks_.iterate();
 }
 
 void Island::storeImpulses(float step) {
   parallelEach(blocks_, kConstraintsPerTask * 4, [](const JointBlock& block) { block.store(); });
-  parallelEach(contacts_, kConstraintsPerTask * 4, [](const ContactRow& contact) { contact.store(); });
+  parallelEach(contacts_, kConstraintsPerTask * 4, [&](const ContactRow& contact) { contact.store(step); });
+  stacks_.store();
   for (const JointRow& row : rows_) row.store();
   for (Link* link : links) {
     if (std::isfinite(link->breakForce) && length(link->linearImpulse) > link->breakForce * step)
@@ -155,23 +163,17 @@ void Island::forgetImpulses() {
 
 void Island::moveBodies(float step) {
   parallelEach(clusters, kClustersPerTask * 2, [&](Cluster* cluster) {
-    bool calm = true;
     for (Body* body : cluster->bodies) {
       if (!body->isDynamic()) continue;
       body->velocity = vec3(solverBody(*body).velocity);
       body->spin = vec3(solverBody(*body).spin);
       body->force = body->torque = Vec3(0);
-      advance(*body, step);
-      calm = calm && isCalm(*body);
+      const auto [velocity, spin] = stacks_.meanMotion(solverBody(*body));
+      advance(*body, vec3(velocity * step), vec3(spin * step));
     }
-    cluster->calmTime = calm ? cluster->calmTime + step : 0;
+    trackCalm(*cluster, step);
     cluster->placeShapes();
   });
-  if (std::ranges::any_of(clusters, [](const Cluster* cluster) { return cluster->calmTime < kTimeToSleep; })) return;
-  for (Cluster* cluster : clusters) {
-    cluster->awake = false;
-    for (Body* body : cluster->bodies) body->velocity = body->spin = Vec3(0);
-  }
 }
 
 std::span<Island> gatherIslands(std::span<Cluster* const> searchers, std::vector<Island>& islands) {
@@ -199,8 +201,10 @@ std::span<Island> gatherIslands(std::span<Cluster* const> searchers, std::vector
 
   const auto islandOf = [&](const Cluster& cluster) -> Island& { return *islandOfRoot[unions.find(cluster.slot)]; };
   for (Cluster* cluster : searchers) {
-    for (Pair* pair : cluster->found)
-      islandOf(*pair->body(pair->body(0).isDynamic() ? 0 : 1).cluster).pairs.push_back(pair);
+    for (Pair* pair : cluster->found) {
+      const Body& mover = pair->body(isSimulated(pair->body(0)) ? 0 : 1);
+      if (isSimulated(mover)) islandOf(*mover.cluster).pairs.push_back(pair);
+    }
     if (!cluster->dynamic) continue;
     Island& island = islandOf(*cluster);
     island.clusters.push_back(cluster);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/physics/dynamics/ContactSolver.h"
 #include "engine/physics/dynamics/JointSolver.h"
+#include "engine/physics/dynamics/Stacks.h"
 
 namespace tussle::physics {
 
@@ -16,22 +16,25 @@ struct Island {
   bool failed = false;
 
   void clear();
-  /// Moves the bodies through one step, and puts them to sleep when all have long been calm.
+  /// Moves the bodies through one step, and puts to sleep what has long been calm.
   void solve(float step);
 
 private:
   void loadBodies(float step);
   void loadConstraints(float step);
   void iterate();
+  void iterateOnce();
   void storeImpulses(float step);
   void forgetImpulses();
   void moveBodies(float step);
-  SolverBody& solverBody(const Body& body) { return bodies_[body.isDynamic() ? body.solverIndex : 0]; }
+
+  SolverBody& solverBody(const Body& body) { return bodies_[isSimulated(body) ? body.solverIndex : 0]; }
 
   std::vector<SolverBody> bodies_;
   std::vector<JointBlock> blocks_;
   std::vector<JointRow> rows_;
-  std::vector<ContactRow> contacts_;
+  std::vector<ContactRow> contacts_;  ///< Those of jointed bodies.
+  Stacks stacks_;
 };
 
 /// Sorts the clusters that searched for contacts into islands, the largest first. `islands` only ever grows, to keep

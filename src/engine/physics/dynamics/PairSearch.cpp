@@ -7,7 +7,7 @@ namespace {
 
 using Entry = Cluster::Entry;
 
-/// A contact point that moved less than this (m) is the same point, and starts from its last impulse.
+/// A contact point that moved less than this (m) is the same point, and starts from its last force.
 constexpr float kSamePointReach = 0.08f;
 
 /// The clusters near one that it must test itself, in order of id. Of two that search, the earlier does the work.
@@ -97,8 +97,8 @@ void replacePoints(Pair& pair, const Manifold& manifold) {
     if (oldCount == 0) continue;
     ContactPoint& nearest = *std::ranges::min_element(old.begin(), old.begin() + oldCount, {}, distanceSquared);
     if (distanceSquared(nearest) > kSamePointReach * kSamePointReach) continue;
-    point.normalImpulse = nearest.normalImpulse;
-    point.frictionImpulse = nearest.frictionImpulse;
+    point.normalForce = nearest.normalForce;
+    point.frictionForce = nearest.frictionForce;
     nearest = old[--oldCount];
   }
 }

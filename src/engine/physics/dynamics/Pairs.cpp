@@ -2,11 +2,10 @@
 
 #include "engine/physics/dynamics/PairSearch.h"
 #include "engine/physics/dynamics/Parallel.h"
+#include "engine/physics/dynamics/Sleep.h"
 
 namespace tussle::physics {
 namespace {
-
-constexpr float kTouchingDistance = 0.002f;  // m
 
 /// Enters a cluster's new pairs into their fixtures' lists, which the threads of a search may only read.
 void adopt(Cluster& cluster, std::vector<std::unique_ptr<Pair>>& pairs) {
@@ -32,9 +31,9 @@ void unlist(Pair& pair) {
   pair.fixtures = {};
 }
 
-void wakeBoth(const Pair& pair) {
+void rouseBoth(const Pair& pair) {
   for (const Fixture* fixture : pair.fixtures) {
-    if (fixture->body && fixture->body->cluster && !fixture->body->cluster->awake) rouse(*fixture->body);
+    if (fixture->body) rouse(*fixture->body);
   }
 }
 
@@ -66,19 +65,20 @@ const std::vector<Cluster*>& Pairs::findContacts(Clusters& clusters, float step)
   }
   std::ranges::sort(searchers_, {}, &Cluster::id);
   // What loses a neighbour in its sleep may have lost its support. It joins in from the next step.
-  retire(contacts_, [&](const Pair& pair) { unsupported_.insert(unsupported_.end(), {&pair.body(0), &pair.body(1)}); });
+  retire(contacts_, [&](Pair& pair) {
+    if (std::ranges::any_of(pair.points(), &ContactPoint::touched))
+      unsupported_.insert(unsupported_.end(), {&pair.body(0), &pair.body(1)});
+  });
   return searchers_;
 }
 
 void Pairs::reportContacts(std::vector<ContactEvent>& events) {
-  for (const Body* body : unsupported_) {
-    if (body->cluster->searchRound < firstRound_) rouse(*body);
-  }
+  for (const Body* body : unsupported_) stir(*body->cluster);
   unsupported_.clear();
-  const auto touches = [](const ContactPoint& p) { return p.normalImpulse > 0 || p.at.distance < kTouchingDistance; };
+
   for (const Cluster* cluster : searchers_) {
     for (Pair* pair : cluster->found) {
-      if (pair->touching || std::ranges::none_of(pair->points(), touches)) continue;
+      if (pair->touching || std::ranges::none_of(pair->points(), &ContactPoint::touched)) continue;
       pair->touching = true;
       events.push_back({ContactEvent::Kind::CollisionEnter, pair->fixtures});
     }
@@ -105,7 +105,7 @@ void Pairs::findOverlaps(const Clusters& clusters, std::vector<ContactEvent>& ev
 void Pairs::drop(Fixture& fixture) {
   while (!fixture.neighbours.empty()) {
     Pair& pair = *fixture.neighbours.back().pair;
-    if (!pair.trigger) wakeBoth(pair);
+    if (!pair.trigger) rouseBoth(pair);
     unlist(pair);
   }
 }
@@ -115,21 +115,6 @@ void Pairs::beginRound(std::span<Cluster* const> clusters) {
   for (Cluster* cluster : clusters) {
     cluster->searchRound = round_;
     cluster->found.clear();
-  }
-}
-
-/// The woken keep their calm time, so that a heap which stays still falls asleep again as one.
-void Pairs::wakeTouched(const Cluster& cluster, std::vector<Cluster*>& woken) const {
-  const auto wake = [&](Cluster* other) {
-    if (!other->dynamic || other->awake) return;
-    other->awake = true;
-    if (!cluster.dynamic) other->calmTime = 0;
-    woken.push_back(other);
-  };
-  for (Cluster* other : cluster.linked) wake(other);
-  for (const Pair* pair : cluster.found) {
-    wake(pair->body(0).cluster);
-    wake(pair->body(1).cluster);
   }
 }
 

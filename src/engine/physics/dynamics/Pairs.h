@@ -8,8 +8,9 @@ namespace tussle::physics {
 struct ContactPoint {
   Separation at;
   Vec3 mark;  ///< Recognises the point in the next step: its place, measured from a moving body of the pair.
-  float normalImpulse;
-  Vec3 frictionImpulse;
+  float normalForce;
+  Vec3 frictionForce;
+  bool touched = false;  ///< In the last solve.
 };
 
 /// Two fixtures that overlap, if one is a trigger, or that have contact points. It lives for as long as they do.
@@ -54,7 +55,7 @@ private:
   using List = std::vector<std::unique_ptr<Pair>>;
 
   void beginRound(std::span<Cluster* const> clusters);
-  void wakeTouched(const Cluster& cluster, std::vector<Cluster*>& woken) const;
+
   template <class Ended>
   void retire(List& pairs, Ended ended) const;
 

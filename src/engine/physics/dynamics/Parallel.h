@@ -19,8 +19,9 @@ void parallelEach(Items& items, std::size_t grain, Work work) {
   parallelRanges(items.size(), grain, stretch);
 }
 
-/// How many clusters are worth handing to another thread.
+/// How many are worth handing to another thread.
 inline constexpr std::size_t kClustersPerTask = 12;
+inline constexpr std::size_t kConstraintsPerTask = 400;
 
 void setThreadCount(int threads);
 

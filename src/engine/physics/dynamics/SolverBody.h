@@ -10,6 +10,7 @@ struct SolverBody {
   Lanes spin{};
   LaneMatrix inverseInertia{};  ///< In world axes.
   float inverseMass = 0;
+  int placeInStacks = -1;
 
   Lanes velocityAt(Lanes arm) const { return velocity + cross(spin, arm); }
 

@@ -1,0 +1,9 @@
+#include "units/beasts/BeastPrefabs.h"
+
+namespace tussle {
+
+PrefabTable beastPrefabs() {
+  return {};
+}
+
+}  // namespace tussle

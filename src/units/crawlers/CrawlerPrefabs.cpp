@@ -1,0 +1,9 @@
+#include "units/crawlers/CrawlerPrefabs.h"
+
+namespace tussle {
+
+PrefabTable crawlerPrefabs() {
+  return {};
+}
+
+}  // namespace tussle

@@ -1,0 +1,9 @@
+#include "units/dinosaurs/DinosaurPrefabs.h"
+
+namespace tussle {
+
+PrefabTable dinosaurPrefabs() {
+  return {};
+}
+
+}  // namespace tussle

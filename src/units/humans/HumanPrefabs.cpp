@@ -1,0 +1,9 @@
+#include "units/humans/HumanPrefabs.h"
+
+namespace tussle {
+
+PrefabTable humanPrefabs() {
+  return {};
+}
+
+}  // namespace tussle

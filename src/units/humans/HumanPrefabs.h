@@ -1,0 +1,9 @@
+#pragma once
+
+#include "units/framework/core/PrefabsManager.h"
+
+namespace tussle {
+
+PrefabTable humanPrefabs();
+
+}  // namespace tussle

@@ -1,0 +1,9 @@
+#include "units/primates/PrimatePrefabs.h"
+
+namespace tussle {
+
+PrefabTable primatePrefabs() {
+  return {};
+}
+
+}  // namespace tussle

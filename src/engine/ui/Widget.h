@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Listeners.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Theme.h"
@@ -205,18 +206,6 @@ protected:
     field = std::move(value);
     return self();
   }
-};
-
-/// The listeners of one event of a control.
-class Listeners {
-public:
-  void add(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
-  void call() const {
-    for (const auto& listener : listeners_) listener();
-  }
-
-private:
-  std::vector<std::function<void()>> listeners_;
 };
 
 /// A control that holds a value.

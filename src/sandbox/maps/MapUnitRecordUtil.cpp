@@ -15,23 +15,25 @@ struct Key {
   int factor = kWhole;
 };
 
+constexpr Key ANIM_SCALE_KEY{4, kFine};
 constexpr Key IS_STATIC_KEY{0};
 constexpr Key BUILDING_SCALE_KEY{1, kFine};
 constexpr Key WEAPON_SCALE_KEY{0, kFine};
 constexpr Key BULLET_COUNT_KEY{1};
 constexpr Key LANDSCAPE_SCALE_KEY{0, kFine};
 
+constexpr float kDefaultDetectionRange = 100;
 constexpr int kFirstSlotKey = 100;
 constexpr int kKeysPerSlot = 11;
 
 // Each of these tables serves both reading and writing.
 
 void unitKeys(auto& unit, auto visit) {
-  visit({0}, unit.AIOverride);
-  visit({1}, unit.maxDetectionRange);
-  visit({2, kHundredths}, unit.HPMultiplier);
+  visit({0}, unit.aiOverride);
+  visit({1}, unit.detectionRange);
+  visit({2, kHundredths}, unit.healthMultiplier);
   visit({3, kHundredths}, unit.damageMultiplier);
-  visit({4, kFine}, unit.scale);
+  visit(ANIM_SCALE_KEY, unit.scale);
 }
 
 void spawnerKeys(auto& spawner, auto visit) {
@@ -102,17 +104,35 @@ auto writerOf(MapUnitRecord& record) {
   return [&record](Key key, auto value) { set(record, key, value); };
 }
 
+Key scaleKeyOf(PrefabKind kind) {
+  switch (kind) {
+    case PrefabKind::Unit: return ANIM_SCALE_KEY;
+    case PrefabKind::Block: return BUILDING_SCALE_KEY;
+    case PrefabKind::LandscapeItem: return LANDSCAPE_SCALE_KEY;
+    default: return WEAPON_SCALE_KEY;
+  }
+}
+
 }  // namespace
 
+float getScale(MapUnitRecord& record, PrefabKind kind) {
+  return get(record, scaleKeyOf(kind), 1.f);
+}
+
+void setScale(MapUnitRecord& record, PrefabKind kind, float scale) {
+  set(record, scaleKeyOf(kind), scale);
+}
+
 UnitSettings getUnitSettings(MapUnitRecord& record) {
-  UnitSettings settings;
+  UnitSettings settings{.team = record.team, .detectionRange = kDefaultDetectionRange};
   unitKeys(settings, readerOf(record));
   return settings;
 }
 
 void setUnitSettings(MapUnitRecord& record, const UnitSettings& settings) {
   UnitSettings stored = settings;
-  stored.maxDetectionRange = std::trunc(settings.maxDetectionRange);
+  stored.detectionRange = std::trunc(settings.detectionRange);
+  record.team = settings.team;
   unitKeys(stored, writerOf(record));
 }
 

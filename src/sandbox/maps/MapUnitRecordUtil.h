@@ -6,6 +6,8 @@
 
 #include "sandbox/maps/SandBoxMap.h"
 #include "units/framework/body/AttachedWeaponInfo.h"
+#include "units/framework/core/Deployment.h"
+#include "units/framework/core/PrefabsManager.h"
 
 namespace tussle {
 
@@ -28,22 +30,15 @@ struct SpawnerSettings {
   bool operator==(const SpawnerSettings&) const = default;
 };
 
-/// What the editor sets on one unit. The initial values are those of a record that lacks the setting.
-struct UnitSettings {
-  int AIOverride = 0;  ///< 0 hunt, 1 stay idle, 2 guard its post.
-  float maxDetectionRange = 100;
-  float HPMultiplier = 1;
-  float damageMultiplier = 1;
-  float scale = 1;
-
-  bool operator==(const UnitSettings&) const = default;
-};
-
 /// The only code that knows the keys, factors and defaults of a record's settings. What a key means depends on the
 /// list that holds the record. A getter first stores the default of a setting that is absent.
 namespace MapUnitRecordUtil {
 
-/// Units. The detection range is cut to whole metres, and multipliers are kept to hundredths.
+/// The scale of a record of any list.
+float getScale(MapUnitRecord& record, PrefabKind kind);
+void setScale(MapUnitRecord& record, PrefabKind kind, float scale);
+
+/// Units, with the record's team. The detection range is cut to whole metres, and multipliers are kept to hundredths.
 UnitSettings getUnitSettings(MapUnitRecord& record);
 void setUnitSettings(MapUnitRecord& record, const UnitSettings& settings);
 /// In attachment order. Nothing if a slot names its part but lacks another of its values.

@@ -24,7 +24,7 @@ std::vector<StoredMap> loadEach(const std::vector<fs::path>& files) {
   std::vector<StoredMap> entries;
   for (const fs::path& file : files) {
     try {
-      if (std::optional<SandBoxMap> map = loadMap(file)) entries.push_back({file, std::move(*map)});
+      entries.push_back({file, readMap(file)});
     } catch (const FileError& error) {
       logProblemLoading(file, error);
     }
@@ -52,9 +52,13 @@ void saveMap(const SandBoxMap& map, const fs::path& file) {
   writeFile(file, nrbf::encode(map));
 }
 
+SandBoxMap readMap(const fs::path& file) {
+  return nrbf::decode<SandBoxMap>(readFile(file));
+}
+
 std::optional<SandBoxMap> loadMap(const fs::path& file) {
   try {
-    return nrbf::decode<SandBoxMap>(readFile(file));
+    return readMap(file);
   } catch (const FileError& error) {
     if (error.problem() == FileProblem::Missing) return std::nullopt;
     throw;

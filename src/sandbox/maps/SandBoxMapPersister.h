@@ -28,7 +28,8 @@ bool doesMapNameAlreadyExist(std::string_view mapName);
 /// Into the writable folder, under the map's name.
 void saveMap(const SandBoxMap& map);
 void saveMap(const SandBoxMap& map, const std::filesystem::path& file);
-/// Nothing if there is no such file.
+SandBoxMap readMap(const std::filesystem::path& file);
+/// The same, but nothing if there is no such file.
 std::optional<SandBoxMap> loadMap(const std::filesystem::path& file);
 void deleteMap(const StoredMap& entry);
 

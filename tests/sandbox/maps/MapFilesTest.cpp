@@ -28,7 +28,7 @@ TEST(MapFiles, TheSampleLoadsAndSurvivesBeingSavedOverALongerFile) {
   EXPECT_EQ(map.animals[0].team, 2);
   EXPECT_EQ(map.animals[1].getPosition(), Vec3(-1.5f, 0, -15));
   EXPECT_EQ(map.animals[1].getQuaternion().w, 1);
-  EXPECT_EQ(getUnitSettings(map.animals[1]), UnitSettings{.HPMultiplier = 1.5f});
+  EXPECT_EQ(getUnitSettings(map.animals[1]).healthMultiplier, 1.5f);
   EXPECT_TRUE(getIsStatic(map.buildingParts.at(0)));
   EXPECT_EQ(getBuildingScale(map.buildingParts.at(0)), 2);
 }
@@ -80,9 +80,9 @@ TEST(MapFiles, ANameNeverLeavesItsFolder) {
 
 TEST(RecordSettings, AreStoredUnderTheirKeysAndFactors) {
   MapUnitRecord unit, block;
-  EXPECT_EQ(getUnitSettings(unit), UnitSettings());
+  EXPECT_EQ(getUnitSettings(unit).scale, 1);
   EXPECT_EQ(unit.props, (Props{{0, 0}, {1, 100}, {2, 100}, {3, 100}, {4, 100000}}));
-  setUnitSettings(unit, {2, 149.9f, 0.125f, 0.375f, 1e9f});
+  setUnitSettings(unit, {1, 2, 149.9f, 0.125f, 0.375f, 1e9f});
   EXPECT_EQ(unit.props, (Props{{0, 2}, {1, 149}, {2, 12}, {3, 38}, {4, INT_MAX}}));
 
   setSpawnerSettings(block, {2, 33, 9, 3, 4, 0.5f, 2, false, true, 1, 149.5f, 1.5f, -1e9f});

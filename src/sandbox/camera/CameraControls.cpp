@@ -1,0 +1,56 @@
+#include "sandbox/camera/CameraControls.h"
+
+#include <algorithm>
+
+#include "engine/physics/CapsuleMover.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/widgets/Joystick.h"
+#include "sandbox/SandboxMainScript.h"
+#include "shell/settings/GameSettings.h"
+
+namespace tussle {
+namespace {
+
+constexpr float kLongestTap = 10;  // Pixels.
+constexpr float kDegreesPerPixel = 0.1f;
+constexpr float kSteepestPitch = 85;
+constexpr float kPanningSpeed = 10;  // Metres a second.
+
+}  // namespace
+
+Ray rayThrough(const Vec2& screenPoint) {
+  return Camera::main()->screenPointToRay(screenPoint);
+}
+
+bool CamRotationTouch::isTap() const {
+  return distance_ < kLongestTap;
+}
+
+void CamRotationTouch::onPointerDown(const PointerEvent& event) {
+  pointer_ = event.id;
+  prevPos_ = event.position;
+  distance_ = 0;
+}
+
+void CamRotationTouch::onDrag(const PointerEvent& event) {
+  if (event.id != pointer_) return;
+  const Vec2 direction = event.position - std::exchange(prevPos_, event.position);
+  distance_ += length(direction);
+  if (!isHeld) rotateCamera(direction);
+}
+
+void CamRotationTouch::rotateCamera(const Vec2& direction) {
+  const Vec2 turn = direction * GameSettings::getCameraRotateSpeed() * kDegreesPerPixel;
+  const Vec3 angles = kamera->eulerAngles();
+  const float pitch = std::clamp(angleDifference(0, angles.x) - turn.y, -kSteepestPitch, kSteepestPitch);
+  kamera->setEulerAngles({pitch, angles.y + turn.x, 0});
+}
+
+void PanningJoyStick::update() {
+  if (!joystick || joystick->axes() == Vec2(0) || !mainScript->getCameraPanningEnabledFlag()) return;
+  const Object& rig = charCont->object();
+  const Vec3 direction = rig.forward() * joystick->vertical() + rig.right() * joystick->horizontal();
+  charCont->move(direction * kPanningSpeed * GameSettings::getCameraPanningSpeed() * realDeltaTime());
+}
+
+}  // namespace tussle

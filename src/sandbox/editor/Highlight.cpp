@@ -1,0 +1,56 @@
+#include "sandbox/editor/Highlight.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Prefab.h"
+#include "units/framework/core/PrefabsManager.h"
+
+namespace tussle {
+namespace {
+
+/// Metres by which neighbours may touch, and by which the ground under a thing may be uneven.
+constexpr float kTouchMargin = 0.1f;
+constexpr float kStepHeight = 0.3f;
+
+Bounds roomOf(Bounds box) {
+  const Vec3 margin = glm::min(Vec3(kTouchMargin), box.size() / 4.f);
+  box = {box.min + margin, box.max - margin};
+  box.min.y = std::max(box.min.y, std::min(kStepHeight, box.center().y));
+  return box;
+}
+
+void collect(const Object& object, Highlight& highlight) {
+  for (const MeshRenderer* renderer : object.findAll<MeshRenderer>()) {
+    // Health bars, rings and glows cast no shadow, and are no part of the shape.
+    if (renderer->model && renderer->isEnabled() && renderer->castsShadow && !renderer->material.ghost) {
+      highlight.ghost.push_back({renderer->model, object.pose(), object.scale()});
+    }
+  }
+  for (const Collider* collider : object.findAll<Collider>()) {
+    if (collider->isEnabled() && !collider->isTrigger() && object.layer() != Layer::SnapPoint) {
+      highlight.room.push_back(roomOf(collider->bounds()));
+    }
+  }
+  for (const Object* child : object.children()) {
+    if (child->isActive()) collect(*child, highlight);
+  }
+}
+
+}  // namespace
+
+Highlight highlightOf(const PrefabEntry& entry) {
+  Highlight highlight{
+      .unitCost = entry.price, .isForAnimal = entry.kind() == PrefabKind::Unit, .blockHeight = entry.height};
+  Object& copy = Prefab{entry.name, entry.build}.instantiateAsleep();
+  collect(copy, highlight);
+  destroy(copy);
+  if (entry.kind() == PrefabKind::Part) highlight.room.clear();  // A part is meant to stick into its unit.
+  return highlight;
+}
+
+Highlight boxHighlight(const Vec3& lengths) {
+  return {.ghost = {{boxModel(Vec3(1)), {lengths / 2.f}, lengths}}, .room = {roomOf({Vec3(0), lengths})}};
+}
+
+}  // namespace tussle

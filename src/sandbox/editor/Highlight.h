@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/Bounds.h"
+#include "engine/render/Mesh.h"
+
+namespace tussle {
+
+struct PrefabEntry;
+
+/// What the placement tool knows of a thing before it exists: its ghost, the room it needs and what it costs.
+/// Everything is in the thing's own space, at scale 1.
+struct Highlight {
+  struct Piece {
+    ModelPtr model;
+    Pose pose;
+    Vec3 scale{1};
+  };
+
+  std::vector<Piece> ghost;
+  /// Boxes that nothing else may be in. Without any it is never obstructed.
+  std::vector<Bounds> room;
+  float unitCost = 0;
+  /// The limit on the count of units applies.
+  bool isForAnimal = false;
+  float blockHeight = 0;
+  /// For what keeps a scale of its own, whatever the tool's.
+  std::optional<float> fixedScale;
+};
+
+/// Taken from a sleeping copy of the template.
+Highlight highlightOf(const PrefabEntry& entry);
+/// A box from the origin to `lengths`, as a saved building has.
+Highlight boxHighlight(const Vec3& lengths);
+
+}  // namespace tussle

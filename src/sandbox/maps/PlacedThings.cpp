@@ -1,0 +1,172 @@
+#include "sandbox/maps/PlacedThings.h"
+
+#include <algorithm>
+
+#include "sandbox/blocks/BuildingBlock.h"
+#include "sandbox/maps/MapUnitRecordUtil.h"
+#include "sandbox/spawners/Spawner.h"
+#include "sandbox/world/LandscapeUnit.h"
+#include "units/framework/body/IAnimalRigidBodyControl.h"
+#include "units/framework/core/IAnimal.h"
+#include "units/framework/core/IBattlefield.h"
+#include "units/framework/weapons/IWeapon.h"
+
+namespace tussle {
+namespace {
+
+using namespace MapUnitRecordUtil;
+
+/// Far beyond what the editor can make, and well within what the physics can count with.
+constexpr float kMaxScale = 100;
+constexpr float kMaxDistance = 100'000;
+
+bool isSaneScale(float scale) {
+  return scale > 0 && scale <= kMaxScale;
+}
+
+MapUnitRecord uprightRecord(int prefabIndex, const Component& root, int team = 0) {
+  return {prefabIndex, root.position(), fromYaw(root.object().eulerAngles().y), team};
+}
+
+}  // namespace
+
+MapUnitRecord recordOf(const IAnimal& animal) {
+  MapUnitRecord record = uprightRecord(animal.getPrefabIndex(), animal);
+  setUnitSettings(record, settingsOf(animal));
+  std::vector<AttachedWeaponInfo> parts;
+  for (const auto& attachment : animal.rigidBodyControlScript->getAttachedWeapons()) parts.push_back(attachment.info);
+  setAttachedWeapons(record, parts);
+  return record;
+}
+
+MapUnitRecord recordOf(const BuildingBlock& block) {
+  MapUnitRecord record = uprightRecord(block.prefabIndex, block);
+  setIsStatic(record, block.isStatic());
+  setBuildingScale(record, block.scale);
+  if (const auto* spawner = block.object().find<Spawner>()) setSpawnerSettings(record, spawner->settings);
+  return record;
+}
+
+bool PlacedThings::canCreate(MapUnitRecord& record, PrefabKind kind) const {
+  if (!holds(record.unitPrefabIndex, kind) || !isSaneScale(getScale(record, kind)) ||
+      !(length(record.getPosition()) < kMaxDistance) || !std::isfinite(length(record.getQuaternion()))) {
+    return false;
+  }
+  if (kind != PrefabKind::Unit) return true;
+  const auto parts = getAttachedWeapons(record);
+  return parts && std::ranges::all_of(*parts, [this](const AttachedWeaponInfo& part) {
+           return holds(part.weaponPrefabIndex, PrefabKind::Part) && isSaneScale(part.scale);
+         });
+}
+
+Object& PlacedThings::create(MapUnitRecord& record) {
+  const PrefabKind kind = prefabKindOf(record.unitPrefabIndex);
+  const float scale = getScale(record, kind);
+  Object& thing = *prefabsManager->createUnit(record.unitPrefabIndex, record.getPosition(),
+                                              normalized(record.getQuaternion()), scale);
+  thing.setParent(&containerOf(kind));
+
+  if (kind == PrefabKind::Unit) {
+    setUpAnimal(thing.get<IAnimal>(), record);
+  } else if (kind == PrefabKind::Block) {
+    setUpBlock(thing.get<BuildingBlock>(), record);
+  } else if (kind == PrefabKind::LandscapeItem) {
+    thing.get<LandscapeUnit>().scale = scale;
+  } else {
+    IWeapon& weapon = thing.get<IWeapon>();
+    weapon.team = record.team;
+    weapon.scale = scale;
+    weapon.disableWeapon();
+  }
+  return thing;
+}
+
+void PlacedThings::remove(Object& thing) {
+  std::erase_if(IAnimal::animalRegister,
+                [&](const Ref<IAnimal>& animal) { return !animal || animal->object().isUnder(thing); });
+  thing.setActive(false);
+  destroy(thing);
+}
+
+Object* PlacedThings::thingOf(Object& piece) const {
+  for (Object* object = &piece; object->parent(); object = object->parent()) {
+    for (const auto& container : {animals, landscapeItems, buildingBlockItems, weaponItems}) {
+      if (container == object->parent()) return object;
+    }
+  }
+  return nullptr;
+}
+
+void PlacedThings::clear() {
+  IAnimal::animalRegister.clear();
+  for (const auto& container : {animals, landscapeItems, buildingBlockItems, weaponItems, spawnedItems}) {
+    const auto things = container->children();
+    for (Object* thing : std::vector(things.begin(), things.end())) remove(*thing);
+  }
+}
+
+int PlacedThings::restore(SandBoxMap& map) {
+  const std::pair<PrefabKind, std::vector<MapUnitRecord>&> lists[] = {{PrefabKind::LandscapeItem, map.landscapeItems},
+                                                                      {PrefabKind::Block, map.buildingParts},
+                                                                      {PrefabKind::Weapon, map.weaponItems},
+                                                                      {PrefabKind::Unit, map.animals}};
+  int skipped = 0;
+  for (const auto& [kind, records] : lists) {
+    for (MapUnitRecord& record : records) {
+      if (canCreate(record, kind)) {
+        create(record);
+      } else {
+        ++skipped;
+      }
+    }
+  }
+  return skipped;
+}
+
+void PlacedThings::store(SandBoxMap& map) const {
+  map.clearAllUnits();
+  for (const Ref<IAnimal>& animal : IAnimal::animalRegister) {
+    // A mount, or one of a swarm, has no index: it comes with its owner.
+    if (animal && animal->getPrefabIndex() != 0) map.animals.push_back(recordOf(*animal));
+  }
+  for (const auto* block : allIn<BuildingBlock>(buildingBlockItems)) map.buildingParts.push_back(recordOf(*block));
+  for (const auto* item : allIn<LandscapeUnit>(landscapeItems)) {
+    setLandscapeUnitScale(map.landscapeItems.emplace_back(uprightRecord(item->prefabIndex, *item)), item->scale);
+  }
+  for (const auto* weapon : allIn<IWeapon>(weaponItems)) {
+    setWeaponScale(map.weaponItems.emplace_back(uprightRecord(weapon->prefabIndex, *weapon, weapon->team)),
+                   weapon->scale);
+  }
+}
+
+bool PlacedThings::holds(int prefabIndex, PrefabKind kind) const {
+  const PrefabEntry* entry = prefabsManager->find(prefabIndex);
+  return entry && entry->kind() == kind;
+}
+
+Object& PlacedThings::containerOf(PrefabKind kind) const {
+  switch (kind) {
+    case PrefabKind::Unit: return *animals;
+    case PrefabKind::Block: return *buildingBlockItems;
+    case PrefabKind::LandscapeItem: return *landscapeItems;
+    default: return *weaponItems;
+  }
+}
+
+void PlacedThings::setUpAnimal(IAnimal& animal, MapUnitRecord& record) {
+  deployUnit(animal, getUnitSettings(record), *battlefield, *prefabsManager);
+  const std::vector<AttachedWeaponInfo> parts = getAttachedWeapons(record).value();
+  for (const AttachedWeaponInfo& part : parts) animal.rigidBodyControlScript->attachWeapon(part);
+}
+
+void PlacedThings::setUpBlock(BuildingBlock& block, MapUnitRecord& record) {
+  block.disableBlock();
+  block.scale = getBuildingScale(record);
+  if (getIsStatic(record)) block.setStatic();
+  if (auto* spawner = block.object().find<Spawner>()) {
+    spawner->placedThings = this;
+    spawner->settings = getSpawnerSettings(record);
+  }
+}
+
+}  // namespace tussle

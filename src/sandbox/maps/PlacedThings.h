@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Object.h"
+#include "sandbox/maps/SandBoxMap.h"
+#include "units/framework/core/PrefabsManager.h"
+
+namespace tussle {
+
+class BuildingBlock;
+class IAnimal;
+class IBattlefield;
+
+/// Upright, with its settings and attached parts.
+MapUnitRecord recordOf(const IAnimal& animal);
+/// Upright, with its spawner's settings if it has one.
+MapUnitRecord recordOf(const BuildingBlock& block);
+
+/// What stands on the landscape, as objects, and the way between those and a map's records.
+/// Restoring, placing and unpacking a saved template all create through here.
+class PlacedThings final : public Component {
+public:
+  Ref<PrefabsManager> prefabsManager;
+  Ref<IBattlefield> battlefield;
+  /// The containers. Each thing is a direct child of one.
+  Ref<Object> animals;
+  Ref<Object> landscapeItems;
+  Ref<Object> buildingBlockItems;
+  Ref<Object> weaponItems;
+  Ref<Object> spawnedItems;
+
+  /// Whether the table has a template of that index and kind.
+  bool holds(int prefabIndex, PrefabKind kind) const;
+  /// Whether a record from outside names a template of that kind, at a sane place and scale, with sound parts.
+  bool canCreate(MapUnitRecord& record, PrefabKind kind) const;
+  /// In its editor state. The record must be one that `canCreate`.
+  Object& create(MapUnitRecord& record);
+  /// At once as far as the game can tell: the object is off until the frame's end destroys it.
+  void remove(Object& thing);
+  /// The thing that an object is a piece of; null for the landscape and for spawned units.
+  Object* thingOf(Object& piece) const;
+
+  void clear();
+  /// Adds the map's things to the scene, and answers how many records it had to skip.
+  int restore(SandBoxMap& map);
+  /// Rewrites the map's four lists.
+  void store(SandBoxMap& map) const;
+
+  /// The `T` of each thing in a container.
+  template <class T>
+  static std::vector<T*> allIn(const Ref<Object>& container) {
+    std::vector<T*> found;
+    for (const Object* thing : container->children()) {
+      if (T* component = thing->isActive() ? thing->find<T>() : nullptr) found.push_back(component);
+    }
+    return found;
+  }
+
+private:
+  Object& containerOf(PrefabKind kind) const;
+  void setUpAnimal(IAnimal& animal, MapUnitRecord& record);
+  void setUpBlock(BuildingBlock& block, MapUnitRecord& record);
+};
+
+}  // namespace tussle

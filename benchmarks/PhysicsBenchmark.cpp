@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Soldier.h"
@@ -18,6 +19,7 @@ void step(Scene& scene) {
 
 void melee(benchmark::State& state) {
   setPhysicsThreads(static_cast<int>(state.range(1)));
+  seedRandom(1);
   Scene scene;
   addTerrain(scene, Terrain::HeightField);
   const Melee armies(scene, static_cast<int>(state.range(0)));

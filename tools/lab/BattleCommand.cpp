@@ -1,0 +1,99 @@
+#include "lab/BattleCommand.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Pictures.h"
+#include "lab/units/Arena.h"
+#include "lab/units/Battle.h"
+#include "lab/units/Formation.h"
+#include "lab/units/Photographer.h"
+#include "shell/settings/GameSettings.h"
+#include "units/framework/targeting/EnemySearcher.h"
+#include "units/framework/targeting/IAnimalInfo.h"
+
+namespace tussle::lab {
+namespace {
+
+struct Options {
+  std::array<std::string, 2> armies;
+  int seed = 1;
+  float seconds = 180;
+  float scale = 1;
+  float health = 1;
+  std::string shots;
+  float shotEvery = 3;
+  float firstShot = 0;
+  bool noGore = false;
+};
+
+/// The two enemies that are nearest to each other, and some of the ground around them.
+Bounds thickOfTheFight(float scale) {
+  constexpr Vec3 kLeastHalfView{3, 0, 3};
+  Bounds view;
+  float nearest = std::numeric_limits<float>::max();
+  const IAnimal* closest = nullptr;
+  for (const Ref<IAnimal>& animal : IAnimal::animalRegister) {
+    const Ref<IAnimalInfo>& enemy = animal->enemySearcher->closestEnemy;
+    const float apart = enemy ? distance(enemy->position(), animal->animalInfo->position()) : nearest;
+    if (apart < nearest || !closest) closest = animal.get();
+    nearest = std::min(nearest, apart);
+  }
+  if (!closest) return Bounds::around({}, kLeastHalfView);
+  view = skinBounds(closest->object());
+  if (const auto& enemy = closest->enemySearcher->closestEnemy) view.include(skinBounds(enemy->animalScript->object()));
+  view.include(Bounds::around(horizontal(view.center()), kLeastHalfView * scale));
+  return view;
+}
+
+/// For `watchBattle`: takes a picture every so often.
+std::function<void()> cameraCrew(Scene& scene, const Options& options) {
+  if (options.shots.empty()) return {};
+  std::filesystem::create_directories(options.shots);
+  return [&scene, &options, start = now(), next = options.firstShot]() mutable {
+    constexpr Viewpoint kViewpoint{.yaw = -65, .pitch = 22, .fieldOfView = 36};
+    if (now() - start < next) return;
+    savePicture(std::filesystem::path(options.shots) / fmt::format("{:06.2f}.png", next),
+                photograph(scene, thickOfTheFight(options.scale), kViewpoint, 1280, 720));
+    next += options.shotEvery;
+  };
+}
+
+int fight(const Options& options) {
+  const int faultsBefore = faultCount();
+  Arena arena(options.seed);
+  if (!options.noGore) GameSettings::setGoreOn();
+  for (const int team : {1, 2}) {
+    const UnitSettings settings{.team = team, .healthMultiplier = options.health, .scale = options.scale};
+    for (const Recruit& recruit : formBlock(options.armies[team - 1], team, options.scale, arena.prefabs())) {
+      arena.place(recruit.prefabIndex, recruit.position, recruit.yaw, settings);
+    }
+  }
+  arena.startBattle();
+  BattleReport report = watchBattle(arena.scene(), options.seconds, cameraCrew(arena.scene(), options));
+  report.faults = faultCount() - faultsBefore;
+  fmt::print("{}\n", report.toJson());
+  return report.faults == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+Command battleCommand() {
+  const auto options = std::make_shared<Options>();
+  return {"battle",
+          "Has two blocks of units fight, and prints how it went",
+          {{"--team1", &options->armies[0], "INDEXxCOUNT, or several with commas between: 8x1,18x4"},
+           {"--team2", &options->armies[1], "The same"},
+           {"--seed", &options->seed, "The same seed gives the same battle"},
+           {"--seconds", &options->seconds, "The longest that it may last"},
+           {"--scale", &options->scale, "The size of every unit"},
+           {"--health", &options->health, "Multiplies the health of every unit"},
+           {"--shots", &options->shots, "A folder for pictures of the thick of the fight"},
+           {"--shot-every", &options->shotEvery, "Seconds between those pictures"},
+           {"--first-shot", &options->firstShot, "Seconds before the first of them"},
+           {"--no-gore", &options->noGore, "With the gore setting off"}},
+          [options] { return fight(*options); }};
+}
+
+}  // namespace tussle::lab

@@ -1,0 +1,80 @@
+#include "lab/UnitCommands.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/TemplateTable.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Pictures.h"
+#include "lab/units/Audition.h"
+#include "lab/units/Sheet.h"
+
+namespace tussle::lab {
+namespace {
+
+int listTemplates() {
+  const PrefabsManager prefabs(templateTable());
+  auto list = nlohmann::ordered_json::array();
+  for (const PrefabEntry& entry : prefabs.entries()) {
+    list.push_back({{"index", entry.index},
+                    {"name", entry.name},
+                    {"kind", nameOf(entry.kind())},
+                    {"family", entry.family},
+                    {"price", entry.price}});
+  }
+  fmt::print("{}\n", list.dump());
+  return 0;
+}
+
+std::vector<Argument> castingArguments(Casting& casting, std::initializer_list<Argument> further) {
+  std::vector<Argument> arguments{{"INDEX", &casting.index, "The unit's template index"},
+                                  {"--scale", &casting.scale, "Its size"},
+                                  {"--seed", &casting.seed, "The same seed gives the same run"}};
+  arguments.insert(arguments.end(), further);
+  return arguments;
+}
+
+}  // namespace
+
+Command listCommand() {
+  return {"list", "Prints every template", {}, listTemplates};
+}
+
+Command auditionCommand() {
+  struct Options {
+    Casting casting;
+    std::string only;
+  };
+  const auto options = std::make_shared<Options>();
+  return {"audition", "Has a unit stand, walk, run, get up, kill the dummy and die; fails unless it can",
+          castingArguments(options->casting, {{"--only", &options->only, "The one trial to hold"}}), [options] {
+            const Audition result = audition(options->casting, options->only);
+            fmt::print("{}\n", result.toJson());
+            return result.passed() ? 0 : 1;
+          }};
+}
+
+Command sheetCommand() {
+  struct Options {
+    Casting casting;
+    SheetOptions sheet;
+    std::string out;
+  };
+  const auto options = std::make_shared<Options>();
+  SheetOptions& sheet = options->sheet;
+  return {"sheet", "Draws film strips of a unit walking, running, attacking, getting up and dying",
+          castingArguments(options->casting,
+                           {{"OUT", &options->out, "The picture to write"},
+                            {"--only", &sheet.only, "Fills the sheet with one of walk, run, attack, getUp and die"},
+                            {"--every", &sheet.every, "Seconds between pictures"},
+                            {"--against", &sheet.opponent, "The index of a unit to attack in place of the dummy"},
+                            {"--yaw", &sheet.viewpoint.yaw, "Degrees: -90 is from its right, 180 from the front"}}),
+          [options] {
+            const int faultsBefore = faultCount();
+            savePicture(options->out, drawSheet(options->casting, options->sheet));
+            const int faults = faultCount() - faultsBefore;
+            fmt::print("{}\n", nlohmann::ordered_json{{"picture", options->out}, {"faults", faults}}.dump());
+            return faults == 0 ? 0 : 1;
+          }};
+}
+
+}  // namespace tussle::lab

@@ -1,0 +1,82 @@
+#include "lab/units/Arena.h"
+
+#include <fmt/core.h>
+
+#include "app/TemplateTable.h"
+#include "engine/core/ProcessState.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Land.h"
+#include "engine/render/Lighting.h"
+#include "units/framework/core/IBattlefield.h"
+#include "units/framework/dummy/DummyEnemyAnimal.h"
+
+namespace tussle::lab {
+namespace {
+
+constexpr int kGroundPoints = 201;
+constexpr float kGroundSpacing = 4;
+constexpr Vec3 kSunDirection{-0.55f, -0.72f, -0.35f};
+/// Longer than the editor's properties take to reach a unit.
+constexpr float kSettlingTime = 0.2f;
+
+class OpenField final : public Component, public IBattlefield {
+  int getPathFinding() override { return kStraightPaths; }
+  bool getDetachWeaponsArmorOnDeathFlag() override { return true; }
+  Vec3 getPlayerPosition() override { return Camera::main() ? Camera::main()->position() : Vec3(0); }
+};
+
+void addGround(Object& ground) {
+  static const auto kLevel = std::make_shared<const HeightField>(kGroundPoints, kGroundPoints, kGroundSpacing,
+                                                                 std::vector<float>(kGroundPoints * kGroundPoints));
+  ground.setLayer(Layer::Ground);
+  ground.add<HeightFieldCollider>(kLevel).setFriction(1);
+  addLevelGround(ground);
+}
+
+}  // namespace
+
+Arena::FreshStart::FreshStart(int seed) {
+  restartProcessState(seed);
+}
+
+Arena::Arena(int seed) : freshStart_(seed) {
+  Object& services = scene_.createObject("Services");
+  prefabs_ = services.add<PrefabsManager>(templateTable());
+  battlefield_ = services.add<OpenField>();
+  addGround(scene_.createObject("Ground"));
+  scene_.createObject("Sun", {.rotation = lookRotation(kSunDirection)}).add<SunLight>(daySky().ownLight);
+}
+
+IAnimal& Arena::place(int prefabIndex, const Vec3& position, float yaw, const UnitSettings& settings) {
+  const PrefabEntry* entry = prefabs_->find(prefabIndex);
+  if (!entry || entry->kind() != PrefabKind::Unit) {
+    throw std::invalid_argument(fmt::format("There is no unit {}; 'list' names them", prefabIndex));
+  }
+  return place(*entry, {position, fromYaw(yaw)}, settings);
+}
+
+IAnimal& Arena::placeDummy(const Vec3& position, const UnitSettings& settings) {
+  return place(DummyEnemyAnimal::prefab(), {position, lookRotation(horizontal(-position))}, settings);
+}
+
+IAnimal& Arena::place(const PrefabEntry& entry, const Pose& pose, const UnitSettings& settings) {
+  IAnimal& animal = entry.create(pose, settings.scale).get<IAnimal>();
+  deployUnit(animal, settings, *battlefield_, *prefabs_);
+  return animal;
+}
+
+void Arena::startBattle() {
+  run(kSettlingTime);
+  for (const auto& animal : std::vector(IAnimal::animalRegister)) animal->turnOnAI();
+}
+
+bool Arena::runUntil(const std::function<bool()>& done, float limit) {
+  for (int step = roundToInt(limit / kStep); step > 0; --step) {
+    scene_.runFrame(kStep);
+    if (done()) return true;
+  }
+  return false;
+}
+
+}  // namespace tussle::lab

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+#include "units/framework/core/Deployment.h"
+#include "units/framework/core/IAnimal.h"
+
+namespace tussle::lab {
+
+/// Seconds of game time in each frame of the lab: one physics step.
+inline constexpr float kStep = Clock::kDefaultFixedStep;
+
+/// Level ground with the game's template table, for trying units out. It starts as a new process would, so the same
+/// seed gives the same run; no other scene may exist.
+///
+///     Arena arena(1);
+///     Ref<IAnimal> soldier = arena.place(33, {0, 0, 0});
+///     Ref<IAnimal> dummy = arena.placeDummy({0, 0, 10});
+///     arena.startBattle();
+///     EXPECT_TRUE(arena.runUntil([&] { return !dummy; }, 30));
+class Arena {
+public:
+  explicit Arena(int seed = 1);
+
+  Scene& scene() { return scene_; }
+  PrefabsManager& prefabs() const { return *prefabs_; }
+
+  /// With its AI off, facing `yaw` degrees right of z. Throws when the table has no such unit.
+  IAnimal& place(int prefabIndex, const Vec3& position, float yaw = 0, const UnitSettings& settings = {});
+  /// On team 2 unless the settings say otherwise.
+  IAnimal& placeDummy(const Vec3& position, const UnitSettings& settings = {.team = 2});
+  /// Lets the units start and take their health, and then switches every AI on.
+  void startBattle();
+
+  void run(float duration) { scene_.runFor(duration); }
+  /// Steps until `done` holds, which it is asked after each step. Answers false when `limit` seconds have passed.
+  bool runUntil(const std::function<bool()>& done, float limit);
+
+private:
+  /// Comes before the scene, which must not exist yet when the process state is put back.
+  struct FreshStart {
+    explicit FreshStart(int seed);
+  };
+
+  IAnimal& place(const PrefabEntry& entry, const Pose& pose, const UnitSettings& settings);
+
+  FreshStart freshStart_;
+  Scene scene_{"Arena"};
+  Ref<PrefabsManager> prefabs_;
+  Ref<IBattlefield> battlefield_;
+};
+
+}  // namespace tussle::lab

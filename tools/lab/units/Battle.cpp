@@ -1,0 +1,113 @@
+#include "lab/units/Battle.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Hash.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
+#include "lab/units/Arena.h"
+#include "units/framework/damage/IDamageTakerProcessor.h"
+
+namespace tussle::lab {
+namespace {
+
+int sideOf(int team) {
+  return team == 1 ? 0 : 1;
+}
+
+float percentile(std::vector<float>& values, float share) {
+  if (values.empty()) return 0;
+  const auto nth = values.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(values.size() - 1));
+  std::ranges::nth_element(values, nth);
+  return *nth;
+}
+
+double rounded(float value, double precision) {
+  return std::round(value * precision) / precision;
+}
+
+/// Follows the health of every unit that has been in the battle, those that join it later too.
+class Scorekeeper {
+public:
+  void count(BattleReport& report) {
+    for (const Fighter& fighter : fighters_) {
+      const float left = fighter.processor ? fighter.processor->health : 0;
+      report.damage[1 - fighter.side] += std::max(0.f, fighter.health - left);
+    }
+    fighters_.clear();
+    report.survivors = {};
+    for (const Ref<IAnimal>& animal : IAnimal::animalRegister) {
+      const int side = sideOf(animal->getTeam());
+      fighters_.push_back({animal->damageProcessorScript, side, animal->damageProcessorScript->health});
+      ++report.survivors[side];
+      if (animal->mode == AIMode::FIGHT) report.fightStates[animal->getPrefabIndex()].insert(animal->subState);
+    }
+  }
+
+  void addTo(Hash& hash) const {
+    for (const Fighter& fighter : fighters_) hash.add(fighter.health);
+  }
+
+private:
+  struct Fighter {
+    Ref<IDamageTakerProcessor> processor;
+    int side;
+    float health;
+  };
+
+  std::vector<Fighter> fighters_;
+};
+
+}  // namespace
+
+BattleReport watchBattle(Scene& scene, float limit, const std::function<void()>& afterStep) {
+  using Timer = std::chrono::steady_clock;
+  const int faultsBefore = faultCount();
+  const float start = now();
+  BattleReport report;
+  Scorekeeper scores;
+  std::vector<float> stepMs;
+  std::vector<float> gaps;
+
+  scores.count(report);
+  for (int step = roundToInt(limit / kStep); step > 0 && report.survivors[0] > 0 && report.survivors[1] > 0; --step) {
+    const Timer::time_point before = Timer::now();
+    scene.runFrame(kStep);
+    stepMs.push_back(std::chrono::duration<float, std::milli>(Timer::now() - before).count());
+    std::ranges::copy(jointGaps(), std::back_inserter(gaps));
+    scores.count(report);
+    if (afterStep) afterStep();
+  }
+
+  const auto [players, enemies] = report.survivors;
+  report.winner = (players > 0) == (enemies > 0) ? 0 : players > 0 ? 1 : 2;
+  report.seconds = now() - start;
+  report.faults = faultCount() - faultsBefore;
+  report.jointGapP99 = percentile(gaps, 0.99f);
+  report.stepMsMedian = percentile(stepMs, 0.5f);
+  report.stepMsP99 = percentile(stepMs, 0.99f);
+  Hash hash;
+  scores.addTo(hash.add(physicsHash()));
+  report.hash = hash.value();
+  return report;
+}
+
+std::string BattleReport::toJson() const {
+  nlohmann::ordered_json json{
+      {"winner", winner},
+      {"seconds", rounded(seconds, 100)},
+      {"survivors", survivors},
+      {"damage", {rounded(damage[0], 10), rounded(damage[1], 10)}},
+      {"faults", faults},
+      {"jointGapP99", rounded(jointGapP99, 1e4)},
+      {"stepMs", {{"median", rounded(stepMsMedian, 1e3)}, {"p99", rounded(stepMsP99, 1e3)}}},
+      {"hash", fmt::format("{:016x}", hash)},
+  };
+  for (const auto& [index, states] : fightStates) json["fightStates"][std::to_string(index)] = states;
+  return json.dump();
+}
+
+}  // namespace tussle::lab

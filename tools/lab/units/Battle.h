@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/scene/Scene.h"
+
+namespace tussle::lab {
+
+/// In each pair the player's team comes first, and all its enemies second.
+struct BattleReport {
+  /// 0 when undecided.
+  int winner = 0;
+  float seconds = 0;
+  std::array<int, 2> survivors{};
+  /// Dealt by each side: the health that the other side lost.
+  std::array<float, 2> damage{};
+  int faults = 0;
+  /// Metres: of each unit's widest joint gap in each step.
+  float jointGapP99 = 0;
+  /// Of one whole step of game time, without drawing.
+  float stepMsMedian = 0;
+  float stepMsP99 = 0;
+  std::uint64_t hash = 0;
+  /// By template index, the sub-states in which its units were seen fighting.
+  std::map<int, std::set<int>> fightStates;
+
+  std::string toJson() const;
+};
+
+/// Steps a scene whose battle has begun until a side has nobody left or `limit` seconds have passed.
+/// `afterStep` is not timed.
+BattleReport watchBattle(Scene& scene, float limit, const std::function<void()>& afterStep = {});
+
+}  // namespace tussle::lab

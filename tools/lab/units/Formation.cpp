@@ -1,0 +1,62 @@
+#include "lab/units/Formation.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "content/models/Models.h"
+
+namespace tussle::lab {
+namespace {
+
+/// Metres from the middle of the field to each front rank, and between neighbours.
+constexpr float kNoMansLand = 14;
+constexpr float kElbowRoom = 0.7f;
+constexpr int kLargestCompany = 5000;
+
+struct Company {
+  const PrefabEntry* entry;
+  int count;
+};
+
+Company parseCompany(const std::string& text, const PrefabsManager& prefabs) {
+  std::istringstream words(text);
+  int index = 0;
+  int count = 0;
+  char times = 0;
+  if (!(words >> index >> times >> count) || !words.eof() || times != 'x' || count < 1 || count > kLargestCompany) {
+    throw std::invalid_argument(fmt::format("'{}' is not INDEXxCOUNT, as in 33x20", text));
+  }
+  const PrefabEntry* entry = prefabs.find(index);
+  if (!entry || entry->kind() != PrefabKind::Unit) {
+    throw std::invalid_argument(fmt::format("There is no unit {}; 'list' names them", index));
+  }
+  return {entry, count};
+}
+
+}  // namespace
+
+std::vector<Recruit> formBlock(const std::string& army, int team, float scale, const PrefabsManager& prefabs) {
+  const Quat facing = fromYaw(team == 1 ? 0 : 180);
+  std::vector<Recruit> recruits;
+  float depth = kNoMansLand;
+  std::istringstream companies(army);
+  for (std::string text; std::getline(companies, text, ',');) {
+    const auto [entry, count] = parseCompany(text, prefabs);
+    const Vec3 room = (modelMesh(entry->model)->bounds.size() + kElbowRoom) * scale;
+    const int files = std::min(count, static_cast<int>(std::ceil(std::sqrt(2.f * count * room.z / room.x))));
+    for (int i = 0; i < count; ++i) {
+      const int rank = i / files;
+      const int inRank = std::min(files, count - rank * files);
+      const Vec3 place{(i % files - (inRank - 1) / 2.f) * room.x, 0, -depth - (rank + 0.5f) * room.z};
+      recruits.push_back({entry->index, team, facing * place, team == 1 ? 0.f : 180.f});
+    }
+    depth += ((count - 1) / files + 1) * room.z;
+  }
+  if (recruits.empty()) throw std::invalid_argument(fmt::format("Team {} has no army", team));
+  return recruits;
+}
+
+}  // namespace tussle::lab

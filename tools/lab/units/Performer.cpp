@@ -1,0 +1,74 @@
+#include "lab/units/Performer.h"
+
+#include <cmath>
+
+#include "engine/physics/Joint.h"
+#include "engine/physics/Physics.h"
+#include "units/framework/behaviour/RagdollAnimal.h"
+#include "units/framework/dummy/DummyEnemyAnimal.h"
+
+namespace tussle::lab {
+namespace {
+
+constexpr Vec3 kDestination{0, 0, -30};
+/// Far enough for a charge or a shot.
+constexpr Vec3 kDummyPlace{1, 0, 22};
+
+}  // namespace
+
+Performer::Performer(const Casting& casting)
+    : arena(casting.seed),
+      animal(arena.place(casting.index, {}, 0, {.aiOverride = AnimalPropsOverride::kStayIdle, .scale = casting.scale})),
+      root(animal->object()),
+      mainBody(animal->getHeightReference()),
+      scale_(casting.scale),
+      localUp_(mainBody->toLocalDirection(kUp)),
+      placedHeight_(mainBody->position().y) {}
+
+Vec3 Performer::orderAway(bool atARun) {
+  arena.startBattle();
+  arena.run(1);
+  if (atARun) {
+    animal->forceAnimalToRunToDestination(kDestination);
+  } else {
+    animal->forceAnimalToWalkToDestination(kDestination);
+  }
+  return kDestination;
+}
+
+IAnimal& Performer::faceDummy(float targetHeight, float healthMultiplier) {
+  IAnimal& dummy = arena.placeDummy(
+      kDummyPlace,
+      {.team = 2, .healthMultiplier = healthMultiplier, .scale = targetHeight / DummyEnemyAnimal::kTargetHeight});
+  arena.startBattle();
+  return dummy;
+}
+
+std::vector<float> Performer::targetHeights() const {
+  return {DummyEnemyAnimal::kTargetHeight * scale_, placedHeight_, placedHeight_ * 1.6f};
+}
+
+void Performer::shove() {
+  const Vec3 spin =
+      horizontal(animal->forwardDirection()) * (1.5f * std::sqrt(kGravity / std::max(placedHeight_, 0.5f)));
+  const Vec3 pivot = horizontal(mainBody->position());
+  for (RigidBody* body : bodies()) {
+    body->setVelocity(cross(spin, body->worldCenterOfMass() - pivot));
+    body->setAngularVelocity(spin);
+  }
+}
+
+bool Performer::isOnItsFeet() const {
+  const auto* ragdoll = dynamic_cast<const RagdollAnimal*>(animal.get());
+  return animal && animal->isAlive() && (ragdoll ? ragdoll->isOnItsFeet() : !animal->isFallingOrLanding());
+}
+
+std::vector<RigidBody*> Performer::bodies() const {
+  std::vector<RigidBody*> jointed = root->findAllInChildren<RigidBody>();
+  std::erase_if(jointed, [&](const RigidBody* body) {
+    return body->isKinematic() || (&body->object() != mainBody.get() && !body->object().find<Joint>());
+  });
+  return jointed;
+}
+
+}  // namespace tussle::lab

@@ -1,0 +1,140 @@
+#include "lab/units/Sheet.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "lab/units/Performer.h"
+#include "shell/Util.h"
+#include "shell/settings/GameSettings.h"
+#include "units/framework/damage/IDamageTakerProcessor.h"
+#include "units/framework/props/AnimalStats.h"
+
+namespace tussle::lab {
+namespace {
+
+constexpr int kColumns = 6;
+constexpr int kRowsOfOneStrip = 4;
+constexpr int kFrameWidth = 300;
+constexpr int kFrameHeight = 230;
+constexpr float kLongestWait = 60;
+
+struct Take {
+  const Casting& casting;
+  const SheetOptions& options;
+};
+
+/// Runs until the unit is well on its way, and turns the view with it so that it is seen as when it faces z.
+float travel(Performer& unit, bool atARun) {
+  constexpr float kUnderWay = 20;
+  const Vec3 goal = unit.orderAway(atARun);
+  unit.arena.runUntil([&] { return Util::getDistance2D(unit.mainBody->position(), goal) < kUnderWay; }, kLongestWait);
+  return 180;
+}
+
+IDamageTakerProcessor& startFight(Performer& unit, const Take& take) {
+  constexpr float kDummyToughness = 30;
+  constexpr Vec3 kOpponentPlace{1, 0, 22};
+  if (take.options.opponent == 0)
+    return *unit.faceDummy(unit.targetHeights().front(), kDummyToughness).damageProcessorScript;
+  IAnimal& opponent = unit.arena.place(take.options.opponent, kOpponentPlace, 180, {.team = 2});
+  unit.arena.startBattle();
+  return *opponent.damageProcessorScript;
+}
+
+/// The scene time of the first blow that lands from close by, or else of the first of all. A second run with the same
+/// seed can then begin to film just before it.
+float timeOfFirstBlow(const Take& take) {
+  constexpr float kCloseBy = 8;
+  Performer unit(take.casting);
+  const Ref<IDamageTakerProcessor> victim = startFight(unit, take);
+  float health = victim->health;
+  std::optional<float> first;
+  const bool close = unit.arena.runUntil(
+      [&] {
+        if (std::exchange(health, victim->health) <= victim->health) return false;
+        first = first.value_or(now());
+        return distance(victim->bloodPoolPosition->position(), unit.mainBody->position()) <
+               kCloseBy * take.casting.scale;
+      },
+      kLongestWait);
+  return close ? now() : first.value_or(kLongestWait / 4);
+}
+
+struct Strip {
+  std::string_view name;
+  /// Seconds between pictures, for a unit whose main body is a metre up.
+  float interval;
+  /// The size of the view, over that of the unit.
+  float room;
+  /// Brings the unit to where the filming begins, and answers the degrees to turn the view by.
+  float (*prepare)(Performer& unit, const Take& take, float blowTime);
+};
+
+constexpr Strip kStrips[]{
+    {"walk", 0.14f, 1, [](Performer& unit, const Take&, float) { return travel(unit, false); }},
+    {"run", 0.08f, 1, [](Performer& unit, const Take&, float) { return travel(unit, true); }},
+    {"attack", 0.12f, 1.2f,
+     [](Performer& unit, const Take& take, float start) {
+       startFight(unit, take);
+       unit.arena.run(std::max(0.f, start - now()));
+       return 0.f;
+     }},
+    {"getUp", 0.6f, 1.1f,
+     [](Performer& unit, const Take&, float) {
+       unit.arena.run(1);
+       unit.arena.runUntil([&] { return unit.shove(), unit.uprightness() < 0.3f; }, 3);
+       return 0.f;
+     }},
+    {"die", 0.4f, 1.1f,
+     [](Performer& unit, const Take&, float) {
+       unit.arena.run(1);
+       unit.animal->kill();
+       return 0.f;
+     }},
+};
+
+void film(Image& sheet, int firstRow, int rows, const Strip& strip, const Take& take) {
+  constexpr float kFramesBeforeBlow = 3;
+  const float blowTime = strip.name == "attack" ? timeOfFirstBlow(take) : 0;
+  Performer unit(take.casting);
+  GameSettings::setGoreOn();
+  AnimalStats::showAnimalHP = false;
+  const Bounds atRest = skinBounds(*unit.root);
+  const Vec3 offset = atRest.center() - horizontal(unit.mainBody->position());
+  const float height = unit.mainBody->position().y;
+  const float interval =
+      take.options.every > 0 ? take.options.every : strip.interval * std::sqrt(std::max(1.f, height));
+
+  const float turn = strip.prepare(unit, take, blowTime - kFramesBeforeBlow * interval);
+  Viewpoint viewpoint = take.options.viewpoint;
+  viewpoint.yaw += turn;
+  for (int frame = 0; frame < rows * kColumns; ++frame) {
+    const Vec3 body = unit.mainBody->position();
+    const Vec3 centre = horizontal(body) + fromYaw(turn) * offset + kUp * std::max(0.f, body.y - 1.3f * height);
+    const Bounds view = Bounds::around(centre, atRest.size() * (strip.room / 2));
+    sheet.paste(photograph(unit.arena.scene(), view, viewpoint, kFrameWidth - 1, kFrameHeight - 1),
+                frame % kColumns * kFrameWidth, (firstRow + frame / kColumns) * kFrameHeight);
+    unit.arena.run(interval);
+  }
+}
+
+}  // namespace
+
+Image drawSheet(const Casting& casting, const SheetOptions& options) {
+  constexpr Pixel kGutter{20, 20, 20, 255};
+  const Take take{casting, options};
+  if (options.only.empty()) {
+    Image sheet(kColumns * kFrameWidth, static_cast<int>(std::size(kStrips)) * kFrameHeight, kGutter);
+    for (int row = 0; const Strip& strip : kStrips) film(sheet, row++, 1, strip, take);
+    return sheet;
+  }
+  const Strip* strip = std::ranges::find(kStrips, options.only, &Strip::name);
+  if (strip == std::end(kStrips)) throw std::invalid_argument(fmt::format("There is no strip '{}'", options.only));
+  Image sheet(kColumns * kFrameWidth, kRowsOfOneStrip * kFrameHeight, kGutter);
+  film(sheet, 0, kRowsOfOneStrip, *strip, take);
+  return sheet;
+}
+
+}  // namespace tussle::lab

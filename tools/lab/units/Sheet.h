@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/Image.h"
+#include "lab/units/Audition.h"
+#include "lab/units/Photographer.h"
+
+namespace tussle::lab {
+
+struct SheetOptions {
+  Viewpoint viewpoint{.yaw = -112};
+  /// The unit that it attacks; 0 is the dummy.
+  int opponent = 0;
+  /// "walk", "run", "attack", "getUp" or "die", to fill the sheet with that one; empty for a strip of each.
+  std::string only;
+  /// Seconds between pictures; 0 chooses them by the unit's size.
+  float every = 0;
+};
+
+/// Film strips of the simulated unit walking, running, attacking, getting up and dying.
+Image drawSheet(const Casting& casting, const SheetOptions& options);
+
+}  // namespace tussle::lab

@@ -54,6 +54,8 @@ struct HookDefinition {
   bool canBiteEvenIfBitten = false;
   bool holdAfterDeath = false;
   bool ignoreTriggerExit = false;
+  /// Of taking hold; empty for the usual bite.
+  std::string sound;
 };
 
 /// A named object that rides a bone.

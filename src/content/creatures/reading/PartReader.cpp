@@ -23,7 +23,8 @@ HookDefinition readHook(Statement& statement) {
           .pause = statement.option("pause").number(),
           .canBiteEvenIfBitten = statement.flag("evenIfBitten"),
           .holdAfterDeath = statement.flag("holdsDead"),
-          .ignoreTriggerExit = statement.flag("ignoresExit")};
+          .ignoreTriggerExit = statement.flag("ignoresExit"),
+.sound = statement.option("sound").text("")};
 }
 
 void readSettings(Statement& statement, PartDefinition& part) {

@@ -1,0 +1,324 @@
+#include "units/dinosaurs/TRex.h"
+
+#include <cmath>
+
+#include "shell/Util.h"
+#include "units/framework/damage/IDamageTakerProcessor.h"
+#include "units/framework/effects/Blood.h"
+#include "units/framework/holds/ClawHook.h"
+#include "units/framework/kit/Rig.h"
+#include "units/framework/sounds/SoundOnEnable.h"
+#include "units/framework/targeting/IAnimalInfo.h"
+
+namespace tussle {
+namespace {
+
+constexpr DeathMass kDeathMasses[] = {
+    {"backSpine", 5}, {"frontSpine", 3}, {"head", 2},       {"jaw", 0.5f},   {"neck*", 0.5f},
+    {"tail5", 2},     {"tail*", 0.5f},   {"upperArm*", 0.3f}, {"tibia*", 0.5f}, {"fibula*", 0.5f},
+    {"footL2", 2},    {"footR2", 2},     {"foot*", 0.5f},
+};
+
+constexpr Balancing kMovingBalance{60'000, 40'000, 10, 7};
+constexpr Pace kWalk{.speed = 1, .fade = 0.2f};
+constexpr Pace kRun{.speed = 1.6f, .fade = 0.2f};
+
+constexpr UnitTraits kTraits{
+    .vitals = {.health = 3000, .deathMasses = kDeathMasses},
+    .offGroundHeight = 6.5f,
+    .orderSpacing = 3,
+    .mainTurnLimit = 15,
+    .chestTurnLimit = 15,
+    .locomotion = {.tilt = Dinosaur::kUsualTilt,
+                   .idle = {.balance = {60'000, 30'000, 10, 7}},
+                   .walk = {.balance = kMovingBalance, .steer = {20'000, 1.5f}, .drive = {3000, 2000, 3}},
+                   .run = {.balance = kMovingBalance, .steer = {35'000, 2}, .drive = {5000, 2000, 4}},
+                   .recovery = {.force = 30'000, .speed = 5}},
+    .idling = {.glances = {.period = {2, 4}}, .voiced = true},
+    .search = {.offset = {6, 11}, .walk = kWalk, .pause = {6, 9}, .entryFade = 1, .stopFade = 1},
+    .orders = {.run = kRun, .walk = kWalk, .walkWithin = 9, .floor = Floor{-2, 5}, .vicinity = 6},
+    .voice = {.idle = {"trex_idle", {3, 7}}, .attack = {"trex_attack", {2, 4}}, .holdsAtCrowd = true},
+};
+
+constexpr Dinosaur::Approach kApproach{.run = kRun,
+                                       .walk = kWalk,
+                                       .backwards = kWalk,
+                                       .walkWithin = 9,
+                                       .runBeyond = 10,
+                                       .backWithin = 3.5f,
+                                       .walkBeyond = 4.5f,
+                                       .floor = {2, 6}};
+constexpr Dinosaur::Lunge kLunge{.period = {0.9f, 1.1f}, .duration = 0.5f, .force = 10'000};
+
+// Metres to the target.
+constexpr float kLungeWithin = 8;
+constexpr float kSlamWithin = 4.5f;
+constexpr float kSlamClearance = 1.5f;
+// Kilograms, and full health.
+constexpr float kSlammedMass = 200;
+constexpr float kSmallPreyMass = 250;
+constexpr float kSmallPreyHealth = 1200;
+// Newton metres.
+constexpr float kKillingShakeTorque = 100'000;
+constexpr float kHoldingShakeTorque = 250'000;
+constexpr float kSwingTorque = 300'000;
+constexpr float kSlamTorque = 200'000;
+
+constexpr float kHoldDamage = 300;
+constexpr float kRoarVolume = 0.6f;
+constexpr float kQuickFade = 0.2f;
+
+constexpr std::string_view kHeadShake = "HeadShake";
+constexpr std::string_view kHeadDownBite = "HeadDownBite";
+constexpr std::string_view kHeadBiting = "HeadBiting";
+constexpr std::string_view kHeadLowLeft = "HeadLeft2Low";
+constexpr std::string_view kHeadLowRight = "HeadRight2Low";
+constexpr std::string_view kLegsCrouch = "LegsCrouch";
+constexpr std::string_view kLegsCrouchLow = "LegsCrouchLow";
+
+// The values of `attackState` within each move.
+constexpr int kBegin = 1;
+enum CrushStep { kLowering = 2, kCrunching, kPressing };
+enum HoldStep { kChoosing = 2, kPullingDown, kShaking };
+enum SlamStep { kWindingUp = 2, kSlamming };
+
+}  // namespace
+
+const JointDrives TRex::kDrives{
+    .armsNormalStrength = {400, 50},
+    .legsNormalStrength = {1'000'000, 20'000},
+    .spineNormalStrength = {100'000, 10'000},
+    .tailNormalStrength = {100'000, 10'000},
+    .headNeckNormalStrength = {10'000, 1000},
+    .partialStrength = JointDrive{50'000, 50'000},
+    .tempBreakStrength = {500, 50},
+    .deadStrength = {20, 10},
+};
+
+TRex::TRex() : Dinosaur(kTraits) {}
+
+void TRex::link(Rig& rig) {
+  Dinosaur::link(rig);
+  jawBite = rig.get<ClawHook>("jawBite");
+  headPullRef = rig.object("headPullRef");
+  headPullPos1 = rig.object("headPullPos1");
+  headPullPos2 = rig.object("headPullPos2");
+  spinePullPos = rig.object("spinePullPos");
+  leftFootRigidBody = rig.body("footL2");
+  rightFootRigidBody = rig.body("footR2");
+  swingSound = rig.object("swingSound");
+  swingSound->add<SoundOnEnable>(sound("whoosh_heavy"));
+  rig.requireStates("head", kLungeStates);
+  rig.requireStates("head", {kHeadShake, kHeadDownBite, kHeadBiting, kHeadLowLeft, kHeadLowRight});
+  rig.requireStates("legs", {kLegsCrouch, kLegsCrouchLow, kTraits.stances.backwards.legs});
+}
+
+void TRex::processFightState() {
+  trackEnemy();
+  switch (subStateAs<Fight>()) {
+    case Fight::Enter:
+      headAnimator->crossFade(kTraits.stances.headAtRest(), 0.5f);
+      setSubstate(Fight::Approach);
+      break;
+    case Fight::Approach: approach(); break;
+    case Fight::ShakeToDeath: shakeToDeath(); break;
+    case Fight::Crush: crush(); break;
+    case Fight::Swing: swing(); break;
+    case Fight::HoldAndShake: holdAndShake(); break;
+    case Fight::BodySlam: bodySlam(); break;
+  }
+  if (!hasEnemy() && subStateAs<Fight>() != Fight::Crush) leaveFight();
+  voice->processAttackSounds(kRoarVolume);
+}
+
+void TRex::approach() {
+  constexpr float kHeadPull = 1000;
+  if (!hasEnemy()) return;
+  setMotion(kApproach);
+  const Vec3 mouth = headPullRef->position();
+  headRigidBody->addForceAtPosition(normalized(motionTarget->position() - mouth) * kHeadPull, headPullPos1->position());
+  if (distanceToTarget < kSlamWithin) considerBodySlam();
+  if (distanceToTarget < kLungeWithin) lunge(kLunge, mouth, (headPullPos1->position() + headPullPos2->position()) / 2.f);
+  if (jawBite->isPiercing()) setSubstate(chooseHold());
+}
+
+void TRex::considerBodySlam() {
+  constexpr float kBetweenTries = 1;
+  constexpr float kBetweenSlams = 3;
+  if (!nextBodySlam_.tryStart(kBetweenTries)) return;
+  if (enemyMass() >= kSlammedMass || !gameRandom().chance(0.5f) || jawBite->isPiercing()) return;
+  if (localTarget().z <= kSlamClearance) return;
+  swingForce = localTarget().x > 0 ? kSlamTorque : -kSlamTorque;
+  nextBodySlam_.start(kBetweenSlams);
+  setSubstate(Fight::BodySlam);
+}
+
+/// Prey that is both light and frail dies in the jaws; anything else is worn down.
+TRex::Fight TRex::chooseHold() const {
+  const Ref<IAnimal>& prey = jawBite->getPiercedAnimalScript();
+  const bool isFrail = !prey || prey->damageProcessorScript->actualInitHealth < kSmallPreyHealth;
+  const bool isSmall = jawBite->getPiercedAnimalMass() < kSmallPreyMass && isFrail;
+  return gameRandom().pick(isSmall ? std::array{Fight::ShakeToDeath, Fight::Crush}
+                                   : std::array{Fight::Swing, Fight::HoldAndShake});
+}
+
+void TRex::shakeToDeath() {
+  constexpr float kDuration = 2;
+  timeInState += deltaTime();
+  if (attackState == kBegin) {
+    idleInit(kQuickFade);
+    headAnimator->crossFade(kHeadShake, kQuickFade);
+    ++attackState;
+  } else {
+    shake(kKillingShakeTorque, 0.6f);
+  }
+
+  if (!jawBite->isPiercing()) {
+    setSubstate(Fight::Enter);
+  } else if (timeInState > kDuration) {
+    setSubstate(Fight::Enter);
+    killPrey();
+  }
+}
+
+void TRex::crush() {
+  constexpr float kCrunchHeardAt = 0.8f;
+  constexpr float kKillsAt = 1;
+  constexpr float kDuration = 1.5f;
+  timeInState += deltaTime();
+  pullHeadDown(2000);
+  switch (attackState) {
+    case kBegin:
+      idleInit(kQuickFade);
+      legsAnimatorPlay(kLegsCrouch, 0.5f);
+      headAnimator->crossFade(kHeadDownBite, 0.5f);
+      attackState = kLowering;
+      break;
+    case kLowering:
+      if (timeInState <= kCrunchHeardAt) break;
+      Util::playOneOf(crushSound, headPullRef->position(), 0.5f, 0.7f);
+      attackState = kCrunching;
+      break;
+    case kCrunching:
+      if (timeInState <= kKillsAt) break;
+      if (const Ref<IAnimal>& prey = jawBite->getPiercedAnimalScript(); prey && jawBite->getPiercedRigidBody()) {
+        burstBlood(prey->damageProcessorScript->bloodType, jawBite->getPiercedRigidBody()->position(), object());
+      }
+      killPrey();
+      attackState = kPressing;
+      break;
+    case kPressing: headRigidBody->addForce(kDown * 20'000.f); break;
+  }
+  if ((!jawBite->isPiercing() && attackState < kCrunching) || timeInState > kDuration) setSubstate(Fight::Enter);
+}
+
+void TRex::swing() {
+  constexpr float kSwingsFrom = 0.5f;
+  constexpr float kSwingsUntil = 0.8f;
+  constexpr float kDuration = 0.9f;
+  constexpr float kFastestPreyRoll = 5;
+  timeInState += deltaTime();
+  if (attackState == kBegin) {
+    idleInit(kQuickFade);
+    headAnimator->crossFade(kHeadBiting, kQuickFade);
+    swingForce = localTarget().x > 0 ? -kSwingTorque : kSwingTorque;
+    const Ref<IAnimal>& prey = jawBite->getPiercedAnimalScript();
+    enemyBackSpine = prey ? prey->animalInfo->object().find<RigidBody>() : nullptr;
+    ++attackState;
+  } else if (timeInState > kSwingsFrom && timeInState < kSwingsUntil) {
+    twist(swingForce);
+    if (enemyBackSpine && std::abs(enemyBackSpine->angularVelocity().z) < kFastestPreyRoll) {
+      enemyBackSpine->addRelativeTorque(kForward * swingForce / 5.f);
+    }
+  }
+
+  if (!jawBite->isPiercing()) {
+    setSubstate(Fight::Enter);
+  } else if (timeInState > kDuration) {
+    hurtPrey();
+    jawBite->stopPiercing();
+    setSubstate(Fight::Enter);
+  }
+}
+
+/// In bouts, each of which counts `timeInState` down and ends in a wound, for as long as the bite holds.
+void TRex::holdAndShake() {
+  constexpr RandomRange kBout{1.5f, 1.9f};
+  switch (attackState) {
+    case kBegin:
+      headAnimator->crossFade(kHeadBiting, kQuickFade);
+      attackState = kChoosing;
+      break;
+    case kChoosing:
+      timeInState = kBout.draw();
+      attackState = gameRandom().chance(0.5f) ? kPullingDown : kShaking;
+      break;
+    default:
+      timeInState -= deltaTime();
+      if (attackState == kShaking) {
+        shake(kHoldingShakeTorque, 0.8f);
+      } else if (std::fmod(timeInState, 1.f) < 0.5f) {
+        chestRigidBody->addForceAtPosition(kDown * 45'000.f, spinePullPos->position());
+      }
+      if (timeInState >= 0) break;
+      hurtPrey();
+      attackState = kChoosing;
+      break;
+  }
+  if (!jawBite->isPiercing()) setSubstate(Fight::Enter);
+}
+
+void TRex::bodySlam() {
+  constexpr float kWindsUpUntil = 0.3f;
+  constexpr float kSlamsFrom = 0.5f;
+  constexpr float kSlamsUntil = 0.9f;
+  constexpr float kDuration = 1;
+  timeInState += deltaTime();
+  switch (attackState) {
+    case kBegin:
+      idleInit(kQuickFade);
+      legsAnimatorPlay(kLegsCrouchLow, kQuickFade);
+      headAnimator->crossFade(swingForce > 0 ? kHeadLowLeft : kHeadLowRight, kQuickFade);
+      attackState = kWindingUp;
+      break;
+    case kWindingUp:
+      if (timeInState < kWindsUpUntil) twist(-0.25f * swingForce);
+      if (timeInState <= kSlamsFrom) break;
+      headAnimator->crossFade(swingForce < 0 ? kHeadLowLeft : kHeadLowRight, kQuickFade);
+      after(seconds(0.2f), [this] { swingSound->setActive(true); });
+      after(seconds(0.6f), [this] { swingSound->setActive(false); });
+      attackState = kSlamming;
+      break;
+    case kSlamming:
+      leftFootRigidBody->addForce(kDown * 1000.f);
+      rightFootRigidBody->addForce(kDown * 1000.f);
+      pullHeadDown(4000);
+      if (timeInState < kSlamsUntil) twist(swingForce);
+      break;
+  }
+  if (timeInState > kDuration || jawBite->isPiercing()) setSubstate(Fight::Enter);
+}
+
+/// One jerk to the right at the start of each period, and one to the left from its middle.
+void TRex::shake(float torque, float period) {
+  constexpr float kJerk = 0.2f;
+  const float phase = std::fmod(timeInState, period);
+  if (phase > 0 && phase < kJerk) twist(torque);
+  if (phase > period / 2 && phase < period / 2 + kJerk) twist(-torque);
+}
+
+void TRex::pullHeadDown(float force) {
+  headRigidBody->addForceAtPosition(kDown * force, headPullPos1->position());
+}
+
+void TRex::hurtPrey() {
+  if (const Ref<IAnimal>& prey = jawBite->getPiercedAnimalScript()) {
+    prey->damageProcessorScript->processDamage(damageMultiplier * kHoldDamage, randomHitterCode(), this);
+  }
+}
+
+void TRex::killPrey() {
+  if (const Ref<IAnimal>& prey = jawBite->getPiercedAnimalScript()) prey->kill();
+}
+
+}  // namespace tussle

@@ -1,0 +1,56 @@
+#include "units/framework/families/Dinosaur.h"
+
+#include "units/framework/kit/Rig.h"
+
+namespace tussle {
+namespace {
+
+constexpr Family kDinosaurs{.getUp = {.wait = {3, 4}, .healthBonus = 1}, .fallDamageDivisor = 100, .keepsStance = true};
+/// Kilograms above which an enemy is too big to aim at its middle.
+constexpr float kBigEnemyMass = 200;
+
+}  // namespace
+
+Dinosaur::Dinosaur(const UnitTraits& traits) : BalancedAnimal(traits, kDinosaurs) {}
+
+void Dinosaur::link(Rig& rig) {
+  jointStrengthControl = rig.strength();
+}
+
+void Dinosaur::setMotion(const Approach& approach) {
+  const bool isOnFloor = isTargetOnFloor(approach.floor);
+  if (motionState != Motion::Run && approach.extraSteering.force > 0) direction(approach.extraSteering);
+  switch (motionState) {
+    case Motion::Run:
+      runInit(approach.run.fade, approach.run.speed);
+      if (distanceToTarget < approach.walkWithin && isOnFloor && !isEnemyFleeing()) motionState = Motion::Walk;
+      break;
+    case Motion::Walk:
+      walkInit(approach.walk.fade, approach.walk.speed);
+      if (distanceToTarget > approach.runBeyond || !isOnFloor || (approach.chasesAtOnce && isEnemyFleeing())) {
+        motionState = Motion::Run;
+      } else if (distanceToTarget < approach.backWithin) {
+        motionState = Motion::Backwards;
+      }
+      break;
+    case Motion::Backwards:
+      walkBackwardsInit(approach.backwards.fade, approach.backwards.speed);
+      if (distanceToTarget > approach.walkBeyond || !isOnFloor) motionState = Motion::Walk;
+      break;
+  }
+}
+
+void Dinosaur::lunge(const Lunge& lunge, const Vec3& aimFrom, const Vec3& pullPoint) {
+  if (nextLunge_.isOver()) {
+    nextLunge_.start(lunge.period.draw());
+    headAnimator->playFromStart(gameRandom().pick(kLungeStates));
+    lunging_.start(lunge.duration);
+  }
+  if (!lunging_.isOver()) headRigidBody->addForceAtPosition(normalized(getTargetPoint() - aimFrom) * lunge.force, pullPoint);
+}
+
+Vec3 Dinosaur::getTargetPoint() const {
+  return enemySearcher->getTargetPoint(kBigEnemyMass).position();
+}
+
+}  // namespace tussle

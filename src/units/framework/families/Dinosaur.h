@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "units/framework/behaviour/BalancedAnimal.h"
+#include "units/framework/body/JointStrengthControl.h"
+
+namespace tussle {
+
+/// The units that move by their back spine: dinosaurs, reptiles and several beasts. On four legs the back pair plays on
+/// `legsAnimator` and the front pair on `armsAnimator`. An override of `link` calls this one's.
+class Dinosaur : public BalancedAnimal {
+public:
+  /// The lean at which nearly all of them tip over.
+  static constexpr Tilt kUsualTilt{0.3f, 0.5f};
+
+  /// Closing in on an enemy: at a run, then at a walk, and backwards when it is too near to reach.
+  struct Approach {
+    Pace run;
+    Pace walk;
+    Pace backwards;
+    /// Metres. Each pair leaves a margin, so that the gait does not flicker.
+    float walkWithin = 0;
+    float runBeyond = 0;
+    float backWithin = 0;
+    float walkBeyond = 0;
+    Floor floor;
+    /// Added to the gait's own while it walks, either way.
+    Steering extraSteering;
+    /// It breaks into a run again when the enemy turns to flee, however near.
+    bool chasesAtOnce = false;
+  };
+
+  /// Throwing the head at the enemy.
+  struct Lunge {
+    /// Seconds from one to the next, and that one lasts.
+    RandomRange period;
+    float duration = 0;
+    /// Newtons.
+    float force = 0;
+  };
+
+  void link(Rig& rig) override;
+
+protected:
+  enum class Motion { Run, Walk, Backwards };
+
+  static constexpr std::array<std::string_view, 3> kLungeStates{"HeadBite1", "HeadBite2", "HeadBite3"};
+
+  explicit Dinosaur(const UnitTraits& traits);
+
+  /// Takes the gait of the approach, and chooses the next from `distanceToTarget`.
+  void setMotion(const Approach& approach);
+  /// Call it every step while the target is near. The head is pulled at `pullPoint`, along the line from `aimFrom`.
+  void lunge(const Lunge& lunge, const Vec3& aimFrom, const Vec3& pullPoint);
+  /// The nearest aim point of a big enemy, and the middle of a small one. These two need an enemy.
+  Vec3 getTargetPoint() const;
+  float enemyMass() const { return enemySearcher->getEnemy().getAnimalMass(); }
+  /// The motion target as the back spine sees it: x to the right, z ahead.
+  Vec3 localTarget() const { return mainRigidBody->object().toLocalPoint(motionTarget->position()); }
+  /// A torque about the back spine's own vertical; positive turns right.
+  void twist(float torque) { mainRigidBody->addRelativeTorque(kUp * torque); }
+  /// For a fight that follows another enemy's heading differently.
+  virtual bool isEnemyFleeing() const { return isEnemyRunningAway(); }
+
+  Ref<JointStrengthControl> jointStrengthControl;
+  Motion motionState = Motion::Run;
+
+private:
+  Cooldown nextLunge_;
+  Cooldown lunging_;
+};
+
+}  // namespace tussle

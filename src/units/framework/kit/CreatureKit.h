@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+#include "units/framework/body/JointStrengthControl.h"
+#include "units/framework/core/PrefabsManager.h"
+#include "units/framework/kit/Rig.h"
+
+// From a file of assets/creatures to a whole unit. docs/content.md tells how to add one.
+namespace tussle {
+
+class IAnimal;
+class RagdollAnimal;
+
+/// Builds the creature under the animal's sleeping root, with all that every unit carries, and calls `animal.link`.
+/// The bodies frontSpine or upperSpine and head, and the animators legs, arms and head, are linked by their names.
+Rig& buildCreature(RagdollAnimal& animal, std::string_view creature, const JointDrives& drives);
+
+/// Makes a rig's hit zones, strikers and hooks those of a unit. `buildCreature` does it for the unit's own rig.
+void armParts(const Rig& rig, IAnimal& animal);
+
+/// Gives `entry` the height and the model of the creature that has its name.
+PrefabEntry measuredAsCreature(PrefabEntry entry);
+
+/// A line of a family's table, for a `Unit` with a `static const JointDrives kDrives`. The entry's name is that of the
+/// creature's file:
+///   creaturePrefab<TRex>({.index = 8, .name = "trex", .title = "T-Rex", .price = 165})
+template <class Unit>
+PrefabEntry creaturePrefab(PrefabEntry entry) {
+  entry.build = [creature = entry.name](Object& root) { buildCreature(root.add<Unit>(), creature, Unit::kDrives); };
+  return measuredAsCreature(std::move(entry));
+}
+
+}  // namespace tussle

@@ -14,7 +14,7 @@ namespace tussle {
 namespace {
 
 constexpr DeathMass kDeathMasses[] = {
-    {"backSpine", 5}, {"frontSpine", 3}, {"head", 2},       {"jaw", 0.5f},   {"neck*", 0.5f},
+    {"backSpine", 5}, {"frontSpine", 3}, {"head", 2},         {"jaw", 0.5f},    {"neck*", 0.5f},
     {"tail5", 2},     {"tail*", 0.5f},   {"upperArm*", 0.3f}, {"tibia*", 0.5f}, {"fibula*", 0.5f},
     {"footL2", 2},    {"footR2", 2},     {"foot*", 0.5f},
 };
@@ -138,7 +138,8 @@ void TRex::approach() {
   const Vec3 mouth = headPullRef->position();
   headRigidBody->addForceAtPosition(normalized(motionTarget->position() - mouth) * kHeadPull, headPullPos1->position());
   if (distanceToTarget < kSlamWithin) considerBodySlam();
-  if (distanceToTarget < kLungeWithin) lunge(kLunge, mouth, (headPullPos1->position() + headPullPos2->position()) / 2.f);
+  if (distanceToTarget < kLungeWithin)
+    lunge(kLunge, mouth, (headPullPos1->position() + headPullPos2->position()) / 2.f);
   if (jawBite->isPiercing()) setSubstate(chooseHold());
 }
 

@@ -24,7 +24,7 @@ HookDefinition readHook(Statement& statement) {
           .canBiteEvenIfBitten = statement.flag("evenIfBitten"),
           .holdAfterDeath = statement.flag("holdsDead"),
           .ignoreTriggerExit = statement.flag("ignoresExit"),
-.sound = statement.option("sound").text("")};
+          .sound = statement.option("sound").text("")};
 }
 
 void readSettings(Statement& statement, PartDefinition& part) {

@@ -27,6 +27,7 @@ void destroyMind(IAnimal& animal) {
   for (Collider* collider : animal.animalInfo->object().findAll<Collider>()) {
     if (collider->isTrigger()) destroy(collider);
   }
+  animal.animalInfo->object().setLayer(Layer::Body);
   destroy(animal.animalInfo);
 }
 

@@ -46,7 +46,8 @@ void Dinosaur::lunge(const Lunge& lunge, const Vec3& aimFrom, const Vec3& pullPo
     headAnimator->playFromStart(gameRandom().pick(kLungeStates));
     lunging_.start(lunge.duration);
   }
-  if (!lunging_.isOver()) headRigidBody->addForceAtPosition(normalized(getTargetPoint() - aimFrom) * lunge.force, pullPoint);
+  if (!lunging_.isOver())
+    headRigidBody->addForceAtPosition(normalized(getTargetPoint() - aimFrom) * lunge.force, pullPoint);
 }
 
 Vec3 Dinosaur::getTargetPoint() const {

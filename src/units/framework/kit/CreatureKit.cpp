@@ -24,7 +24,8 @@ void linkBody(RagdollAnimal& animal, const Rig& rig) {
 void prepareMainBody(const RagdollAnimal& animal, const Rig& rig) {
   RigidBody& body = rig.mainBody();
   body.object().setLayer(Layer::MainBody);
-  // Balancing torques act for a whole step; with less inertia than this they overshoot, and the unit shakes itself over.
+  // Balancing torques act for a whole step; with less inertia than this they overshoot, and the unit shakes itself
+  // over.
   const CreatureDefinition& creature = rig.definition();
   if (creature.bones[creature.mainBody].body->inertia == 0) {
     body.setInertiaFloor(Clock::kDefaultFixedStep * animal.largestTorque());
@@ -101,10 +102,9 @@ void armParts(const Rig& rig, IAnimal& animal) {
   }
 }
 
-PrefabEntry measuredAsCreature(PrefabEntry entry) {
-  const CreatureDefinition& creature = creatureDefinition(entry.name);
-  entry.height = creature.height;
-  entry.model = creature.model;
+PrefabEntry measuredAsCreature(PrefabEntry entry, std::string_view creature) {
+  entry.height = creatureDefinition(creature).height;
+  entry.model = creatureDefinition(creature).model;
   return entry;
 }
 

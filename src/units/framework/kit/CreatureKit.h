@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "units/framework/body/JointStrengthControl.h"
@@ -19,16 +20,17 @@ Rig& buildCreature(RagdollAnimal& animal, std::string_view creature, const Joint
 /// Makes a rig's hit zones, strikers and hooks those of a unit. `buildCreature` does it for the unit's own rig.
 void armParts(const Rig& rig, IAnimal& animal);
 
-/// Gives `entry` the height and the model of the creature that has its name.
-PrefabEntry measuredAsCreature(PrefabEntry entry);
+/// Gives `entry` the height and the model of a creature.
+PrefabEntry measuredAsCreature(PrefabEntry entry, std::string_view creature);
 
-/// A line of a family's table, for a `Unit` with a `static const JointDrives kDrives`. The entry's name is that of the
-/// creature's file:
+/// A line of a family's table, for a `Unit` with a `static const JointDrives kDrives`. The creature's file has the
+/// entry's name, unless another is given:
 ///   creaturePrefab<TRex>({.index = 8, .name = "trex", .title = "T-Rex", .price = 165})
 template <class Unit>
-PrefabEntry creaturePrefab(PrefabEntry entry) {
-  entry.build = [creature = entry.name](Object& root) { buildCreature(root.add<Unit>(), creature, Unit::kDrives); };
-  return measuredAsCreature(std::move(entry));
+PrefabEntry creaturePrefab(PrefabEntry entry, std::string creature = {}) {
+  if (creature.empty()) creature = entry.name;
+  entry.build = [creature](Object& root) { buildCreature(root.add<Unit>(), creature, Unit::kDrives); };
+  return measuredAsCreature(std::move(entry), creature);
 }
 
 }  // namespace tussle

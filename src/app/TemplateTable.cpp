@@ -1,5 +1,7 @@
 #include "app/TemplateTable.h"
 
+#include "sandbox/blocks/BlockPrefabs.h"
+#include "sandbox/world/LandscapeItems.h"
 #include "units/beasts/BeastPrefabs.h"
 #include "units/crawlers/CrawlerPrefabs.h"
 #include "units/dinosaurs/DinosaurPrefabs.h"
@@ -16,6 +18,8 @@ struct FamilyTable {
 
 constexpr FamilyTable kFamilies[]{
     // One family a line.
+    {"blocks", blockPrefabs},
+    {"landscape items", landscapeItemPrefabs},
     {"dinosaurs", dinosaurPrefabs}, {"humans", humanPrefabs},     {"primates", primatePrefabs},
     {"beasts", beastPrefabs},       {"crawlers", crawlerPrefabs},
 };

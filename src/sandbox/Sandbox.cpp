@@ -17,6 +17,7 @@ namespace tussle {
 namespace {
 
 constexpr float kMusicFade = 2;  // Seconds.
+constexpr float kFieldOfView = 58;
 constexpr float kWindYaw = 60;
 constexpr Color kMoveColor = Color::hex(0x6ee85a);
 constexpr Color kAttackColor = Color::hex(0xff4030);
@@ -49,7 +50,7 @@ PlacedThings& addPlacedThings(Scene& scene, SandboxMainScript& mainScript, Prefa
 
 PanningJoyStick& addPlayer(Scene& scene, SandboxMainScript& mainScript) {
   Object& rig = scene.createObject("Player");
-  rig.add<Camera>();
+  rig.add<Camera>().fieldOfView = kFieldOfView;
   rig.add<AudioListener>();
   auto& panning = rig.add<PanningJoyStick>();
   panning.charCont = rig.add<CapsuleMover>();

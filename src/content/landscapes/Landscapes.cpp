@@ -38,7 +38,7 @@ Land makeLand(const std::string& name) {
   Land land{readLandscape(readStatements(textFilePath(landscapesFolder(), name)))};
   const LandscapeRecipe& recipe = land.recipe;
   Ground ground(recipe);
-  land.battlefield = {recipe.title, recipe.field, recipe.deadlyBelow, recipe.view, ground.solidPart()};
+  land.battlefield = {recipe.title, recipe.field, recipe.deadlyBelow, recipe.view, ground.solidPart(), recipe.lake ? recipe.lake->level : std::numeric_limits<float>::lowest()};
   land.things = furnish(recipe, ground);
   land.props = sowGrass(recipe, ground);
   for (const Furnishing& thing : land.things) {
@@ -72,6 +72,24 @@ void addIce(Object& parent, float level) {
 
 }  // namespace
 
+float Battlefield::surfaceHeight(const Vec2& place) const {
+  return std::max(ground->surfaceAt(place.x, place.y).height, waterLevel);
+}
+
+float standingHeight(std::string_view name, const Vec2& place) {
+  const Land& made = land(name);
+  const bool frozen = made.recipe.lake && made.recipe.lake->isFrozen();
+  float height = frozen ? made.battlefield.surfaceHeight(place) : made.battlefield.ground->surfaceAt(place.x, place.y).height;
+  for (const Furnishing& thing : made.things) {
+    // A bridge is a piece that lies under its origin.
+    const Bounds& bounds = thing.piece->bounds;
+    if (!thing.piece->isSolid() || bounds.center().y >= 0) continue;
+    const Vec3 local = thing.pose.inverse() * Vec3(place.x, thing.pose.position.y, place.y) / thing.scale;
+    if (glm::clamp(local, bounds.min, bounds.max) == local) height = std::max(height, thing.pose.position.y);
+  }
+  return height;
+}
+
 const Battlefield& battlefield(std::string_view name) {
   return land(name).battlefield;
 }
@@ -86,10 +104,7 @@ void addLandscapeLook(Object& parent, std::string_view name) {
   auto& terrain = look.add<Terrain>();
   terrain.tiles = made.tiles;
   terrain.look = recipe.ground;
-  const float floor = recipe.lake ? recipe.lake->level : std::numeric_limits<float>::lowest();
-  terrain.heightAt = [ground = made.battlefield.ground, floor](const Vec2& place) {
-    return std::max(ground->surfaceAt(place.x, place.y).height, floor);
-  };
+  terrain.heightAt = [&made](const Vec2& place) { return made.battlefield.surfaceHeight(place); };
   if (recipe.lake) {
     auto& water = look.add<Water>();
     water.surface = made.water;

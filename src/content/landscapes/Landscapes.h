@@ -27,9 +27,16 @@ struct Battlefield {
   /// A good place to look at it from.
   Pose view;
   std::shared_ptr<const HeightField> ground;
+  /// Of its water or ice; far below everything when it has none.
+  float waterLevel;
+
+  /// Of the ground at (x, z), or of the water over it.
+  float surfaceHeight(const Vec2& place) const;
 };
 
 const Battlefield& battlefield(std::string_view name);
+/// Where a thing stands at (x, z): on the ground, or on the ice or the bridge over it.
+float standingHeight(std::string_view name, const Vec2& place);
 
 /// Everything that is seen of it, under `parent`, which must stand at the origin. The scene brings the sky and the sun.
 void addLandscapeLook(Object& parent, std::string_view name);

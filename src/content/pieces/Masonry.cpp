@@ -11,6 +11,7 @@ constexpr float kStrapWidth = 0.26f;
 constexpr std::array kStrapPlaces{-0.3f, 0.3f};
 /// A bevel lies in a joint, and sees less of the sky.
 constexpr float kJointOpenness = 0.45f;
+constexpr Color kMortar{0.6f, 0.6f, 0.6f};
 
 /// Where a length is cut into pieces of about `cell`, both ends included, about its middle.
 std::vector<float> cutsOf(float length, float cell, bool shifted) {
@@ -64,6 +65,10 @@ void addBricks(MeshBuilder& builder, const Dressing& dressing, const Vec3& size,
       }
     }
   }
+  if (bevel == 0 || brick == 1) return;
+  // Mortar, or the corners of the joints would be holes.
+  builder.brush.setColor(dressing.dark * kMortar);
+  builder.box({}, glm::max(size - 2 * bevel, size / 2.f));
 }
 
 void addBox(MeshBuilder& builder, const Solid& solid, float bevel, int seed) {

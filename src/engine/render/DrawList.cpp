@@ -9,6 +9,7 @@ namespace {
 
 /// A model keeps its first and its second level while it is more pixels across than these.
 constexpr std::array kLevelPixels{170.f, 62.f};
+constexpr float kCloseUpPixels = 500;
 constexpr float kLeastPixels = 1.5f;
 /// How far flesh may reach beyond the outermost bone, in radii of the model.
 constexpr float kFleshReach = 0.6f;
@@ -100,6 +101,9 @@ void DrawList::add(Item item, const View& view, float detail, float size, int fo
   const auto level =
       forcedLevel >= 0 ? forcedLevel : std::ranges::count_if(kLevelPixels, [&](float least) { return pixels < least; });
   item.batch.level = static_cast<int>(std::min(level, std::ssize((*item.batch.model)->levels) - 1));
+  // A coarser caster would shade a rigid thing's own bevels, but on a creature that shows only from close by.
+  const bool coarser = item.batch.skinned && pixels < kCloseUpPixels;
+  item.shadowLevel = std::min(item.batch.level + coarser, static_cast<int>((*item.batch.model)->levels.size()) - 1);
   item.distance = distance(item.sphere.center, view.eye.position);
   if (item.castsShadow) {
     casters_.include(item.sphere.center - item.sphere.radius);
@@ -118,9 +122,7 @@ void DrawList::sortIntoBatches(const Frustum& seen, const Frustum& shadowed) {
     const bool isSeen = seen.touches(item.sphere);
     if (isSeen) entries.push_back({item.batch, &item});
     if (item.castsShadow && shadowed.touches(item.sphere)) {
-      // A shadow hides the loss of one level, and all the more when its caster is out of the picture.
-      const int coarsest = static_cast<int>((*item.batch.model)->levels.size()) - 1;
-      const int level = isSeen ? std::min(item.batch.level + 1, coarsest) : coarsest;
+      const int level = isSeen ? item.shadowLevel : static_cast<int>((*item.batch.model)->levels.size()) - 1;
       entries.push_back({{Pass::Shadow, Surface::Matte, item.batch.skinned, item.batch.model, level}, &item});
     }
   }

@@ -57,6 +57,7 @@ private:
     Sphere sphere;
     bool castsShadow;
     float distance = 0;
+    int shadowLevel = 0;
   };
 
   void addRenderer(const MeshRenderer& renderer, const View& view, float detail);

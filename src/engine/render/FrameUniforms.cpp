@@ -7,7 +7,7 @@
 namespace tussle {
 namespace {
 
-constexpr float kFogStart = 30;
+constexpr float kFogStart = 45;
 constexpr float kSunDiscBrightness = 4;
 /// Surfaces look up their shadow this many texels off themselves, or they would shadow themselves in stripes.
 constexpr float kShadowOffsetTexels = 1.3f;

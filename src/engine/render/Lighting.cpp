@@ -29,7 +29,7 @@ SkyLook duskSky() {
           .groundLight = {Color::hex(0xffc4a8), 0.32f},
           .cloudLight = {Color::hex(0xffa878), 2.2f},
           .cloudShade = {Color::hex(0xf0a0b8), 0.9f},
-          .fogDistance = 460,
+          .fogDistance = 950,
           .ownLight = {Color::hex(0xffc488), 2.5f},
           .toOwnLight = normalized(Vec3(0.3f, 0.36f, -0.88f))};
 }
@@ -37,14 +37,14 @@ SkyLook duskSky() {
 SkyLook nightSky() {
   return {.zenith = {Color::hex(0x5068ff), 0.05f},
           .horizon = {Color::hex(0x78a0ff), 0.17f},
-          .skyLight = {Color::hex(0x88a4ff), 0.33f},
+          .skyLight = {Color::hex(0x88a4ff), 0.4f},
           .groundLight = {Color::hex(0x98a8ff), 0.11f},
           .cloudLight = {Color::hex(0xa8bcff), 0.2f},
           .cloudShade = {Color::hex(0x8098ff), 0.09f},
           .cloudCover = 0.3f,
-          .fogDistance = 380,
+          .fogDistance = 520,
           .stars = 1,
-          .ownLight = {Color::hex(0xaec6ff), 0.52f},
+          .ownLight = {Color::hex(0xaec6ff), 0.68f},
           .toOwnLight = normalized(Vec3(-0.3f, 0.62f, -0.7f))};
 }
 

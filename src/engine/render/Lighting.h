@@ -55,7 +55,7 @@ struct SkyLook {
   /// 0 is a clear sky and 1 an overcast one.
   float cloudCover = 0.45f;
   /// The fog hides half of what is this many metres away.
-  float fogDistance = 520;
+  float fogDistance = 760;
   float stars = 0;
   /// What shines, and from where, while the scene has no `SunLight`: at night, the moon.
   Light ownLight;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/navigation/Navigation.h"
-#include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "sandbox/SandboxMainScript.h"
 #include "sandbox/battle/SandboxVictoryChecker.h"
@@ -25,13 +23,6 @@ namespace {
 constexpr float kLandscapeDelay = 0.1f;
 constexpr float kAIDelay = 0.1f;
 constexpr float kMusicCheckPeriod = 1;
-
-void layOutNavigation(Scene& scene) {
-  std::vector<Vec3> corners;
-  for (const Triangle& triangle : staticTriangles(kFixedLayers))
-    corners.insert(corners.end(), triangle.begin(), triangle.end());
-  scene.system<Navigation>().setGround(std::move(corners));
-}
 
 }  // namespace
 
@@ -63,7 +54,6 @@ bool StartSandBoxBattle::thereIsACaptureFlag() const {
 Routine StartSandBoxBattle::setUpLandscapeAndEnableAnimalAI() {
   co_await seconds(kLandscapeDelay);
   mainScript->landscapeManager->startBattle();
-  if (mainScript->getPathFinding() != IBattlefield::kStraightPaths) layOutNavigation(scene());
 
   co_await seconds(kAIDelay);
   // A copy: a unit may bring others along as it wakes.

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/physics/Layers.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Object.h"
 #include "sandbox/spawners/Spawner.h"
@@ -10,10 +11,12 @@
 namespace tussle {
 namespace {
 
-/// The centre of the cell that holds `place`, in a row of cells that is centred on 0 and about `length` long.
-float cellCentre(float place, float length, float cell) {
-  const float last = std::max(std::round(length / cell) - 1, 0.f);
-  return (std::clamp(std::round(place / cell + last / 2), 0.f, last) - last / 2) * cell;
+/// Where the middle goes, from the middle of a face, of a block that was aimed at `place`.
+float snapped(float place, float faceLength, float blockLength, float step) {
+  const float room = (faceLength - blockLength) / 2;
+  if (room < 0) return std::abs(place) < faceLength / 6 ? 0 : std::copysign(room, -place);
+  const float onGrid = std::round((std::clamp(place, -room, room) + room) / step) * step - room;
+  return place > room ? room : std::min(onGrid, room);
 }
 
 void fixInWorld(Object& object) {
@@ -22,6 +25,11 @@ void fixInWorld(Object& object) {
 }
 
 }  // namespace
+
+void BuildingBlock::awake() {
+  RigidBody& body = object().get<RigidBody>();
+  body.setMass(body.mass() * std::pow(object().scale().x, 3.f));
+}
 
 void BuildingBlock::disableBlock() {
   setFrozen(true);
@@ -33,7 +41,7 @@ void BuildingBlock::enableBlock() {
   setFrozen(isStaticFlag_);
   if (snappers) snappers->setActive(false);
   if (auto* spawner = object().find<Spawner>()) spawner->enableSpawner();
-  if (!isStaticFlag_) return;
+  if (!isStaticFlag_) return obstructPaths();
 
   if (!isGate) destroy(object().find<RigidBody>());
   fixInWorld(object());
@@ -46,14 +54,22 @@ void BuildingBlock::setFrozen(bool frozen) {
   body.setKinematic(frozen);
 }
 
-Vec3 Snapper::getSnapPosition(const Vec3& point, float blockWidth, float blockHeight) const {
+/// The fixed world is part of the navigation mesh; what can move is an obstacle wherever it comes to rest.
+void BuildingBlock::obstructPaths() {
+  for (const BoxCollider* box : object().findAll<BoxCollider>()) object().add<NavObstacle>(box->size(), Pose{box->center()});
+}
+
+Vec3 Snapper::getSnapPosition(const Vec3& point, float blockWidth, float blockHeight, const Footprint& footprint) const {
   const Object& face = object();
-  const Vec3 size(2 * blockWidth, blockHeight, 2 * blockWidth);
-  const auto sizeAlong = [&size](const Vec3& axis) { return std::abs(axis.y) > 0.5f ? size.y : size.x; };
-  const Vec3 local = face.toLocalDirection(point - face.position());
-  const Vec3 centre(cellCentre(local.x, xSideLength * face.scale().x, sizeAlong(face.right())),
-                    sizeAlong(face.up()) / 2,
-                    cellCentre(local.z, zSideLength * face.scale().z, sizeAlong(face.forward())));
+  const Vec3 size(footprint.size.x, blockHeight, footprint.size.y);
+  const auto sizeAlong = [&](const Vec3& axis) { return dot(glm::abs(glm::conjugate(footprint.rotation) * axis), size); };
+  const Vec3 aim = face.toLocalDirection(point - face.position());
+  const Vec2 lengths = Vec2(xSideLength, zSideLength) * face.scale().x;
+  Vec3 centre(snapped(aim.x, lengths.x, sizeAlong(face.right()), 2 * blockWidth), sizeAlong(face.up()) / 2,
+              snapped(aim.z, lengths.y, sizeAlong(face.forward()), 2 * blockWidth));
+  // Beside a lower block it stands on the same footing.
+  const bool isSide = face.forward().y > 0.5f;
+  if (isSide && blockHeight > lengths.y) centre.z = (blockHeight - lengths.y) / 2;
   return face.pose() * centre - kUp * blockHeight / 2.f;
 }
 

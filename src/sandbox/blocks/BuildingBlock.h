@@ -23,9 +23,18 @@ public:
   bool isStatic() const { return isStaticFlag_; }
 
 private:
+  void awake() override;
   void setFrozen(bool frozen);
+  void obstructPaths();
 
   bool isStaticFlag_ = false;
+};
+
+/// The base of a block that is about to be placed.
+struct Footprint {
+  /// Along its own x and z, in metres.
+  Vec2 size;
+  Quat rotation;
 };
 
 /// A face of a block that others snap to. Its object stands at the face's centre, with y pointing out of the block,
@@ -36,9 +45,9 @@ public:
   float xSideLength = 1;
   float zSideLength = 1;
 
-  /// Where the origin goes of a block that reaches `blockWidth` from its axis: against the cell, of the face's grid
-  /// of such blocks, that holds `point`.
-  Vec3 getSnapPosition(const Vec3& point, float blockWidth, float blockHeight) const;
+  /// Where the origin of a new block goes, against this face and near `point`: on a grid, twice `blockWidth` wide, that
+  /// starts at the face's edge. One that is wider than the face lies flush with either edge, or across its middle.
+  Vec3 getSnapPosition(const Vec3& point, float blockWidth, float blockHeight, const Footprint& footprint) const;
 };
 
 }  // namespace tussle

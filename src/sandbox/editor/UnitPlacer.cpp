@@ -7,6 +7,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/ui/input/Input.h"
 #include "sandbox/SandboxMainScript.h"
+#include "sandbox/blocks/BlockPrefabs.h"
 #include "sandbox/blocks/BuildingBlock.h"
 #include "sandbox/camera/CameraControls.h"
 #include "sandbox/campaigns/SandBoxCustomBattleInit.h"
@@ -91,7 +92,8 @@ std::optional<UnitPlacer::Placement> UnitPlacer::aim(const Ray& ray) const {
     placement.pose.rotation = fromToRotation(kUp, hit->normal) * placement.pose.rotation;
   } else if (const auto* snapper = placement.surface->find<Snapper>()) {
     const float blockHeight = unitScale * unitHighlightScript->highlight().blockHeight;
-    placement.pose.position = snapper->getSnapPosition(hit->point, unitScale / 2, blockHeight);
+    const Footprint footprint{blockFootprint(unitPrefabIndex_) * unitScale, placement.pose.rotation};
+    placement.pose.position = snapper->getSnapPosition(hit->point, unitScale / 2, blockHeight, footprint);
   }
   return placement;
 }

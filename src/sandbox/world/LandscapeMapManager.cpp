@@ -1,55 +1,67 @@
 #include "sandbox/world/LandscapeMapManager.h"
 
-#include "engine/physics/Collider.h"
-#include "engine/render/Land.h"
+#include "content/landscapes/Landscapes.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Object.h"
 #include "sandbox/SandboxMainScript.h"
-#include "sandbox/editor/UnitPlacementMarker.h"
+#include "sandbox/world/Landscape.h"
 
 namespace tussle {
 namespace {
 
-constexpr float kFieldWidth = 200;
-constexpr float kGroundWidth = 400;
-constexpr float kGroundDepth = 10;
+constexpr LandscapeEntry kLandscapes[] = {
+    {1, "meadow"}, {2, "desert"}, {3, "tundra"},  {5, "canyon"},   {6, "island"}, {7, "volcano"},
+    {8, "arena"},  {9, "chasm"},  {10, "forest"}, {13, "ford"},    {14, "castle"}, {15, "swamp"},
+    {16, "savanna"}, {17, "hill"}, {18, "summit"}, {19, "crater"},
+};
+
+const LandscapeEntry* findLandscape(int mapIndex) {
+  const auto* entry = std::ranges::find(kLandscapes, mapIndex, &LandscapeEntry::index);
+  return entry == std::end(kLandscapes) ? nullptr : entry;
+}
 
 }  // namespace
 
-float groundHeight(int, Vec2) {
-  return 0;
+std::span<const LandscapeEntry> landscapeTable() {
+  return kLandscapes;
+}
+
+float groundHeight(int mapIndex, Vec2 place) {
+  const LandscapeEntry* entry = findLandscape(mapIndex);
+  return entry ? standingHeight(entry->name, place) : 0;
 }
 
 bool LandscapeMapManager::hasMap(int mapIndex) {
-  return mapIndex == 1;
+  return findLandscape(mapIndex) != nullptr;
 }
 
 void LandscapeMapManager::setMap(int mapIndex) {
+  const LandscapeEntry* entry = findLandscape(mapIndex);
+  if (!entry) return logFault("There is no landscape {}", mapIndex);
   mainScript->setLandscape(mapIndex);
-  if (currentMap_) return;
-  currentMap_ = object().addChild("Meadow");
-  currentMap_->setLayer(Layer::Ground);
-  addLevelGround(*currentMap_);
-  currentMap_->add<BoxCollider>(Vec3(kGroundWidth, kGroundDepth, kGroundWidth), kDown * kGroundDepth / 2.f)
-      .setFriction(1);
 
-  // Locked from the far side, as the default camera sees it.
-  for (std::size_t i = 0; i < placementBlockers_.size(); ++i) {
-    const float depth = kFieldWidth * static_cast<float>(i + 1) / 4;
-    placementBlockers_[i] = currentMap_->addChild("Blocker", {kRight * (kFieldWidth - depth) / 2.f});
-    UnitPlacementBlocker::addTo(*placementBlockers_[i], {depth, kFieldWidth, kFieldWidth});
+  Ref<Landscape>& chosen = maps_[mapIndex];
+  if (!chosen) {
+    Object& root = object().addChild(std::string(entry->name));
+    root.setActive(false);
+    chosen = root.add<Landscape>(root.name);
+    chosen->mainScript = mainScript;
   }
+  if (currentMap_ && currentMap_ != chosen) currentMap_->object().setActive(false);
+  currentMap_ = chosen;
+  currentMap_->object().setActive(true);
 }
 
 void LandscapeMapManager::startBattle() {
-  showBlocker(0);
+  currentMap_->startBattle();
+}
+
+void LandscapeMapManager::stopBattle() {
+  currentMap_->stopBattle();
 }
 
 void LandscapeMapManager::showPlacementBlocker() {
-  showBlocker(mainScript->getMapAreaLock());
-}
-
-void LandscapeMapManager::showBlocker(int areaLock) {
-  for (std::size_t i = 0; i < placementBlockers_.size(); ++i)
-    placementBlockers_[i]->setActive(std::cmp_equal(i + 1, areaLock));
+  currentMap_->showPlacementBlocker();
 }
 
 }  // namespace tussle

@@ -1,14 +1,27 @@
 #pragma once
 
-#include <array>
+#include <map>
+#include <span>
+#include <string_view>
 
 #include "engine/scene/Component.h"
 
 namespace tussle {
 
+class Landscape;
 class SandboxMainScript;
 
-/// The height of a landscape's ground at (x, z). It needs no scene.
+struct LandscapeEntry {
+  /// Stored in maps, so it never changes.
+  int index;
+  /// Of its asset: `battlefield(name)` has its title, and `drawLandscape(name, ...)` its picture.
+  std::string_view name;
+};
+
+/// In order of index.
+std::span<const LandscapeEntry> landscapeTable();
+
+/// The height at which a thing stands at (x, z): on the ground, or on the ice or the bridge over it. It needs no scene.
 float groundHeight(int mapIndex, Vec2 place);
 
 /// Shows one of the landscapes at a time, under its own object.
@@ -17,21 +30,18 @@ public:
   Ref<SandboxMainScript> mainScript;
 
   static bool hasMap(int mapIndex);
-  /// Also stores it as the map's setting. Every undo comes here, so the one that stands already must cost nothing.
+  /// Also stores it as the map's setting. Every undo comes here, so the one that stands already costs nothing.
   void setMap(int mapIndex);
 
-  /// The battle form: the border is up, and no area is locked.
+  /// These go to the landscape that stands.
   void startBattle();
-  void stopBattle() { showPlacementBlocker(); }
-  /// The editor form, with the blocker of the map's area lock.
+  void stopBattle();
   void showPlacementBlocker();
 
 private:
-  void showBlocker(int areaLock);
-
-  Ref<Object> currentMap_;
-  /// For the area locks 1 to 3.
-  std::array<Ref<Object>, 3> placementBlockers_;
+  /// Each is made when it is first chosen.
+  std::map<int, Ref<Landscape>> maps_;
+  Ref<Landscape> currentMap_;
 };
 
 }  // namespace tussle

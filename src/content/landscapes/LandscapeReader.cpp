@@ -17,7 +17,7 @@ public:
   void read(Statement& statement) {
     using Handler = void (Reader::*)(Statement&);
     const auto handler = statement.keywordValue().choice<Handler>(
-        {{"title", &Reader::title},     {"field", &Reader::field},     {"deadly", &Reader::deadly},
+        {{"field", &Reader::field},     {"deadly", &Reader::deadly},
          {"view", &Reader::view},       {"climate", &Reader::climate}, {"area", &Reader::area},
          {"raise", &Reader::shape},     {"level", &Reader::shape},     {"hills", &Reader::shape},
          {"peaks", &Reader::shape},     {"dunes", &Reader::shape},     {"terraces", &Reader::shape},
@@ -30,7 +30,6 @@ public:
   LandscapeRecipe recipe;
 
 private:
-  void title(Statement& statement) { recipe.title = statement.next("a title").text(); }
   void deadly(Statement& statement) { recipe.deadlyBelow = statement.next("a height").number(); }
 
   void field(Statement& statement) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "content/landscapes/Area.h"
@@ -75,7 +74,6 @@ struct LandscapeRecipe {
     Color color;
   };
 
-  std::string title;
   /// Battles are fought within this far of the middle, along x and z.
   Vec2 field{70};
   /// What falls below this height dies.

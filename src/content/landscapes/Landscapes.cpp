@@ -38,7 +38,7 @@ Land makeLand(const std::string& name) {
   Land land{readLandscape(readStatements(textFilePath(landscapesFolder(), name)))};
   const LandscapeRecipe& recipe = land.recipe;
   Ground ground(recipe);
-  land.battlefield = {recipe.title, recipe.field, recipe.deadlyBelow, recipe.view, ground.solidPart(), recipe.lake ? recipe.lake->level : std::numeric_limits<float>::lowest()};
+  land.battlefield = {recipe.field, recipe.deadlyBelow, recipe.view, ground.solidPart(), recipe.lake ? recipe.lake->level : std::numeric_limits<float>::lowest()};
   land.things = furnish(recipe, ground);
   land.props = sowGrass(recipe, ground);
   for (const Furnishing& thing : land.things) {

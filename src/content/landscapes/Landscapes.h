@@ -18,8 +18,6 @@ class Object;
 
 /// What a battle needs to know of a landscape.
 struct Battlefield {
-  /// In English.
-  std::string title;
   /// Battles are fought within this far of the middle, along x and z.
   Vec2 reach;
   /// What falls below this height dies.

@@ -201,7 +201,7 @@ void Animator::write(std::size_t channel, const Vec4& value) {
       if (object) object->setLocalRotation(unpackedRotation(value));
       break;
     case Property::Position:
-      if (object) object->setLocalPosition(Vec3(value));
+      if (object && object->localPosition() != Vec3(value)) object->setLocalPosition(Vec3(value));
       break;
     case Property::Scale:
       if (object && object->localScale() != Vec3(value)) object->setLocalScale(Vec3(value));

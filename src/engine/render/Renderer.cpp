@@ -11,15 +11,21 @@ Renderer* newestRenderer = nullptr;
 }  // namespace
 
 struct Renderer::Passes {
-  void begin() {
+  /// Leaves the result bound. `target` is kept from one call to the next while its size fits.
+  void drawWorld(const Scene& scene, std::optional<gl::Target>& target, glm::ivec2 size, const Quality& quality,
+                 bool withSky) {
     device.statistics = {};
     device.uploads.dropUnused();
+    if (!target || !target->is(size, quality.samples)) target.emplace(size, quality.samples);
+    world.draw(scene, *target, quality, withSky);
+    target->resolve();
   }
 
   gl::Device device;
   gl::FlatPass flat{device};
   gl::WorldPass world{device, flat};
   std::optional<gl::Target> windowTarget;
+  std::optional<gl::Target> pictureTarget;
 };
 
 Renderer::Renderer() {
@@ -44,11 +50,7 @@ Renderer& Renderer::current() {
 
 void Renderer::draw(const Scene& scene, const Overlay& overlay, glm::ivec2 windowSize, glm::ivec2 worldSize) {
   if (std::min({windowSize.x, windowSize.y, worldSize.x, worldSize.y}) <= 0) return;
-  passes_->begin();
-  std::optional<gl::Target>& target = passes_->windowTarget;
-  if (!target || !target->is(worldSize, quality.samples)) target.emplace(worldSize, quality.samples);
-  passes_->world.draw(scene, *target, quality, true);
-  target->resolve();
+  passes_->drawWorld(scene, passes_->windowTarget, worldSize, quality, true);
 
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, worldSize.x, worldSize.y, 0, 0, windowSize.x, windowSize.y, GL_COLOR_BUFFER_BIT,
@@ -58,12 +60,10 @@ void Renderer::draw(const Scene& scene, const Overlay& overlay, glm::ivec2 windo
 }
 
 Image Renderer::drawPicture(const Scene& scene, const PictureOptions& options) {
-  passes_->begin();
-  const gl::Target target({options.width, options.height}, options.quality.samples);
-  passes_->world.draw(scene, target, options.quality, !options.transparent);
-  target.resolve();
-  if (options.overlay) passes_->flat.drawOverlay(*options.overlay, target.size());
-  Image picture = target.read();
+  const glm::ivec2 size(options.width, options.height);
+  passes_->drawWorld(scene, passes_->pictureTarget, size, options.quality, !options.transparent);
+  if (options.overlay) passes_->flat.drawOverlay(*options.overlay, size);
+  Image picture = passes_->pictureTarget->read();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (const GLenum error = glGetError()) logFault("OpenGL reported error {:#x} while a picture was drawn", error);
   return picture;

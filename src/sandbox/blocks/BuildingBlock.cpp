@@ -14,7 +14,7 @@ namespace {
 /// Where the middle goes, from the middle of a face, of a block that was aimed at `place`.
 float snapped(float place, float faceLength, float blockLength, float step) {
   const float room = (faceLength - blockLength) / 2;
-  if (room < 0) return std::abs(place) < faceLength / 6 ? 0 : std::copysign(room, -place);
+  if (room < 0) return std::abs(place) < faceLength / 6 ? 0 : std::copysign(room, place);
   const float onGrid = std::round((std::clamp(place, -room, room) + room) / step) * step - room;
   return place > room ? room : std::min(onGrid, room);
 }

@@ -14,7 +14,7 @@ class SandboxMainScript;
 struct LandscapeEntry {
   /// Stored in maps, so it never changes.
   int index;
-  /// Of its asset: `battlefield(name)` has its title, and `drawLandscape(name, ...)` its picture.
+  /// Of its asset: the text "landscape.NAME" is its title, and `drawLandscape` makes its picture.
   std::string_view name;
 };
 

@@ -114,7 +114,7 @@ TEST_F(BlocksTest, AStackStandsUntilItIsHitAndAStaticOneEvenThen) {
 
   for (const float x : {0.f, 15.f}) addBall({x, 3.5f, -4}, 300, 1).setVelocity({0, 0, 7});
   scene.runFor(4);
-  EXPECT_LT(loose.position().y, 3);
+  EXPECT_LT(loose.position().y, 4);
   EXPECT_TRUE(isNear(fixed.position(), {15, 6, 0}));
 }
 

@@ -15,10 +15,8 @@ void attach(GLenum attachment, GLuint renderbuffer, GLenum format, glm::ivec2 si
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
-Pixel straightened(Pixel pixel) {
-  if (pixel.a == 0 || pixel.a == 255) return pixel;
+void straighten(Pixel& pixel) {
   for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = std::min(*channel * 255 / pixel.a, 255);
-  return pixel;
 }
 
 }  // namespace
@@ -50,11 +48,11 @@ void Target::resolve() const {
 }
 
 Image Target::read() const {
-  Image upsideDown(size_.x, size_.y);
-  glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.pixels.data());
   Image image(size_.x, size_.y);
-  for (int y = 0; y < size_.y; ++y) {
-    for (int x = 0; x < size_.x; ++x) image.at(x, y) = straightened(upsideDown.at(x, size_.y - 1 - y));
+  glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  for (int y = 0; y < size_.y / 2; ++y) std::swap_ranges(&image.at(0, y), &image.at(0, y + 1), &image.at(0, size_.y - 1 - y));
+  for (Pixel& pixel : image.pixels) {
+    if (pixel.a != 0 && pixel.a != 255) straighten(pixel);
   }
   return image;
 }

@@ -17,7 +17,8 @@ void addCreature(Scene& scene, std::string_view name, const Pose& pose) {
   std::vector<Object*> bones;
   for (const Bone& bone : modelSkeleton(name).bones) {
     bones.push_back(&root.addChild(bone.name, {bone.position}));
-    if (!bone.holds.empty()) bones.back()->addChild("Gear", {Vec3(0), bone.mount}).add<MeshRenderer>(modelMesh(bone.holds));
+    if (!bone.holds.empty())
+      bones.back()->addChild("Gear", {Vec3(0), bone.mount}).add<MeshRenderer>(modelMesh(bone.holds));
   }
   root.add<SkinnedRenderer>(modelMesh(name)).bind(bones);
 }

@@ -18,10 +18,10 @@ struct FamilyTable {
 
 constexpr FamilyTable kFamilies[]{
     // One family a line.
-    {"blocks", blockPrefabs},
-    {"landscape items", landscapeItemPrefabs},
-    {"dinosaurs", dinosaurPrefabs}, {"humans", humanPrefabs},     {"primates", primatePrefabs},
-    {"beasts", beastPrefabs},       {"crawlers", crawlerPrefabs},
+    {"blocks", blockPrefabs},       {"landscape items", landscapeItemPrefabs},
+    {"dinosaurs", dinosaurPrefabs}, {"humans", humanPrefabs},
+    {"primates", primatePrefabs},   {"beasts", beastPrefabs},
+    {"crawlers", crawlerPrefabs},
 };
 
 }  // namespace

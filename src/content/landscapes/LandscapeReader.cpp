@@ -17,13 +17,13 @@ public:
   void read(Statement& statement) {
     using Handler = void (Reader::*)(Statement&);
     const auto handler = statement.keywordValue().choice<Handler>(
-        {{"field", &Reader::field},     {"deadly", &Reader::deadly},
-         {"view", &Reader::view},       {"climate", &Reader::climate}, {"area", &Reader::area},
-         {"raise", &Reader::shape},     {"level", &Reader::shape},     {"hills", &Reader::shape},
-         {"peaks", &Reader::shape},     {"dunes", &Reader::shape},     {"terraces", &Reader::shape},
-         {"colour", &Reader::colour},   {"bare", &Reader::bare},       {"soil", &Reader::soil},
-         {"cliffs", &Reader::cliffs},   {"water", &Reader::water},     {"place", &Reader::place},
-         {"scatter", &Reader::scatter}, {"grass", &Reader::grass},     {"smoke", &Reader::smoke}});
+        {{"field", &Reader::field},     {"deadly", &Reader::deadly},  {"view", &Reader::view},
+         {"climate", &Reader::climate}, {"area", &Reader::area},      {"raise", &Reader::shape},
+         {"level", &Reader::shape},     {"hills", &Reader::shape},    {"peaks", &Reader::shape},
+         {"dunes", &Reader::shape},     {"terraces", &Reader::shape}, {"colour", &Reader::colour},
+         {"bare", &Reader::bare},       {"soil", &Reader::soil},      {"cliffs", &Reader::cliffs},
+         {"water", &Reader::water},     {"place", &Reader::place},    {"scatter", &Reader::scatter},
+         {"grass", &Reader::grass},     {"smoke", &Reader::smoke}});
     (this->*handler)(statement);
   }
 

@@ -38,7 +38,8 @@ Land makeLand(const std::string& name) {
   Land land{readLandscape(readStatements(textFilePath(landscapesFolder(), name)))};
   const LandscapeRecipe& recipe = land.recipe;
   Ground ground(recipe);
-  land.battlefield = {recipe.field, recipe.deadlyBelow, recipe.view, ground.solidPart(), recipe.lake ? recipe.lake->level : std::numeric_limits<float>::lowest()};
+  land.battlefield = {recipe.field, recipe.deadlyBelow, recipe.view, ground.solidPart(),
+                      recipe.lake ? recipe.lake->level : std::numeric_limits<float>::lowest()};
   land.things = furnish(recipe, ground);
   land.props = sowGrass(recipe, ground);
   for (const Furnishing& thing : land.things) {
@@ -79,7 +80,8 @@ float Battlefield::surfaceHeight(const Vec2& place) const {
 float standingHeight(std::string_view name, const Vec2& place) {
   const Land& made = land(name);
   const bool frozen = made.recipe.lake && made.recipe.lake->isFrozen();
-  float height = frozen ? made.battlefield.surfaceHeight(place) : made.battlefield.ground->surfaceAt(place.x, place.y).height;
+  float height =
+      frozen ? made.battlefield.surfaceHeight(place) : made.battlefield.ground->surfaceAt(place.x, place.y).height;
   for (const Furnishing& thing : made.things) {
     // A bridge is a piece that lies under its origin.
     const Bounds& bounds = thing.piece->bounds;

@@ -14,7 +14,7 @@ Vec3 PointLight::presentLight() const {
 SkyLook daySky() {
   return {.zenith = {Color::hex(0x428cff), 1.05f},
           .horizon = {Color::hex(0xc2deff), 1.3f},
-          .skyLight = {Color::hex(0xb9d3ff), 0.8f},
+          .skyLight = {Color::hex(0xc4d8ff), 0.8f},
           .groundLight = {Color::hex(0xffedc7), 0.36f},
           .cloudLight = {Color::hex(0xfffcf5), 3.2f},
           .cloudShade = {Color::hex(0xd5e2ff), 1.6f},

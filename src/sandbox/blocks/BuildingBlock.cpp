@@ -56,13 +56,17 @@ void BuildingBlock::setFrozen(bool frozen) {
 
 /// The fixed world is part of the navigation mesh; what can move is an obstacle wherever it comes to rest.
 void BuildingBlock::obstructPaths() {
-  for (const BoxCollider* box : object().findAll<BoxCollider>()) object().add<NavObstacle>(box->size(), Pose{box->center()});
+  for (const BoxCollider* box : object().findAll<BoxCollider>())
+    object().add<NavObstacle>(box->size(), Pose{box->center()});
 }
 
-Vec3 Snapper::getSnapPosition(const Vec3& point, float blockWidth, float blockHeight, const Footprint& footprint) const {
+Vec3 Snapper::getSnapPosition(const Vec3& point, float blockWidth, float blockHeight,
+                              const Footprint& footprint) const {
   const Object& face = object();
   const Vec3 size(footprint.size.x, blockHeight, footprint.size.y);
-  const auto sizeAlong = [&](const Vec3& axis) { return dot(glm::abs(glm::conjugate(footprint.rotation) * axis), size); };
+  const auto sizeAlong = [&](const Vec3& axis) {
+    return dot(glm::abs(glm::conjugate(footprint.rotation) * axis), size);
+  };
   const Vec3 aim = face.toLocalDirection(point - face.position());
   const Vec2 lengths = Vec2(xSideLength, zSideLength) * face.scale().x;
   Vec3 centre(snapped(aim.x, lengths.x, sizeAlong(face.right()), 2 * blockWidth), sizeAlong(face.up()) / 2,

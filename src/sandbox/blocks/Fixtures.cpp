@@ -48,14 +48,16 @@ ModelPtr makeCloth() {
   const auto corner = [](int column, int row) {
     const Vec2 share = Vec2(column, row) / Vec2(kClothColumns, kClothRows) - Vec2(0, 0.5f);
     const float notch = column == kClothColumns ? 0.25f * (0.5f - std::abs(share.y)) : 0;
-    return Vec3(Vec2(share.x - notch, share.y) * kClothSize, 0.3f * std::sqrt(share.x) * std::sin(share.x * 8 + share.y));
+    return Vec3(Vec2(share.x - notch, share.y) * kClothSize,
+                0.3f * std::sqrt(share.x) * std::sin(share.x * 8 + share.y));
   };
   MeshBuilder builder;
   builder.brush.glow = toByte(0.06f);
   for (int row = 0; row < kClothRows; ++row) {
     for (int column = 0; column < kClothColumns; ++column) {
       builder.brush.setColor(kClothColors[(row + column) % 2]);
-      std::array quad{corner(column, row), corner(column, row + 1), corner(column + 1, row + 1), corner(column + 1, row)};
+      std::array quad{corner(column, row), corner(column, row + 1), corner(column + 1, row + 1),
+                      corner(column + 1, row)};
       builder.face(quad);
       std::ranges::reverse(quad);
       builder.face(quad);
@@ -106,8 +108,8 @@ void LiftableGate::onTriggerExit(Collider&) {
 
 void equipFlag(Object& root) {
   static const ModelPtr cloth = makeCloth();
-  static const Clips clips =
-      makeClips({Clip("Wave", 2.6f).rotation("Cloth", {{0, fromYaw(-12)}, {1.3f, fromYaw(12)}, {2.6f, fromYaw(-12)}}).loop()});
+  static const Clips clips = makeClips(
+      {Clip("Wave", 2.6f).rotation("Cloth", {{0, fromYaw(-12)}, {1.3f, fromYaw(12)}, {2.6f, fromYaw(-12)}}).loop()});
   root.addChild("Cloth", {kUp * kClothHeight}).add<MeshRenderer>(cloth);
   root.add<Animator>(clips, AnimatorClock::Frame);
   addUnitSensor(root, kFlagReach).add<CaptureTheFlag>();
@@ -119,7 +121,8 @@ void equipSpawner(Object& root) {
   auto& spawner = root.add<Spawner>();
   spawner.spawnPosition = root.addChild("SpawnPosition", {kUp * kSpawnerFloor});
   spawner.lightAnimator = root.add<Animator>(clips);
-  spawner.lightAnimator->bindColor("light", [light = Ref<MeshRenderer>(light)](const Color& color) { light->material.color = color; });
+  spawner.lightAnimator->bindColor(
+      "light", [light = Ref<MeshRenderer>(light)](const Color& color) { light->material.color = color; });
   addUnitSensor(root, kSpawnerReach).add<SpawnerDeactivator>().spawner = spawner;
 }
 

@@ -59,8 +59,10 @@ public:
       for (int column = 0; column <= steps.x; ++column) {
         const auto here = static_cast<std::uint32_t>(mesh.vertices.size());
         const auto behind = here - steps.x - 1;
-        mesh.vertices.push_back({.position = onGround(glm::mix(min, max, Vec2(column, row) / Vec2(steps))) + kUp * kSheetLift});
-        if (row > 0 && column > 0) mesh.indices.insert(mesh.indices.end(), {behind - 1, here - 1, here, behind - 1, here, behind});
+        mesh.vertices.push_back(
+            {.position = onGround(glm::mix(min, max, Vec2(column, row) / Vec2(steps))) + kUp * kSheetLift});
+        if (row > 0 && column > 0)
+          mesh.indices.insert(mesh.indices.end(), {behind - 1, here - 1, here, behind - 1, here, behind});
       }
     }
   }
@@ -124,7 +126,8 @@ void Landscape::awake() {
   addWalls(parts, "Outside", field.reach, Layer::Gizmo);
 
   border_ = addBorder(parts, field);
-  for (std::size_t i = 0; i < placementBlockers_.size(); ++i) placementBlockers_[i] = addBlocker(parts, field, (i + 1) / 4.f);
+  for (std::size_t i = 0; i < placementBlockers_.size(); ++i)
+    placementBlockers_[i] = addBlocker(parts, field, (i + 1) / 4.f);
   parts.setActive(true);
 }
 
@@ -156,7 +159,8 @@ void Landscape::layOutNavigation() const {
     const auto [a, b, c] = triangle;
     const Vec3 min = glm::min(a, glm::min(b, c));
     const Vec3 max = glm::max(a, glm::max(b, c));
-    const bool onField = min.x < field.reach.x && max.x > -field.reach.x && min.z < field.reach.y && max.z > -field.reach.y;
+    const bool onField =
+        min.x < field.reach.x && max.x > -field.reach.x && min.z < field.reach.y && max.z > -field.reach.y;
     if (onField && (a.y + b.y + c.y) / 3 > field.deadlyBelow + kSafeHeight) corners.insert(corners.end(), {a, b, c});
   }
   scene().system<Navigation>().setGround(std::move(corners));

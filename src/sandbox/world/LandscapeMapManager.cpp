@@ -10,9 +10,9 @@ namespace tussle {
 namespace {
 
 constexpr LandscapeEntry kLandscapes[] = {
-    {1, "meadow"}, {2, "desert"}, {3, "tundra"},  {5, "canyon"},   {6, "island"}, {7, "volcano"},
-    {8, "arena"},  {9, "chasm"},  {10, "forest"}, {13, "ford"},    {14, "castle"}, {15, "swamp"},
-    {16, "savanna"}, {17, "hill"}, {18, "summit"}, {19, "crater"},
+    {1, "meadow"},   {2, "desert"}, {3, "tundra"},  {5, "canyon"},  {6, "island"},  {7, "volcano"},
+    {8, "arena"},    {9, "chasm"},  {10, "forest"}, {13, "ford"},   {14, "castle"}, {15, "swamp"},
+    {16, "savanna"}, {17, "hill"},  {18, "summit"}, {19, "crater"},
 };
 
 const LandscapeEntry* findLandscape(int mapIndex) {

@@ -94,13 +94,16 @@ TEST_F(WorldTest, PathsTakeTheBridgeTheFordAndTheGateway) {
   for (const auto& trip : cases) {
     landscapes().setMap(trip.landscape);
     landscapes().startBattle();
-    const auto onGround = [&](const Vec2& place) { return Vec3(place.x, groundHeight(trip.landscape, place), place.y); };
+    const auto onGround = [&](const Vec2& place) {
+      return Vec3(place.x, groundHeight(trip.landscape, place), place.y);
+    };
     for (const AgentSize size : {AgentSize::Human, AgentSize::Giant}) {
       SCOPED_TRACE(testing::Message() << "landscape " << trip.landscape << ", size " << static_cast<int>(size));
       const std::vector<Vec3> path = pathBetween(onGround(trip.from), onGround(trip.to), size);
       ASSERT_FALSE(path.empty());
       EXPECT_TRUE(isNear(path.back(), onGround(trip.to), 1.5f));
-      const auto leg = std::ranges::adjacent_find(path, [](const Vec3& a, const Vec3& b) { return a.x < 12 && b.x >= 12; });
+      const auto leg =
+          std::ranges::adjacent_find(path, [](const Vec3& a, const Vec3& b) { return a.x < 12 && b.x >= 12; });
       ASSERT_NE(leg, path.end());
       EXPECT_LT(std::abs(glm::mix(leg[0], leg[1], (12 - leg[0].x) / (leg[1].x - leg[0].x)).z), trip.crossing);
     }

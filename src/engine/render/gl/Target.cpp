@@ -50,7 +50,8 @@ void Target::resolve() const {
 Image Target::read() const {
   Image image(size_.x, size_.y);
   glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-  for (int y = 0; y < size_.y / 2; ++y) std::swap_ranges(&image.at(0, y), &image.at(0, y + 1), &image.at(0, size_.y - 1 - y));
+  for (int y = 0; y < size_.y / 2; ++y)
+    std::swap_ranges(&image.at(0, y), &image.at(0, y + 1), &image.at(0, size_.y - 1 - y));
   for (Pixel& pixel : image.pixels) {
     if (pixel.a != 0 && pixel.a != 255) straighten(pixel);
   }

@@ -6,6 +6,7 @@
 #include "content/models/Models.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 
@@ -23,9 +24,10 @@ void addCreature(Scene& scene, std::string_view name, const Pose& pose) {
   root.add<SkinnedRenderer>(modelMesh(name)).bind(bones);
 }
 
-void drawBattle(benchmark::State& state, std::string_view landscape) {
+void drawBattle(benchmark::State& state, std::string_view landscape, const SkyLook& sky) {
   Scene scene;
   addLandscapeLook(scene.createObject("Landscape"), landscape);
+  scene.createObject("Sky").add<Sky>(sky);
   addCreature(scene, "trex", {{-3.6f, 0, 7.5f}, fromYaw(132)});
   addCreature(scene, "trex", {{-7.2f, 0, -3.5f}, fromYaw(96)});
   Random random;
@@ -44,9 +46,10 @@ void drawBattle(benchmark::State& state, std::string_view landscape) {
   state.counters["triangles"] = Renderer::current().statistics().triangles;
 }
 
-BENCHMARK_CAPTURE(drawBattle, meadow, "meadow")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(drawBattle, forest, "forest")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(drawBattle, island, "island")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(drawBattle, meadow, "meadow", daySky())->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(drawBattle, forest, "forest", daySky())->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(drawBattle, arenaByFirelight, "arena", nightSky())->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(drawBattle, island, "island", daySky())->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace tussle

@@ -9,6 +9,9 @@ namespace {
 
 /// A model keeps its first and its second level while it is more pixels across than these.
 constexpr std::array kLevelPixels{170.f, 62.f};
+/// A simple model has little to lose, and keeps a level while that has no more triangles for each pixel across.
+/// Scenery is too plentiful for that.
+constexpr float kFreeTrianglesPerPixel = 3;
 constexpr float kCloseUpPixels = 500;
 constexpr float kLeastPixels = 1.5f;
 /// How far flesh may reach beyond the outermost bone, in radii of the model.
@@ -38,6 +41,16 @@ Sphere sphereOf(const Model& model, std::span<const Mat4> bones, float scale) {
     bounds.include(bones[i] * Vec4(model.boneCenters[i], 1));
   }
   return {bounds.center(), bounds.radius() + model.bounds.radius() * scale * kFleshReach};
+}
+
+int levelFor(const Model& model, float pixels, DrawList::Surface surface) {
+  const float free = surface == DrawList::Surface::Shiny ? pixels * kFreeTrianglesPerPixel : 0;
+  std::size_t level = 0;
+  while (level < std::min(kLevelPixels.size(), model.levels.size()) && pixels < kLevelPixels[level] &&
+         model.levels[level].triangleCount() > free) {
+    ++level;
+  }
+  return static_cast<int>(level);
 }
 
 auto kindOf(const DrawList::Batch& batch) {
@@ -98,12 +111,12 @@ void DrawList::addRenderer(const MeshRenderer& renderer, const View& view, float
 void DrawList::add(Item item, const View& view, float detail, float size, int forcedLevel) {
   const float pixels = size * view.pixelsPerMetre(item.sphere.center) * detail;
   if (!(pixels >= kLeastPixels)) return;
-  const auto level =
-      forcedLevel >= 0 ? forcedLevel : std::ranges::count_if(kLevelPixels, [&](float least) { return pixels < least; });
-  item.batch.level = static_cast<int>(std::min(level, std::ssize((*item.batch.model)->levels) - 1));
+  const Model& model = **item.batch.model;
+  const int coarsest = static_cast<int>(model.levels.size()) - 1;
+  item.batch.level = std::min(forcedLevel >= 0 ? forcedLevel : levelFor(model, pixels, item.batch.surface), coarsest);
   // A coarser caster would shade a rigid thing's own bevels, but on a creature that shows only from close by.
   const bool coarser = item.batch.skinned && pixels < kCloseUpPixels;
-  item.shadowLevel = std::min(item.batch.level + coarser, static_cast<int>((*item.batch.model)->levels.size()) - 1);
+  item.shadowLevel = std::min(item.batch.level + coarser, coarsest);
   item.distance = distance(item.sphere.center, view.eye.position);
   if (item.castsShadow) {
     casters_.include(item.sphere.center - item.sphere.radius);

@@ -31,7 +31,7 @@ SkyLook duskSky() {
           .cloudShade = {Color::hex(0xf0a0b8), 0.9f},
           .fogDistance = 950,
           .ownLight = {Color::hex(0xffc488), 2.5f},
-          .toOwnLight = normalized(Vec3(0.3f, 0.36f, -0.88f))};
+          .toOwnLight = normalized(Vec3(-0.36f, 0.36f, -0.86f))};
 }
 
 SkyLook nightSky() {
@@ -45,7 +45,7 @@ SkyLook nightSky() {
           .fogDistance = 520,
           .stars = 1,
           .ownLight = {Color::hex(0xaec6ff), 0.68f},
-          .toOwnLight = normalized(Vec3(-0.3f, 0.62f, -0.7f))};
+          .toOwnLight = normalized(Vec3(-0.5f, 0.62f, -0.6f))};
 }
 
 }  // namespace tussle

@@ -18,8 +18,10 @@ constexpr float kWallHeight = 600;
 constexpr float kWallThickness = 70;
 /// Paths keep to ground that is this far above the height at which units die.
 constexpr float kSafeHeight = 0.5f;
+/// A solid on this layer touches nothing, but the placement marker finds no room in it.
+constexpr int kNoRoomLayer = Layer::Gizmo;
 
-constexpr Color kLockedColor = Color::hex(0xff3828, 0.17f);
+constexpr Color kLockedColor = Color::hex(0xd01040, 0.3f);
 constexpr Color kLockedEdgeColor = Color::hex(0xff4838, 0.55f);
 constexpr Color kBorderColor = Color::hex(0xffffff, 0.16f);
 constexpr float kSheetLift = 0.15f;
@@ -109,6 +111,9 @@ void addKillVolume(Object& parent, const Battlefield& field) {
   volume.setLayer(Layer::UnitSensor);
   volume.add<BoxCollider>(Vec3(kWallHeight)).setTrigger(true);
   volume.add<DeathNet>();
+  Object& noRoom = volume.addChild("NoRoom");
+  noRoom.setLayer(kNoRoomLayer);
+  noRoom.add<BoxCollider>(Vec3(kWallHeight));
 }
 
 }  // namespace
@@ -120,10 +125,10 @@ void Landscape::awake() {
   addLandscapeLook(parts, name_);
   addLandscapeColliders(parts, name_);
   addKillVolume(parts, field);
-  // The first keeps the camera over solid ground. The second touches nothing, but no highlight finds room in it.
+  // The fence keeps the camera over solid ground.
   const Vec3 rim = field.ground->bounds().max;
   addWalls(parts, "Fence", {rim.x, rim.z}, Layer::Scenery);
-  addWalls(parts, "Outside", field.reach, Layer::Gizmo);
+  addWalls(parts, "Outside", field.reach, kNoRoomLayer);
 
   border_ = addBorder(parts, field);
   for (std::size_t i = 0; i < placementBlockers_.size(); ++i)

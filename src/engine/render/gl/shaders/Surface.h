@@ -138,7 +138,10 @@ vec3 ground(vec3 faceNormal, inout float glow) {
   vec3 level = mix(vColour.rgb, patchColour.rgb, covered) * (1.0 + patchColour.w * (cell.g - 0.5));
   float height = world.y * 0.13 + (world.x + world.z) * 0.004;
   float layer = clamp((abs(fract(height) - 0.5) + abs(fract(height * 2.7) - 0.5) - 0.5) * 14.0, 0.0, 1.0);
-  float steep = clamp((cliffColour.w - (faceNormal.y + vNormal.y) * 0.5 + (cell.r - 0.5) * 0.07) * 40.0, 0.0, 1.0);
+  // Fine detail would only flicker in the distance.
+  float near = max(1.0 - vFromEye.w * 6.0, 0.0);
+  layer = mix(0.5, layer, near);
+  float steep = clamp((cliffColour.w - mix(faceNormal.y, vNormal.y, 0.5 * near) + (cell.r - 0.5) * 0.07 * near) * 40.0, 0.0, 1.0);
   glow += covered * strataColour.w * (1.0 - steep);
   return mix(level, mix(cliffColour.rgb, strataColour.rgb, layer), steep);
 }

@@ -1,0 +1,246 @@
+#include "units/dinosaurs/Triceratops.h"
+
+#include <algorithm>
+
+#include "shell/Util.h"
+#include "units/framework/damage/IDamageTakerProcessor.h"
+#include "units/framework/holds/ClawHook.h"
+#include "units/framework/kit/Rig.h"
+
+namespace tussle {
+namespace {
+
+constexpr DeathMass kDeathMasses[] = {
+    {"backSpine", 2}, {"frontSpine", 2}, {"neck", 0.3f},    {"head", 1.5f},  {"tail5", 1},
+    {"tail*", 0.3f},  {"backFoot*", 1},  {"frontFoot*", 1}, {"back*", 0.3f}, {"front*", 0.3f},
+};
+
+constexpr Balancing kWalkingBalance{20'000, 20'000, 10, 7};
+constexpr Pace kWalk{.speed = 2};
+constexpr Pace kRun{.speed = 5};
+
+constexpr UnitTraits kTraits{
+    .vitals = {.health = 2200, .deathMasses = kDeathMasses},
+    .offGroundHeight = 4.5f,
+    .orderSpacing = 2.5f,
+    .mainTurnLimit = 15,
+    .chestTurnLimit = 15,
+    .locomotion = {.tilt = Dinosaur::kUsualTilt,
+                   .idle = {.balance = {20'000, 20'000, 7, 7}},
+                   .walk = {.balance = kWalkingBalance, .steer = {15'000, 2.5f}},
+                   .run = {.balance = {30'000, 20'000, 10, 7}, .steer = {30'000, 4}, .drive = {3000, 5000, 3}},
+                   .recovery = {.force = 15'000, .speed = 5}},
+    .stances = kFourLeggedStances,
+    .idling = {.glances = {.period = {2, 4}, .fade = 0.5f}},
+    .search = {.offset = {5, 8}, .walk = kWalk, .pause = {6, 10}},
+    .orders = {.run = kRun, .walk = kWalk, .walkWithin = 5, .floor = Floor{-1, 4}, .vicinity = 6},
+    .voice = {.attack = {"triceratops_attack", {2, 4}}},
+};
+
+constexpr JointDrive kHeadNeckAttackStrength{200'000, 5000};
+
+/// The rate of its legs once it is at the enemy, whichever way it goes.
+constexpr float kCloseRate = 4;
+constexpr float kFade = 0.5f;
+
+constexpr std::string_view kHeadCharge = "HeadCharge";
+constexpr std::string_view kHeadSwingHigh = "HeadSwingHigh";
+constexpr std::string_view kHeadSwingLow = "HeadSwingLow";
+constexpr std::string_view kHeadThrowUp = "HeadThrowUp";
+constexpr std::string_view kHeadBulldoze = "HeadBulldoze";
+
+// The values of `attackState`.
+constexpr int kBegin = 1;
+enum SwingStep { kSettling = 2, kSwinging, kRecovering };
+
+}  // namespace
+
+const JointDrives Triceratops::kDrives{
+    .legsNormalStrength = {500'000, 5000},
+    .spineNormalStrength = {200'000, 20'000},
+    .tailNormalStrength = {50'000, 5000},
+    .headNeckNormalStrength = {4000, 1000},
+    .partialStrength = JointDrive{50'000, 35'000},
+    .tempBreakStrength = {1000, 200},
+    .deadStrength = {20, 10},
+};
+
+Triceratops::Triceratops() : Dinosaur(kTraits) {}
+
+void Triceratops::link(Rig& rig) {
+  Dinosaur::link(rig);
+  horn1 = rig.get<ClawHook>("hornL");
+  horn2 = rig.get<ClawHook>("hornR");
+  rig.requireStates("head", {kHeadCharge, kHeadSwingHigh, kHeadSwingLow, kHeadThrowUp, kHeadBulldoze});
+  rig.requireStates("legs", {kTraits.stances.backwards.legs});
+  rig.requireStates("arms", {kTraits.stances.backwards.arms});
+}
+
+void Triceratops::extraStartProcessing() {
+  maxTimeTryingToPoke = Util::rand(4.f, 6.f);
+}
+
+void Triceratops::calmDown() {
+  jointStrengthControl->restoreGroup(JointGroup::Head);
+}
+
+void Triceratops::processFightState() {
+  if (!trackEnemyOrLeave()) return;
+  switch (subStateAs<Fight>()) {
+    case Fight::Enter:
+      headAnimator->crossFade(kHeadCharge, kFade);
+      startCharge();
+      break;
+    case Fight::Charge: charge(); break;
+    case Fight::BackOff: backOff(); break;
+    case Fight::ThrowUp: throwUp(); break;
+    case Fight::SideSwing: sideSwing(); break;
+    case Fight::Bulldoze: bulldoze(); break;
+  }
+  voice->processAttackSounds();
+}
+
+void Triceratops::charge() {
+  constexpr float kNear = 7;
+  constexpr Floor kWithinReach{2, 3};
+  if (distanceToTarget < kNear && isTargetOnFloor(kWithinReach)) return poke();
+  runInit(kRun.fade, kRun.speed);
+  jointStrengthControl->restoreGroup(JointGroup::Head);
+  timeTryingToPoke = 0;
+  if (!headAnimator->isPlaying(kHeadCharge)) headAnimator->play(kHeadCharge);
+}
+
+void Triceratops::poke() {
+  constexpr float kTallEnemyMass = 250;
+  runInit(kFade, kCloseRate);
+  jointStrengthControl->setGroupStrength(JointGroup::Head, kHeadNeckAttackStrength);
+  const std::string_view pose = enemyMass() > kTallEnemyMass ? kHeadSwingHigh : kHeadSwingLow;
+  if (!headAnimator->isPlaying(pose)) headAnimator->play(pose);
+
+  timeTryingToPoke += deltaTime();
+  if (timeTryingToPoke > maxTimeTryingToPoke) startBackingOff({1.5f, 2});
+  if (piercing(*horn1, *horn2)) setSubstate(gameRandom().pick(std::array{Fight::ThrowUp, Fight::SideSwing, Fight::Bulldoze}));
+}
+
+void Triceratops::backOff() {
+  walkBackwardsInit(kFade, kCloseRate);
+  applyRunForces({-2000, 1000, 3});
+  timeInState -= deltaTime();
+  if (timeInState < 0) startCharge();
+}
+
+void Triceratops::throwUp() {
+  constexpr float kLiftsFrom = 0.3f;
+  constexpr float kLetsGoAt = 0.6f;
+  constexpr float kDuration = 1.5f;
+  constexpr float kHeaviestLifted = 200;
+  constexpr float kNewtonsPerKilogram = 10;
+  if (attackState == kBegin) {
+    headAnimator->crossFade(kHeadThrowUp, 0.1f);
+    ++attackState;
+    return;
+  }
+  timeInState += deltaTime();
+  const ClawHook* horn = piercing(*horn1, *horn2);
+  if (timeInState > kLiftsFrom && horn && horn->getPiercedRigidBody()) {
+    horn->getPiercedRigidBody()->addForce(kUp * std::min(horn->getPiercedAnimalMass(), kHeaviestLifted) * kNewtonsPerKilogram);
+  }
+  if (timeInState > kLetsGoAt) {
+    horn1->stopPiercing();
+    horn2->stopPiercing();
+  }
+  if (timeInState > kDuration) startCharge();
+}
+
+void Triceratops::sideSwing() {
+  constexpr float kSettlesFor = 0.5f;
+  constexpr float kSwingsFor = 0.3f;
+  constexpr float kLetsGoAt = 0.35f;
+  constexpr float kRecoversFor = 0.6f;
+  constexpr float kTorque = 200'000;
+  const auto nextStep = [this] {
+    ++attackState;
+    timeInState = 0;
+  };
+  timeInState += deltaTime();
+  switch (attackState) {
+    case kBegin:
+      headAnimator->crossFade(kHeadCharge, 0.3f);
+      jointStrengthControl->restoreGroup(JointGroup::Head);
+      nextStep();
+      break;
+    case kSettling:
+      if (timeInState <= kSettlesFor) break;
+      idleInit(0);
+      swingForce = Util::negOrPos() * kTorque;
+      nextStep();
+      break;
+    case kSwinging:
+      balancing(kWalkingBalance);
+      if (timeInState < kSwingsFor) twist(swingForce);
+      if (timeInState <= kLetsGoAt) break;
+      finishSideSwing();
+      nextStep();
+      break;
+    case kRecovering:
+      if (timeInState > kRecoversFor) startCharge();
+      break;
+  }
+}
+
+/// A light victim dies of it.
+void Triceratops::finishSideSwing() {
+  constexpr float kHeaviestKilled = 150;
+  constexpr float kDamage = 150;
+  const ClawHook* horn = piercing(*horn2, *horn1);
+  if (IAnimal* victim = horn ? horn->getPiercedAnimalScript().get() : nullptr) {
+    if (horn->getPiercedAnimalMass() > kHeaviestKilled) {
+      victim->damageProcessorScript->processDamage(kDamage, randomHitterCode(), this);
+    } else {
+      victim->kill();
+    }
+  }
+  restHorns();
+}
+
+void Triceratops::bulldoze() {
+  constexpr float kAside = 10;
+  if (attackState == kBegin) {
+    walkInit(kFade, kCloseRate);
+    headAnimator->crossFade(kHeadBulldoze, 0.3f);
+    bulldozeDir = Util::negOrPos();
+    timeInState = Util::rand(3.f, 4.f);
+    ++attackState;
+    return;
+  }
+  timeInState -= deltaTime();
+  overrideMotionTarget(mainRigidBody->position() + mainRigidBody->object().right() * kAside * bulldozeDir);
+  if (timeInState >= 0) return;
+  restHorns();
+  startBackingOff({1, 1.25f});
+}
+
+void Triceratops::startCharge() {
+  timeTryingToPoke = 0;
+  setSubstate(Fight::Charge);
+}
+
+void Triceratops::startBackingOff(const RandomRange& duration) {
+  headAnimator->crossFade(kHeadCharge, kFade);
+  setSubstate(Fight::BackOff);
+  timeInState = duration.draw();
+}
+
+ClawHook* Triceratops::piercing(ClawHook& preferred, ClawHook& other) {
+  return preferred.isPiercing() ? &preferred : other.isPiercing() ? &other : nullptr;
+}
+
+void Triceratops::restHorns() {
+  constexpr float kRest = 1;
+  for (ClawHook* horn : {horn1.get(), horn2.get()}) {
+    horn->stopPiercing();
+    horn->disableTemporarily(kRest);
+  }
+}
+
+}  // namespace tussle

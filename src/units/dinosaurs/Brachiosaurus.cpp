@@ -44,6 +44,12 @@ constexpr UnitTraits kTraits{
     .voice = {.idle = {"brachiosaurus_idle", {5, 8}}, .attack = {"brachiosaurus_attack", {3.5f, 5}}},
 };
 
+constexpr UnitTraits kSilentTraits = [] {
+  UnitTraits traits = kTraits;
+  traits.voice = {};
+  return traits;
+}();
+
 constexpr Dinosaur::Approach kApproach{.run = kRun,
                                        .walk = kBriskWalk,
                                        .backwards = kBriskWalk,
@@ -79,7 +85,7 @@ const JointDrives Brachiosaurus::kDrives{
     .deadStrength = {20, 5},
 };
 
-Brachiosaurus::Brachiosaurus() : Dinosaur(kTraits) {}
+Brachiosaurus::Brachiosaurus(bool isBase) : Dinosaur(isBase ? kSilentTraits : kTraits), isBase_(isBase) {}
 
 void Brachiosaurus::link(Rig& rig) {
   Dinosaur::link(rig);
@@ -163,7 +169,7 @@ void Brachiosaurus::chooseAttack() {
   const float height = enemyHeight();
   if (height < kStompedBelow) {
     setSubstate(Fight::RearUp);
-  } else if (height < kOnlyKickedBelow || Util::rand(1, 4) < 4) {
+  } else if (height < kOnlyKickedBelow || isBase_ || Util::rand(1, 4) < 4) {
     schedule(kickTriggers_, 0.6f, 0.9f);
     setSubstate(Fight::Kick);
   } else {

@@ -14,7 +14,8 @@ public:
 
   static const JointDrives kDrives;
 
-  Brachiosaurus();
+  /// With `isBase` it is silent, and never swings its neck.
+  explicit Brachiosaurus(bool isBase = false);
   void link(Rig& rig) override;
   void onDeath() override;
 
@@ -45,6 +46,7 @@ private:
   template <class Blow>
   Blow& addBlow(Object& trigger, Triggers& triggers);
 
+  bool isBase_;
   Ref<Object> frontSpinePullPos;
   Ref<RigidBody> neckRigidbody;
   std::array<Ref<RigidBody>, 2> backFeet_;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "app/TemplateTable.h"
 #include "content/creatures/CreatureDefinition.h"
 #include "content/interface/InterfaceContent.h"
 #include "content/landscapes/Landscapes.h"
@@ -9,6 +10,7 @@
 #include "content/pieces/Pieces.h"
 #include "content/sounds/Sounds.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 
 namespace tussle::lab {
 namespace {
@@ -35,12 +37,25 @@ std::vector<std::string> textKeys() {
   return keys;
 }
 
+std::vector<std::string> templateNames() {
+  std::vector<std::string> names;
+  for (const PrefabEntry& entry : templateTable()) names.push_back(entry.name);
+  return names;
+}
+
+/// Building a template makes every link, and finds every clip that its code names.
+void checkTemplate(const std::string& name) {
+  static const PrefabTable table = templateTable();
+  Scene scene;
+  std::ranges::find(table, name, &PrefabEntry::name)->create();
+}
+
 std::vector<AssetKind> assetKinds() {
   return {
-      // One kind a line.
       {"models", modelNames, checkModel},          {"pieces", pieceNames, piece},
       {"landscapes", landscapeNames, battlefield}, {"creatures", creatureNames, creatureDefinition},
       {"sounds", soundNames, checkSound},          {"texts", textKeys, checkText},
+{"templates", templateNames, checkTemplate},
   };
 }
 

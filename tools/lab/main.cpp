@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
   const std::vector<Command> commands{
       // One command a line, each made by a function in a file of its own.
       auditionCommand(), battleCommand(), checkCommand(),  listCommand(),  landscapeCommand(),
-      piecesCommand(),   modelCommand(),  resaveCommand(), soundCommand(),
+      piecesCommand(),   modelCommand(),  resaveCommand(), sheetCommand(), soundCommand(),
   };
   return runCommandLine(commands, argc, argv);
 }

@@ -55,7 +55,7 @@ std::vector<AssetKind> assetKinds() {
       {"models", modelNames, checkModel},          {"pieces", pieceNames, piece},
       {"landscapes", landscapeNames, battlefield}, {"creatures", creatureNames, creatureDefinition},
       {"sounds", soundNames, checkSound},          {"texts", textKeys, checkText},
-{"templates", templateNames, checkTemplate},
+      {"templates", templateNames, checkTemplate},
   };
 }
 

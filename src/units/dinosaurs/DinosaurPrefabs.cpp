@@ -14,8 +14,10 @@ PrefabTable dinosaurPrefabs() {
       creaturePrefab<TRex>({.index = 55, .name = "trex2", .title = "T-Rex", .price = 165, .skinOf = 8}),
       creaturePrefab<TRex>({.index = 56, .name = "trex3", .title = "T-Rex", .price = 165, .skinOf = 8}),
       creaturePrefab<Triceratops>({.index = 9, .name = "triceratops", .title = "Triceratops", .price = 100}),
-      creaturePrefab<Triceratops>({.index = 57, .name = "triceratops2", .title = "Triceratops", .price = 100, .skinOf = 9}),
-      creaturePrefab<Triceratops>({.index = 58, .name = "triceratops3", .title = "Triceratops", .price = 100, .skinOf = 9}),
+      creaturePrefab<Triceratops>(
+          {.index = 57, .name = "triceratops2", .title = "Triceratops", .price = 100, .skinOf = 9}),
+      creaturePrefab<Triceratops>(
+          {.index = 58, .name = "triceratops3", .title = "Triceratops", .price = 100, .skinOf = 9}),
       creaturePrefab<Velociraptor>({.index = 18, .name = "velociraptor", .title = "Velociraptor", .price = 7}),
       creaturePrefab<Brachiosaurus>({.index = 73, .name = "brachiosaurus", .title = "Brachiosaurus", .price = 220}),
   };

@@ -119,7 +119,8 @@ void Triceratops::poke() {
 
   timeTryingToPoke += deltaTime();
   if (timeTryingToPoke > maxTimeTryingToPoke) startBackingOff({1.5f, 2});
-  if (piercing(*horn1, *horn2)) setSubstate(gameRandom().pick(std::array{Fight::ThrowUp, Fight::SideSwing, Fight::Bulldoze}));
+  if (piercing(*horn1, *horn2))
+    setSubstate(gameRandom().pick(std::array{Fight::ThrowUp, Fight::SideSwing, Fight::Bulldoze}));
 }
 
 void Triceratops::backOff() {
@@ -143,7 +144,8 @@ void Triceratops::throwUp() {
   timeInState += deltaTime();
   const ClawHook* horn = piercing(*horn1, *horn2);
   if (timeInState > kLiftsFrom && horn && horn->getPiercedRigidBody()) {
-    horn->getPiercedRigidBody()->addForce(kUp * std::min(horn->getPiercedAnimalMass(), kHeaviestLifted) * kNewtonsPerKilogram);
+    horn->getPiercedRigidBody()->addForce(kUp * std::min(horn->getPiercedAnimalMass(), kHeaviestLifted) *
+                                          kNewtonsPerKilogram);
   }
   if (timeInState > kLetsGoAt) {
     horn1->stopPiercing();

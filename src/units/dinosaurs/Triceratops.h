@@ -6,8 +6,8 @@ namespace tussle {
 
 class ClawHook;
 
-/// Charges with lowered horns. What a horn pierces is thrown up, swung aside or bulldozed; then it backs off and charges
-/// again.
+/// Charges with lowered horns. What a horn pierces is thrown up, swung aside or bulldozed; then it backs off and
+/// charges again.
 class Triceratops final : public Dinosaur {
 public:
   enum class Fight { Enter = 1, Charge, BackOff, ThrowUp, SideSwing, Bulldoze };

@@ -11,8 +11,9 @@ namespace tussle {
 namespace {
 
 constexpr DeathMass kDeathMasses[] = {
-    {"backSpine", 1}, {"frontSpine", 1}, {"head", 1},     {"jaw", 0.1f},    {"neck", 0.2f},    {"tail1", 0.5f}, {"tail*", 0.2f},
-    {"armL3", 0.5f},  {"armR3", 0.5f},   {"arm*", 0.2f},  {"tibia*", 0.2f}, {"fibula*", 0.2f}, {"foot*", 0.5f},
+    {"backSpine", 1}, {"frontSpine", 1}, {"head", 1},     {"jaw", 0.1f},   {"neck", 0.2f},
+    {"tail1", 0.5f},  {"tail*", 0.2f},   {"armL3", 0.5f}, {"armR3", 0.5f}, {"arm*", 0.2f},
+    {"tibia*", 0.2f}, {"fibula*", 0.2f}, {"foot*", 0.5f},
 };
 
 constexpr Pace kWalk{.speed = 2};
@@ -66,8 +67,12 @@ void Velociraptor::link(Rig& rig) {
   Dinosaur::link(rig);
   jawBite = rig.get<ClawHook>("jawBite");
   head_ = {headRigidBody, rig.object("headPullPos")};
-  sides_ = {Side{{rig.body("armL3"), rig.object("armPullPosL")}, {rig.body("footL"), rig.object("footL")}, rig.get<ClawHook>("clawL")},
-            Side{{rig.body("armR3"), rig.object("armPullPosR")}, {rig.body("footR"), rig.object("footR")}, rig.get<ClawHook>("clawR")}};
+  sides_ = {Side{{rig.body("armL3"), rig.object("armPullPosL")},
+                 {rig.body("footL"), rig.object("footL")},
+                 rig.get<ClawHook>("clawL")},
+            Side{{rig.body("armR3"), rig.object("armPullPosR")},
+                 {rig.body("footR"), rig.object("footR")},
+                 rig.get<ClawHook>("clawR")}};
   rig.requireStates("legs", {kLegsCrouch, kLegsJump, kLegsAttack});
   rig.requireStates("head", {kHeadJawsOpen, kHeadAttack});
 }
@@ -127,8 +132,8 @@ void Velociraptor::flank() {
   const float nearest = std::min(toRight, toLeft);
   if (nearest < kVicinity && isUprightWithin(kSteadyTilt)) timeRunningInVicinity += deltaTime();
   timeInState += deltaTime();
-  const bool isDone = nearest < kArrival || timeRunningInVicinity > kLongestInVicinity || enemyMass() < kSmallPreyMass ||
-                      misses >= kMostMisses;
+  const bool isDone = nearest < kArrival || timeRunningInVicinity > kLongestInVicinity ||
+                      enemyMass() < kSmallPreyMass || misses >= kMostMisses;
   if (isDone && timeInState > kShortestRun) setSubstate(Fight::CloseIn);
 }
 

@@ -15,6 +15,7 @@ using Property = Channel::Property;
 constexpr float kSamplesPerSecond = 40;
 constexpr int kFewestSamples = 24;
 constexpr int kMostSamples = 64;
+constexpr float kWidestLimit = 170;
 
 float lowestPoint(const CreatureDefinition& creature, Pose BoneDefinition::*pose) {
   float lowest = std::numeric_limits<float>::max();
@@ -27,7 +28,11 @@ float lowestPoint(const CreatureDefinition& creature, Pose BoneDefinition::*pose
 class ClipBaker {
 public:
   ClipBaker(const Skeleton& skeleton, const Repertoire& repertoire, CreatureDefinition& creature)
-      : skeleton_(skeleton), repertoire_(repertoire), creature_(creature), startTurns_(skeleton.bones.size()) {}
+      : skeleton_(skeleton),
+        repertoire_(repertoire),
+        creature_(creature),
+        startTurns_(skeleton.bones.size()),
+        used_(skeleton.bones.size()) {}
 
   void addAnimator(const AnimatorMotions& animator) {
     if (animator.motions.empty()) throw ContentError(animator.where, "an animator needs at least one clip");
@@ -39,6 +44,19 @@ public:
     std::vector<Clip> clips;
     for (const Motion& motion : animator.motions) clips.push_back(bake(animator, motion));
     creature_.animators.push_back({animator.name, makeClips(std::move(clips))});
+  }
+
+  /// Gives the joints their dead pose, and limits that leave their slack beyond all that they were asked to do.
+  void finishJoints() {
+    for (const auto& [bone, angles] : repertoire_.deadAngles) {
+      if (auto& body = creature_.bones[bone].body) body->deadTurn = askOfJoint(bone, fromEuler(angles));
+    }
+    for (std::size_t i = 0; i < used_.size(); ++i) {
+      auto& body = creature_.bones[i].body;
+      if (!body || !body->limits) continue;
+      body->limits->low = glm::max(body->limits->low + used_[i].low, -kWidestLimit);
+      body->limits->high = glm::min(body->limits->high + used_[i].high, kWidestLimit);
+    }
   }
 
   /// Poses the bones, and keeps the soles where they were.
@@ -66,7 +84,7 @@ private:
     return bone.parent ? creature_.bones[*bone.parent].bind.rotation : Quat();
   }
 
-  Clip bake(const AnimatorMotions& animator, const Motion& motion) const {
+  Clip bake(const AnimatorMotions& animator, const Motion& motion) {
     const MotionSampler sampler = samplerOf(animator, motion);
     const Motion& source = sampler.source();
     Clip clip(motion.name, sampler.length());
@@ -90,7 +108,7 @@ private:
     return clip;
   }
 
-  void addRotations(Clip& clip, const AnimatorMotions& animator, const MotionSampler& sampler) const {
+  void addRotations(Clip& clip, const AnimatorMotions& animator, const MotionSampler& sampler) {
     const int count = std::clamp(roundToInt(clip.length * kSamplesPerSecond), kFewestSamples, kMostSamples);
     std::vector<Key<std::vector<Quat>>> samples;
     for (int i = 0; i <= count; ++i) {
@@ -108,11 +126,19 @@ private:
   }
 
   /// What the animator must write for the bone to be seen turned by `turn` from its bind pose.
-  Quat localRotation(int index, const Quat& turn) const {
+  Quat localRotation(int index, const Quat& turn) {
     const BoneDefinition& bone = creature_.bones[index];
     if (!bone.body) return glm::conjugate(parentAxes(bone)) * turn * bone.bind.rotation;
-    const Quat fromStart = glm::conjugate(startTurns_[index] * bone.bind.rotation) * turn * bone.bind.rotation;
-    return bone.body->copyRule.value_or(CopyRule{}).referenceFor(fromStart);
+    return bone.body->copyRule.value_or(CopyRule{}).referenceFor(askOfJoint(index, turn));
+  }
+
+  /// The same turn as the joint measures it, from its start and in its own axes. Its limits will allow it.
+  Quat askOfJoint(int index, const Quat& turn) {
+    const Quat& axes = creature_.bones[index].bind.rotation;
+    const Quat fromStart = glm::conjugate(startTurns_[index] * axes) * turn * axes;
+    const Vec3 angles = 2.f * glm::atan(Vec3(fromStart.x, fromStart.y, fromStart.z) / fromStart.w) * kRadiansToDegrees;
+    used_[index] = {glm::min(used_[index].low, angles), glm::max(used_[index].high, angles)};
+    return fromStart;
   }
 
   struct Rest {
@@ -162,6 +188,7 @@ private:
   CreatureDefinition& creature_;
   /// By bone: its turn as its animator's first state begins.
   std::vector<Quat> startTurns_;
+  std::vector<TurnLimits> used_;
 };
 
 }  // namespace
@@ -169,6 +196,7 @@ private:
 void bakeClips(const Skeleton& skeleton, const Repertoire& repertoire, CreatureDefinition& creature) {
   ClipBaker baker(skeleton, repertoire, creature);
   for (const AnimatorMotions& animator : repertoire.animators) baker.addAnimator(animator);
+  baker.finishJoints();
   baker.stand();
 }
 

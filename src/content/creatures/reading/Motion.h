@@ -74,6 +74,8 @@ struct Repertoire {
   std::vector<NamedLeg> legs;
   std::map<std::string, GaitShape> gaits;
   std::vector<AnimatorMotions> animators;
+  /// By bone: the angles of the pose called "dead".
+  std::map<int, Vec3> deadAngles;
 };
 
 }  // namespace tussle

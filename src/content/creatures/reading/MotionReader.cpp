@@ -107,7 +107,10 @@ void MotionReader::readAnimator(Statement& statement) {
 
 void MotionReader::readPose(Statement& statement) {
   const std::string name = statement.next("the pose's name").text();
-  poses_[name] = readPosture(statement);
+  const Posture& pose = poses_[name] = readPosture(statement);
+  if (name != "dead") return;
+  if (!pose.feet.empty()) statement.fail("a corpse has no footing: give the legs' angles");
+  repertoire_.deadAngles = pose.angles;
 }
 
 void MotionReader::readClip(Statement& statement) {

@@ -7,6 +7,9 @@ constexpr float kErrorCorrection = 0.5f;  // share of a joint's error mended in 
 constexpr float kWarmStart = 0.5f;        // more makes bites explode and standing units tremble
 constexpr float kWeakestDrive = 1e-5f;    // N·m·s per radian
 
+/// Radians. Further from its limits than this, a joint spends no rows on them.
+constexpr float kFarFromLimit = 0.25f;
+
 Quat shortWay(Quat turn) {
   return turn.w < 0 ? -turn : turn;
 }
@@ -65,8 +68,11 @@ public:
       if (link_.angular.motion[axis] == JointMotion::Locked) {
         addFreedom(about(frame_ * componentRate), 2 * v[axis], link_.angular, axis);
       } else {
+        const float angle = angleAbout(axis, turn);
+        const JointRange& range = link_.angular.range[axis];
+        if (angle - range.low > kFarFromLimit && range.high - angle > kFarFromLimit) continue;
         const Vec3 angleRate = (componentRate * turn.w + v * v[axis]) / (turn.w * turn.w + v[axis] * v[axis] + 1e-4f);
-        addFreedom(about(frame_ * angleRate), angleAbout(axis, turn), link_.angular, axis);
+        addFreedom(about(frame_ * angleRate), angle, link_.angular, axis);
       }
     }
   }

@@ -5,13 +5,20 @@
 
 namespace tussle {
 
-void PoseCopier::addPair(Object& reference, ConfigurableJoint& joint, const CopyRule& rule) {
-  pairs_.push_back({reference, joint, rule});
+void PoseCopier::addPair(Object& reference, ConfigurableJoint& joint, const CopyRule& rule,
+                         const std::optional<Quat>& deadTurn) {
+  pairs_.push_back({reference, joint, rule, deadTurn});
 }
 
 void PoseCopier::fixedUpdate() {
-  for (const auto& [reference, joint, rule] : pairs_) {
-    if (joint) joint->setTargetRotation(rule.target(reference->localRotation()));
+  for (const Pair& pair : pairs_) {
+    if (pair.joint) pair.joint->setTargetRotation(pair.rule.target(pair.reference->localRotation()));
+  }
+}
+
+void PoseCopier::onDestroy() {
+  for (const Pair& pair : pairs_) {
+    if (pair.joint && pair.deadTurn) pair.joint->setTargetRotation(glm::conjugate(*pair.deadTurn));
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "content/creatures/CopyRule.h"
@@ -11,19 +12,23 @@ class ConfigurableJoint;
 
 /// Every physics step, hands each joint the rotation of its bone in the animated reference skeleton as its target.
 /// One class serves every body plan: the plan's file gives each joint's rule. Once it is destroyed the joints keep
-/// their last targets.
+/// their last targets, except those with a `deadTurn`: a corpse is so light that legs left standing would lift it
+/// again.
 class PoseCopier final : public Component {
 public:
-  void addPair(Object& reference, ConfigurableJoint& joint, const CopyRule& rule = {});
+  void addPair(Object& reference, ConfigurableJoint& joint, const CopyRule& rule = {},
+               const std::optional<Quat>& deadTurn = {});
 
 private:
   struct Pair {
     Ref<Object> reference;
     Ref<ConfigurableJoint> joint;
     CopyRule rule;
+    std::optional<Quat> deadTurn;
   };
 
   void fixedUpdate() override;
+  void onDestroy() override;
 
   std::vector<Pair> pairs_;
 };

@@ -87,10 +87,15 @@ private:
     const BodyDefinition& definition = *bone.body;
     auto& joint = rig_.bone(index).add<ConfigurableJoint>(&parent);
     joint.setDrive({definition.spring, definition.damper});
+    if (const auto& limits = definition.limits) {
+      const auto about = [&](int axis) { return JointRange{limits->low[axis], limits->high[axis]}; };
+      joint.setAngularLimits(about(0), about(1), about(2));
+    }
     if (definition.group != JointGroup::None) rig_.strength_->addJoint(joint, definition.group);
 
     rig_.references_[index] = skeleton_.addChild(bone.name + "Ref");
-    if (definition.copyRule) rig_.poseCopier_->addPair(*rig_.references_[index], joint, *definition.copyRule);
+    if (definition.copyRule)
+      rig_.poseCopier_->addPair(*rig_.references_[index], joint, *definition.copyRule, definition.deadTurn);
   }
 
   void addPart(const PartDefinition& part) {

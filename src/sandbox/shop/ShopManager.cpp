@@ -9,10 +9,12 @@ namespace {
 
 ShopRegistry registry;
 KeptFile file;
+bool allUnlocked = false;
 
 const OnRestart unload([] {
   registry = {};
   file = {};
+  allUnlocked = false;
 });
 
 Bytes encodeRegistry() {
@@ -35,6 +37,14 @@ KeptFile::Found loadShopRegistry() {
 
 ShopRegistry& shopRegistry() {
   return registry;
+}
+
+void unlockAllForThisRun() {
+  allUnlocked = true;
+}
+
+bool isUnlocked(ShopItem item) {
+  return allUnlocked || item == ShopItem::FREE || registry.isItemAvailable(item);
 }
 
 bool saveShopRegistry() {

@@ -16,6 +16,11 @@ KeptFile::Found loadShopRegistry();
 /// Until it is loaded it is a new registry that lives in memory only, which is how tests and the lab have it.
 ShopRegistry& shopRegistry();
 
+/// Opens every group until the game ends, and leaves the registry as it is.
+void unlockAllForThisRun();
+/// Whether the player may use the group: it is free, bought, or opened for this run.
+bool isUnlocked(ShopItem item);
+
 /// Follows every change. False if the progress did not reach the disk, which the player should be told.
 [[nodiscard]] bool saveShopRegistry();
 

@@ -13,8 +13,9 @@ void ClickingButton::onPointerDown(const PointerEvent&) {
 }
 
 void TransitionButton::press() {
-  switchIfPresent(toActivate, true);
+  // In this order, because the panel that opens may hand straight back: a campaign that has just been completed does.
   switchIfPresent(toDeactivate, false);
+  switchIfPresent(toActivate, true);
 }
 
 void TransitionButton2::onPointerDown(const PointerEvent&) {

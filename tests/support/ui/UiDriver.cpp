@@ -217,9 +217,9 @@ std::vector<std::string> UiDriver::layoutFaults() {
 }
 
 void UiDriver::screenshot(const std::string& name) {
+  wait(0.2f);
   const char* folder = std::getenv("TUSSLE_SHOTS");
   if (!folder) return;
-  wait(0.3f);
   savePicture(std::filesystem::path(folder) / (name + ".png"), canvas().capture());
 }
 

@@ -64,7 +64,7 @@ public:
   /// Cut text, controls too small for a thumb, and whatever sticks out of its parent or lies over another control:
   /// `EXPECT_THAT(ui.layoutFaults(), IsEmpty())`.
   std::vector<std::string> layoutFaults();
-  /// Where TUSSLE_SHOTS names a folder, lets transitions end and saves the frame there as `name`.png.
+  /// Waits 0.2 s for transitions to end. Where TUSSLE_SHOTS names a folder, saves the frame there as `name`.png.
   void screenshot(const std::string& name);
 
 private:

@@ -110,6 +110,12 @@ Image rasterise(const Icon& icon, float pixelsPerUnit) {
   return raster.overInk();
 }
 
+Image iconPicture(std::string_view name, int pixels) {
+  const Icon& icon = Icons::get(name);
+  const Image picture = rasterise(icon, pixels / (icon.size.y + 2 * Icon::kBorder));
+  return picture.cropped(0, 0, picture.width * pixels / picture.height, pixels);
+}
+
 void Icons::setTable(Table table) {
   allIcons = std::move(table);
 }

@@ -37,6 +37,8 @@ struct Icon {
 
 /// Sharp at any size. The picture includes the border.
 Image rasterise(const Icon& icon, float pixelsPerUnit);
+/// One of the table, that many pixels high with its border.
+Image iconPicture(std::string_view name, int pixels);
 
 /// The icons by name.
 class Icons {

@@ -1,0 +1,63 @@
+#include "sandbox/shop/Shop.h"
+
+#include "support/ui/UiDriver.h"
+
+namespace tussle {
+namespace {
+
+struct ShopTest : testing::Test {
+  ShopTest() { ShopManager::loadShopRegistry(); }
+
+  Scene scene;
+  UiDriver ui{scene};
+  Shop& shop = Shop::addTo(Canvas::of(scene).screen());
+  ShopRegistry& registry = ShopManager::shopRegistry();
+};
+
+TEST_F(ShopTest, AGroupCostsMoreThanExactlyItsPriceAndIsPaidForOnce) {
+  int purchases = 0;
+  shop.purchased.add([&] { ++purchases; });
+  registry.overrideGoldAmount(500);
+  shop.offer(ShopItem::WYVERN);
+  ui.press("offer/buy");
+  ui.press("notEnoughGold/ok");
+
+  registry.overrideGoldAmount(1200);
+  ui.press("offer/buy");
+  ui.press("confirmPurchase/cancel");
+  EXPECT_FALSE(ShopManager::isUnlocked(ShopItem::WYVERN));
+
+  ui.press("offer/buy");
+  ui.press("confirmPurchase/confirm");
+  ui.screenshot("shop-bought");
+  ui.find<PurchaseIcon>("offer").buyWithGold();
+  EXPECT_FALSE(ui.isShown("confirmPurchase"));
+  ui.wait(3.1f);
+  EXPECT_FALSE(ui.isShown("offer"));
+
+  ShopManager::loadShopRegistry();
+  EXPECT_EQ(purchases, 1);
+  EXPECT_EQ(registry.getGoldAmount(), 700);
+  EXPECT_TRUE(ShopManager::isUnlocked(ShopItem::WYVERN));
+}
+
+TEST_F(ShopTest, UnlockingAllLeavesTheRegistryAsItIs) {
+  ShopManager::unlockAllForThisRun();
+  EXPECT_TRUE(ShopManager::isUnlocked(ShopItem::UNIT_CREATOR));
+  EXPECT_EQ(registry, ShopRegistry());
+}
+
+TEST_F(ShopTest, EveryTileFitsInEveryLanguage) {
+  ui.setWindowSize(1176, 664);
+  for (int item = static_cast<int>(kFirstShopItem); item <= static_cast<int>(kLastShopItem); ++item) {
+    shop.offer(static_cast<ShopItem>(item));
+    for (int language = 1; language <= kLanguageCount; ++language) {
+      Texts::setLanguage(language);
+      EXPECT_THAT(ui.layoutFaults(), testing::IsEmpty()) << item << " in " << language;
+    }
+    ui.press("offer/close");
+  }
+}
+
+}  // namespace
+}  // namespace tussle

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "units/framework/core/Timing.h"
+
+namespace tussle {
+
+class RigidBody;
+
+/// How hard a weapon pushes what it strikes: a light thing gets an acceleration, a heavy one a force.
+struct KnockBack {
+  /// Seconds for which a shot pushes.
+  static constexpr float kDuration = 0.2f;
+
+  /// Newtons.
+  float maxForce = 0;
+  /// Newtons per kilogram.
+  float maxForceToMassRatio = 0;
+
+  constexpr float getRecoilForce(float objectMass) const {
+    return std::min(objectMass * maxForceToMassRatio, maxForce);
+  }
+};
+
+/// A steady force on one body for a while. A new one replaces it, and it ends early when the body goes.
+class Shove {
+public:
+  void start(RigidBody* body, const Vec3& force, float duration = KnockBack::kDuration);
+  /// Every physics step.
+  void apply() const;
+  bool isOver() const { return time_.isOver(); }
+
+private:
+  Ref<RigidBody> body_;
+  Vec3 force_{0};
+  Cooldown time_;
+};
+
+/// A shove that outlives the projectile that gave it.
+class Recoil final : public Component {
+public:
+  Recoil(RigidBody& recoilBody, const Vec3& recoilForce, float duration = KnockBack::kDuration);
+
+private:
+  void fixedUpdate() override;
+
+  Shove shove_;
+};
+
+}  // namespace tussle

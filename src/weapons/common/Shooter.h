@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+
+namespace tussle {
+
+class Collider;
+class DamageTaker;
+class IAnimal;
+class Object;
+
+/// Whom a shot or a blast is from. It keeps its side when the unit has died or gone; an empty one has no friends.
+struct Shooter {
+  static constexpr int kNoTeam = -1;
+
+  Shooter() = default;
+  Shooter(IAnimal& unit);
+
+  Ref<IAnimal> animal;
+  /// The unit's root, which never moves and outlives the unit's death.
+  Ref<Object> root;
+  int team = kNoTeam;
+
+  /// The hit zone on a collider when it is of another team; else null.
+  DamageTaker* enemyZone(const Collider& touched) const;
+  /// Whether the collider is the unit's own, or on something that hangs under it.
+  bool owns(const Collider& touched) const;
+};
+
+}  // namespace tussle

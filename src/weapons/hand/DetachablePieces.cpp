@@ -1,0 +1,16 @@
+#include "weapons/hand/DetachablePieces.h"
+
+#include "engine/physics/RigidBody.h"
+#include "units/framework/holds/Grip.h"
+
+namespace tussle {
+
+void Pike::detachExtra() {
+  constexpr float kBareArmMass = 0.4f;
+  DisarmedOnDrop::detachExtra();
+  for (const auto& arm : {upperArmR, lowerArmR}) {
+    if (arm) RigidBodyBittenScript::setOwnMass(*arm, kBareArmMass);
+  }
+}
+
+}  // namespace tussle

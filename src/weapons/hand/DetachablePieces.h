@@ -1,0 +1,38 @@
+#pragma once
+
+#include "units/framework/weapons/DetachableWeapon.h"
+
+// What units carry and drop.
+namespace tussle {
+
+class RigidBody;
+
+/// A piece that does no harm once it has dropped.
+class DisarmedOnDrop : public DetachableWeapon {
+public:
+  /// The object with its damaging triggers, which the drop destroys.
+  Ref<Object> damagingParts;
+
+protected:
+  void detachExtra() override { destroy(damagingParts); }
+};
+
+class Sword final : public DisarmedOnDrop {};
+class BonePiercer final : public DisarmedOnDrop {};
+
+/// Its carrier's arm is made heavy to hold it level, and is light again without it.
+class Pike final : public DisarmedOnDrop {
+public:
+  Ref<RigidBody> upperArmR;
+  Ref<RigidBody> lowerArmR;
+
+private:
+  void detachExtra() override;
+};
+
+class Shield final : public DetachableWeapon {};
+class Spear final : public DetachableWeapon {};
+class Scimitar final : public DetachableWeapon {};
+class HelmetFlailGorilla final : public DetachableWeapon {};
+
+}  // namespace tussle

@@ -1,0 +1,148 @@
+#include "weapons/mounted/MountedPart.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/RigidBody.h"
+#include "shell/Util.h"
+#include "units/framework/body/IAnimalRigidBodyControl.h"
+#include "units/framework/core/IAnimal.h"
+#include "units/framework/damage/DamageTaker.h"
+#include "units/framework/damage/IDamageTakerProcessor.h"
+#include "units/framework/effects/Blood.h"
+#include "units/framework/holds/ClawHook.h"
+#include "units/framework/props/TeamColourSetter.h"
+#include "units/framework/sounds/ImpactSounds.h"
+#include "units/framework/targeting/EnemySearcher.h"
+#include "units/framework/targeting/IAnimalInfo.h"
+#include "units/framework/weapons/IWeapon.h"
+#include "units/framework/weapons/IWeaponOnHand.h"
+#include "weapons/mounted/FillerWeapon.h"
+
+namespace tussle {
+
+void MountedPart::addOutline(Object& carrier, const Vec3& size, const Vec3& center) {
+  Object& outline = carrier.addChild("Outline");
+  outline.setLayer(Layer::AttachedPart);
+  auto& box = outline.add<BoxCollider>(size, center);
+  box.setTrigger(true);
+  outlines_.emplace_back(box);
+}
+
+Object& MountedPart::addLivePart(Object& carrier, std::string name, const Pose& local) {
+  Object& part = carrier.addChild(std::move(name), local);
+  part.setActive(false);
+  liveParts.emplace_back(part);
+  return part;
+}
+
+void MountedPart::addSearcher(Object& carrier) {
+  constexpr float kAnyHeight = 1000;
+  enemySearcherScript = addLivePart(carrier, "EnemySearcher").add<EnemySearcher>();
+  enemySearcherScript->maxAttackHeightAdj = kAnyHeight;
+}
+
+ClawHook& MountedPart::addHook(Object& carrier, const Vec3& from, const Vec3& to, float radius,
+                               const ClawHookSettings& settings) {
+  const Vec3 middle = (from + to) / 2.f;
+  Object& point = addLivePart(carrier, "Hook", {middle});
+  point.setLayer(Layer::Striker);
+  point.add<CapsuleCollider>(from - middle, to - middle, radius).setTrigger(true);
+  auto& hook = point.add<ClawHook>(settings);
+  hook.blood = addBloodSplash(point);
+  hook.optionalHitSound = point.add<OnHitSound>();
+  return hook;
+}
+
+float MountedPart::scale1D() const {
+  return object().scale().x;
+}
+
+void MountedPart::earlyInit() {
+  joinBodies();
+  handOverToHost();
+  animalScript->teamColourSetter->setTeamColour(animalScript->getTeam());
+}
+
+void MountedPart::joinBodies() {
+  for (const auto& body : bodies) {
+    animalScript->rigidBodyControlScript->addRigidBody(*body);
+    body->setMass(body->mass() * scale3D());
+  }
+  for (ConfigurableJoint* joint : object().findAllInChildren<ConfigurableJoint>()) {
+    const JointDrive drive = joint->drive();
+    joint->setDrive({drive.spring * scale3D(), drive.damper * scale3D(), drive.maximumForce});
+  }
+  if (hostJoint) hostJoint->setConnectedBody(parentRigidBody.get());
+}
+
+void MountedPart::handOverToHost() {
+  // Nothing is attached to the part yet, so all that is found here is its own.
+  const Object& root = object();
+  for (auto* harm : root.findAllInChildren<AnimDamageOverride>()) harm->applyDamageMultiplier(getDamageMultiplier());
+  for (auto* zone : root.findAllInChildren<DamageTaker>()) zone->damageProcessor = animalScript->damageProcessorScript;
+  for (auto* inflicter : root.findAllInChildren<DamageInflicter>()) inflicter->animalScript = animalScript;
+  for (auto* hook : root.findAllInChildren<ClawHook>()) {
+    hook->animalScript = animalScript;
+    if (!hook->piercerRigidBody) hook->piercerRigidBody = Util::getRigidBody(hook->object());
+  }
+  for (auto* weapon : root.findAllInChildren<IWeaponOnHand>()) {
+    weapon->animalScript = animalScript;
+    if (!weapon->rigBody) weapon->rigBody = Util::getRigidBody(weapon->object());
+    weapon->initExtra();
+  }
+}
+
+void MountedPart::activate() {
+  if (activated) return;
+  if (enemySearcherScript) {
+    enemySearcherScript->animalScript = animalScript;
+    enemySearcherScript->detectionRange = animEnemySearcher->detectionRange;
+  }
+  for (const auto& outline : outlines_) outline->setEnabled(false);
+  for (const auto& part : liveParts) part->setActive(true);
+  for (const auto& point : damagePoints) animalScript->animalInfo->addDamagePoint(*point);
+  IAttachedWeapon::activate();
+}
+
+void MountedPart::deactivate(bool detach) {
+  const bool drops = detach && dropsOff;
+  for (const auto& part : liveParts) destroy(part);
+  goLimp();
+  IAttachedWeapon::deactivate(drops && bodies.empty());
+  if (!drops) return;
+
+  if (bodies.empty()) {
+    if (parentRigidBody) object().get<RigidBody>().setVelocity(parentRigidBody->velocity());
+  } else {
+    dropBodies();
+  }
+  for (const auto& outline : outlines_) {
+    outline->object().setLayer(Layer::Weapon);
+    outline->setTrigger(false);
+    outline->setEnabled(true);
+  }
+}
+
+void MountedPart::goLimp() {
+  for (const auto& body : bodies) {
+    RigidBodyBittenScript::setOwnMass(*body, RigidBodyBittenScript::ownMassOf(*body) / deadMassDivisor);
+    auto* joint = body->object().find<ConfigurableJoint>();
+    if (joint && deadDrive) joint->setDrive(*deadDrive);
+  }
+}
+
+void MountedPart::dropBodies() {
+  destroy(hostJoint);
+  for (const auto& body : bodies) body->object().setParent(&animalScript->object());
+  Object& first = bodies.front()->object();
+  makeLooseWeapon(first);
+  object().setParent(&first);  // Its stand goes along.
+}
+
+void MountedPart::onDestroyImp() {
+  if (bodies.empty()) return IAttachedWeapon::onDestroyImp();
+  if (!animalScript.isReadable() || !animalScript->rigidBodyControlScript) return;
+  animalScript->rigidBodyControlScript->replaceWeapon(*this, fillerRecord(static_cast<int>(bodies.size())));
+}
+
+}  // namespace tussle

@@ -1,0 +1,90 @@
+#include "weapons/projectiles/StickingProjectile.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "shell/Util.h"
+#include "units/framework/core/IAnimal.h"
+#include "units/framework/damage/DamageTaker.h"
+#include "units/framework/effects/Blood.h"
+#include "units/framework/weapons/IWeapon.h"
+#include "weapons/common/LooseThings.h"
+
+namespace tussle {
+namespace {
+
+constexpr float kPushTime = 0.1f;
+
+}  // namespace
+
+void StickingProjectile::fixedUpdate() {
+  if (!landed_) return fly();
+  shove_.apply();
+}
+
+void StickingProjectile::processHit(const RayHit& hit) {
+  landed_ = true;
+  stopRoutines();
+  after(seconds(kPushTime), [this] { comeToRest(); });
+
+  const Collider& struck = *hit.collider;
+  if (rules_.bouncesOff.has(struck.layer())) {
+    playSound(rules_.bounce);
+    if (rules_.pushesWhatItBouncesOff) push(struck, nullptr);
+    return bounce(hit);
+  }
+  DamageTaker* enemy = shooter.enemyZone(struck);
+  push(struck, rules_.pushesFriendsWhole ? struck.object().find<DamageTaker>() : enemy);
+  stick(hit, struck.layer() == Layer::Flesh ? rules_.flesh : rules_.surface);
+  if (enemy) wound(*enemy, hit);
+}
+
+void StickingProjectile::stick(const RayHit& hit, const StickingRules::Impact& impact) {
+  playSound(impact);
+  if (RigidBody* body = object().find<RigidBody>()) {
+    body->setKinematic(true);  // It would fly on until the end of the frame.
+    destroy(body);
+  }
+  destroy(object().find<MiscWeapon>());
+
+  // Hit zones are destroyed at death, and the landscape outlives the battle: neither may carry it.
+  Object& struck = hit.collider->object();
+  if (struck.layer() == Layer::Flesh) {
+    object().setParent(struck.parent());
+  } else if (hit.collider->attachedBody()) {
+    object().setParent(&struck);
+  } else {
+    object().setParent(&looseThings());
+  }
+  object().setPosition(hit.point + object().forward() * impact.depth.draw() * object().scale().x);
+}
+
+void StickingProjectile::wound(DamageTaker& zone, const RayHit& hit) {
+  const float scale = object().scale().x;
+  openWound(zone, {hit.point, lookRotation(-object().forward())}, scale);
+  if (rules_.burstsBlood) burstBlood(zone.getBloodType(), hit.point, zone.getAnimalScript()->object(), scale);
+  zone.dealDirectDamage(damage, shooter.animal);
+}
+
+void StickingProjectile::push(const Collider& struck, const DamageTaker* wholeUnit) {
+  RigidBody* body = struck.attachedBody();
+  if (!body) return;
+  const float scale = object().scale().x;
+  KnockBack knockBack = rules_.knockBack;
+  knockBack.maxForce *= scale * scale * scale;
+  const float mass = wholeUnit ? wholeUnit->getAnimalScript()->getAnimalMass() : body->mass();
+  shove_.start(body, object().forward() * knockBack.getRecoilForce(mass), kPushTime);
+}
+
+void StickingProjectile::playSound(const StickingRules::Impact& impact) const {
+  if (rules_.soundGap <= 0) return Util::playOneOf(sound(impact.sound), position(), impact.volume, rules_.spacialBlend);
+  Util::playOneOf(sound(impact.sound), position(), impact.volume, rules_.spacialBlend, object().name,
+                  rules_.soundGap * gameClock.timeScale);
+}
+
+void StickingProjectile::comeToRest() {
+  solid->setEnabled(true);
+  destroy(this);
+}
+
+}  // namespace tussle

@@ -1,6 +1,7 @@
 #include "content/creatures/Leg.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tussle {
@@ -22,7 +23,8 @@ float swingProgress(float t, float groundSlope) {
 
 }  // namespace
 
-Leg::Leg(const Skeleton& skeleton, std::vector<int> bones, Knee knee) : bones_(std::move(bones)) {
+Leg::Leg(const Skeleton& skeleton, std::vector<int> bones, Knee knee, const std::optional<BodyShape>& foot)
+    : bones_(std::move(bones)) {
   const auto joint = [&](std::size_t i) {
     return i < bones_.size() ? skeleton[bones_[i]].position : horizontal(skeleton[bones_.back()].position);
   };
@@ -30,6 +32,12 @@ Leg::Leg(const Skeleton& skeleton, std::vector<int> bones, Knee knee) : bones_(s
   thigh_ = joint(1) - joint(0);
   shin_ = joint(2) - joint(1);
   if (bones_.size() == 4) ankle_ = joint(3) - joint(2);
+
+  if (foot && bones_.size() > 2) {
+    const Vec3 footJoint = joint(bones_.size() - 1);
+    toe_ = {0, -footJoint.y, foot->reach(kForward) - footJoint.z};
+    heel_ = {0, -footJoint.y, -foot->reach(-kForward) - footJoint.z};
+  }
 
   const Vec3 bend = cross(thigh_, shin_);
   const bool bendsForward = knee == Knee::AsModelled ? bend.x >= 0 : knee == Knee::Forward;
@@ -64,7 +72,9 @@ Quat Leg::ankleTurn(const FootPlace& place) const {
 }
 
 Vec3 Leg::hipToAnkle(const FootPlace& place) const {
-  return thigh_ + shin_ + ankle_ + place.offset - ankleTurn(place) * ankle_;
+  const Vec3& pivot = place.pitch > 0 ? toe_ : heel_;
+  const Vec3 footJoint = thigh_ + shin_ + ankle_ + place.offset + pivot - angleAxis(place.pitch, kRight) * pivot;
+  return footJoint - ankleTurn(place) * ankle_;
 }
 
 /// The law of cosines, in the plane across the hinge.
@@ -83,7 +93,8 @@ float GaitShape::sinkFor(const Leg& leg) const {
   constexpr float kDeepest = 0.5f;
   const float height = leg.hipHeight();
   const auto spans = [&](float sink) {
-    return leg.canReach(footAt(0, height, sink)) && leg.canReach(footAt(stance, height, sink));
+    const auto reaches = [&](float share) { return leg.canReach(footAt(share * stance, height, sink)); };
+    return std::ranges::all_of(std::array{0.f, 0.25f, 0.5f, 0.75f, 1.f}, reaches);
   };
   float sink = 0;
   while (sink < kDeepest * height && !spans(sink)) sink += kStep * height;
@@ -91,19 +102,24 @@ float GaitShape::sinkFor(const Leg& leg) const {
 }
 
 FootPlace GaitShape::footAt(float phase, float hipHeight, float sink) const {
-  /// The foot starts and ends its swing nearly at the ground's speed; all of it would overreach.
-  constexpr float kGroundMatch = 0.7f;
+  // A share of the stance, and two of the swing.
+  constexpr float kPeelsFrom = 0.65f;
+  constexpr float kMostCurledAt = 0.2f;
+  constexpr float kLevelAt = 0.85f;
   const float stride = speed * cycle * stance;
   const float rise = bob * std::cos(4 * kPi * (phase - stance / 2));
   FootPlace place{Vec3(spread, crouch - rise, shift) * hipHeight + kUp * sink};
+  // The heel peels off the ground late in the stance, and the foot is level again before it lands.
+  const float peeled = glm::smoothstep(kPeelsFrom * stance, stance + kMostCurledAt * (1 - stance), phase);
+  place.pitch = curl * peeled *
+                (1 - glm::smoothstep(stance + kMostCurledAt * (1 - stance), stance + kLevelAt * (1 - stance), phase));
   if (phase <= stance) {
     place.offset.z += stride * (0.5f - phase / stance);
     return place;
   }
   const float t = (phase - stance) / (1 - stance);
-  place.offset.z += stride * (swingProgress(t, kGroundMatch * (1 - stance) / stance) - 0.5f);
+  place.offset.z += stride * (swingProgress(t, (1 - stance) / stance) - 0.5f);
   place.offset.y += lift * hipHeight * std::sin(kPi * t);
-  place.pitch = curl * std::sin(kPi * t) * std::sin(kPi * t) * 2 * (1 - t);
   return place;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "content/creatures/BodyShape.h"
 #include "content/models/Skeleton.h"
 
 namespace tussle {
@@ -11,7 +13,7 @@ namespace tussle {
 struct FootPlace {
   /// Metres, in the axes of the body that the leg hangs from.
   Vec3 offset{0};
-  /// Degrees; positive lifts the heel.
+  /// Degrees. Positive lifts the heel and turns about the toes; negative the other way round.
   float pitch = 0;
 };
 
@@ -28,7 +30,8 @@ public:
   };
 
   /// Two to four bones, each the child of the one before. A leg of two ends on the ground under its knee.
-  Leg(const Skeleton& skeleton, std::vector<int> bones, Knee knee);
+  /// `foot` is the last bone's body in the model's space; without one the foot turns about its joint.
+  Leg(const Skeleton& skeleton, std::vector<int> bones, Knee knee, const std::optional<BodyShape>& foot);
 
   const std::vector<int>& bones() const { return bones_; }
   float hipHeight() const { return hip_.y; }
@@ -51,6 +54,9 @@ private:
   Vec3 thigh_;
   Vec3 shin_;
   Vec3 ankle_{0};
+  /// From the last joint to the two ends of the sole.
+  Vec3 toe_{0};
+  Vec3 heel_{0};
   /// The knee bends further by a positive turn about it.
   Vec3 hinge_;
 };
@@ -73,7 +79,7 @@ struct GaitShape {
   /// Of the whole stride: outwards and forwards.
   float spread = 0;
   float shift = 0;
-  /// Degrees by which the toes hang in the swing.
+  /// Degrees by which the heel lifts as the foot leaves the ground.
   float curl = 20;
 
   /// Metres by which the hip must sink for this leg to span the stride.

@@ -67,7 +67,7 @@ void readParts(std::vector<Statement>& statements, const BoneNames& names, Creat
 }
 
 void readMotions(std::vector<Statement>& statements, const BoneNames& names, CreatureDefinition& creature) {
-  MotionReader motions(names);
+  MotionReader motions(names, creature);
   const auto by = [&](auto read) { return std::bind_front(read, &motions); };
   readTopic(statements, {{"leg", by(&MotionReader::readLeg)}, {"gait", by(&MotionReader::readGait)}});
   readTopic(statements, {{"pose", by(&MotionReader::readPose)}});

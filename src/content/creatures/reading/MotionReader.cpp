@@ -71,7 +71,9 @@ void MotionReader::readLeg(Statement& statement) {
       statement.fail("a leg is two to four bones, each the child of the one before");
     }
     const bool isLeft = skeleton[bones[0]].position.x < 0;
-    put(repertoire_.legs, {side ? sidedName(name, side) : name, isLeft, Leg(skeleton, bones, knee)});
+    const BoneDefinition& last = creature_.bones[bones.back()];
+    const auto foot = last.body ? std::optional(last.body->shape.movedBy(last.bind)) : std::nullopt;
+    put(repertoire_.legs, {side ? sidedName(name, side) : name, isLeft, Leg(skeleton, bones, knee, foot)});
   }
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "content/creatures/CreatureDefinition.h"
 #include "content/creatures/reading/BoneNames.h"
 #include "content/creatures/reading/Motion.h"
 
@@ -11,7 +12,8 @@ namespace tussle {
 /// Reads the lines of a creature that describe its legs, gaits, animators and clips.
 class MotionReader {
 public:
-  explicit MotionReader(const BoneNames& names) : names_(names) {}
+  /// The creature has its bodies already.
+  MotionReader(const BoneNames& names, const CreatureDefinition& creature) : names_(names), creature_(creature) {}
 
   void readLeg(Statement& statement);
   /// A later line of the same name changes only what it names.
@@ -39,6 +41,7 @@ private:
   void requireAnimated(int bone, const Statement& where) const;
 
   const BoneNames& names_;
+  const CreatureDefinition& creature_;
   Repertoire repertoire_;
   std::map<std::string, Posture> poses_;
   /// The clip being read, and its animator; none after a line that adds an animator.

@@ -35,19 +35,6 @@ void addWorld(Scene& scene, SandboxMainScript& mainScript) {
   mainScript.windZone = scene.createObject("Wind", {Vec3(0), fromYaw(kWindYaw)}).add<WindZone>();
 }
 
-PlacedThings& addPlacedThings(Scene& scene, SandboxMainScript& mainScript, PrefabTable prefabs) {
-  auto& things = addService<PlacedThings>(scene, "Map");
-  things.prefabsManager = addService<PrefabsManager>(scene, "Prefabs", std::move(prefabs));
-  things.battlefield = mainScript;
-  things.animals = things.object().addChild("Animals");
-  things.landscapeItems = things.object().addChild("LandscapeItems");
-  things.buildingBlockItems = things.object().addChild("BuildingBlockItems");
-  things.weaponItems = things.object().addChild("WeaponItems");
-  things.spawnedItems = things.object().addChild("SpawnedItems");
-  mainScript.placedThings = things;
-  return things;
-}
-
 PanningJoyStick& addPlayer(Scene& scene, SandboxMainScript& mainScript) {
   Object& rig = scene.createObject("Player");
   rig.add<Camera>().fieldOfView = kFieldOfView;
@@ -106,7 +93,8 @@ Sandbox buildSandbox(Scene& scene, PrefabTable prefabs) {
 
   addService<ReklamaManager>(scene, "Adverts");
   addWorld(scene, mainScript);
-  PlacedThings& things = addPlacedThings(scene, mainScript, std::move(prefabs));
+  PlacedThings& things = PlacedThings::addTo(scene, mainScript, std::move(prefabs));
+  mainScript.placedThings = things;
   PanningJoyStick& panning = addPlayer(scene, mainScript);
   EndSandboxBattle& end = addBattleFlow(scene, mainScript);
   end.timeSpeedControl->audioManager = addSound(scene, mainScript);

@@ -1,7 +1,6 @@
 #include "app/Services.h"
 #include "app/menu/MenuParts.h"
 #include "app/menu/MenuScenes.h"
-#include "shell/audio/AudioManager.h"
 #include "shell/menus/Notice.h"
 #include "shell/prompts/Prompts.h"
 
@@ -61,7 +60,6 @@ void addPromotions(Panel& screen) {
 
 void buildMainMenu(Scene& scene) {
   GameSettingsUtil& settings = addServices(scene);
-  scene.createObject("Sounds").add<AudioManager>();
   addMenuBackdrop(scene);
 
   Panel& screen = Canvas::of(scene).screen();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Scene.h"
 #include "sandbox/blocks/BuildingBlock.h"
 #include "sandbox/maps/MapUnitRecordUtil.h"
 #include "sandbox/spawners/Spawner.h"
@@ -45,6 +46,18 @@ MapUnitRecord recordOf(const BuildingBlock& block) {
   setBuildingScale(record, block.scale);
   if (const auto* spawner = block.object().find<Spawner>()) setSpawnerSettings(record, spawner->settings);
   return record;
+}
+
+PlacedThings& PlacedThings::addTo(Scene& scene, IBattlefield& battlefield, PrefabTable prefabs) {
+  auto& things = scene.createObject("Map").add<PlacedThings>();
+  things.prefabsManager = scene.createObject("Prefabs").add<PrefabsManager>(std::move(prefabs));
+  things.battlefield = battlefield;
+  things.animals = things.object().addChild("Animals");
+  things.landscapeItems = things.object().addChild("LandscapeItems");
+  things.buildingBlockItems = things.object().addChild("BuildingBlockItems");
+  things.weaponItems = things.object().addChild("WeaponItems");
+  things.spawnedItems = things.object().addChild("SpawnedItems");
+  return things;
 }
 
 bool PlacedThings::canCreate(MapUnitRecord& record, PrefabKind kind) const {

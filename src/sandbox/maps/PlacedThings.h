@@ -21,6 +21,9 @@ MapUnitRecord recordOf(const BuildingBlock& block);
 /// Restoring, placing and unpacking a saved template all create through here.
 class PlacedThings final : public Component {
 public:
+  /// With its containers and the scene's template table.
+  static PlacedThings& addTo(Scene& scene, IBattlefield& battlefield, PrefabTable prefabs);
+
   Ref<PrefabsManager> prefabsManager;
   Ref<IBattlefield> battlefield;
   /// The containers. Each thing is a direct child of one.

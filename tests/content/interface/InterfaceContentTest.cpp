@@ -39,7 +39,8 @@ TEST(InterfaceContent, ACharacterThatNoFontHasIsAFault) {
 }
 
 TEST(InterfaceContent, AFaultyIconIsRefused) {
-  for (const char* text : {"fill O 1 1 1", "icon a\nfill L 1 1", "icon a\nline M 1 1 L 2 2", "icon a\nfill M 1 1 X", "icon a\nicon a"}) {
+  for (const char* text :
+       {"fill O 1 1 1", "icon a\nfill L 1 1", "icon a\nline M 1 1 L 2 2", "icon a\nfill M 1 1 X", "icon a\nicon a"}) {
     EXPECT_THROW(readIcons(folderWith(text)), ContentError) << text;
   }
 }

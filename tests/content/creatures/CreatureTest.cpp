@@ -1,0 +1,118 @@
+#include "content/creatures/Leg.h"
+#include "content/creatures/reading/CreatureReader.h"
+#include "content/models/Models.h"
+#include "content/text/TextFile.h"
+#include "support/TestSupport.h"
+
+namespace tussle {
+namespace {
+
+using Form = CopyRule::Form;
+using testing::HasSubstr;
+
+/// On the tyrannosaur's model.
+CreatureDefinition creatureFrom(const std::string& text) {
+  return readCreature("test", parseStatements("model trex\nmass 100\nbody backSpine\n" + text, "test"), modelSkeleton);
+}
+
+std::string errorOf(const std::string& text) {
+  try {
+    creatureFrom(text);
+  } catch (const ContentError& error) {
+    return error.what();
+  }
+  return "no error";
+}
+
+TEST(CopyRule, PicksComponentsOrAnglesAsItsPlanSays) {
+  const Quat pitched = fromEuler({30, 0, 0});
+  EXPECT_TRUE(isNear(CopyRule{}.target(pitched), fromEuler({-30, 0, 0})));
+  EXPECT_TRUE(isNear(CopyRule{Form::Quaternion, {1, 0, 2}, {-1, 1, -1}}.target(pitched), fromEuler({0, 30, 0})));
+  EXPECT_TRUE(isNear(CopyRule{Form::Euler, {2, 1, 0}, {-1, -1, 1}}.target(pitched), fromEuler({0, 0, 30})));
+  EXPECT_TRUE(isNear(CopyRule{Form::Euler}.target(fromEuler({30, 40, 0})), fromEuler({-30, -40, 0})));
+}
+
+TEST(CopyRule, IsUndoneForEveryRuleAlsoPastAQuarterTurn) {
+  std::array<std::uint8_t, 3> sources{0, 1, 2};
+  do {
+    for (const Form form : {Form::Quaternion, Form::Euler}) {
+      for (const Vec3& angles : {Vec3(25, -40, 10), Vec3(125, 5, -8), Vec3(-10, 150, 0), Vec3(5, 10, -130)}) {
+        const CopyRule rule{form, sources, {-1, 1, -1}};
+        const Quat wanted = fromEuler(angles);
+        EXPECT_TRUE(isNear(glm::conjugate(rule.target(rule.referenceFor(wanted))), wanted, 0.1f));
+      }
+    }
+  } while (std::ranges::next_permutation(sources).found);
+}
+
+TEST(Gait, HoldsTheStandingToeOnTheGroundAndMovesItBackAtTheGaitsSpeed) {
+  const Skeleton& skeleton = modelSkeleton("trex");
+  std::vector<int> bones;
+  for (const char* name : {"tibiaR", "fibulaR", "footR", "footR2"}) bones.push_back(*skeleton.find(name));
+  const Vec3 toe = horizontal(skeleton[bones.back()].position) + kForward;
+  const Leg leg(skeleton, bones, Leg::Knee::AsModelled, BodyShape::box({toe - kForward * 0.5f}, Vec3(0.5f)));
+  const GaitShape gait{.speed = 5, .cycle = 1.2f, .stance = 0.5f, .curl = 35};
+  const float sink = gait.sinkFor(leg);
+
+  const auto toeAt = [&](float phase) {
+    std::vector<Quat> turns(skeleton.bones.size());
+    leg.reach(gait.footAt(phase, leg.hipHeight(), sink), turns);
+    Pose pose;
+    for (const int bone : bones) {
+      const Vec3 joint = skeleton[bone].position;
+      pose = pose * Pose{joint, turns[bone]} * Pose{-joint};
+    }
+    return pose * toe;
+  };
+  for (const float phase : {0.f, 0.2f, 0.4f, 0.5f}) {
+    EXPECT_TRUE(isNear(toeAt(phase), toe + Vec3(0, sink, 1.5f - gait.speed * gait.cycle * phase), 0.01f)) << phase;
+  }
+  for (const float phase : {0.6f, 0.75f, 0.9f}) EXPECT_GT(toeAt(phase).y, sink + 0.1f) << phase;
+}
+
+// Saved attachments name their body by these numbers.
+TEST(Creatures, KeepTheBodyNumbersOfTheirPlans) {
+  const std::vector<std::pair<std::string, std::map<int, std::string>>> cases{
+      {"trex", {{1, "tibiaL"}, {8, "footR2"}, {11, "upperArmR"}, {16, "jaw"}, {17, "backSpine"}, {23, "tail5"}}},
+      {"velociraptor", {{1, "tail1"}, {6, "footL"}, {10, "backSpine"}, {14, "armL3"}, {20, "jaw"}}},
+      {"brachiosaurus", {{5, "tail5"}, {12, "backSpine"}, {17, "frontTibiaR"}, {25, "neck6"}, {27, "jaw"}}},
+      {"triceratops", {{4, "backTibiaR"}, {9, "frontFootL"}, {14, "head"}, {16, "frontSpine"}, {21, "tail5"}}},
+  };
+  for (const auto& [name, numbers] : cases) {
+    const CreatureDefinition& creature = creatureDefinition(name);
+    ASSERT_EQ(std::ssize(creature.bodyNumbers), numbers.rbegin()->first) << name;
+    for (const auto& [number, body] : numbers) EXPECT_EQ(creature.bodyNumbers[number - 1], creature.findBone(body));
+  }
+}
+
+TEST(Creatures, ABodyTakenAwayLeavesAGapUnlessNumbersArePackedAndItsMassGoesToTheRest) {
+  const std::string bodies = "body frontSpine,neck share=3\nbody head mass=20\nwithout neck\n";
+  const CreatureDefinition gapped = creatureFrom(bodies + "numbers backSpine neck head");
+  EXPECT_THAT(gapped.bodyNumbers, testing::ElementsAre(0, std::nullopt, gapped.findBone("head")));
+  EXPECT_EQ(creatureFrom(bodies + "numbers packed backSpine neck head").bodyNumbers.size(), 2u);
+
+  EXPECT_FLOAT_EQ(gapped.bones[*gapped.findBone("frontSpine")].body->mass, 60);
+  EXPECT_EQ(gapped.bones[*gapped.findBone("head")].body->jointedTo, gapped.findBone("frontSpine"));
+}
+
+TEST(Creatures, WrongWordsAndDanglingNamesAreErrorsAtTheirLine) {
+  const std::string clip = "animator head neck\nclip head Idle\n";
+  const std::pair<std::string, std::string> cases[]{
+      {"bodie neck", "test:4: a creature has no 'bodie'"},
+      {"body nek", "test:4: the model has no bone 'nek'"},
+      {"body neck wobble=2", "test:4: 'body' has no option 'wobble'"},
+      {"body neck euler=x,x,z", "each axis once"},
+      {"body neck mass=200", "leaves nothing"},
+      {"numbers backSpine neck", "test:4: there is no body 'neck'"},
+      {"zone soft neck", "'neck' has no body to take a shape from"},
+      {"leg hind tibia foot", "each the child of the one before"},
+      {clip + "key .5 jaw=10", "test:6: 'jaw' is no bone of the animator 'head'"},
+      {clip + "key .5\nkey .2", "a later time"},
+      {clip + "clip head Bite then=Rest", "test:6: the animator 'head' has no clip 'Rest'"},
+      {clip + "switch teeth 0 on", "'teeth' is nothing that this clip can switch"},
+  };
+  for (const auto& [text, error] : cases) EXPECT_THAT(errorOf(text), HasSubstr(error));
+}
+
+}  // namespace
+}  // namespace tussle

@@ -1,0 +1,110 @@
+#include "lab/units/Arena.h"
+#include "lab/units/Battle.h"
+#include "lab/units/Formation.h"
+#include "support/TestSupport.h"
+#include "units/dinosaurs/Brachiosaurus.h"
+#include "units/dinosaurs/TRex.h"
+#include "units/dinosaurs/Triceratops.h"
+#include "units/dinosaurs/Velociraptor.h"
+#include "units/framework/damage/IDamageTakerProcessor.h"
+#include "units/framework/kit/Rig.h"
+
+namespace tussle {
+namespace {
+
+constexpr int kTRex = 8;
+constexpr int kTriceratops = 9;
+constexpr int kRaptor = 18;
+constexpr int kBrachiosaurus = 73;
+
+template <class... States>
+std::set<int> states(States... all) {
+  return {static_cast<int>(all)...};
+}
+
+template <class State>
+bool isIn(const Ref<IAnimal>& animal, State state) {
+  return animal && animal->mode == AIMode::FIGHT && animal->subState == static_cast<int>(state);
+}
+
+std::set<int> statesSeen(int unit, const std::string& enemies, int seed) {
+  lab::Arena arena(seed);
+  arena.place(unit, {0, 0, -10});
+  for (const lab::Recruit& recruit : lab::formBlock(enemies, 2, 1, arena.prefabs())) {
+    arena.place(recruit.prefabIndex, recruit.position, recruit.yaw, {.team = 2, .damageMultiplier = 0.2f});
+  }
+  arena.startBattle();
+  return lab::watchBattle(arena.scene(), 40).fightStates[unit];
+}
+
+TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
+  using Rex = TRex::Fight;
+  using Trike = Triceratops::Fight;
+  using Raptor = Velociraptor::Fight;
+  using Giant = Brachiosaurus::Fight;
+  struct Case {
+    int unit;
+    std::string enemies;
+    std::set<int> used;
+    std::set<int> unused;
+  };
+  const Case cases[]{
+      {kTRex, "18x8", states(Rex::ShakeToDeath, Rex::Crush, Rex::BodySlam), states(Rex::Swing, Rex::HoldAndShake)},
+      {kTRex, "9x1", states(Rex::Swing, Rex::HoldAndShake), states(Rex::ShakeToDeath, Rex::Crush, Rex::BodySlam)},
+      {kTriceratops, "9x1", states(Trike::BackOff, Trike::ThrowUp, Trike::SideSwing, Trike::Bulldoze), {}},
+      {kRaptor, "9x1", states(Raptor::Flank, Raptor::Crouch, Raptor::Leap, Raptor::Latched), {}},
+      {kBrachiosaurus, "18x4", states(Giant::RearUp, Giant::Stomp), states(Giant::NeckSwing)},
+      {kBrachiosaurus, "73x1", states(Giant::Kick, Giant::NeckSwing), states(Giant::Stomp)},
+  };
+  constexpr int kMostSeeds = 8;
+  for (const auto& [unit, enemies, used, unused] : cases) {
+    std::set<int> seen;
+    for (int seed = 1; seed <= kMostSeeds && !std::ranges::includes(seen, used); ++seed) {
+      seen.merge(statesSeen(unit, enemies, seed));
+    }
+    EXPECT_THAT(seen, testing::IsSupersetOf(used)) << unit << " against " << enemies;
+    for (const int state : unused) EXPECT_FALSE(seen.contains(state)) << unit << " against " << enemies;
+  }
+}
+
+TEST(DinosaurFights, AMoveGoesOnWithoutFaultWhenItsVictimDiesOrVanishes) {
+  const std::tuple<int, int, int> cases[]{
+      {kTRex, kRaptor, static_cast<int>(TRex::Fight::Crush)},
+      {kTRex, kTriceratops, static_cast<int>(TRex::Fight::Swing)},
+      {kTriceratops, kTriceratops, static_cast<int>(Triceratops::Fight::ThrowUp)},
+      {kRaptor, kTriceratops, static_cast<int>(Velociraptor::Fight::Latched)},
+      {kBrachiosaurus, kTRex, static_cast<int>(Brachiosaurus::Fight::Kick)},
+  };
+  for (const auto& [unit, enemy, move] : cases) {
+    for (const bool vanishes : {false, true}) {
+      bool wasMidMove = false;
+      for (int seed = 1; seed <= 8 && !wasMidMove; ++seed) {
+        lab::Arena arena(seed);
+        const Ref<IAnimal> attacker = arena.place(unit, {0, 0, -10});
+        const Ref<IAnimal> victim = arena.place(enemy, {0, 0, 10}, 180, {.team = 2, .damageMultiplier = 0.1f});
+        arena.startBattle();
+        arena.runUntil([&, state = move] { return isIn(attacker, state) || !attacker || !victim; }, 40);
+        wasMidMove = victim && isIn(attacker, move);
+        if (!wasMidMove) continue;
+        vanishes ? destroy(victim->object()) : victim->kill();
+        EXPECT_TRUE(arena.runUntil([&] { return attacker->mode != AIMode::FIGHT; }, 5)) << unit;
+      }
+      EXPECT_TRUE(wasMidMove) << unit << " never made move " << move;
+    }
+  }
+}
+
+TEST(DinosaurFights, AStompHurtsAFriendUnderfootOnceAndByTheDamageMultiplier) {
+  lab::Arena arena;
+  IAnimal& giant = arena.place(kBrachiosaurus, {}, 0, {.damageMultiplier = 0.5f});
+  Object& stomp = giant.object().get<Rig>().object("stompR");
+  const IAnimal& friendly = arena.place(kRaptor, horizontal(stomp.position()) + kRight);
+  arena.run(0.5f);
+  stomp.setActive(true);
+  arena.run(1);
+  EXPECT_FLOAT_EQ(friendly.damageProcessorScript->health, 100);
+  EXPECT_FLOAT_EQ(giant.getMainHealthRatio(), 1);
+}
+
+}  // namespace
+}  // namespace tussle

@@ -1,5 +1,6 @@
 #include "app/TemplateTable.h"
 
+#include "creations/CreatorPrefabs.h"
 #include "sandbox/blocks/BlockPrefabs.h"
 #include "sandbox/world/LandscapeItems.h"
 #include "units/beasts/BeastPrefabs.h"
@@ -22,6 +23,7 @@ constexpr FamilyTable kFamilies[]{
     {"dinosaurs", dinosaurPrefabs}, {"humans", humanPrefabs},
     {"primates", primatePrefabs},   {"beasts", beastPrefabs},
     {"crawlers", crawlerPrefabs},
+    {"bodies", bodyPrefabs}, {"bodyParts", bodyPartPrefabs},
 };
 
 }  // namespace

@@ -40,14 +40,23 @@ void deleteTemplate(const StoredTemplate& entry) {
   deleteFile(picturePathOf(entry.file));
 }
 
+fs::path shippedBuildingsFolder() {
+  return dataFolder() / "baked/BuildingPrefabs";
+}
+
 template <class Template>
 fs::path TemplateStore<Template>::savePrefab(const Template& prefab, std::string_view timeStamp) {
   if (!isValidTemplateName(prefab.prefabName)) {
     throw FileError(FileProblem::BadName, "the template's name cannot name a file");
   }
   fs::path file = writableFolder() / fmt::format("{}{}_{}", Template::PREFAB_PREFIX, prefab.prefabName, timeStamp);
-  writeFile(file, nrbf::encode(prefab), IfExists::Fail);
+  savePrefabAs(prefab, file);
   return file;
+}
+
+template <class Template>
+void TemplateStore<Template>::savePrefabAs(const Template& prefab, const fs::path& file) {
+  writeFile(file, nrbf::encode(prefab), IfExists::Fail);
 }
 
 template <class Template>

@@ -25,11 +25,16 @@ std::string fileTimeStamp(std::chrono::system_clock::time_point time = std::chro
 /// Deletes the entry's file and its picture. Throws `FileError`.
 void deleteTemplate(const StoredTemplate& entry);
 
+/// The buildings that come with the game, which the build bakes from assets/buildings. Each is named as its text is.
+std::filesystem::path shippedBuildingsFolder();
+
 /// The files of one kind of template.
 template <class Template>
 struct TemplateStore {
   /// Makes a new file in the writable folder, never over an earlier one, and answers its path. Throws `FileError`.
   static std::filesystem::path savePrefab(const Template& prefab, std::string_view timeStamp = fileTimeStamp());
+  /// The same under a path of the caller's.
+  static void savePrefabAs(const Template& prefab, const std::filesystem::path& file);
 
   /// Throws `FileError`.
   static Template loadPrefab(const std::filesystem::path& file);

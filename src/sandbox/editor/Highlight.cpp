@@ -39,6 +39,12 @@ void collect(const Object& object, Highlight& highlight) {
 
 }  // namespace
 
+Highlight outlineOf(const Object& thing) {
+  Highlight highlight;
+  collect(thing, highlight);
+  return highlight;
+}
+
 Highlight highlightOf(const PrefabEntry& entry) {
   Highlight highlight{
       .unitCost = entry.price, .isForAnimal = entry.kind() == PrefabKind::Unit, .blockHeight = entry.height};

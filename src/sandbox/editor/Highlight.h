@@ -8,6 +8,7 @@
 
 namespace tussle {
 
+class Object;
 struct PrefabEntry;
 
 /// What the placement tool knows of a thing before it exists: its ghost, the room it needs and what it costs.
@@ -30,6 +31,8 @@ struct Highlight {
   std::optional<float> fixedScale;
 };
 
+/// Only the ghost and the room, of a sleeping thing at the origin.
+Highlight outlineOf(const Object& thing);
 /// Taken from a sleeping copy of the template.
 Highlight highlightOf(const PrefabEntry& entry);
 /// A box from the origin to `lengths`, as a saved building has.

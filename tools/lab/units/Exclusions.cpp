@@ -14,6 +14,7 @@ struct Exclusion {
 
 const std::vector<Exclusion> kExclusions{
     // One rule a line. A unit that merely fails a trial does not belong here.
+    {{87, 112}, {"walks", "runs", "getsUp", "hurts", "rests"}, "A box has no limbs, and never moves by itself"},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "units/framework/behaviour/RagdollAnimal.h"
 #include "units/framework/dummy/DummyEnemyAnimal.h"
+#include "units/framework/families/BaseAnimal.h"
 
 namespace tussle::lab {
 namespace {
@@ -37,6 +38,8 @@ Vec3 Performer::orderAway(bool atARun) {
 }
 
 IAnimal& Performer::faceDummy(float targetHeight, float healthMultiplier) {
+  // To a generic body the override that keeps the others still means "circle the enemy".
+  if (root->find<BaseAnimal>()) animal->propsOverrideScript->setAIMode(AnimalPropsOverride::kHunt);
   IAnimal& dummy = arena.placeDummy(
       kDummyPlace,
       {.team = 2, .healthMultiplier = healthMultiplier, .scale = targetHeight / DummyEnemyAnimal::kTargetHeight});

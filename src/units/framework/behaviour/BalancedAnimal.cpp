@@ -8,6 +8,21 @@ constexpr float kShortestGetUp = 0.5f;
 
 }  // namespace
 
+void BalancedAnimal::balancing(Balancing values) {
+  values.forwardForce *= forceScale;
+  values.sidewaysForce *= forceScale;
+  keepLevel(*mainRigidBody, values);
+}
+
+void BalancedAnimal::direction(const Steering& values) {
+  steerTowards(*mainRigidBody, motionTargetEffective->position(), {values.force * forceScale, values.speed});
+}
+
+void BalancedAnimal::applyRunForces(const RunDrive& values) {
+  driveAlong(*mainRigidBody, forwardDirection(),
+             {values.force * forceScale, values.sidewaysForce * forceScale, values.maxSpeed * speedScale});
+}
+
 void BalancedAnimal::processAttacking() {
   if (const auto& attack = traits().locomotion.attack) applyGait(*attack);
 }

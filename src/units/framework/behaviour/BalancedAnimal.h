@@ -13,12 +13,16 @@ public:
 protected:
   using RagdollAnimal::RagdollAnimal;
 
+  /// For a unit that grows stronger with its size: on all the forces below, and on the speed limit.
+  float forceScale = 1;
+  float speedScale = 1;
+
   // Each acts for this physics step.
 
-  void balancing(const Balancing& values) { keepLevel(*mainRigidBody, values); }
+  void balancing(Balancing values);
   /// Towards the effective motion target.
-  void direction(const Steering& values) { steerTowards(*mainRigidBody, motionTargetEffective->position(), values); }
-  void applyRunForces(const RunDrive& values) { driveAlong(*mainRigidBody, forwardDirection(), values); }
+  void direction(const Steering& values);
+  void applyRunForces(const RunDrive& values);
   /// Lets the unit tip over beyond `limit`, and gets it up again; that only advances while this is called.
   void checkBalance(const Tilt& limit, const Recovery& recovery);
   /// The gait's forces while the unit is within its tilt, and then the balance check.

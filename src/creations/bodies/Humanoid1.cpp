@@ -1,0 +1,35 @@
+#include "creations/bodies/Humanoid1.h"
+
+namespace tussle {
+namespace {
+
+constexpr DeathMass kDeathMasses[] = {{"lowerSpine", 2}, {"tibia*", 0.3f}, {"fibula*", 0.3f}, {"foot*", 1}};
+
+constexpr float kRunSpeed = 5;
+
+constexpr UnitTraits kTraits{
+    .vitals = {.health = 800, .deathMasses = kDeathMasses},
+    .offGroundHeight = 4,
+    .orderSpacing = 2,
+    .locomotion = {.tilt = {0.4f, 0.4f},
+                   .idle = {.balance = Balancing::even(5000, 7)},
+                   .walk = {.balance = Balancing::even(5000, 7), .steer = {1500, 7}},
+                   .run = {.balance = Balancing::even(8000, 7), .steer = {2000, 10}, .drive = {1000, 500, kRunSpeed}},
+                   .recovery = {.force = 5000, .speed = 5, .delay = GetUpDelay{{1, 2}}}},
+    .search = BaseAnimal::wandering({4, 9}),
+    .orders = BaseAnimal::obeying(2),
+};
+
+constexpr BaseAnimal::Ranges kRanges{.attackDistance = 2, .circlingDistance = 16, .fleeDistance = 14, .fleeBuffer = 8};
+
+}  // namespace
+
+const JointDrives Humanoid1::kDrives{
+    .legsNormalStrength = {200'000, 4000},
+    .feetNormalStrength = {12'000, 300},
+    .deadStrength = {20, 2},
+};
+
+Humanoid1::Humanoid1() : LeggedBody(kTraits, kRanges) {}
+
+}  // namespace tussle

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+
+#include "creations/templates/Templates.h"
+#include "sandbox/editor/UnitPlacer.h"
+
+namespace tussle {
+
+class PlacedThings;
+
+/// Holds the template that was loaded last, of which the placement tool makes copies.
+class PrefabUnpacker : public Component, public TemplateUnpacker {
+public:
+  explicit PrefabUnpacker(SandboxMainScript& sandbox);
+
+  /// Checks the whole template, so that no copy can fail half placed. Throws `FileError`, as `Damaged` for one that
+  /// names what the template table lacks, and then keeps the template that it had.
+  virtual void initUnpacker(const std::filesystem::path& filePath) = 0;
+
+protected:
+  PlacedThings& placedThings() const;
+
+  Ref<SandboxMainScript> mainScript;
+};
+
+/// A copy has the lowest corner of its box on the placement point, and is scaled and turned about that.
+class BuildingPrefabUnpacker final : public PrefabUnpacker {
+public:
+  using PrefabUnpacker::PrefabUnpacker;
+
+  void initUnpacker(const std::filesystem::path& filePath) override;
+  const BuildingPrefab& getBuildingPrefab() const { return buildingPrefab_; }
+
+  int placementIndex() const override { return PrefabsManager::BUILDING_PREFAB_INDEX; }
+  Highlight highlight() const override { return boxHighlight(buildingPrefab_.getLengths()); }
+  void unpack(const Pose& pose, float scale) override;
+
+private:
+  BuildingPrefab buildingPrefab_;
+};
+
+/// A copy joins the selected team, and keeps the scale that it was saved with.
+class WeaponisedAnimalPrefabUnpacker final : public PrefabUnpacker {
+public:
+  using PrefabUnpacker::PrefabUnpacker;
+
+  void initUnpacker(const std::filesystem::path& filePath) override;
+
+  int placementIndex() const override { return PrefabsManager::WEAPONISED_ANIMAL_PREFAB_INDEX; }
+  /// The unit with all its parts, which also count towards the budget.
+  Highlight highlight() const override;
+  void unpack(const Pose& pose, float scale) override;
+
+private:
+  WeaponisedAnimalPrefab wepAnimPrefab_;
+};
+
+}  // namespace tussle

@@ -22,8 +22,8 @@ constexpr FamilyTable kFamilies[]{
     {"blocks", blockPrefabs},       {"landscape items", landscapeItemPrefabs},
     {"dinosaurs", dinosaurPrefabs}, {"humans", humanPrefabs},
     {"primates", primatePrefabs},   {"beasts", beastPrefabs},
-    {"crawlers", crawlerPrefabs},
-    {"bodies", bodyPrefabs}, {"bodyParts", bodyPartPrefabs},
+    {"crawlers", crawlerPrefabs},   {"bodies", bodyPrefabs},
+    {"bodyParts", bodyPartPrefabs},
 };
 
 }  // namespace

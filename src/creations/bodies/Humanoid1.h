@@ -11,6 +11,8 @@ public:
   static const JointDrives kDrives;
 
   Humanoid1();
+
+  void onDeath() override;
 };
 
 }  // namespace tussle

@@ -6,8 +6,8 @@ namespace tussle {
 
 struct CreatureDefinition;
 
-/// Flesh that is mounted like a weapon: its bones join the host's, hits on it hurt the host, and it stays on the corpse.
-/// A head, a torso and a tail do no more than that, and differ only in their files of assets/creatures.
+/// Flesh that is mounted like a weapon: its bones join the host's, hits on it hurt the host, and it stays on the
+/// corpse. A head, a torso and a tail do no more than that, and differ only in their files of assets/creatures.
 class BodyPart : public MountedPart {
 public:
   /// Completes a line of the template table from the creature file custom/NAME. The `drive=` of its first body is that

@@ -1,0 +1,49 @@
+#include "units/humans/Humans.h"
+
+#include "units/framework/damage/SharpDamageInflicter.h"
+#include "units/framework/kit/Rig.h"
+
+namespace tussle {
+namespace {
+
+constexpr Family kHumans{.getUp = {.wait = {2, 2.5f}, .healthBonus = 0.5f}};
+constexpr JointGroup kFightingGroups[]{JointGroup::Spine, JointGroup::Arms};
+
+}  // namespace
+
+Humans::Humans(const UnitTraits& traits, std::optional<JointDrive> attackStrength)
+    : BalancedAnimal(traits, kHumans), attackStrength_(attackStrength) {}
+
+void Humans::link(Rig& rig) {
+  jointStrengthControl = rig.strength();
+}
+
+void Humans::setJointAttackStrength() {
+  for (const JointGroup group : kFightingGroups) jointStrengthControl->setGroupStrength(group, attackStrength_.value());
+}
+
+void Humans::setJointNormalStrength() {
+  for (const JointGroup group : kFightingGroups) jointStrengthControl->restoreGroup(group);
+}
+
+void Humans::calmDown() {
+  if (attackStrength_) setJointNormalStrength();
+}
+
+bool Humans::trackEnemyInSpaceOrLeave() {
+  if (!trackEnemyOrLeave()) return false;
+  distanceToTarget = distance(mainRigidBody->position(), motionTarget->position());
+  return true;
+}
+
+SharpDamageInflicterMaster& Humans::addBlade(Object& edge, RigidBody& hand, float damage) {
+  auto& blade = edge.add<SharpDamageInflicterMaster>();
+  blade.animalScript = this;
+  blade.swordRigidBody = hand;
+  auto& inflicter = edge.add<SharpDamageInflicter>();
+  inflicter.sharpDamageInflicterMaster = blade;
+  inflicter.damage = damage;
+  return blade;
+}
+
+}  // namespace tussle

@@ -1,0 +1,210 @@
+#include "units/humans/RomanLegionnaire.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "shell/Util.h"
+#include "units/framework/damage/IDamageTakerProcessor.h"
+#include "units/framework/kit/Rig.h"
+#include "units/humans/HumanTraits.h"
+#include "weapons/hand/DetachablePieces.h"
+#include "weapons/projectiles/SpearAsProjectile.h"
+
+namespace tussle {
+namespace {
+
+constexpr UnitTraits kTraits = [] {
+  UnitTraits traits = kSoldierTraits;
+  traits.vitals.health = 200;
+  return traits;
+}();
+
+constexpr JointDrive kAttackStrength{500'000, 200};
+constexpr float kSwordArmTurnLimit = 50;
+constexpr float kRunSpeed = 3.5f;
+constexpr float kFade = 0.5f;
+constexpr float kReadyTilt = 0.2f;
+
+constexpr float kShieldSolidAfter = 0.5f;
+/// Below this health each hit may knock the shield away.
+constexpr float kShakenHealth = 100;
+constexpr float kShieldLossChance = 0.15f;
+
+constexpr RandomRange kThrowDistance{16, 18};
+/// Seconds from the start of the throw to the release, and to the drawing of the sword.
+constexpr float kReleaseTime = 0.34f;
+constexpr float kThrowTime = 1;
+constexpr float kSpearSpeed = 35;
+constexpr float kSpearDamage = 45;
+/// Metres along each axis, for each metre of the throw.
+constexpr float kScatter = 0.25f / 15;
+/// Kilograms above which he throws at an enemy's nearest part instead of its middle.
+constexpr float kBigEnemyMass = 300;
+
+constexpr float kSwordDamage = 16;
+constexpr float kStrikeWithin = 1.5f;
+constexpr float kChargeBeyond = 2.5f;
+/// A target further below his head than this is always chopped at.
+constexpr float kLowTarget = 0.7f;
+
+/// The arms' states for one way of being armed.
+struct Arms {
+  std::string_view idle;
+  std::string_view walk;
+  std::string_view stance;
+};
+
+/// By whether the spear is thrown, and then by whether the shield is lost.
+constexpr Arms kArms[2][2]{
+    {{"ArmsIdleWithSpear", "ArmsWalkWithSpear", "ArmsAttackStanceWithSpear"},
+     {"ArmsIdleWithSpearNoShield", "ArmsWalkWithSpearNoShield", "ArmsAttackStanceWithSpearNoShield"}},
+    {{"ArmsIdleWithSword", "ArmsWalkWithSword", "ArmsAttackStanceWithSword"},
+     {"ArmsIdleWithSwordNoShield", "ArmsWalkWithSwordNoShield", "ArmsAttackStanceWithSwordNoShield"}},
+};
+constexpr std::string_view kThrow = "ArmThrowSpear";
+constexpr std::string_view kChop = "ArmSwordAttack2";
+constexpr std::array<std::string_view, 4> kBlows{"ArmSwordAttack1", kChop, "ArmSwordAttack3", "ArmSwordAttack4"};
+
+template <class Piece>
+Piece& addPiece(Object& gear, float mass, Collider* looseCollider = nullptr) {
+  Piece& piece = gear.add<Piece>();
+  piece.detachedMass = mass;
+  piece.looseCollider = looseCollider;
+  if (looseCollider) looseCollider->setEnabled(false);
+  return piece;
+}
+
+}  // namespace
+
+const JointDrives RomanLegionnaire::kDrives{
+    .armsNormalStrength = {500, 25},
+    .legsNormalStrength = {50'000, 1000},
+    .spineNormalStrength = {1000, 200},
+    .headNeckNormalStrength = {10, 0.5f},
+    .partialStrength = JointDrive{200, 10},
+    .tempBreakStrength = {1, 0.5f},
+    .deadStrength = {1, 0.5f},
+};
+
+RomanLegionnaire::RomanLegionnaire() : Humans(kTraits, kAttackStrength) {}
+
+void RomanLegionnaire::link(Rig& rig) {
+  Humans::link(rig);
+  upperArmRRigidBody = rig.body("upperArmR");
+  lowerArmRRigidBody = rig.body("lowerArmR");
+  spearAsProjectileRef = rig.object("spearAsProjectileRef");
+  spearInHand = rig.object("spear");
+  addPiece<Spear>(*spearInHand, 0.4f, &rig.get<Collider>("spearBody"));
+  shield = addPiece<Shield>(rig.object("shield"), 0.6f);
+  shieldColliders = rig.object("shieldColliders");
+
+  Object& gladius = rig.object("sword");
+  sword = addPiece<Sword>(gladius, 0.3f, &rig.get<Collider>("swordBody"));
+  sword->damagingParts = rig.object("swordEdges");
+  addBlade(*sword->damagingParts, rig.body("handR"), kSwordDamage);
+  grip_ = gladius.parent()->addChild("Grip", {gladius.localPosition(), gladius.localRotation()});
+  gladius.setParent(&rig.object("scabbard"));
+  gladius.setLocalPose({});
+
+  for (const auto& byShield : kArms) {
+    for (const Arms& arms : byShield) rig.requireStates("arms", {arms.idle, arms.walk, arms.stance});
+  }
+  rig.requireStates("arms", kBlows);
+  rig.requireStates("arms", {kThrow});
+}
+
+void RomanLegionnaire::extraStartProcessing() {
+  upperArmRRigidBody->setMaxAngularVelocity(kSwordArmTurnLimit);
+  lowerArmRRigidBody->setMaxAngularVelocity(kSwordArmTurnLimit);
+  maxThrowDistance_ = kThrowDistance.draw();
+  after(seconds(kShieldSolidAfter), [this] { shieldColliders->setActive(true); });
+  // He stands in the editor with his AI off, and should hold his gear there too.
+  armsAnimator->play(kArms[0][0].idle);
+}
+
+void RomanLegionnaire::onHurt(float) {
+  if (shield && damageProcessorScript->health < kShakenHealth && gameRandom().chance(kShieldLossChance)) shield->detach();
+}
+
+void RomanLegionnaire::onDeath() {
+  shieldColliders->setActive(true);
+}
+
+void RomanLegionnaire::idleInit(float crossPhade) {
+  takeStance(ActivityMode::IDLE, {"LegsIdle", kArms[spearThrown_][!shield].idle}, crossPhade, 1, 1);
+}
+
+void RomanLegionnaire::walkInit(float crossPhade, float walkSpeed) {
+  takeStance(ActivityMode::WALK, {"LegsWalk", kArms[spearThrown_][!shield].walk}, crossPhade, walkSpeed, walkSpeed);
+}
+
+void RomanLegionnaire::runInit(float crossPhade, float runSpeed) {
+  takeStance(ActivityMode::RUN, {"LegsRun", kArms[spearThrown_][!shield].walk}, crossPhade, runSpeed, runSpeed);
+}
+
+void RomanLegionnaire::processFightState() {
+  if (!trackEnemyInSpaceOrLeave()) return;
+  setJointAttackStrength();
+  switch (subStateAs<Fight>()) {
+    case Fight::Enter:
+      if (isUprightWithin(kReadyTilt)) charge(spearThrown_ ? kFade : 1);
+      break;
+    case Fight::Charge:
+      if (!spearThrown_ && distanceToTarget < maxThrowDistance_) return beginThrow();
+      if (spearThrown_ && distanceToTarget < kStrikeWithin) closeIn();
+      break;
+    case Fight::Strike:
+      strike();
+      if (distanceToTarget > kChargeBeyond) charge(kFade);
+      break;
+    case Fight::Throwing: break;
+  }
+}
+
+void RomanLegionnaire::charge(float crossPhade) {
+  takeStance(ActivityMode::RUN, {"LegsRun", kArms[spearThrown_][!shield].stance}, crossPhade, kRunSpeed, 1);
+  setSubstate(Fight::Charge);
+}
+
+void RomanLegionnaire::closeIn() {
+  takeStance(ActivityMode::WALK, {"LegsWalk", kArms[true][!shield].stance}, kFade, kHumanWalk.speed, 1);
+  setSubstate(Fight::Strike);
+}
+
+void RomanLegionnaire::beginThrow() {
+  constexpr float kThrowFade = 0.1f;
+  armsAnimator->crossFade(kThrow, kThrowFade);
+  setSubstate(Fight::Throwing);
+  spearThrown_ = true;
+  startRoutine(throwSpear(kReleaseTime, enemySearcher->getTargetPoint(kBigEnemyMass)));
+  startRoutine(spearThrownCleanUp(kThrowTime));
+}
+
+Routine RomanLegionnaire::throwSpear(float waitTime, Ref<Object> target) {
+  co_await seconds(waitTime);
+  if (!target || !isAlive()) co_return;
+  const Vec3 from = spearAsProjectileRef->position();
+  const float range = distance(from, target->position());
+  const RandomRange scatter{-kScatter * range, kScatter * range};
+  const Vec3 aim = normalized(target->position() + Vec3{scatter.draw(), scatter.draw(), scatter.draw()} - from);
+  const float lift = range / kSpearSpeed * kGravity / 2;
+  tussle::throwSpear(*this, {from, lookRotation(aim)}, aim * kSpearSpeed + kUp * lift, kSpearDamage * damageMultiplier);
+  spearInHand->setActive(false);
+}
+
+Routine RomanLegionnaire::spearThrownCleanUp(float waitTime) {
+  co_await seconds(waitTime);
+  if (!isAlive()) co_return;
+  destroy(spearInHand);
+  sword->object().setParent(grip_.get());
+  sword->object().setLocalPose({});
+  sword->damagingParts->setActive(true);
+  subState = kEntry;
+}
+
+void RomanLegionnaire::strike() {
+  if (!armsAnimator->isPlaying(kArms[true][false].stance) && !armsAnimator->isPlaying(kArms[true][true].stance)) return;
+  const std::string_view blow = gameRandom().pick(kBlows);
+  armsAnimator->play(headRigidBody->position().y > motionTarget->position().y + kLowTarget ? kChop : blow);
+}
+
+}  // namespace tussle

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "units/humans/Humans.h"
+
+namespace tussle {
+
+class Shield;
+class Sword;
+
+/// Charges behind his shield, throws his one spear, and closes in with the sword.
+class RomanLegionnaire final : public Humans {
+public:
+  static const JointDrives kDrives;
+
+  RomanLegionnaire();
+
+  void link(Rig& rig) override;
+  void onHurt(float damage) override;
+  void onDeath() override;
+
+private:
+  enum class Fight { Throwing = -1, Enter = 1, Charge, Strike };
+
+  void extraStartProcessing() override;
+  void idleInit(float crossPhade) override;
+  void walkInit(float crossPhade, float walkSpeed) override;
+  void runInit(float crossPhade, float runSpeed) override;
+  void processFightState() override;
+
+  void charge(float crossPhade);
+  void closeIn();
+  void beginThrow();
+  Routine throwSpear(float waitTime, Ref<Object> target);
+  Routine spearThrownCleanUp(float waitTime);
+  void strike();
+
+  Ref<Object> spearInHand;
+  Ref<Object> spearAsProjectileRef;
+  Ref<Sword> sword;
+  Ref<Shield> shield;
+  Ref<Object> shieldColliders;
+  Ref<RigidBody> upperArmRRigidBody;
+  Ref<RigidBody> lowerArmRRigidBody;
+  /// Where the sword goes when it is drawn.
+  Ref<Object> grip_;
+
+  bool spearThrown_ = false;
+  float maxThrowDistance_ = 0;
+};
+
+}  // namespace tussle

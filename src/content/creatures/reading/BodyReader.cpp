@@ -36,7 +36,8 @@ JointGroup readGroup(const Value& value) {
                                    {"spine", Spine},
                                    {"tail", Tail},
                                    {"head", Head},
-                                   {"wings", Wings},
+                                   {"neck", Neck},
+{"wings", Wings},
                                    {"jaw", Jaw}});
 }
 

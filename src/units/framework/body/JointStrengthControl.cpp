@@ -14,6 +14,7 @@ JointDrive JointDrives::normal(JointGroup group) const {
     case JointGroup::Head: return headNeckNormalStrength;
     case JointGroup::Wings: return wingsNormalStrength;
     case JointGroup::Jaw: return jawNormalStrength;
+    case JointGroup::Neck: return neckNormalStrength;
     case JointGroup::None: break;
   }
   return {};
@@ -35,7 +36,7 @@ void JointStrengthControl::breakLimbsTemporarily() {
 void JointStrengthControl::restoreLimbsStrength() {
   if (!isAlive_) return;
   for (const Member& member : members_) {
-    if (member.joint) member.joint->setDrive(drives_.normal(member.group));
+    if (member.joint) member.joint->setDrive(member.stiffened.value_or(drives_.normal(member.group)));
   }
 }
 
@@ -47,6 +48,21 @@ void JointStrengthControl::setGroupStrength(JointGroup group, const JointDrive& 
   if (!isAlive_) return;
   for (const Member& member : members_) {
     if (member.group == group && member.joint) member.joint->setDrive(drive);
+  }
+}
+
+void JointStrengthControl::restoreGroup(JointGroup group) {
+  for (Member& member : members_) {
+    if (member.group == group) member.stiffened.reset();
+  }
+  setGroupStrength(group, drives_.normal(group));
+}
+
+void JointStrengthControl::stiffenGroup(JointGroup group, const JointDrive& drive) {
+  for (Member& member : members_) {
+    if (!isAlive_ || member.group != group || member.stiffened || !member.joint) continue;
+    member.stiffened = drive;
+    member.joint->setDrive(drive);
   }
 }
 

@@ -22,6 +22,8 @@ struct JointDrives {
   JointDrive headNeckNormalStrength;
   JointDrive wingsNormalStrength;
   JointDrive jawNormalStrength;
+  /// For a neck that is not grouped with the head.
+  JointDrive neckNormalStrength;
   /// While getting up. Without one the joints stay as they are.
   std::optional<JointDrive> partialStrength;
   /// While thrown or tipped over.
@@ -45,12 +47,16 @@ public:
 
   /// For an attack, and back. Both also act on a unit that lies limp, but not on a dead one.
   void setGroupStrength(JointGroup group, const JointDrive& drive);
-  void restoreGroup(JointGroup group) { setGroupStrength(group, drives_.normal(group)); }
+  void restoreGroup(JointGroup group);
+  /// For an attack that outlasts a fall: getting up gives the group this drive again, until `restoreGroup`.
+  /// A group that is stiffened already is left as it is.
+  void stiffenGroup(JointGroup group, const JointDrive& drive);
 
 private:
   struct Member {
     Ref<ConfigurableJoint> joint;
     JointGroup group;
+    std::optional<JointDrive> stiffened;
   };
 
   void awake() override { restoreLimbsStrength(); }

@@ -1,0 +1,101 @@
+#include "units/beasts/Giraffe.h"
+
+#include "units/beasts/MammalTraits.h"
+#include "units/framework/kit/Rig.h"
+
+namespace tussle {
+namespace {
+
+constexpr DeathMass kDeathMasses[]{{"backSpine", 2}, {"frontSpine", 2}, {"neck", 0.3f},  {"head", 1},
+                                   {"backFoot*", 1}, {"frontFoot*", 1}, {"back*", 0.3f}, {"front*", 0.3f}};
+
+constexpr Pace kWalk{.speed = 1.3f};
+constexpr Pace kRun{.speed = 2.5f};
+
+constexpr UnitTraits kTraits = [] {
+  constexpr Balancing kFirmBalance{3000, 3500, 10, 10};
+  UnitTraits traits = kMammalTraits;
+  traits.vitals = {.health = 750, .deathMasses = kDeathMasses};
+  traits.offGroundHeight = 5;
+  traits.orderSpacing = 2.5f;
+  traits.locomotion.idle = {.balance = {1500, 2000, 7, 7}};
+  traits.locomotion.walk = {.balance = {2000, 2500, 7, 7}, .steer = {1400, 2.5f}};
+  traits.locomotion.run = {.balance = kFirmBalance, .steer = {3500, 5}, .drive = {500, 800, 5}};
+  traits.locomotion.attack = Gait{.balance = kFirmBalance, .steer = {4000, 7}};
+  traits.locomotion.recovery = {.force = 5000, .speed = 5};
+  traits.search = {.offset = {4.5f, 8}, .walk = kWalk, .pause = {4, 7}};
+  traits.orders.run = kRun;
+  traits.orders.walk = kWalk;
+  traits.orders.walkWithin = 4;
+  traits.orders.floor = Floor{-1, 5};
+  traits.voice.attack.sound = "giraffe_attack";
+  return traits;
+}();
+
+constexpr float kFade = 0.5f;
+constexpr float kAttackWithin = 5;
+constexpr float kRunBeyond = 6;
+constexpr Floor kAttackFloor{5, 5};
+constexpr Stance kKicking{"BackWalk", "FrontAttack"};
+
+/// Metres above its back from which on a target gets the head.
+constexpr float kHighTarget = 1;
+constexpr RandomRange kHeadHitPeriod{2, 4};
+constexpr float kHeadFade = 0.2f;
+constexpr std::array<std::string_view, 2> kHeadHits{"HeadHit1", "HeadHit2"};
+
+}  // namespace
+
+const JointDrives Giraffe::kDrives{
+    .legsNormalStrength = {50'000, 1000},
+    .spineNormalStrength = {50'000, 1000},
+    .headNeckNormalStrength = {3000, 200},
+    .partialStrength = JointDrive{10'000, 10'000},
+    .tempBreakStrength = {10, 5},
+    .deadStrength = {10, 5},
+};
+
+Giraffe::Giraffe() : Dinosaur(kTraits) {}
+
+void Giraffe::link(Rig& rig) {
+  Dinosaur::link(rig);
+  rig.requireStates("arms", {kKicking.arms});
+  rig.requireStates("head", kHeadHits);
+}
+
+void Giraffe::processFightState() {
+  if (!trackEnemyOrLeave()) return;
+  switch (subStateAs<Fight>()) {
+    case Fight::Enter:
+      runInit(kRun.fade, kRun.speed);
+      headAnimator->crossFade(kTraits.stances.headAtRest(), kFade);
+      setSubstate(Fight::Approach);
+      break;
+    case Fight::Approach:
+      if (distanceToTarget < kAttackWithin && isTargetOnFloor(kAttackFloor)) attackInit(kFade);
+      break;
+    case Fight::Attack:
+      swingHead();
+      if (distanceToTarget > kRunBeyond || !isTargetOnFloor(kAttackFloor)) setSubstate(Fight::Enter);
+      break;
+  }
+  voice->processAttackSounds();
+}
+
+void Giraffe::attackInit(float crossPhade) {
+  constexpr float kBackSpeed = 1.5f;
+  constexpr float kFrontSpeed = 3;
+  takeStance(ActivityMode::ATTACK, kKicking, crossPhade, kBackSpeed, kFrontSpeed);
+  setSubstate(Fight::Attack);
+}
+
+void Giraffe::swingHead() {
+  if (motionTarget->position().y <= mainRigidBody->position().y + kHighTarget) {
+    headAnimator->crossFade(kTraits.stances.headAtRest(), kHeadFade);
+  } else if (nextHeadHit_.isOver()) {
+    nextHeadHit_.start(kHeadHitPeriod.draw());
+    headAnimator->crossFade(kHeadHits[headAnimator->isPlaying(kHeadHits[0]) ? 1 : 0], kHeadFade);
+  }
+}
+
+}  // namespace tussle

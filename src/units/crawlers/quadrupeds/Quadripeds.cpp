@@ -1,0 +1,178 @@
+#include "units/crawlers/quadrupeds/Quadripeds.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "shell/Util.h"
+#include "units/framework/kit/Rig.h"
+
+namespace tussle {
+namespace {
+
+constexpr Family kQuadripeds;
+
+/// Within this tilt balancing only stills the body.
+constexpr float kLevelEnough = 0.05f;
+/// From this many rad/s on a turn is braced, at this many times the steering's speed.
+constexpr float kFastTurn = 0.3f;
+constexpr float kTurnBalancingSpeed = 5;
+
+constexpr float kSidewaysAngleMax = 0.3f;
+constexpr float kGetUpHealthBonus = 2;
+/// Seconds after getting up in which it goes on balancing hard, and cannot tip over.
+constexpr float kSteadyingTime = 1;
+
+float fixedCorrection(float rate, float tilt, const FixedBalancing& balancing) {
+  const float wanted = std::abs(tilt) > kLevelEnough ? tilt * balancing.speed : 0;
+  return rate > wanted ? -balancing.strength : balancing.strength;
+}
+
+}  // namespace
+
+Quadripeds::Quadripeds(const UnitTraits& traits, const QuadripedLocomotion& locomotion)
+    : RagdollAnimal(traits, kQuadripeds), locomotion_(locomotion) {}
+
+void Quadripeds::link(Rig& rig) {
+  const auto markers = [&](const std::string& use) {
+    return CentresOfMass{rig.object("backSpine" + use + "COG").localPosition(),
+                         rig.object("frontSpine" + use + "COG").localPosition()};
+  };
+  jointStrengthControl = rig.strength();
+  frontRef_ = rig.object("frontRef");
+  normalCOG_ = markers("Normal");
+  runCOG_ = locomotion_.leansIntoRun ? markers("Run") : normalCOG_;
+  fallCOG_ = markers("Fall");
+  shiftWeight(normalCOG_);
+}
+
+float Quadripeds::largestTorque() const {
+  float largest = locomotion_.recovery.strength;
+  for (const QuadripedGait& gait : {locomotion_.idle, locomotion_.walk, locomotion_.run}) {
+    largest = std::max({largest, gait.sideways.strength, gait.front.strength, gait.steer.force});
+  }
+  return largest;
+}
+
+Vec3 Quadripeds::forwardDirection() const {
+  return normalized(frontRef_->position() - chestRigidBody->position());
+}
+
+std::array<Vec3, 2> Quadripeds::wanderAxes() const {
+  const Object& back = mainRigidBody->object();
+  return {horizontal(back.right()), horizontal(back.up())};
+}
+
+bool Quadripeds::isWithin(const Tilt& tilt) const {
+  const Object& back = mainRigidBody->object();
+  return std::abs(back.up().y) < tilt.sideways && std::abs(forwardDirection().y) < tilt.forward && back.forward().y > 0;
+}
+
+bool Quadripeds::isUpright() const {
+  return isWithin(locomotion_.upright);
+}
+
+QuadripedGait Quadripeds::gait() const {
+  if (activityMode == ActivityMode::RUN) return locomotion_.run;
+  return activityMode == ActivityMode::WALK ? locomotion_.walk : locomotion_.idle;
+}
+
+void Quadripeds::processActivityMode() {
+  if (!isAlive()) return;
+  const QuadripedGait forces = gait();
+  const bool upright = isUpright();
+  if (upright || forces.alwaysBalances) balancing(forces.sideways, forces.front);
+  if (upright && forces.steer.force > 0) direction(forces.steer, forces.turnBalancing);
+  if (upright && forces.drive.maxSpeed > 0) applyRunForces(forces.drive);
+  checkBalance(forces.forwardAngleMax);
+}
+
+void Quadripeds::balancing(const FixedBalancing& sideways, const FixedBalancing& front) {
+  const Object& back = mainRigidBody->object();
+  const Vec3 rate = back.toLocalDirection(mainRigidBody->angularVelocity());
+  mainRigidBody->addRelativeTorque(
+      {fixedCorrection(rate.x, -back.up().y, sideways), fixedCorrection(rate.y, forwardDirection().y, front), 0});
+}
+
+void Quadripeds::direction(const Steering& steering, float turnBalancing) {
+  const Vec3 target = mainRigidBody->object().toLocalPoint(motionTargetEffective->position());
+  const float rate = mainRigidBody->angularVelocity().y;
+  mainRigidBody->addRelativeTorque({0, 0, rateCorrection(rate, bearing(target.y, target.x) * steering.speed, steering.force)});
+  if (std::abs(rate) <= kFastTurn) return;
+  const FixedBalancing brace{turnBalancing * steering.speed, kTurnBalancingSpeed * steering.speed};
+  balancing(brace, brace);
+}
+
+void Quadripeds::applyRunForces(const RunDrive& drive) {
+  const Object& front = chestRigidBody->object();
+  if (length(chestRigidBody->velocity()) < drive.maxSpeed) chestRigidBody->addForce(front.right() * -drive.force);
+  resistSliding(*chestRigidBody, front.up(), drive.sidewaysForce);
+}
+
+void Quadripeds::checkBalance(float forwardAngleMax) {
+  if (isOffBalance_) {
+    getUp();
+  } else if (!extraBalancing_.isOver()) {
+    balancing(locomotion_.recovery, locomotion_.recovery);
+  } else if (!isWithin({kSidewaysAngleMax, forwardAngleMax})) {
+    jointStrengthControl->breakLimbsTemporarily();
+    isOffBalance_ = true;
+    spineRestored_ = false;
+    timeToStartGettingUp_ = now() + locomotion_.getUpWait.draw() - kGetUpHealthBonus * getMainHealthRatio();
+  }
+}
+
+void Quadripeds::getUp() {
+  if (now() > timeToStartGettingUp_) {
+    if (!std::exchange(spineRestored_, true)) {
+      jointStrengthControl->restoreGroup(JointGroup::Spine);
+      jointStrengthControl->restoreLimbsStrengthPartial();
+    }
+    balancing(locomotion_.recovery, locomotion_.recovery);
+  }
+  const auto& shortest = locomotion_.shortestGetUp;
+  if (!isUpright() || (shortest && now() <= timeToStartGettingUp_ + *shortest)) return;
+  isOffBalance_ = false;
+  jointStrengthControl->restoreLimbsStrength();
+  extraBalancing_.start(kSteadyingTime);
+}
+
+void Quadripeds::shiftWeight(const CentresOfMass& centres) {
+  mainRigidBody->setCenterOfMass(centres.back);
+  chestRigidBody->setCenterOfMass(centres.front);
+}
+
+void Quadripeds::idleInit(float crossPhade) {
+  RagdollAnimal::idleInit(crossPhade);
+  shiftWeight(normalCOG_);
+}
+
+void Quadripeds::walkInit(float crossPhade, float walkSpeed) {
+  RagdollAnimal::walkInit(crossPhade, walkSpeed);
+  shiftWeight(normalCOG_);
+}
+
+void Quadripeds::runInit(float crossPhade, float runSpeed) {
+  RagdollAnimal::runInit(crossPhade, runSpeed);
+  shiftWeight(runCOG_);
+}
+
+void Quadripeds::calmDown() {
+  jointStrengthControl->restoreGroup(JointGroup::Neck);
+  jointStrengthControl->restoreGroup(JointGroup::Head);
+}
+
+void Quadripeds::beginCharge() {
+  runInit(traits().orders.run.fade, traits().orders.run.speed);
+}
+
+void Quadripeds::processFightState() {
+  if (subStateAs<Fight>() == Fight::Enter) {
+    beginCharge();
+    setSubstate(Fight::Charge);
+  } else if (trackEnemyOrLeave()) {
+    headAttack(Util::getDistance2D(enemySearcher->position(), motionTarget->position()));
+  }
+  voice->processAttackSounds();
+}
+
+}  // namespace tussle

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "units/framework/behaviour/RagdollAnimal.h"
+#include "units/framework/body/JointStrengthControl.h"
+
+namespace tussle {
+
+/// A torque of fixed size that only changes its sign, and the rate that is wanted per unit of tilt.
+struct FixedBalancing {
+  float strength = 0;
+  float speed = 0;
+};
+
+/// The forces of one activity of a `Quadripeds`. A part that is left out does not act.
+struct QuadripedGait {
+  FixedBalancing sideways;
+  FixedBalancing front;
+  Steering steer;
+  /// Times the steering's speed: balancing that is added while the body turns fast.
+  float turnBalancing = 0;
+  RunDrive drive;
+  /// The height of its heading beyond which the unit tips over.
+  float forwardAngleMax = 0.5f;
+  /// Otherwise it only balances while it is upright.
+  bool alwaysBalances = false;
+};
+
+/// What a `Quadripeds` has in place of `UnitTraits::locomotion`.
+struct QuadripedLocomotion {
+  Tilt upright;
+  QuadripedGait idle;
+  QuadripedGait walk;
+  QuadripedGait run;
+  FixedBalancing recovery;
+  /// Seconds before it gets up, less twice the share of health that is left.
+  RandomRange getUpWait;
+  /// When set, it stands again no sooner than this many seconds into getting up; otherwise as soon as it is upright.
+  std::optional<float> shortestGetUp;
+  /// Its weight shifts to the run markers while it runs.
+  bool leansIntoRun = true;
+};
+
+/// The heavy four-legged chargers. Their spine bodies lie along x with z up: the back spine has +x forward and +y to the
+/// right, and the front spine is turned half round z. The back spine is balanced and steered, and the front one driven.
+/// The fight is a charge; a type adds its head attack. An override of `link` calls this one's.
+class Quadripeds : public RagdollAnimal {
+public:
+  void link(Rig& rig) override;
+  void onDeath() override { shiftWeight(fallCOG_); }
+
+  /// From the front spine to a point ahead of it, of unit length.
+  Vec3 forwardDirection() const override;
+  float largestTorque() const override;
+  float runSpeedLimit() const override { return locomotion_.run.drive.maxSpeed; }
+  bool isOnItsFeet() const override { return !isOffBalance_ && RagdollAnimal::isOnItsFeet(); }
+
+protected:
+  Quadripeds(const UnitTraits& traits, const QuadripedLocomotion& locomotion);
+
+  Ref<JointStrengthControl> jointStrengthControl;
+
+  bool isUpright() const;
+  /// The forces of the present activity, for a type that chooses among more.
+  virtual QuadripedGait gait() const;
+  /// On entering the fight.
+  virtual void beginCharge();
+  /// Every step of the charge, with the level distance from the searcher to the target.
+  virtual void headAttack(float distance) = 0;
+  /// Gives neck and head their standing drives.
+  void calmDown() override;
+
+  void idleInit(float crossPhade) override;
+  void walkInit(float crossPhade, float walkSpeed) override;
+  void runInit(float crossPhade, float runSpeed) override;
+
+private:
+  enum class Fight { Enter = 1, Charge };
+
+  /// Points of the back and of the front spine.
+  struct CentresOfMass {
+    Vec3 back{0};
+    Vec3 front{0};
+  };
+
+  void processActivityMode() override;
+  void processFightState() override;
+  bool isReadyForOrders() const override { return isUpright(); }
+  std::array<Vec3, 2> wanderAxes() const override;
+
+  void balancing(const FixedBalancing& sideways, const FixedBalancing& front);
+  void direction(const Steering& steering, float turnBalancing);
+  void applyRunForces(const RunDrive& drive);
+  bool isWithin(const Tilt& tilt) const;
+  void checkBalance(float forwardAngleMax);
+  void getUp();
+  void shiftWeight(const CentresOfMass& centres);
+
+  const QuadripedLocomotion& locomotion_;
+  Ref<Object> frontRef_;
+  CentresOfMass normalCOG_;
+  CentresOfMass runCOG_;
+  CentresOfMass fallCOG_;
+  bool isOffBalance_ = false;
+  bool spineRestored_ = true;
+  float timeToStartGettingUp_ = 0;
+  Cooldown extraBalancing_;
+};
+
+}  // namespace tussle

@@ -1,0 +1,95 @@
+#include "units/crawlers/quadrupeds/WaterBuffalo.h"
+
+#include "units/crawlers/quadrupeds/QuadripedTraits.h"
+#include "units/framework/kit/Rig.h"
+
+namespace tussle {
+namespace {
+
+constexpr DeathMass kDeathMasses[]{{"backSpine", 3},     {"frontSpine", 2},     {"head", 0.5f},       {"backTibia*", 0.5f},
+                                   {"backFibula*", 0.5f}, {"frontTibia*", 0.5f}, {"frontFibula*", 0.5f}};
+
+constexpr UnitTraits kTraits = [] {
+  constexpr Pace kWalk{.speed = 2};
+  UnitTraits traits = kQuadripedTraits;
+  traits.vitals.health = 150;
+  traits.vitals.deathMasses = kDeathMasses;
+  traits.offGroundHeight = 3.5f;
+  traits.orderSpacing = 1;
+  traits.search.offset = {2, 3.5f};
+  traits.search.walk = kWalk;
+  traits.search.slowDown = {.within = 1.5f, .slope = 1, .base = 0.5f};
+  traits.orders.run = {.speed = 2.2f};
+  traits.orders.walk = kWalk;
+  traits.orders.walkWithin = 2;
+  traits.orders.floor = Floor{0, 2};
+  traits.voice.idle = {"water_buffalo_idle", {3, 6}, 15};
+  traits.voice.attack = {"water_buffalo_attack", {2, 4}, 25};
+  return traits;
+}();
+
+constexpr FixedBalancing kFirm{400, 10};
+constexpr FixedBalancing kSteady{300, 5};
+constexpr FixedBalancing kEasy{150, 5};
+constexpr QuadripedLocomotion kLocomotion{
+    .upright = {0.3f, 0.4f},
+    .idle = {.sideways = kEasy, .front = kEasy},
+    .walk = {.sideways = kSteady, .front = kSteady, .steer = {300, 3}},
+    .run = {.sideways = kFirm,
+            .front = kFirm,
+            .steer = {600, 3},
+            .turnBalancing = 50,
+            .drive = {.force = 200, .sidewaysForce = 300, .maxSpeed = 8},
+            .forwardAngleMax = 0.6f},
+    .recovery = kSteady,
+    .getUpWait = {3, 4},
+};
+/// Metres a second above which a buffalo that means to stand is still coming to a halt.
+constexpr float kSkidding = 0.5f;
+
+constexpr float kButtWithin = 2;
+constexpr RandomRange kButtPeriod{2, 4};
+constexpr float kButtFade = 0.5f;
+constexpr JointDrive kButtStrength{300, 25};
+constexpr std::array<std::string_view, 2> kButts{"HeadAttack", "HeadAttack2"};
+
+}  // namespace
+
+const JointDrives WaterBuffalo::kDrives{
+    .legsNormalStrength = {10'000, 100},
+    .spineNormalStrength = {4000, 100},
+    .headNeckNormalStrength = {100, 10},
+    .neckNormalStrength = {20, 5},
+};
+
+WaterBuffalo::WaterBuffalo() : Quadripeds(kTraits, kLocomotion) {}
+
+void WaterBuffalo::link(Rig& rig) {
+  Quadripeds::link(rig);
+  rig.requireStates("head", kButts);
+}
+
+QuadripedGait WaterBuffalo::gait() const {
+  const bool isSkidding = activityMode == ActivityMode::IDLE && length(chestRigidBody->velocity()) > kSkidding;
+  return isSkidding ? QuadripedGait{.sideways = kFirm, .front = kFirm} : Quadripeds::gait();
+}
+
+void WaterBuffalo::beginCharge() {
+  nextHeadAttack_.clear();
+  Quadripeds::beginCharge();
+}
+
+void WaterBuffalo::headAttack(float distance) {
+  if (distance >= kButtWithin) {
+    nextHeadAttack_.clear();
+    if (headAnimator->isPlaying(kTraits.stances.headAtRest())) return;
+    headAnimator->play(kTraits.stances.headAtRest());
+    calmDown();
+  } else if (nextHeadAttack_.isOver()) {
+    nextHeadAttack_.start(kButtPeriod.draw());
+    headAnimator->crossFade(gameRandom().pick(kButts), kButtFade);
+    for (const JointGroup group : {JointGroup::Neck, JointGroup::Head}) jointStrengthControl->stiffenGroup(group, kButtStrength);
+  }
+}
+
+}  // namespace tussle

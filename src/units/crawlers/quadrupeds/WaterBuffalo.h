@@ -1,0 +1,24 @@
+#pragma once
+
+#include "units/crawlers/quadrupeds/Quadripeds.h"
+
+namespace tussle {
+
+/// Light and cheap: it charges its enemy and tosses its horns.
+class WaterBuffalo final : public Quadripeds {
+public:
+  static const JointDrives kDrives;
+
+  WaterBuffalo();
+
+  void link(Rig& rig) override;
+
+private:
+  QuadripedGait gait() const override;
+  void beginCharge() override;
+  void headAttack(float distance) override;
+
+  Cooldown nextHeadAttack_;
+};
+
+}  // namespace tussle

@@ -1,0 +1,136 @@
+#include "units/primates/KingKhung.h"
+
+#include <algorithm>
+
+#include "shell/Util.h"
+#include "units/framework/kit/Rig.h"
+#include "units/framework/sounds/ImpactSounds.h"
+#include "units/primates/PrimateTraits.h"
+
+namespace tussle {
+namespace {
+
+constexpr DeathMass kDeathMasses[]{{"lower*", 0.5f}, {"upper*", 0.5f},  {"head", 0.5f},
+                                   {"tibia*", 0.5f}, {"fibula*", 0.5f}, {"foot*", 0.5f}};
+
+constexpr UnitTraits kTraits = [] {
+  constexpr Balancing kBalance = Balancing::even(2000, 5);
+  UnitTraits traits = kApeTraits;
+  traits.vitals.health = 850;
+  traits.vitals.deathMasses = kDeathMasses;
+  traits.offGroundHeight = 3.5f;
+  traits.mainTurnLimit = traits.chestTurnLimit = 250;
+  traits.locomotion.idle = {.balance = kBalance};
+  traits.locomotion.walk = {.balance = kBalance, .steer = {500, 5}};
+  traits.locomotion.run = {.balance = kBalance, .steer = {500, 10}, .drive = {1000, 500, 4}};
+  traits.locomotion.recovery = {.force = 3000, .speed = 10};
+  return traits;
+}();
+
+// Metres to the target. Between two ranges the arms keep what they have.
+constexpr float kPunchWithin = 2;
+constexpr float kGuardBeyond = 3;
+constexpr float kGuardWithin = 13;
+constexpr float kSwingArmsBeyond = 14;
+constexpr float kBraceWithin = 3.5f;
+constexpr Floor kPunchFloor{3, 2};
+constexpr float kReadyTilt = 0.5f;
+
+constexpr float kGuardSpeed = 1.5f;
+constexpr std::string_view kSwingingArms = "HandsWalk";
+// By `targetLevel`.
+constexpr std::array<std::string_view, 3> kPunches{"HandsPunchHigh", "HandsPunchLow", "HandsPunchVeryLow"};
+constexpr std::array<std::string_view, 3> kGuards{"HandsPreparePunchHigh", "HandsPreparePunchLow",
+                                                  "HandsPreparePunchVeryLow"};
+
+}  // namespace
+
+const JointDrives KingKhung::kDrives{
+    .armsNormalStrength = {500'000, 50},
+    .legsNormalStrength = {50'000, 500},
+    .spineNormalStrength = {50'000, 500},
+    .headNeckNormalStrength = {2000, 50},
+    .partialStrength = JointDrive{50'000, 10'000},
+    .tempBreakStrength = {200, 50},
+    .deadStrength = {5, 10},
+};
+
+KingKhung::KingKhung() : Primates(kTraits) {}
+
+void KingKhung::link(Rig& rig) {
+  Primates::link(rig);
+  rig.requireStates("arms", kPunches);
+  rig.requireStates("arms", kGuards);
+
+  auto& master = chestRigidBody->object().add<PunchSoundOnHitMaster>();
+  master.punchSound = sound("punch_heavy");
+  master.spacialBlend = 0.5f;
+  for (const std::string_view knuckles : {"knucklesL", "knucklesR"}) {
+    auto& detector = rig.object(knuckles).add<PunchSoundOnHitDetector>();
+    detector.animal = object();
+    detector.ignoredLayers = {Layer::Ground, Layer::Scenery};
+    detector.master = master;
+  }
+}
+
+void KingKhung::processFightState() {
+  constexpr float kHeadFade = 0.2f;
+  if (!trackEnemyOrLeave()) return;
+  if (subStateAs<Fight>() == Fight::Enter) {
+    runInit(kTraits.orders.run.fade, kTraits.orders.run.speed);
+    armState_ = kSwingingArms;
+    headAnimator->crossFade(kTraits.stances.headAtRest(), kHeadFade);
+    setSubstate(Fight::Engage);
+  } else {
+    engage();
+  }
+  voice->processAttackSounds();
+}
+
+void KingKhung::engage() {
+  const float apart = Util::getDistance2D(enemySearcher->position(), motionTarget->position());
+  if (apart < kBraceWithin) balancingFrontOnly();
+  const bool isReady = isUprightWithin(kReadyTilt);
+  if (isReady && apart < kPunchWithin && isTargetOnFloor(kPunchFloor)) {
+    punch();
+  } else if (isReady && apart > kGuardBeyond && apart < kGuardWithin) {
+    holdArms(kGuards[targetLevel()], kGuardSpeed);
+  } else if (apart > kSwingArmsBeyond) {
+    holdArms(kSwingingArms, kTraits.orders.run.speed);
+  }
+}
+
+int KingKhung::targetLevel() const {
+  const float below = enemySearcher->position().y - motionTarget->position().y;
+  return below < 0 ? 0 : below < 1 ? 1 : 2;
+}
+
+void KingKhung::punch() {
+  armsAnimator->speed = 1;
+  const std::string_view wanted = kPunches[targetLevel()];
+  if (wanted == armState_ || !readyforPunchChange()) return;
+  armState_ = wanted;
+  armsAnimator->play(wanted);
+}
+
+void KingKhung::holdArms(std::string_view state, float speed) {
+  armsAnimator->speed = speed;
+  if (std::exchange(armState_, state) != state) armsAnimator->crossFade(state, 1);
+}
+
+bool KingKhung::readyforPunchChange() const {
+  constexpr float kPlayedOut = 0.95f;
+  return std::ranges::count(kPunches, armState_) == 0 || armsAnimator->normalizedTime() > kPlayedOut;
+}
+
+/// Against the recoil of its own punches.
+void KingKhung::balancingFrontOnly() {
+  constexpr float kForce = 2000;
+  constexpr float kSpeed = 10;
+  constexpr float kLargestError = 10;
+  const Object& hips = mainRigidBody->object();
+  const float rate = hips.toLocalDirection(mainRigidBody->angularVelocity()).x;
+  mainRigidBody->addRelativeTorque(kRight * rateCorrection(rate, hips.forward().y * kSpeed, kForce, kLargestError));
+}
+
+}  // namespace tussle

@@ -5,10 +5,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Pictures.h"
-#include "lab/units/Arena.h"
 #include "lab/units/Battle.h"
 #include "lab/units/Formation.h"
 #include "lab/units/Photographer.h"
+#include "lab/units/SandboxBattle.h"
+#include "sandbox/maps/SandBoxMapPersister.h"
+#include "sandbox/maps/ShippedMaps.h"
 #include "shell/settings/GameSettings.h"
 #include "units/framework/targeting/EnemySearcher.h"
 #include "units/framework/targeting/IAnimalInfo.h"
@@ -18,6 +20,7 @@ namespace {
 
 struct Options {
   std::array<std::string, 2> armies;
+  std::string map;
   int seed = 1;
   float seconds = 180;
   float scale = 1;
@@ -60,18 +63,17 @@ std::function<void()> cameraCrew(Scene& scene, const Options& options) {
   };
 }
 
+SandBoxMap mapOf(const Options& options) {
+  if (options.map.empty()) return drawUp(options.armies, options.scale, options.health);
+  const bool isShipped = std::ranges::count(shippedMapNames(), options.map) > 0;
+  return isShipped ? readShippedMapText(options.map) : SandBoxMapPersister::readMap(options.map);
+}
+
 int fight(const Options& options) {
   const int faultsBefore = faultCount();
-  Arena arena(options.seed);
+  SandboxBattle battle(mapOf(options), options.seed);
   if (!options.noGore) GameSettings::setGoreOn();
-  for (const int team : {1, 2}) {
-    const UnitSettings settings{.team = team, .healthMultiplier = options.health, .scale = options.scale};
-    for (const Recruit& recruit : formBlock(options.armies[team - 1], team, options.scale, arena.prefabs())) {
-      arena.place(recruit.prefabIndex, recruit.position, recruit.yaw, settings);
-    }
-  }
-  arena.startBattle();
-  BattleReport report = watchBattle(arena.scene(), options.seconds, cameraCrew(arena.scene(), options));
+  BattleReport report = watchBattle(battle.scene(), options.seconds, cameraCrew(battle.scene(), options));
   report.faults = faultCount() - faultsBefore;
   fmt::print("{}\n", report.toJson());
   return report.faults == 0 ? 0 : 1;
@@ -82,9 +84,10 @@ int fight(const Options& options) {
 Command battleCommand() {
   const auto options = std::make_shared<Options>();
   return {"battle",
-          "Has two blocks of units fight, and prints how it went",
+          "Has two blocks of units, or a map, fight it out in the sandbox, and prints how it went",
           {{"--team1", &options->armies[0], "INDEXxCOUNT, or several with commas between: 8x1,18x4"},
            {"--team2", &options->armies[1], "The same"},
+           {"--map", &options->map, "In place of the teams: a map file, or a shipped map such as prepared/siege"},
            {"--seed", &options->seed, "The same seed gives the same battle"},
            {"--seconds", &options->seconds, "The longest that it may last"},
            {"--scale", &options->scale, "The size of every unit"},

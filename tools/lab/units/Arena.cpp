@@ -36,7 +36,7 @@ void addGround(Object& ground) {
 
 }  // namespace
 
-Arena::FreshStart::FreshStart(int seed) {
+FreshStart::FreshStart(int seed) {
   restartProcessState(seed);
 }
 

@@ -9,6 +9,11 @@ namespace tussle::lab {
 /// Seconds of game time in each frame of the lab: one physics step.
 inline constexpr float kStep = Clock::kDefaultFixedStep;
 
+/// Puts the process state back. As a member it comes before the scene, which must not exist yet.
+struct FreshStart {
+  explicit FreshStart(int seed);
+};
+
 /// Level ground with the game's template table, for trying units out. It starts as a new process would, so the same
 /// seed gives the same run; no other scene may exist.
 ///
@@ -36,11 +41,6 @@ public:
   bool runUntil(const std::function<bool()>& done, float limit);
 
 private:
-  /// Comes before the scene, which must not exist yet when the process state is put back.
-  struct FreshStart {
-    explicit FreshStart(int seed);
-  };
-
   IAnimal& place(const PrefabEntry& entry, const Pose& pose, const UnitSettings& settings);
 
   FreshStart freshStart_;

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "lab/units/Arena.h"
+#include "sandbox/battle/SandboxVictoryChecker.h"
 #include "units/framework/damage/IDamageTakerProcessor.h"
 
 namespace tussle::lab {
@@ -27,6 +28,11 @@ float percentile(std::vector<float>& values, float share) {
 
 double rounded(float value, double precision) {
   return std::round(value * precision) / precision;
+}
+
+int winnerOf(const BattleReport& report, const SandboxVictoryChecker* checker) {
+  if (!checker) return report.survivors[0] == 0 ? 2 : report.survivors[1] == 0 ? 1 : 0;
+  return checker->outcome() == BattleOutcome::Victory ? 1 : checker->outcome() == BattleOutcome::Defeat ? 2 : 0;
 }
 
 /// Follows the health of every unit that has been in the battle, those that join it later too.
@@ -67,13 +73,14 @@ BattleReport watchBattle(Scene& scene, float limit, const std::function<void()>&
   using Timer = std::chrono::steady_clock;
   const int faultsBefore = faultCount();
   const float start = now();
+  const SandboxVictoryChecker* checker = scene.root().findInChildren<SandboxVictoryChecker>();
   BattleReport report;
   Scorekeeper scores;
   std::vector<float> stepMs;
   std::vector<float> gaps;
 
   scores.count(report);
-  for (int step = roundToInt(limit / kStep); step > 0 && report.survivors[0] > 0 && report.survivors[1] > 0; --step) {
+  for (int step = roundToInt(limit / kStep); step > 0 && winnerOf(report, checker) == 0; --step) {
     const Timer::time_point before = Timer::now();
     scene.runFrame(kStep);
     stepMs.push_back(std::chrono::duration<float, std::milli>(Timer::now() - before).count());
@@ -82,8 +89,7 @@ BattleReport watchBattle(Scene& scene, float limit, const std::function<void()>&
     if (afterStep) afterStep();
   }
 
-  const auto [players, enemies] = report.survivors;
-  report.winner = (players > 0) == (enemies > 0) ? 0 : players > 0 ? 1 : 2;
+  report.winner = winnerOf(report, checker);
   report.seconds = now() - start;
   report.faults = faultCount() - faultsBefore;
   report.jointGapP99 = percentile(gaps, 0.99f);

@@ -32,7 +32,8 @@ struct BattleReport {
   std::string toJson() const;
 };
 
-/// Steps a scene whose battle has begun until a side has nobody left or `limit` seconds have passed.
+/// Steps a scene whose battle has begun until it is decided or `limit` seconds have passed. The sandbox's victory
+/// checker decides where the scene has one; elsewhere a side loses when it has nobody left.
 /// `afterStep` is not timed.
 BattleReport watchBattle(Scene& scene, float limit, const std::function<void()>& afterStep = {});
 

@@ -6,7 +6,11 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/TemplateTable.h"
 #include "content/models/Models.h"
+#include "sandbox/maps/MapSettings.h"
+#include "sandbox/maps/MapUnitRecordUtil.h"
+#include "sandbox/world/LandscapeMapManager.h"
 
 namespace tussle::lab {
 namespace {
@@ -36,27 +40,38 @@ Company parseCompany(const std::string& text, const PrefabsManager& prefabs) {
   return {entry, count};
 }
 
-}  // namespace
-
-std::vector<Recruit> formBlock(const std::string& army, int team, float scale, const PrefabsManager& prefabs) {
+void addBlock(SandBoxMap& map, const std::string& army, const UnitSettings& settings, const PrefabsManager& prefabs) {
+  const int team = settings.team;
+  const int landscape = map.getProp(MapSettings::kLandscape);
   const Quat facing = fromYaw(team == 1 ? 0 : 180);
-  std::vector<Recruit> recruits;
+  if (army.empty()) throw std::invalid_argument(fmt::format("Team {} has no army", team));
   float depth = kNoMansLand;
   std::istringstream companies(army);
   for (std::string text; std::getline(companies, text, ',');) {
     const auto [entry, count] = parseCompany(text, prefabs);
-    const Vec3 room = (modelMesh(entry->model)->bounds.size() + kElbowRoom) * scale;
+    const Vec3 room = (modelMesh(entry->model)->bounds.size() + kElbowRoom) * settings.scale;
     const int files = std::min(count, static_cast<int>(std::ceil(std::sqrt(2.f * count * room.z / room.x))));
     for (int i = 0; i < count; ++i) {
       const int rank = i / files;
       const int inRank = std::min(files, count - rank * files);
       const Vec3 place{(i % files - (inRank - 1) / 2.f) * room.x, 0, -depth - (rank + 0.5f) * room.z};
-      recruits.push_back({entry->index, team, facing * place, team == 1 ? 0.f : 180.f});
+      Vec3 position = facing * place;
+      position.y = groundHeight(landscape, {position.x, position.z});
+      MapUnitRecordUtil::setUnitSettings(map.animals.emplace_back(entry->index, position, facing, team), settings);
     }
     depth += ((count - 1) / files + 1) * room.z;
   }
-  if (recruits.empty()) throw std::invalid_argument(fmt::format("Team {} has no army", team));
-  return recruits;
+}
+
+}  // namespace
+
+SandBoxMap drawUp(const std::array<std::string, 2>& armies, float scale, float healthMultiplier) {
+  const PrefabsManager prefabs(templateTable());
+  SandBoxMap map;
+  for (const int team : {1, 2}) {
+    addBlock(map, armies[team - 1], {.team = team, .healthMultiplier = healthMultiplier, .scale = scale}, prefabs);
+  }
+  return map;
 }
 
 }  // namespace tussle::lab

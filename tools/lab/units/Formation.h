@@ -1,21 +1,14 @@
 #pragma once
 
+#include <array>
 #include <string>
-#include <vector>
 
-#include "units/framework/core/PrefabsManager.h"
+#include "sandbox/maps/SandBoxMap.h"
 
 namespace tussle::lab {
 
-struct Recruit {
-  int prefabIndex = 0;
-  int team = 1;
-  Vec3 position{0};
-  float yaw = 0;
-};
-
-/// Draws up an army such as "8x1,18x4" (index x count, front rank first) in a block that faces the origin: team 1 on
-/// the side of -z and any other on that of +z. Throws when the text is wrong or names no unit.
-std::vector<Recruit> formBlock(const std::string& army, int team, float scale, const PrefabsManager& prefabs);
+/// A map of two blocks that face each other across the origin, team 1 on the side of -z. An army reads "8x1,18x4":
+/// index x count, front rank first. Throws when one is wrong or names no unit.
+SandBoxMap drawUp(const std::array<std::string, 2>& armies, float scale = 1, float healthMultiplier = 1);
 
 }  // namespace tussle::lab

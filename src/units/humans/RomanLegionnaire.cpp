@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "shell/Util.h"
+#include "engine/render/MeshRenderer.h"
 #include "units/framework/damage/IDamageTakerProcessor.h"
 #include "units/framework/kit/Rig.h"
 #include "units/humans/HumanTraits.h"
@@ -40,7 +40,7 @@ constexpr float kScatter = 0.25f / 15;
 /// Kilograms above which he throws at an enemy's nearest part instead of its middle.
 constexpr float kBigEnemyMass = 300;
 
-constexpr float kSwordDamage = 16;
+constexpr float kSwordDamage = 22;
 constexpr float kStrikeWithin = 1.5f;
 constexpr float kChargeBeyond = 2.5f;
 /// A target further below his head than this is always chopped at.
@@ -122,7 +122,8 @@ void RomanLegionnaire::extraStartProcessing() {
 }
 
 void RomanLegionnaire::onHurt(float) {
-  if (shield && damageProcessorScript->health < kShakenHealth && gameRandom().chance(kShieldLossChance)) shield->detach();
+  if (shield && damageProcessorScript->health < kShakenHealth && gameRandom().chance(kShieldLossChance))
+    shield->detach();
 }
 
 void RomanLegionnaire::onDeath() {
@@ -187,7 +188,9 @@ Routine RomanLegionnaire::throwSpear(float waitTime, Ref<Object> target) {
   const RandomRange scatter{-kScatter * range, kScatter * range};
   const Vec3 aim = normalized(target->position() + Vec3{scatter.draw(), scatter.draw(), scatter.draw()} - from);
   const float lift = range / kSpearSpeed * kGravity / 2;
-  tussle::throwSpear(*this, {from, lookRotation(aim)}, aim * kSpearSpeed + kUp * lift, kSpearDamage * damageMultiplier);
+  const auto& spear = tussle::throwSpear(*this, {from, lookRotation(aim)}, aim * kSpearSpeed + kUp * lift,
+                                         kSpearDamage * damageMultiplier);
+  spear.object().findInChildren<MeshRenderer>()->material = spearInHand->get<MeshRenderer>().material;
   spearInHand->setActive(false);
 }
 

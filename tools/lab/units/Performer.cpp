@@ -15,6 +15,9 @@ constexpr Vec3 kDestination{0, 0, -30};
 /// Far enough for a charge or a shot.
 constexpr Vec3 kDummyPlace{1, 0, 22};
 
+/// Of the rate at which a body of its height would topple by itself.
+constexpr float kShove = 0.6f;
+
 }  // namespace
 
 Performer::Performer(const Casting& casting)
@@ -53,7 +56,7 @@ std::vector<float> Performer::targetHeights() const {
 
 void Performer::shove() {
   const Vec3 spin =
-      horizontal(animal->forwardDirection()) * (1.5f * std::sqrt(kGravity / std::max(placedHeight_, 0.5f)));
+      horizontal(animal->forwardDirection()) * (kShove * std::sqrt(kGravity / std::max(placedHeight_, 0.5f)));
   const Vec3 pivot = horizontal(mainBody->position());
   for (RigidBody* body : bodies()) {
     body->setVelocity(cross(spin, body->worldCenterOfMass() - pivot));

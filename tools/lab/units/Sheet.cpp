@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Lighting.h"
 #include "lab/units/Performer.h"
 #include "shell/Util.h"
 #include "shell/settings/GameSettings.h"
@@ -73,21 +74,21 @@ struct Strip {
 };
 
 constexpr Strip kStrips[]{
-    {"walk", 0.14f, 1, [](Performer& unit, const Take&, float) { return travel(unit, false); }},
-    {"run", 0.08f, 1, [](Performer& unit, const Take&, float) { return travel(unit, true); }},
-    {"attack", 0.12f, 1.2f,
+    {"walk", 0.14f, 1.12f, [](Performer& unit, const Take&, float) { return travel(unit, false); }},
+    {"run", 0.08f, 1.12f, [](Performer& unit, const Take&, float) { return travel(unit, true); }},
+    {"attack", 0.12f, 1.3f,
      [](Performer& unit, const Take& take, float start) {
        startFight(unit, take);
        unit.arena.run(std::max(0.f, start - now()));
        return 0.f;
      }},
-    {"getUp", 0.6f, 1.1f,
+    {"getUp", 0.6f, 1.15f,
      [](Performer& unit, const Take&, float) {
        unit.arena.run(1);
        unit.arena.runUntil([&] { return unit.shove(), unit.uprightness() < 0.3f; }, 3);
        return 0.f;
      }},
-    {"die", 0.4f, 1.1f,
+    {"die", 0.5f, 1.15f,
      [](Performer& unit, const Take&, float) {
        unit.arena.run(1);
        unit.animal->kill();
@@ -110,6 +111,8 @@ void film(Image& sheet, int firstRow, int rows, const Strip& strip, const Take& 
   const float turn = strip.prepare(unit, take, blowTime - kFramesBeforeBlow * interval);
   Viewpoint viewpoint = take.options.viewpoint;
   viewpoint.yaw += turn;
+  Object& sun = SunLight::oneIn(unit.arena.scene())->object();
+  sun.setRotation(fromYaw(turn) * sun.rotation());
   for (int frame = 0; frame < rows * kColumns; ++frame) {
     const Vec3 body = unit.mainBody->position();
     const Vec3 centre = horizontal(body) + fromYaw(turn) * offset + kUp * std::max(0.f, body.y - 1.3f * height);

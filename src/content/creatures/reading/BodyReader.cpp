@@ -37,7 +37,7 @@ JointGroup readGroup(const Value& value) {
                                    {"tail", Tail},
                                    {"head", Head},
                                    {"neck", Neck},
-{"wings", Wings},
+                                   {"wings", Wings},
                                    {"jaw", Jaw}});
 }
 

@@ -96,7 +96,8 @@ void Quadripeds::balancing(const FixedBalancing& sideways, const FixedBalancing&
 void Quadripeds::direction(const Steering& steering, float turnBalancing) {
   const Vec3 target = mainRigidBody->object().toLocalPoint(motionTargetEffective->position());
   const float rate = mainRigidBody->angularVelocity().y;
-  mainRigidBody->addRelativeTorque({0, 0, rateCorrection(rate, bearing(target.y, target.x) * steering.speed, steering.force)});
+  mainRigidBody->addRelativeTorque(
+      {0, 0, rateCorrection(rate, bearing(target.y, target.x) * steering.speed, steering.force)});
   if (std::abs(rate) <= kFastTurn) return;
   const FixedBalancing brace{turnBalancing * steering.speed, kTurnBalancingSpeed * steering.speed};
   balancing(brace, brace);

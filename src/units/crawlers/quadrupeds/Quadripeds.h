@@ -40,9 +40,9 @@ struct QuadripedLocomotion {
   bool leansIntoRun = true;
 };
 
-/// The heavy four-legged chargers. Their spine bodies lie along x with z up: the back spine has +x forward and +y to the
-/// right, and the front spine is turned half round z. The back spine is balanced and steered, and the front one driven.
-/// The fight is a charge; a type adds its head attack. An override of `link` calls this one's.
+/// The heavy four-legged chargers. Their spine bodies lie along x with z up: the back spine has +x forward and +y to
+/// the right, and the front spine is turned half round z. The back spine is balanced and steered, and the front one
+/// driven. The fight is a charge; a type adds its head attack. An override of `link` calls this one's.
 class Quadripeds : public RagdollAnimal {
 public:
   void link(Rig& rig) override;

@@ -6,8 +6,9 @@
 namespace tussle {
 namespace {
 
-constexpr DeathMass kDeathMasses[]{{"backSpine", 3},     {"frontSpine", 2},     {"head", 0.5f},       {"backTibia*", 0.5f},
-                                   {"backFibula*", 0.5f}, {"frontTibia*", 0.5f}, {"frontFibula*", 0.5f}};
+constexpr DeathMass kDeathMasses[]{{"backSpine", 3},      {"frontSpine", 2},     {"head", 0.5f},
+                                   {"backTibia*", 0.5f},  {"backFibula*", 0.5f}, {"frontTibia*", 0.5f},
+                                   {"frontFibula*", 0.5f}};
 
 constexpr UnitTraits kTraits = [] {
   constexpr Pace kWalk{.speed = 2};
@@ -88,7 +89,8 @@ void WaterBuffalo::headAttack(float distance) {
   } else if (nextHeadAttack_.isOver()) {
     nextHeadAttack_.start(kButtPeriod.draw());
     headAnimator->crossFade(gameRandom().pick(kButts), kButtFade);
-    for (const JointGroup group : {JointGroup::Neck, JointGroup::Head}) jointStrengthControl->stiffenGroup(group, kButtStrength);
+    for (const JointGroup group : {JointGroup::Neck, JointGroup::Head})
+      jointStrengthControl->stiffenGroup(group, kButtStrength);
   }
 }
 

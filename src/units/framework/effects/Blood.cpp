@@ -19,6 +19,7 @@ namespace {
 
 /// Metres across, before a stain's own draw.
 constexpr float kStainSize = 0.42f;
+constexpr SpriteShape kStainShapes[]{SpriteShape::Splat, SpriteShape::Pool, SpriteShape::Pool};
 constexpr float kStainLife = 7;
 constexpr float kStainSpreadTime = 0.15f;
 
@@ -65,7 +66,7 @@ Object& addEffectObject(std::string name, const Pose& pose, float scale, Object&
 
 void stain(BloodType type, const Vec3& ground, float scale, float life, Object& parent) {
   Object& mark = addEffectObject("Blood", {ground + kUp * kBloodLift, anyYaw()}, scale, parent);
-  Decal& decal = mark.add<Decal>(SpriteShape::Splat, stainInk(type), kStainSize);
+  Decal& decal = mark.add<Decal>(effectsRandom().pick(kStainShapes), stainInk(type), kStainSize);
   decal.spreadTime = kStainSpreadTime;
   decal.lifetime = life;
   destroyAfter(mark, life);

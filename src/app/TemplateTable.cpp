@@ -8,6 +8,7 @@
 #include "units/dinosaurs/DinosaurPrefabs.h"
 #include "units/humans/HumanPrefabs.h"
 #include "units/primates/PrimatePrefabs.h"
+#include "weapons/WeaponPrefabs.h"
 
 namespace tussle {
 namespace {
@@ -22,7 +23,7 @@ constexpr FamilyTable kFamilies[]{
     {"blocks", blockPrefabs},       {"landscape items", landscapeItemPrefabs},
     {"dinosaurs", dinosaurPrefabs}, {"humans", humanPrefabs},
     {"primates", primatePrefabs},   {"beasts", beastPrefabs},
-    {"crawlers", crawlerPrefabs},   {"bodies", bodyPrefabs},
+    {"crawlers", crawlerPrefabs}, {"weapons", weaponPrefabs},   {"bodies", bodyPrefabs},
     {"bodyParts", bodyPartPrefabs},
 };
 

@@ -14,6 +14,7 @@
 #include "units/framework/sounds/SoundOnEnable.h"
 #include "units/framework/weapons/IAttachedWeapon.h"
 #include "units/framework/weapons/IWeapon.h"
+#include "weapons/common/LooseThings.h"
 
 namespace tussle {
 namespace {
@@ -73,6 +74,7 @@ void SandboxMainScript::restoreProps() {
 
 void SandboxMainScript::clearCurrentMap() {
   placedThings->clear();
+  clearLooseThings();
 }
 
 void SandboxMainScript::updateWindEffect() {

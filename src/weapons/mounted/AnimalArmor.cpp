@@ -1,0 +1,17 @@
+#include "weapons/mounted/AnimalArmor.h"
+
+#include "content/models/Models.h"
+#include "engine/physics/Collider.h"
+#include "weapons/common/WeaponLooks.h"
+
+namespace tussle {
+
+void AnimalArmor::build(Object& root, std::string_view model) {
+  const Bounds& bounds = modelMesh(model)->bounds;
+  root.add<AnimalArmor>().addOutline(root, bounds.size(), bounds.center());
+  Object& plate = addModel(root, model);
+  plate.setLayer(Layer::Shield);
+  plate.add<BoxCollider>(bounds.size(), bounds.center());
+}
+
+}  // namespace tussle

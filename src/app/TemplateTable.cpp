@@ -23,8 +23,8 @@ constexpr FamilyTable kFamilies[]{
     {"blocks", blockPrefabs},       {"landscape items", landscapeItemPrefabs},
     {"dinosaurs", dinosaurPrefabs}, {"humans", humanPrefabs},
     {"primates", primatePrefabs},   {"beasts", beastPrefabs},
-    {"crawlers", crawlerPrefabs}, {"weapons", weaponPrefabs},   {"bodies", bodyPrefabs},
-    {"bodyParts", bodyPartPrefabs},
+    {"crawlers", crawlerPrefabs},   {"weapons", weaponPrefabs},
+    {"bodies", bodyPrefabs},        {"bodyParts", bodyPartPrefabs},
 };
 
 }  // namespace

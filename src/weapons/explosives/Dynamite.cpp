@@ -27,7 +27,11 @@ ParticleEffect fuseSparks() {
            .gravity = 4,
            .young = {Color::hex(0xffe08a), 0.5f},
            .stretch = 0.04f},
-          {.shape = SpriteShape::Star, .rate = 20, .life = {0.07f}, .size = {0.14f, 0.24f}, .young = {Color::hex(0xffd060), 0.5f}}};
+          {.shape = SpriteShape::Star,
+           .rate = 20,
+           .life = {0.07f},
+           .size = {0.14f, 0.24f},
+           .young = {Color::hex(0xffd060), 0.5f}}};
 }
 
 }  // namespace

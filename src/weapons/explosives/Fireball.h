@@ -4,7 +4,8 @@
 
 namespace tussle {
 
-/// The look of a blast, from when its object wakes: fire, smoke and a flash, and near the ground dust and a scorch mark.
+/// The look of a blast, from when its object wakes: fire, smoke and a flash, and near the ground dust and a scorch
+/// mark.
 class Fireball final : public Component {
 public:
   /// The metres that the blast reaches at scale 1, and the seconds after which all must have faded.

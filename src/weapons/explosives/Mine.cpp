@@ -27,7 +27,8 @@ void build(Object& root) {
 }  // namespace
 
 PrefabEntry Mine::prefab() {
-  return {.name = "mine", .title = "Land Mine", .price = 15, .height = 0.2f, .model = std::string(kModel), .build = build};
+  return {
+      .name = "mine", .title = "Land Mine", .price = 15, .height = 0.2f, .model = std::string(kModel), .build = build};
 }
 
 void Mine::start() {

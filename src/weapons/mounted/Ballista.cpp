@@ -92,7 +92,8 @@ void Ballista::process() {
 
   const Vec3 target = getTargetPoint();
   aimAt(target);
-  if (!startDelay_.isOver() || !reload_.isOver() || !ballistaAnimator_->isPlaying("Idle") || !hasClearShot(target)) return;
+  if (!startDelay_.isOver() || !reload_.isOver() || !ballistaAnimator_->isPlaying("Idle") || !hasClearShot(target))
+    return;
   reload_.start(kReloadTime.draw());
   ballistaAnimator_->play("Shoot");
   Util::playOneOf(sound("ballista"), position(), 1, 0.8f, "ballista", 0.04f * gameClock.timeScale);
@@ -120,7 +121,8 @@ Vec3 Ballista::getTargetPoint() const {
 void Ballista::looseBolt() const {
   if (!animalScript || !animalScript->isAlive()) return;
   const Vec3 from = boltCreator_->position();
-  BallistaBolt::fire({from, lookRotation(getTargetPoint() - from)}, scale1D(), *animalScript, kDamage * damageMultiplier);
+  BallistaBolt::fire({from, lookRotation(getTargetPoint() - from)}, scale1D(), *animalScript,
+                     kDamage * damageMultiplier);
 }
 
 }  // namespace tussle

@@ -1,0 +1,146 @@
+#include "lab/WeaponCommand.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Pictures.h"
+#include "lab/units/Photographer.h"
+#include "lab/weapons/Range.h"
+#include "shell/settings/GameSettings.h"
+#include "units/framework/props/AnimalStats.h"
+#include "weapons/explosives/Mine.h"
+#include "weapons/explosives/Poojectile.h"
+
+namespace tussle::lab {
+namespace {
+
+constexpr int kLegionnaire = 33;
+constexpr int kDynamite = 4001;
+
+struct Options {
+  std::string subject;
+  std::string out;
+  int host = 8;
+  std::string body;
+  int enemies = 10;
+  float range = 24;
+  float from = 0;
+  float every = 0.25f;
+  float zoom = 1;
+  Viewpoint viewpoint{.yaw = -70, .pitch = 14, .fieldOfView = 30};
+};
+
+/// Each of these sets its scene, starts it, and answers what to look at.
+using Stage = Bounds (*)(Arena&, const Options&);
+
+Bounds stagePart(Arena& arena, const Options& options) {
+  IAnimal& host = arena.place(options.host, {});
+  mount(host, std::stoi(options.subject), kUp, options.body);
+  placeCrowd(arena, kLegionnaire, options.enemies, kForward * options.range);
+  arena.startBattle();
+  return {{-2, 0, -3}, {2, skinBounds(host.object()).max.y + 1, options.range + 1}};
+}
+
+Bounds stageWall(Arena& arena, const Options& options) {
+  placeWall(arena, {0, 0, -2.5f}, 7, 3);
+  placeCrowd(arena, kLegionnaire, options.enemies, kForward * 2.5f);
+  mount(arena.place(kLegionnaire, {}), kDynamite, kForward);
+  arena.startBattle();
+  return {{-5, 0, -9}, {5, 6, 9}};
+}
+
+Bounds stageMines(Arena& arena, const Options&) {
+  for (int i = 1; i <= 3; ++i) {
+    placeMine(kForward * (5.f * i));
+    arena.place(kLegionnaire, {1, 0, 5.f * i + 1});
+  }
+  placeMine(kUp * 0.01f).detonateMine();
+  return {{-3, 0, -3}, {3, 5, 18}};
+}
+
+/// Has a gun on the rig shoot at the middle one of a row of soldiers, as often as it is told.
+template <class Trigger>
+Bounds stageRig(Arena& arena, const Options& options, const GunRig& rig, float period, Trigger pull) {
+  constexpr int kShots = 40;
+  const Ref<Object> target = placeCrowd(arena, kLegionnaire, 3, kForward * options.range)[1]->getHeightReference();
+  for (int shot = 0; shot < kShots; ++shot) rig.holder.animal->after(seconds(period * shot), [=] { pull(*target); });
+  return {{-1, 0, -1}, {1, 3, options.range + 2}};
+}
+
+Bounds stageShotgun(Arena& arena, const Options& options) {
+  const GunRig rig(arena);
+  const Ref gun = Shotgun::addTo(*rig.hand, rig.holder);
+  return stageRig(arena, options, rig, 1, [gun](Object& target) { gun->shoot(target.position()); });
+}
+
+Bounds stageRifle(Arena& arena, const Options& options) {
+  const GunRig rig(arena);
+  const Ref gun = MachineGun::addTo(*rig.hand, rig.holder);
+  return stageRig(arena, options, rig, 0.15f, [gun](Object& target) { gun->shoot(target); });
+}
+
+Bounds stageDung(Arena& arena, const Options& options) {
+  const GunRig rig(arena);
+  return stageRig(arena, options, rig, 2, [rig](Object& target) {
+    Poojectile::addTo(*rig.hand).launch(*rig.holder.animal, normalized(target.position()) * 14.f + kUp * 2.f);
+  });
+}
+
+Stage stageOf(const std::string& subject) {
+  constexpr std::pair<std::string_view, Stage> kStages[]{{"wall", stageWall},
+                                                         {"mines", stageMines},
+                                                         {"shotgun", stageShotgun},
+                                                         {"rifle", stageRifle},
+                                                         {"dung", stageDung}};
+  for (const auto& [name, stage] : kStages) {
+    if (name == subject) return stage;
+  }
+  if (subject.empty() || subject.size() > 4 || subject.find_first_not_of("0123456789") != std::string::npos) {
+    throw std::invalid_argument(fmt::format("'{}' is neither a part's index nor a scene", subject));
+  }
+  return stagePart;
+}
+
+int film(const Options& options) {
+  constexpr int kColumns = 3;
+  constexpr int kRows = 4;
+  constexpr int kWidth = 600;
+  constexpr int kHeight = 330;
+  const int faultsBefore = faultCount();
+  Arena arena;
+  GameSettings::setGoreOn();
+  AnimalStats::showAnimalHP = false;
+  const Bounds stage = stageOf(options.subject)(arena, options);
+  const Bounds view = Bounds::around(stage.center(), stage.size() / (2 * options.zoom));
+
+  arena.run(options.from);
+  Image sheet(kColumns * kWidth, kRows * kHeight);
+  for (int frame = 0; frame < kColumns * kRows; ++frame) {
+    sheet.paste(photograph(arena.scene(), view, options.viewpoint, kWidth - 1, kHeight - 1), frame % kColumns * kWidth,
+                frame / kColumns * kHeight);
+    arena.run(options.every);
+  }
+  savePicture(options.out, sheet);
+  return faultCount() == faultsBefore ? 0 : 1;
+}
+
+}  // namespace
+
+Command weaponCommand() {
+  const auto options = std::make_shared<Options>();
+  return {"weapon",
+          "Draws a film strip of a weapon at work on legionnaires",
+          {{"SUBJECT", &options->subject, "A part's index, or one of wall, mines, shotgun, rifle and dung"},
+           {"OUT", &options->out, "The picture to write"},
+           {"--host", &options->host, "The index of the unit that carries the part"},
+           {"--body", &options->body, "The name of the body that it goes on top of"},
+           {"--enemies", &options->enemies, "How many"},
+           {"--range", &options->range, "Metres to them"},
+           {"--from", &options->from, "Seconds before the first picture"},
+           {"--every", &options->every, "Seconds between pictures"},
+           {"--zoom", &options->zoom, "Above 1 is closer"},
+           {"--yaw", &options->viewpoint.yaw, "Degrees: -90 is from the right, 0 from behind"}},
+          [options] { return film(*options); }};
+}
+
+}  // namespace tussle::lab

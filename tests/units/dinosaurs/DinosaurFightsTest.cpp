@@ -1,6 +1,5 @@
 #include "lab/units/Arena.h"
 #include "lab/units/Battle.h"
-#include "lab/units/Formation.h"
 #include "support/TestSupport.h"
 #include "units/dinosaurs/Brachiosaurus.h"
 #include "units/dinosaurs/TRex.h"
@@ -27,12 +26,11 @@ bool isIn(const Ref<IAnimal>& animal, State state) {
   return animal && animal->mode == AIMode::FIGHT && animal->subState == static_cast<int>(state);
 }
 
-std::set<int> statesSeen(int unit, const std::string& enemies, int seed) {
+std::set<int> statesSeen(int unit, int enemy, int count, int seed) {
   lab::Arena arena(seed);
   arena.place(unit, {0, 0, -10});
-  for (const lab::Recruit& recruit : lab::formBlock(enemies, 2, 1, arena.prefabs())) {
-    arena.place(recruit.prefabIndex, recruit.position, recruit.yaw, {.team = 2, .damageMultiplier = 0.2f});
-  }
+  for (int i = 0; i < count; ++i)
+    arena.place(enemy, {i - count / 2, 0, 10}, 180, {.team = 2, .damageMultiplier = 0.2f});
   arena.startBattle();
   return lab::watchBattle(arena.scene(), 40).fightStates[unit];
 }
@@ -44,26 +42,28 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
   using Giant = Brachiosaurus::Fight;
   struct Case {
     int unit;
-    std::string enemies;
+    int enemy;
+    int count;
     std::set<int> used;
     std::set<int> unused;
   };
   const Case cases[]{
-      {kTRex, "18x8", states(Rex::ShakeToDeath, Rex::Crush, Rex::BodySlam), states(Rex::Swing, Rex::HoldAndShake)},
-      {kTRex, "9x1", states(Rex::Swing, Rex::HoldAndShake), states(Rex::ShakeToDeath, Rex::Crush, Rex::BodySlam)},
-      {kTriceratops, "9x1", states(Trike::BackOff, Trike::ThrowUp, Trike::SideSwing, Trike::Bulldoze), {}},
-      {kRaptor, "9x1", states(Raptor::Flank, Raptor::Crouch, Raptor::Leap, Raptor::Latched), {}},
-      {kBrachiosaurus, "18x4", states(Giant::RearUp, Giant::Stomp), states(Giant::NeckSwing)},
-      {kBrachiosaurus, "73x1", states(Giant::Kick, Giant::NeckSwing), states(Giant::Stomp)},
+      {kTRex, kRaptor, 8, states(Rex::ShakeToDeath, Rex::Crush, Rex::BodySlam), states(Rex::Swing, Rex::HoldAndShake)},
+      {kTRex, kTriceratops, 1, states(Rex::Swing, Rex::HoldAndShake),
+       states(Rex::ShakeToDeath, Rex::Crush, Rex::BodySlam)},
+      {kTriceratops, kTriceratops, 1, states(Trike::BackOff, Trike::ThrowUp, Trike::SideSwing, Trike::Bulldoze), {}},
+      {kRaptor, kTriceratops, 1, states(Raptor::Flank, Raptor::Crouch, Raptor::Leap, Raptor::Latched), {}},
+      {kBrachiosaurus, kRaptor, 4, states(Giant::RearUp, Giant::Stomp), states(Giant::NeckSwing)},
+      {kBrachiosaurus, kBrachiosaurus, 1, states(Giant::Kick, Giant::NeckSwing), states(Giant::Stomp)},
   };
   constexpr int kMostSeeds = 8;
-  for (const auto& [unit, enemies, used, unused] : cases) {
+  for (const auto& [unit, enemy, count, used, unused] : cases) {
     std::set<int> seen;
     for (int seed = 1; seed <= kMostSeeds && !std::ranges::includes(seen, used); ++seed) {
-      seen.merge(statesSeen(unit, enemies, seed));
+      seen.merge(statesSeen(unit, enemy, count, seed));
     }
-    EXPECT_THAT(seen, testing::IsSupersetOf(used)) << unit << " against " << enemies;
-    for (const int state : unused) EXPECT_FALSE(seen.contains(state)) << unit << " against " << enemies;
+    EXPECT_THAT(seen, testing::IsSupersetOf(used)) << unit << " against " << enemy;
+    for (const int state : unused) EXPECT_FALSE(seen.contains(state)) << unit << " against " << enemy;
   }
 }
 

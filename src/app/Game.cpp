@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/menu/MenuScenes.h"
+#include "app/sandbox/SandboxScene.h"
 #include "content/interface/InterfaceContent.h"
 #include "engine/core/Folders.h"
 #include "engine/storage/Preferences.h"
@@ -19,6 +20,7 @@ Game::Game() {
 
   director.define(kLogoScene, logoScene());
   director.define(kMainMenuScene, mainMenuScene(std::move(problems)));
+  director.define(kSandboxScene, sandboxScene());
   director.load(kLogoScene);
 }
 

@@ -20,7 +20,6 @@ namespace tussle {
 namespace {
 
 constexpr int kFirstLandscape = 1;
-constexpr int kUsualOpponent = 2;
 /// Seconds in which restored units have surely started.
 constexpr float kStatsDelayAfterRestore = 0.1f;
 

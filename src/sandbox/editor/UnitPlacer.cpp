@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/input/Input.h"
 #include "sandbox/SandboxMainScript.h"
 #include "sandbox/blocks/BlockPrefabs.h"
@@ -98,6 +99,13 @@ std::optional<UnitPlacer::Placement> UnitPlacer::aim(const Ray& ray) const {
   return placement;
 }
 
+void UnitPlacer::flashPreview() {
+  const std::optional<Placement> placement = aim(rayThrough(screenSize() / 2.f));
+  if (!placement) return;
+  unitHighlightScript->showAt(placement->pose, unitScale);
+  ghostStaysUntil_ = now() + kGhostLinger;
+}
+
 void UnitPlacer::creating(const Ray& ray) {
   if (const std::optional<Placement> placement = aim(ray)) startRoutine(placeUnit(kPlacementDelay, *placement));
 }
@@ -135,7 +143,8 @@ void UnitPlacer::createThing(const Pose& pose) {
   using namespace MapUnitRecordUtil;
   const PrefabKind kind = prefabKindOf(unitPrefabIndex_);
   MapUnitRecord record(unitPrefabIndex_, pose.position, pose.rotation, mainScript->selectedTeam);
-  if (kind == PrefabKind::Unit) setUnitSettings(record, {.team = mainScript->selectedTeam});
+  unitProperties.team = mainScript->selectedTeam;
+  if (kind == PrefabKind::Unit) setUnitSettings(record, unitProperties);
   if (kind == PrefabKind::Block) {
     setIsStatic(record, placesStaticBlocks);
     spawnerProperties.team = mainScript->selectedTeam;

@@ -41,6 +41,8 @@ public:
   float unitScale = 1;
   /// Blocks become part of the fixed world in battle.
   bool placesStaticBlocks = false;
+  /// For the next unit, but for its team and its scale.
+  UnitSettings unitProperties;
   /// For the next spawner, which takes the selected team in place of this one.
   SpawnerSettings spawnerProperties;
   bool deleteMode = false;
@@ -53,6 +55,9 @@ public:
   void setUnitPrefabs(TemplateUnpacker& unpacker);
   /// 0 before the first choice.
   int getPrefabIndex() const { return unitPrefabIndex_; }
+
+  /// Shows the ghost in the middle of the view for a moment.
+  void flashPreview();
 
   /// What a tap does, given the ray through it.
   void creating(const Ray& ray);

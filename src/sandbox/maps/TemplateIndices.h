@@ -10,5 +10,6 @@ inline constexpr int kTwoWayGateIndex = 1107;
 
 /// The team of the player. Every other is an enemy of it.
 inline constexpr int kPlayerTeam = 1;
+inline constexpr int kUsualOpponent = 2;
 
 }  // namespace tussle

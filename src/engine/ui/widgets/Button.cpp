@@ -1,6 +1,7 @@
 #include "engine/ui/widgets/Button.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/paint/Skin.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Panel.h"
@@ -43,6 +44,15 @@ Button& Button::inset(float points) {
 
 Button& Button::onPress(std::function<void()> listener) {
   pressed_.add(std::move(listener));
+  return *this;
+}
+
+Button& Button::onClick(std::function<void()> listener) {
+  return onPress([this] { canvas().playClick(); }).onPress(std::move(listener));
+}
+
+Button& Button::select(bool selected) {
+  if (selected != isSelected()) animator().play(selected ? kSelected : kInit);
   return *this;
 }
 

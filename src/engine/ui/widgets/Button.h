@@ -21,6 +21,10 @@ public:
   /// Padding that keeps clear of the lip along its lower edge.
   Button& inset(float points);
   Button& onPress(std::function<void()> listener);
+  /// The same with the canvas's click, for a button that has no behaviour to play one.
+  Button& onClick(std::function<void()> listener);
+  /// Plays `kSelected` or `kInit`.
+  Button& select(bool selected);
 
   /// Made on first use.
   Animator& animator();

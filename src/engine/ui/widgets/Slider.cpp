@@ -44,6 +44,10 @@ Slider::Slider(float min, float max) : min_(min), max_(max) {
   layout.minSize = {180, theme::kTouchSize};
 }
 
+float Slider::accept(float value) {
+  return glm::clamp(step_ > 0 ? std::round(value / step_) * step_ : value, min_, max_);
+}
+
 Vec2 Slider::knobAt(float share) const {
   const Vec2 size = rect().size();
   const Vec2 travel = size.y > size.x ? Vec2(0, kKnobSize - size.y) : Vec2(size.x - kKnobSize, 0);

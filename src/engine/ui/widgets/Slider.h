@@ -25,6 +25,8 @@ class Slider final : public ValueControl<Slider, float> {
 public:
   Slider(float min, float max);
 
+  /// Its value is then a multiple of this.
+  Slider& step(float size) { return set(step_, size); }
   /// The knob's centre at that share of the range.
   Vec2 knobAt(float share) const;
 
@@ -32,11 +34,12 @@ public:
   void onDrag(const PointerEvent& event) override;
 
 private:
-  float accept(float value) override { return glm::clamp(value, min_, max_); }
+  float accept(float value) override;
   void paint(Painter& painter) override;
 
   float min_;
   float max_;
+  float step_ = 0;
 };
 
 }  // namespace tussle

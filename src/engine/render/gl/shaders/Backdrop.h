@@ -132,7 +132,7 @@ in vec4 vColour;
 out vec4 pixel;
 uniform sampler2D picture;
 
-void main() { pixel = vColour * texture(picture, vUv); }
+void main() { pixel = vColour * texture(picture, vUv, -0.7); }  // The bias keeps shrunken pictures crisp.
 )glsl";
 
 }  // namespace tussle::gl

@@ -1,0 +1,76 @@
+// The menu of the map's files, and its pop-ups.
+#include "app/sandbox/SandboxScreen.h"
+#include "sandbox/editor/EditorCommands.h"
+#include "sandbox/files/MapFileScreens.h"
+
+namespace tussle {
+namespace {
+
+constexpr float kPlateHeight = 112;
+
+SaveMapPopUp& addSavePopUp(const SandboxScreen& ui) {
+  PopUp& popUp = ui.screen.popUp("saveAs", "maps.saveAs").closable();
+  auto& saver = popUp.add<SaveMapPopUp>(ui.sandbox.mainScript);
+  popUp.body().label("maps.name").textAlign(Align::Start);
+  saver.input = popUp.body().field("name").width(0).placeholder("maps.namePlaceholder");
+  popUp.footer().button("ok", "common.save", "save").tone(Tone::Green).onClick([&saver] { saver.saveMapAs(); });
+
+  PopUp& warning = ui.addMessage("nameExists", "maps.overwriteTitle", "warning", "maps.overwriteText");
+  warning.dismissButton("cancel", "common.cancel");
+  warning.footer().button("overwrite", "maps.overwrite").tone(Tone::Red).onClick([&saver] { saver.saveMapConfirm(); });
+  saver.mapNameAlreadyExistsPopUp = warning.object();
+  saver.mapSavedPopUp = ui.addNotice("mapSaved", "maps.saved", "done", "maps.savedText").tone(Tone::Green).object();
+  return saver;
+}
+
+LoadSandBoxMapManager::Plate addPlate(Panel& grid, LoadSandBoxMapManager& manager, int i) {
+  Panel& plate = grid.row(fmt::format("map{}", i + 1)).gap(4).height(kPlateHeight);
+  Button& load = plate.tile("load").flow(Flow::Row).gap(10).height(kPlateHeight).grow();
+  load.onClick([&manager, i] { manager.loadSelectedMap(i); });
+  Button& erase = plate.iconButton("delete", "trash").tone(Tone::Red).size(theme::kTouchSize, kPlateHeight).inset(9);
+  erase.onClick([&manager, i] { manager.deleteSelectedMap(i); });
+  Picture& landscape = load.picture().framed().width(104);
+  return {.plate = plate.object(), .name = load.label({}, theme::kHeading).textSize(21).grow(), .landscape = landscape};
+}
+
+PopUp& addLoadPopUp(const SandboxScreen& ui) {
+  PopUp& popUp = ui.screen.popUp("loadMap", "maps.load").cardWidth(1180).closable();
+  auto& manager = popUp.add<LoadSandBoxMapManager>(ui.sandbox.mainScript);
+  Panel& well = popUp.body().stack().backing(Backing::Well).padding(12).height(3 * kPlateHeight + 2 * theme::kGap + 24);
+  Panel& grid = well.grid(3);
+  for (int i = 0; i < LoadSandBoxMapManager::kMapsPerPage; ++i) manager.plates[i] = addPlate(grid, manager, i);
+  Panel& note = well.column("noMaps").align(Align::Centre).justify(Align::Centre);
+  note.icon("map", 80).color(theme::kSoft);
+  note.label("maps.none");
+  manager.noMapsNote = note.object();
+
+  Pager& pager = popUp.footer().pager("pager").width(260);
+  pager.previous().onClick([&manager] { manager.loadPreviousPage(); });
+  pager.next().onClick([&manager] { manager.loadNextPage(); });
+  manager.pageInfo = pager.info();
+
+  PopUp& question = ui.addMessage("deleteMap", "maps.deleteTitle", "trash", "maps.deleteText").tone(Tone::Red);
+  manager.confirmPopUp = question.object();
+  manager.nameToDelete = question.body().panel({}, Backing::Well).label({}, theme::kFigure);
+  question.dismissButton("cancel", "common.cancel");
+  question.footer().button("ok", "common.delete").tone(Tone::Red).onClick([&manager] {
+    manager.confirmDeleteSelectedMap();
+  });
+  return popUp;
+}
+
+}  // namespace
+
+PullDown addMapMenu(const SandboxScreen& ui) {
+  SandboxMainScript& mainScript = ui.sandbox.mainScript;
+  const PullDown menu = ui.addPullDown("mapMenu", Anchor::TopLeft, {theme::kMargin, 78});
+  menu.card.width(340).label({}, theme::kFigure).named("mapName").height(40).add<PutMapNameToText>(mainScript);
+  SaveMapPopUp& saver = addSavePopUp(ui);
+  menu.addItem("new", "maps.new", "file", [&mainScript] { openMap(mainScript, SandBoxMap()); });
+  menu.addItem("load", "maps.load", "folder", addLoadPopUp(ui));
+  menu.addItem("save", "common.save", "save", [&saver] { saver.saveMap(); });
+  menu.addItem("saveAs", "maps.saveAs", "edit", saver.object().get<PopUp>());
+  return menu;
+}
+
+}  // namespace tussle

@@ -1,0 +1,188 @@
+// The palette along the bottom: a row of shelves and tools, over a strip of one group's icons.
+#include "app/sandbox/PaletteTiles.h"
+#include "sandbox/palette/Palette.h"
+#include "sandbox/palette/UnitIcon.h"
+
+namespace tussle {
+namespace {
+
+/// Kept free on both sides, for the joystick and the start button.
+constexpr float kCornerWidth = 176;
+constexpr float kStripHeight = kPaletteTileSize.y + 26;
+constexpr float kToolHeight = 52;
+constexpr float kBarHeight = kStripHeight + kToolHeight + 6 + theme::kMargin;
+
+struct ShelfLook {
+  Shelf shelf;
+  const char* name;
+  const char* icon;
+};
+
+constexpr ShelfLook kShelves[]{
+    {Shelf::Units, "units", "dinosaur"},       {Shelf::Weapons, "weapons", "swords"},
+    {Shelf::Building, "building", "blocks"},   {Shelf::Nature, "nature", "tree"},
+    {Shelf::Creations, "creations", "wrench"},
+};
+
+/// Templates of which the palette shows one at a time, beside a drop-down.
+struct Variants {
+  const char* name;
+  std::vector<int> indices;
+  /// Texts of the drop-down's options, and what they mean.
+  std::vector<Text> options;
+  std::vector<Text> descriptions;
+};
+
+const Variants kVariants[]{
+    {"gateType",
+     {kOneWayGateIndex, kTwoWayGateIndex},
+     {"gate.oneWay", "gate.twoWay"},
+     {"gate.oneWayText", "gate.twoWayText"}},
+    {"rockType", {2000, 2001, 2002, 2003}, {"rock.brown", "rock.grey", "rock.red", "rock.moss"}},
+    {"treeColour",
+     {2004, 2005, 2006, 2007, 2008, 2009},
+     {"tree.green", "tree.yellow", "tree.red", "tree.pink", "tree.bare", "tree.palm"}},
+};
+
+const Variants* variantsOf(int prefabIndex) {
+  const auto holds = [prefabIndex](const Variants& variants) {
+    return std::ranges::count(variants.indices, prefabIndex) > 0;
+  };
+  const Variants* found = std::ranges::find_if(kVariants, holds);
+  return found != std::end(kVariants) ? found : nullptr;
+}
+
+/// A drop-down in the strip, over what its choice means.
+DropDown& addOptions(Widget& parent, std::string name, std::vector<Text> options, std::vector<Text> descriptions) {
+  Panel& card =
+      parent.column().size(descriptions.empty() ? 190 : 230, kPaletteTileSize.y).gap(4).justify(Align::Centre);
+  DropDown& dropDown = card.dropDown(std::move(name), std::move(options)).size(0, kToolHeight);
+  if (!descriptions.empty())
+    describeOptions(dropDown, card.label({}, theme::kCaption).textSize(14).grow(), std::move(descriptions));
+  return dropDown;
+}
+
+class PaletteBar {
+public:
+  explicit PaletteBar(const SandboxScreen& ui)
+      : ui_(ui),
+        bar_(ui.bottom.column("palette").padding(kCornerWidth, theme::kMargin).gap(6).justify(Align::End)),
+        palette_(bar_.add<Palette>()),
+        locks_(bar_.add<UnitsLockManager>()),
+        tabs_(ui.addPullDown("groupMenu", Anchor::BottomLeft, {kCornerWidth, kBarHeight + 6})) {}
+
+  UnitsLockManager& build() {
+    addInstruction();
+    Panel& tools = bar_.row().gap(6);
+    Panel& strip =
+        bar_.row().row("strip").backing(Backing::Glass).padding(8, 7).height(kStripHeight).align(Align::Stretch);
+    addShelves(tools);
+    tools.spacer();
+    addUnitTools(tools);
+    addFoldButton(tools, strip);
+    addBlockMode(strip);
+    for (const PaletteGroup& group : paletteGroups()) addGroup(strip, group);
+
+    locks_.mainScript = ui_.sandbox.mainScript;
+    locks_.palette = palette_;
+    ui_.sandbox.mainScript.mapRestored.add([&locks = locks_] { locks.applySandboxUnitLocks(); });
+    return locks_;
+  }
+
+private:
+  /// It goes with the first thing that is placed.
+  void addInstruction() {
+    Panel& line = bar_.row().justify(Align::Centre).padding(0, 6);
+    Panel& sign = line.row("instruction").backing(Backing::Glass).padding(16, 7);
+    sign.pointerRole = PointerRole::None;
+    sign.icon("hand", 26);
+    sign.label("palette.instruction", theme::kCaption).textSize(19);
+    ui_.sandbox.unitPlacer.edited.add([&line] { line.hide(); });
+    ui_.sandbox.battleStart.started.add([&line] { line.hide(); });
+  }
+
+  void addShelves(Panel& tools) {
+    for (const auto& [shelf, name, icon] : kShelves) {
+      Button& button = tools.iconButton(name, icon).tone(Tone::Slate).size(60, kToolHeight).inset(5);
+      palette_.shelfButtons[shelf] = ui_.hinted(button, textKey(fmt::format("shelf.{}", name)));
+      button.onClick([&palette = palette_, shelf] { palette.showShelf(shelf); });
+    }
+    Button& group = tools.button("group", {}, "grid").height(kToolHeight).inset(6).gap(8);
+    group.layout.padding.topLeft.x = group.layout.padding.bottomRight.x = 12;
+    group.caption().textSize(20);
+    group.icon("up", 18);
+    palette_.groupButton = tabs_.openFrom(group);
+  }
+
+  void addUnitTools(Panel& tools) {
+    Panel& unitTools = tools.row().gap(6);
+    DropDown& aiMode = addAIModeDropDown(unitTools, "behaviour").size(200, kToolHeight);
+    Button& more = unitTools.iconButton("properties", "sliders").tone(Tone::Slate).size(kToolHeight, kToolHeight);
+    ui_.hinted(more, "props.title").add<TransitionButton>(addUnitPropertiesPopUp(ui_, aiMode).object());
+    palette_.shelfTools.emplace(Shelf::Units, unitTools.object());
+  }
+
+  void addFoldButton(Panel& tools, Panel& strip) {
+    Button& fold = tools.iconButton("fold", "down").tone(Tone::Slate).size(kToolHeight, kToolHeight).inset(11);
+    const auto unfold = [&fold, &strip](bool isOpen) {
+      strip.show(isOpen);
+      fold.symbol().setIcon(isOpen ? "down" : "up");
+    };
+    fold.onClick([unfold, &strip] { unfold(!strip.isShown()); });
+    palette_.groupButton->onPress([unfold] { unfold(true); });
+    for (const auto& [shelf, button] : palette_.shelfButtons) button->onPress([unfold] { unfold(true); });
+  }
+
+  void addBlockMode(Panel& strip) {
+    DropDown& mode = addOptions(strip, "blockMode", {"blocks.movable", "blocks.static"},
+                                {"blocks.movableText", "blocks.staticText"});
+    mode.onChange([&mode, &placer = ui_.sandbox.unitPlacer] { placer.placesStaticBlocks = mode.value() == 1; });
+    palette_.shelfTools.emplace(Shelf::Building, mode.parent()->object());
+  }
+
+  void addGroup(Panel& strip, const PaletteGroup& kind) {
+    const std::string name(kind.name);
+    ScrollList& icons = strip.list(name).flow(Flow::Row).gap(6).align(Align::Centre);
+    for (const PrefabEntry* entry : entriesOf(kind, ui_.sandbox.prefabsManager)) addIcon(icons, *entry);
+
+    Button& tab = tabs_.addItem(name, textKey("group." + name), std::string(kind.icon), nullptr);
+    auto& select = tab.add<UnitGroupSelect>();
+    select.palette = palette_;
+    select.unitGroup = palette_.groups.size();
+    select.unitGroupSelectionPart = tabs_.cover.object();
+    palette_.groups.push_back({kind, icons, tab});
+  }
+
+  void addIcon(ScrollList& icons, const PrefabEntry& entry) {
+    if (const Variants* variants = variantsOf(entry.index)) {
+      if (entry.index == variants->indices.front()) addVariants(icons, *variants);
+      return;
+    }
+    UnitIcon& icon = addUnitIcon(ui_, icons, entry);
+    if (entry.kind() == PrefabKind::Unit) locks_.units[lockKeyOf(entry)] = icon.object();
+    if (entry.index == kSpawnerIndex)
+      icon.object().get<Button>().onPress([&popUp = addSpawnerPopUp(ui_)] { popUp.show(); });
+  }
+
+  void addVariants(ScrollList& icons, const Variants& variants) {
+    std::vector<Ref<UnitIcon>> choices;
+    for (const int index : variants.indices) {
+      choices.emplace_back(addUnitIcon(ui_, icons, *ui_.sandbox.prefabsManager.getPrefab(index)));
+    }
+    addOptions(icons, variants.name, variants.options, variants.descriptions).add<VariantDropDown>().variants = choices;
+  }
+
+  const SandboxScreen& ui_;
+  Panel& bar_;
+  Palette& palette_;
+  UnitsLockManager& locks_;
+  const PullDown tabs_;
+};
+
+}  // namespace
+
+UnitsLockManager& addPalette(const SandboxScreen& ui) {
+  return PaletteBar(ui).build();
+}
+
+}  // namespace tussle

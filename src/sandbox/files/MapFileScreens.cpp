@@ -1,0 +1,123 @@
+#include "sandbox/files/MapFileScreens.h"
+
+#include "engine/core/Log.h"
+#include "engine/ui/Ui.h"
+#include "sandbox/editor/EditorCommands.h"
+#include "sandbox/palette/Portraits.h"
+#include "shell/menus/Notice.h"
+
+namespace tussle {
+namespace {
+
+Text explain(FileProblem problem) {
+  switch (problem) {
+    case FileProblem::BadName: return "file.badName";
+    case FileProblem::DiskFull: return "file.diskFull";
+    case FileProblem::Missing:
+    case FileProblem::Damaged: return "file.unreadable";
+    case FileProblem::AlreadyExists:
+    case FileProblem::Refused: break;
+  }
+  return "file.refused";
+}
+
+}  // namespace
+
+bool tryOnFile(const std::function<void()>& work) {
+  try {
+    work();
+    return true;
+  } catch (const FileError& error) {
+    logWarning("{}", error.what());
+    showNotice(explain(error.problem()));
+    return false;
+  }
+}
+
+void SaveMapPopUp::onEnable() {
+  input->setText({});
+  input->focus();
+}
+
+void SaveMapPopUp::saveMap() {
+  const std::string mapName = mainScript->sandBoxMap.mapName;
+  mapName == SandBoxMap::kUnnamed ? object().setActive(true) : write(mapName);
+}
+
+void SaveMapPopUp::saveMapAs() {
+  if (input->text().empty()) return;
+  if (SandBoxMapPersister::doesMapNameAlreadyExist(input->text())) return mapNameAlreadyExistsPopUp->setActive(true);
+  write(input->text());
+}
+
+void SaveMapPopUp::saveMapConfirm() {
+  mapNameAlreadyExistsPopUp->setActive(false);
+  write(input->text());
+}
+
+void SaveMapPopUp::write(const std::string& mapName) {
+  if (!tryOnFile([&] { tussle::saveMapAs(*mainScript, mapName); })) return;
+  close();
+  mapSavedPopUp->setActive(true);
+}
+
+void LoadSandBoxMapManager::onEnable() {
+  page_ = 0;
+  loadMapsInfo();
+}
+
+void LoadSandBoxMapManager::loadMapsInfo() {
+  maps_ = SandBoxMapPersister::loadMaps();
+  noMapsNote->setActive(maps_.empty());
+  loadPage(page_);
+}
+
+void LoadSandBoxMapManager::loadPage(int page) {
+  const int maxPage = std::max(0, static_cast<int>(maps_.size()) - 1) / kMapsPerPage;
+  page_ = std::clamp(page, 0, maxPage);
+  pageInfo->setText(verbatim(fmt::format("{}/{}", page_ + 1, maxPage + 1)));
+  for (int i = 0; const Plate& plate : plates) {
+    StoredMap* stored = mapOn(i++);
+    plate.plate->setActive(stored != nullptr);
+    if (!stored) continue;
+    plate.name->setText(verbatim(stored->map.mapName));
+    plate.landscape->setTexture(portraitOfLandscape(stored->map.getProp(MapSettings::kLandscape)));
+  }
+}
+
+StoredMap* LoadSandBoxMapManager::mapOn(int plate) {
+  const std::size_t place = page_ * kMapsPerPage + plate;
+  return place < maps_.size() ? &maps_[place] : nullptr;
+}
+
+void LoadSandBoxMapManager::loadSelectedMap(int i) {
+  close();
+  openMap(*mainScript, mapOn(i)->map);
+}
+
+void LoadSandBoxMapManager::deleteSelectedMap(int i) {
+  deleteIndex_ = i;
+  nameToDelete->setText(plates[i].name->text());
+  confirmPopUp->setActive(true);
+}
+
+void LoadSandBoxMapManager::confirmDeleteSelectedMap() {
+  confirmPopUp->setActive(false);
+  tryOnFile([this] { SandBoxMapPersister::deleteMap(*mapOn(deleteIndex_)); });
+  loadMapsInfo();
+}
+
+void PutMapNameToText::onEnable() {
+  const std::string& mapName = mainScript->sandBoxMap.mapName;
+  object().get<Label>().setText(mapName == SandBoxMap::kUnnamed ? "maps.unnamed" : verbatim(mapName));
+}
+
+void reportRestoreProblems(const SandboxMainScript& mainScript) {
+  const RestoreProblems& problems = mainScript.restoreProblems();
+  if (problems.replacedLandscape) showNotice("maps.unknownLandscape");
+  if (problems.skippedRecords > 0) {
+    showNotice(verbatim(Texts::get("maps.skipped", std::to_string(problems.skippedRecords))));
+  }
+}
+
+}  // namespace tussle

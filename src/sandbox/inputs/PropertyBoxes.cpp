@@ -1,0 +1,89 @@
+#include "sandbox/inputs/PropertyBoxes.h"
+
+#include "engine/ui/Ui.h"
+#include "sandbox/editor/UnitPlacer.h"
+#include "sandbox/inputs/TypedNumber.h"
+#include "sandbox/spawners/Spawner.h"
+
+namespace tussle {
+namespace {
+
+constexpr float kLeastMultiplier = 0.01f;
+
+void setUp(TextField& field, const char* firstText, float minimum) {
+  field.setText(firstText);
+  field.onEndEdit([&field, minimum] { validateAtLeast(field, minimum); });
+}
+
+float decimalIn(const TextField& field) {
+  return parseDecimal(field.text()).value_or(0);
+}
+
+int wholeIn(const TextField& field) {
+  return parseWhole(field.text()).value_or(0);
+}
+
+}  // namespace
+
+void FighterInputs::init() const {
+  setUp(*detectionDistanceInput, "100", 0);
+  setUp(*hpMultiplierInput, "1", kLeastMultiplier);
+  setUp(*attackMultiplierInput, "1", kLeastMultiplier);
+}
+
+int FighterInputs::getAIMode() const {
+  return aiModeInput->value();
+}
+
+float FighterInputs::getDetectionDistance() const {
+  return decimalIn(*detectionDistanceInput);
+}
+
+float FighterInputs::getHPMultiplier() const {
+  return decimalIn(*hpMultiplierInput);
+}
+
+float FighterInputs::getDamageMultiplier() const {
+  return decimalIn(*attackMultiplierInput);
+}
+
+void UnitPropertiesPopUp::confirm() {
+  unitPlacer->unitProperties = {.aiOverride = getAIMode(),
+                                .detectionRange = getDetectionDistance(),
+                                .healthMultiplier = getHPMultiplier(),
+                                .damageMultiplier = getDamageMultiplier()};
+  object().setActive(false);
+}
+
+void SpawnerPropertiesBox::init() {
+  FighterInputs::init();
+  setUp(*totalCount, "10", 0);
+  setUp(*maxSimultaneously, "5", 0);
+  setUp(*maxTeamCount, "50", 0);
+  setUp(*initialDelay, "1", 0);
+  setUp(*delay, "3", Spawner::kShortestPeriod);
+  removeCorpses->setValue(true);
+  apply();
+}
+
+void SpawnerPropertiesBox::apply() {
+  unitPlacer->spawnerProperties = {.unitPrefabIndex = prefabIndexMap.empty() ? 0 : prefabIndexMap[animalInput->value()],
+                                   .maxUnitsToBeSpawned = wholeIn(*totalCount),
+                                   .maxUnitsOfThisTypeAtAGivenTime = wholeIn(*maxSimultaneously),
+                                   .maxUnitsOfAnyTypeAtAGivenTime = wholeIn(*maxTeamCount),
+                                   .initialSpawnDelay = decimalIn(*initialDelay),
+                                   .spawnPeriod = decimalIn(*delay),
+                                   .removeCorpses = removeCorpses->isOn(),
+                                   .canBeDeactivated = canBeDeactivated->isOn(),
+                                   .AIMode = getAIMode(),
+                                   .maxDetectionRange = getDetectionDistance(),
+                                   .HPMultiplier = getHPMultiplier(),
+                                   .damageMultiplier = getDamageMultiplier()};
+}
+
+void keepInStep(DropDown& baseAIDropDown, DropDown& animAIDropDown) {
+  baseAIDropDown.onChange([&] { animAIDropDown.setValue(baseAIDropDown.value()); });
+  animAIDropDown.onChange([&] { baseAIDropDown.setValue(animAIDropDown.value()); });
+}
+
+}  // namespace tussle

@@ -1,0 +1,181 @@
+#include "sandbox/palette/Catalogue.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "sandbox/maps/MapSettings.h"
+#include "sandbox/maps/TemplateIndices.h"
+
+namespace tussle {
+namespace {
+
+constexpr PaletteGroup kGroups[]{
+    {Shelf::Units, "humans", "helmet"},      {Shelf::Units, "dinosaurs", "dinosaur"},
+    {Shelf::Units, "primates", "ape"},       {Shelf::Units, "beasts", "paw"},
+    {Shelf::Units, "crawlers", "snake"},     {Shelf::Units, "others", "target"},
+    {Shelf::Weapons, "guns", "gun"},         {Shelf::Weapons, "blades", "sword"},
+    {Shelf::Weapons, "arms", "hand"},        {Shelf::Weapons, "armour", "shield"},
+    {Shelf::Weapons, "machines", "wrench"},  {Shelf::Building, "stone", "castle"},
+    {Shelf::Building, "wood", "blocks"},     {Shelf::Building, "fixtures", "flag"},
+    {Shelf::Nature, "nature", "tree"},       {Shelf::Creations, "bodies", "person"},
+    {Shelf::Creations, "bodyParts", "wing"},
+};
+
+struct NameRule {
+  std::string_view group;
+  /// How the names of its parts begin.
+  std::vector<std::string_view> stems;
+};
+
+/// A part that no rule names is a gun.
+const NameRule kPartRules[]{
+    {"", {"filler"}},
+    {"blades", {"piercer", "spike", "blade", "boxingGlove"}},
+    {"arms", {"arm", "tenticle", "tentacle", "puncher", "handWith", "claw"}},
+    {"armour", {"shield", "platform", "block"}},
+    {"machines", {"rotator", "jetEngine"}},
+    {"bodyParts", {"humanoid", "theropod", "quadriped", "tail", "trex", "wyvernWing"}},
+};
+
+constexpr int kFirstWoodIndex = 1086;
+constexpr int kFirstBodyIndex = 87;
+constexpr int kLastBodyIndex = 106;
+constexpr int kStaticBoxIndex = 112;
+
+struct Offer {
+  ShopItem item;
+  std::vector<int> units;
+};
+
+const Offer kOffers[]{
+    {ShopItem::ANCIENT_HUMANS, {62, 63, 69, 70}},
+    {ShopItem::WEREWOLF_GORGON_HILLGIANT, {60, 61, 72}},
+    {ShopItem::WYVERN, {68}},
+    {ShopItem::MINOTAUR, {64, 111}},
+    {ShopItem::HYDRA, {65, 109}},
+    {ShopItem::ANACONDA_PTERANODON_CROC_KOMODO, {36, 38, 81, 84}},
+    {ShopItem::TITANOBOA, {37}},
+    {ShopItem::MACHIMOSAURUS, {39}},
+    {ShopItem::PURRUSAURUS, {83}},
+    {ShopItem::HELLHOUND, {82}},
+    {ShopItem::LAVA_GOLEM, {85}},
+    {ShopItem::OGRE_LORD, {107}},
+    {ShopItem::KOZAROG, {76}},
+    {ShopItem::SCOURGE, {110}},
+    {ShopItem::SCIMITARILLA_SHATERILLA_GHORHAMMER, {50, 51, 53}},
+    {ShopItem::GORO, {54}},
+    {ShopItem::ANT_BLADEWORM_SPIDER, {43, 44, 45}},
+    {ShopItem::SCORPION_BEETLE_SWARMBUG, {46, 47, 86}},
+    {ShopItem::MANTIS, {108}},
+    {ShopItem::ANKYLOSAURUS, {21}},
+    {ShopItem::STEGOSAURUS, {48}},
+    {ShopItem::TRICERATOPS, {9}},
+    {ShopItem::THERIZINOSAURUS, {24}},
+    {ShopItem::BRACHIOSAURUS, {73}},
+    {ShopItem::DEINONYCHUS_CRYO, {7, 19}},
+    {ShopItem::CARNOTAURUS, {23}},
+    {ShopItem::ALLOSAURUS, {22}},
+    {ShopItem::SPINOSAURUS, {49}},
+    {ShopItem::TREX, {8}},
+};
+
+bool isGenericBody(int index) {
+  return (index >= kFirstBodyIndex && index <= kLastBodyIndex) || index == kStaticBoxIndex;
+}
+
+std::string_view groupOfUnit(const PrefabEntry& unit) {
+  if (isGenericBody(unit.index)) return "bodies";
+  const auto* family = std::ranges::find(kGroups, unit.family, &PaletteGroup::name);
+  return family != std::end(kGroups) && family->shelf == Shelf::Units ? family->name : "others";
+}
+
+std::string_view groupOfBlock(int index) {
+  for (const int fixture : {kCaptureFlagIndex, kSpawnerIndex, kOneWayGateIndex, kTwoWayGateIndex}) {
+    if (index == fixture) return "fixtures";
+  }
+  return index < kFirstWoodIndex ? "stone" : "wood";
+}
+
+std::string_view groupOfPart(std::string_view name) {
+  for (const NameRule& rule : kPartRules) {
+    if (std::ranges::any_of(rule.stems, [name](std::string_view stem) { return name.starts_with(stem); }))
+      return rule.group;
+  }
+  return "guns";
+}
+
+std::string_view groupOf(const PrefabEntry& entry) {
+  switch (entry.kind()) {
+    case PrefabKind::Unit: return groupOfUnit(entry);
+    case PrefabKind::Block: return groupOfBlock(entry.index);
+    case PrefabKind::LandscapeItem: return "nature";
+    case PrefabKind::Weapon:
+    case PrefabKind::Part: break;
+  }
+  return groupOfPart(entry.name);
+}
+
+std::vector<const PrefabEntry*> entriesWhere(const PrefabsManager& table,
+                                             const std::function<bool(const PrefabEntry&)>& wanted) {
+  std::vector<const PrefabEntry*> entries;
+  for (const PrefabEntry& entry : table.entries()) {
+    if (wanted(entry)) entries.push_back(&entry);
+  }
+  return entries;
+}
+
+/// "Low Wall" has the key "thing.LowWall".
+std::string keyOfTitle(std::string_view title) {
+  std::string key = "thing.";
+  for (const unsigned char letter : title) {
+    if (std::isalnum(letter)) key += static_cast<char>(letter);
+  }
+  return key;
+}
+
+}  // namespace
+
+std::span<const PaletteGroup> paletteGroups() {
+  return kGroups;
+}
+
+std::vector<const PrefabEntry*> entriesOf(const PaletteGroup& group, const PrefabsManager& table) {
+  return entriesWhere(table,
+                      [&](const PrefabEntry& entry) { return entry.skinOf == 0 && groupOf(entry) == group.name; });
+}
+
+std::vector<const PrefabEntry*> skinsOf(const PrefabEntry& entry, const PrefabsManager& table) {
+  auto skins = entriesWhere(table, [&](const PrefabEntry& other) { return other.skinOf == entry.index; });
+  skins.insert(skins.begin(), &entry);
+  return skins;
+}
+
+std::vector<const PrefabEntry*> spawnableUnits(const PrefabsManager& table) {
+  return entriesWhere(table, [](const PrefabEntry& entry) {
+    return entry.kind() == PrefabKind::Unit && entry.skinOf == 0 && !isGenericBody(entry.index);
+  });
+}
+
+Text titleOf(const PrefabEntry& entry) {
+  if (const std::string key = keyOfTitle(entry.title); Texts::has(key)) return textKey(key);
+  // One of a numbered series, "Spike 2b", shares its text with the others.
+  const std::size_t number = entry.title.find_first_of("0123456789");
+  const std::string key = keyOfTitle(entry.title.substr(0, number));
+  return verbatim(Texts::has(key) ? Texts::get(key) + " " + entry.title.substr(number) : entry.title);
+}
+
+ShopItem shopItemOf(const PrefabEntry& entry) {
+  if (isGenericBody(entry.index)) return ShopItem::UNIT_CREATOR;
+  const int unit = entry.skinOf != 0 ? entry.skinOf : entry.index;
+  for (const Offer& offer : kOffers) {
+    if (std::ranges::count(offer.units, unit) > 0) return offer.item;
+  }
+  return ShopItem::FREE;
+}
+
+int lockKeyOf(const PrefabEntry& unit) {
+  // Stored maps have no locks 74 to 76 and 103. The first two are skins; the others take numbers that no unit has.
+  return MapSettings::kFirstUnitLock + (unit.index == 76 ? 0 : unit.index == 103 ? 113 : unit.index);
+}
+
+}  // namespace tussle

@@ -1,0 +1,78 @@
+#include "sandbox/palette/Palette.h"
+
+#include <algorithm>
+
+#include "engine/ui/Ui.h"
+#include "sandbox/SandboxMainScript.h"
+
+namespace tussle {
+namespace {
+
+bool hasIcons(const Palette::Group& group) {
+  return !group.icons->children().empty();
+}
+
+}  // namespace
+
+void Palette::showGroup(std::size_t group) {
+  const PaletteGroup& kind = groups[group].kind;
+  shown_ = lastSelectedGroup_[kind.shelf] = group;
+  int tabCount = 0;
+  for (const Group& each : groups) {
+    const bool isShown = &each == &groups[group];
+    each.icons->show(isShown);
+    each.tab->select(isShown).show(each.kind.shelf == kind.shelf && hasIcons(each));
+    tabCount += each.tab->isShown();
+  }
+  for (const auto& [shelf, button] : shelfButtons) button->select(shelf == kind.shelf);
+  for (const auto& [shelf, tool] : shelfTools) tool->setActive(shelf == kind.shelf);
+  groupButton->caption().setText(groups[group].tab->caption().text());
+  groupButton->symbol().setIcon(std::string(kind.icon));
+  groupButton->show(tabCount > 1);
+}
+
+void Palette::showShelf(Shelf shelf) {
+  const auto last = lastSelectedGroup_.find(shelf);
+  if (last != lastSelectedGroup_.end() && hasIcons(groups[last->second])) return showGroup(last->second);
+  const auto first =
+      std::ranges::find_if(groups, [shelf](const Group& g) { return g.kind.shelf == shelf && hasIcons(g); });
+  if (first != groups.end()) showGroup(first - groups.begin());
+}
+
+void Palette::refresh() {
+  for (const auto& [shelf, button] : shelfButtons) {
+    button->show(std::ranges::any_of(groups, [&](const Group& g) { return g.kind.shelf == shelf && hasIcons(g); }));
+  }
+  const auto first = std::ranges::find_if(groups, hasIcons);
+  showGroup(hasIcons(groups[shown_]) || first == groups.end() ? shown_ : first - groups.begin());
+}
+
+void UnitGroupSelect::press() {
+  palette->showGroup(unitGroup);
+  unitGroupSelectionPart->setActive(false);
+}
+
+bool UnitsLockManager::isUnitLocked(int key) const {
+  return mainScript->isUnitLocked(key);
+}
+
+void UnitsLockManager::setUnitLocked(int key, bool locked) {
+  locked ? mainScript->lockUnit(key) : mainScript->unlockUnit(key);
+  applySandboxUnitLocks();
+}
+
+void UnitsLockManager::applySandboxUnitLocks() {
+  for (const auto& [key, icon] : units) icon->setActive(!isUnitLocked(key));
+  palette->refresh();
+}
+
+void UnitLockToggle::awake() {
+  Toggle& toggle = object().get<Toggle>();
+  toggle.onChange([this, &toggle] { unitsLockManager_->setUnitLocked(key_, !toggle.isOn()); });
+}
+
+void UnitLockToggle::onEnable() {
+  object().get<Toggle>().setValueSilently(!unitsLockManager_->isUnitLocked(key_));
+}
+
+}  // namespace tussle

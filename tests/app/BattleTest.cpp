@@ -1,0 +1,39 @@
+#include "lab/units/Battle.h"
+
+#include "lab/units/Formation.h"
+#include "lab/units/SandboxBattle.h"
+#include "shell/settings/GameSettings.h"
+#include "support/TestSupport.h"
+
+namespace tussle::lab {
+namespace {
+
+BattleReport legionAgainstTyrannosaur(int seed, bool gore, float scale = 1) {
+  SandboxBattle battle(drawUp({"33x20", "8x1"}, scale), seed);
+  gore ? GameSettings::setGoreOn() : GameSettings::setGoreOff();
+  return watchBattle(battle.scene(), scale == 1 ? 180 : 20);
+}
+
+TEST(Battle, IsDecidedWithLossesOnBothSidesAndGoreChangesNothing) {
+  const BattleReport report = legionAgainstTyrannosaur(1, true);
+  EXPECT_NE(report.winner, 0);
+  EXPECT_THAT(report.damage, testing::Each(testing::Gt(500)));
+  EXPECT_LT(report.jointGapP99, 0.15f);
+  EXPECT_EQ(legionAgainstTyrannosaur(1, false).hash, report.hash);
+  EXPECT_NE(legionAgainstTyrannosaur(2, false).hash, report.hash);
+}
+
+TEST(Battle, IsFoughtAtTheSmallestAndTheLargestScale) {
+  for (const float scale : {0.5f, 2.f}) {
+    EXPECT_THAT(legionAgainstTyrannosaur(1, true, scale).damage, testing::Each(testing::Gt(0))) << scale;
+  }
+}
+
+TEST(Battle, RefusesAnArmyThatMakesNoSense) {
+  for (const char* army : {"", "33", "33x0", "33x2x", "71x1", "1064x1"}) {
+    EXPECT_THROW(drawUp({army, "8x1"}), std::invalid_argument) << army;
+  }
+}
+
+}  // namespace
+}  // namespace tussle::lab

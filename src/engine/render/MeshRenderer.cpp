@@ -35,6 +35,12 @@ void SkinnedRenderer::bind(std::span<Object* const> bones) {
   for (Object* bone : bones) bones_.push_back({bone, glm::inverse(toWorld(*bone)) * toWorld(object())});
 }
 
+void SkinnedRenderer::handOver(const Object& from, Object& to) {
+  for (Bone& bone : bones_) {
+    if (bone.object.get() == &from) bone.object = to;
+  }
+}
+
 void SkinnedRenderer::appendBoneMatrices(std::vector<Mat4>& matrices) const {
   Vec3 lastPlace = position();
   for (const Bone& bone : bones_) {

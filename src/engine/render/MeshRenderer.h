@@ -49,6 +49,8 @@ public:
   /// this renderer's object, fits them as they stand: from then on each bone moves, turns and scales with its object,
   /// whatever that object's own axes are. What hangs on an object that is destroyed or switched off vanishes.
   void bind(std::span<Object* const> bones);
+  /// Lets `to` carry the bones that `from` carried. Call it while both are in the same place.
+  void handOver(const Object& from, Object& to);
 
   void appendBoneMatrices(std::vector<Mat4>& matrices) const override;
 

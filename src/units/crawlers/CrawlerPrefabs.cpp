@@ -1,5 +1,8 @@
 #include "units/crawlers/CrawlerPrefabs.h"
 
+#include "units/crawlers/ground/EmperorScorpion.h"
+#include "units/crawlers/ground/GreenAnaconda.h"
+#include "units/crawlers/monsters/PrayingMantis.h"
 #include "units/crawlers/quadrupeds/WaterBuffalo.h"
 #include "units/framework/kit/CreatureKit.h"
 
@@ -8,6 +11,10 @@ namespace tussle {
 PrefabTable crawlerPrefabs() {
   return {
       creaturePrefab<WaterBuffalo>({.index = 5, .name = "waterBuffalo", .title = "Water Buffalo", .price = 5}),
+      creaturePrefab<GreenAnaconda>({.index = 36, .name = "greenAnaconda", .title = "Green Anaconda", .price = 15}),
+      creaturePrefab<EmperorScorpion>(
+          {.index = 47, .name = "emperorScorpion", .title = "Emperor Scorpion", .price = 45}),
+      creaturePrefab<PrayingMantis>({.index = 108, .name = "prayingMantis", .title = "Praying Mantis", .price = 140}),
   };
 }
 

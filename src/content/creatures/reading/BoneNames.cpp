@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
+
 namespace tussle {
 namespace {
 
@@ -9,6 +11,12 @@ constexpr int kLongestRange = 100;
 
 std::size_t closingDigits(std::string_view name) {
   return name.find_last_not_of("0123456789") + 1;
+}
+
+/// "arm1" and 'L' give "leftArm1".
+std::string wordedName(std::string stem, char side) {
+  if (!stem.empty()) stem[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(stem[0])));
+  return (side == 'L' ? "left" : "right") + stem;
 }
 
 }  // namespace
@@ -52,6 +60,7 @@ std::vector<BoneNames::Match> BoneNames::match(const std::string& name, const St
   std::vector<Match> sides;
   for (const char side : {'L', 'R'}) {
     if (const auto bone = skeleton_.find(sidedName(name, side))) sides.push_back({*bone, side});
+    if (const auto bone = skeleton_.find(wordedName(name, side))) sides.push_back({*bone, side});
   }
   if (sides.empty() && !isOmitted(name)) where.fail(fmt::format("the model has no bone '{}'", name));
   return sides;

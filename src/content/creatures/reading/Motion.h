@@ -68,6 +68,8 @@ struct NamedLeg {
   std::string name;
   bool isLeft = false;
   Leg leg;
+  /// The share of a gait's cycle by which it lands after the clip's phase for its side.
+  float lag = 0;
 };
 
 struct Repertoire {

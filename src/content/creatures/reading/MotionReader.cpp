@@ -59,6 +59,7 @@ Leg::Knee readKnee(const Value& value) {
 void MotionReader::readLeg(Statement& statement) {
   const std::string name = statement.next("the leg's name").text();
   const Leg::Knee knee = readKnee(statement.option("knee"));
+  const float lag = statement.option("lag").number(0);
   std::map<char, std::vector<int>> chains;
   for (const std::string& link : remainingNames(statement)) {
     for (const auto& [bone, side] : names_.match(link, statement)) chains[side].push_back(bone);
@@ -73,7 +74,7 @@ void MotionReader::readLeg(Statement& statement) {
     const bool isLeft = skeleton[bones[0]].position.x < 0;
     const BoneDefinition& last = creature_.bones[bones.back()];
     const auto foot = last.body ? std::optional(last.body->shape.movedBy(last.bind)) : std::nullopt;
-    put(repertoire_.legs, {side ? sidedName(name, side) : name, isLeft, Leg(skeleton, bones, knee, foot)});
+    put(repertoire_.legs, {side ? sidedName(name, side) : name, isLeft, Leg(skeleton, bones, knee, foot), lag});
   }
 }
 

@@ -91,13 +91,13 @@ Posture MotionSampler::postureAt(float t) const {
 
 void MotionSampler::placeFeet(const Posture& posture, float t, std::vector<Quat>& turns) const {
   for (int i = 0; i < std::ssize(repertoire_.legs); ++i) {
-    const auto& [name, isLeft, leg] = repertoire_.legs[i];
+    const auto& [name, isLeft, leg, lag] = repertoire_.legs[i];
     const auto keyed = posture.feet.find(i);
     if (!gait_ && keyed == posture.feet.end()) continue;
 
     FootPlace place;
     if (gait_) {
-      place = gait_->footAt(glm::fract(t - source_->footPhases[isLeft ? 0 : 1]), leg.hipHeight(), sink_);
+      place = gait_->footAt(glm::fract(t - lag - source_->footPhases[isLeft ? 0 : 1]), leg.hipHeight(), sink_);
       if (isLeft) place.offset = mirrored(place.offset);
     }
     if (keyed != posture.feet.end()) {

@@ -49,7 +49,7 @@ void BalancedAnimal::checkBalance(const Tilt& limit, const Recovery& recovery) {
 void BalancedAnimal::tipOver(const GetUpDelay& delay) {
   isOffBalance_ = true;
   timeToStartGettingUp_ = now() + delay.wait.draw() - delay.healthBonus * getMainHealthRatio();
-  if (!family().goesLimp) return;
+  if (!goesLimp()) return;
   getJointStrengthControl().breakLimbsTemporarily();
   jointsRestored_ = false;
 }
@@ -60,10 +60,10 @@ void BalancedAnimal::getUp(const Recovery& recovery) {
   balancing(Balancing::even(recovery.force, recovery.speed));
   if (recovery.pullUp > 0) headRigidBody->addForce(kUp * recovery.pullUp);
 
-  const bool limp = family().goesLimp;
-  if (!isUprightWithin(recovery.stable) || (limp && now() <= timeToStartGettingUp_ + kShortestGetUp)) return;
+  const bool isTooSoon = family().goesLimp && now() <= timeToStartGettingUp_ + kShortestGetUp;
+  if (!isUprightWithin(recovery.stable) || isTooSoon) return;
   isOffBalance_ = false;
-  if (limp) getJointStrengthControl().restoreLimbsStrength();
+  if (goesLimp()) getJointStrengthControl().restoreLimbsStrength();
 }
 
 }  // namespace tussle

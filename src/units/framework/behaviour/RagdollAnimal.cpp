@@ -101,7 +101,7 @@ float RagdollAnimal::heightConsideredOffGround() const {
 }
 
 void RagdollAnimal::offTheGroundExtraProcessing() {
-  if (family_.goesLimp && isAlive()) getJointStrengthControl().breakLimbsTemporarily();
+  if (goesLimp() && isAlive()) getJointStrengthControl().breakLimbsTemporarily();
   maxFallSpeed = 0;
 }
 

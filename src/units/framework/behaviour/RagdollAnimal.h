@@ -61,6 +61,7 @@ protected:
   RagdollAnimal(const UnitTraits& traits, const Family& family) : traits_(traits), family_(family) {}
 
   const Family& family() const { return family_; }
+  bool goesLimp() const { return family_.goesLimp && !traits_.staysStiff; }
 
   // Stances. Each chooses the activity, and so the forces that act.
 
@@ -68,7 +69,8 @@ protected:
   virtual void walkInit(float crossPhade, float walkSpeed);
   virtual void runInit(float crossPhade, float runSpeed);
   virtual void walkBackwardsInit(float crossPhade, float walkSpeed);
-  void takeStance(ActivityMode activity, const Stance& stance, float crossPhade, float legsSpeed, float armsSpeed);
+  virtual void takeStance(ActivityMode activity, const Stance& stance, float crossPhade, float legsSpeed,
+                          float armsSpeed);
   void setLimbsSpeed(float speed);
   /// Cross-fades, and remembers the state in `legsAnimation` or `armsAnimation`.
   void legsAnimatorPlay(std::string_view anim, float crossPhade);

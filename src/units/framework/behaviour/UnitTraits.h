@@ -163,6 +163,8 @@ struct UnitTraits {
   float chestTurnLimit = 0;
   /// In place of the family's.
   std::optional<float> fallDamageDivisor;
+  /// Its joints keep their strength when it is thrown or tips over, whatever its family does.
+  bool staysStiff = false;
   Locomotion locomotion;
   Stances stances;
   Idling idling;

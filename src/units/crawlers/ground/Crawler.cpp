@@ -1,0 +1,101 @@
+#include "units/crawlers/ground/Crawler.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "shell/Util.h"
+#include "units/framework/kit/Rig.h"
+
+namespace tussle {
+namespace {
+
+/// Kilograms above which an enemy is too big to aim at its middle.
+constexpr float kBigEnemyMass = 300;
+
+}  // namespace
+
+void Crawler::link(Rig& rig) {
+  Snakes::link(rig);
+  for (const auto& [animator, state] : crawling_.restingStates) {
+    rig.requireStates(animator, {state});
+    restingAnimators_.emplace_back(rig.animator(animator));
+  }
+}
+
+float Crawler::largestTorque() const {
+  return std::max(Snakes::largestTorque(), crawling_.lunge.steeringForce);
+}
+
+void Crawler::takeStance(ActivityMode activity, const Stance& stance, float crossPhade, float legsSpeed,
+                         float armsSpeed) {
+  Snakes::takeStance(activity, stance, crossPhade, legsSpeed, armsSpeed);
+  mainRigidBody->setDrag(0);
+  for (std::size_t i = 0; i < restingAnimators_.size(); ++i) {
+    restingAnimators_[i]->crossFade(crawling_.restingStates[i].state, crossPhade);
+  }
+}
+
+void Crawler::applyGait(const Gait& gait) {
+  const bool isUpright = isUprightWithin(kTilt);
+  if (isUpright || std::holds_alternative<LeglessRighting>(crawling_.righting)) {
+    balancing(gait.balance);
+    if (gait.steer.force > 0) direction(gait.steer);
+  }
+  if (!isUpright) {
+    std::visit([this](const auto& righting) { rightItself(righting); }, crawling_.righting);
+  } else if (gait.drive.maxSpeed > 0) {
+    applyMotionForces(gait.drive);
+  }
+}
+
+void Crawler::rightItself(const LeglessRighting& righting) {
+  mainRigidBody->addForce(kUp * righting.pushUp);
+}
+
+void Crawler::rightItself(const LeggedRighting& righting) {
+  constexpr float kOnItsSide = 0.8f;
+  const Object& body = mainRigidBody->object();
+  const bool isOnItsBack = body.up().y < 0;
+  const float roll = body.right().y;
+  if (isOnItsBack) mainRigidBody->addForce(kUp * righting.upForce);
+  if (isOnItsBack || std::abs(roll) > kOnItsSide) {
+    mainRigidBody->addRelativeTorque(kForward * (roll > 0 ? -righting.rollTorque : righting.rollTorque));
+  }
+}
+
+void Crawler::processFightState() {
+  if (!trackEnemyOrLeave()) return;
+  if (crawling_.aimsAtMiddleOfSmallPrey) {
+    overrideMotionTarget(enemySearcher->getTargetPoint(kBigEnemyMass).position());
+    distanceToTarget = Util::getDistance2D(mainRigidBody->position(), motionTarget->position());
+  }
+  fight();
+}
+
+bool Crawler::isTargetWithin(float distance, const Floor& floor) const {
+  return distanceToTarget < distance && isTargetOnFloor(floor);
+}
+
+bool Crawler::hasLasted(float duration) {
+  timeInState += deltaTime();
+  return timeInState > duration;
+}
+
+bool Crawler::lunge(RigidBody& body, const Vec3& pullPoint) {
+  constexpr float kBurstsUntil = 0.2f;
+  constexpr float kPushesUntil = 0.5f;
+  constexpr float kSteeringSpeed = 10;
+  const CrawlerLunge& values = crawling_.lunge;
+  const bool isOver = hasLasted(values.duration);
+  direction({values.steeringForce, kSteeringSpeed});
+  const float force = (timeInState < kBurstsUntil ? values.burst : 0) + (timeInState < kPushesUntil ? values.push : 0);
+  body.addForceAtPosition(normalized(motionTarget->position() - body.position()) * force, pullPoint);
+  return isOver;
+}
+
+void Crawler::playAttackSound() const {
+  constexpr float kSpatialBlend = 0.7f;
+  Util::playOneOf(sound(traits().voice.attack.sound), mainRigidBody->position(), crawling_.attackVolume, kSpatialBlend);
+}
+
+}  // namespace tussle

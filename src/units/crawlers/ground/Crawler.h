@@ -1,0 +1,129 @@
+#pragma once
+
+#include <span>
+#include <variant>
+#include <vector>
+
+#include "units/framework/families/Snakes.h"
+
+namespace tussle {
+
+/// How a body without legs comes level again: its head balances and steers however it lies, and is lifted.
+struct LeglessRighting {
+  /// Newtons.
+  float pushUp = 0;
+};
+
+/// How a body on legs does: it is rolled off its side, and lifted too while it lies on its back.
+struct LeggedRighting {
+  float upForce = 0;
+  float rollTorque = 0;
+};
+
+/// Throwing a body at the target: a short burst on top of a longer push.
+struct CrawlerLunge {
+  /// Newtons.
+  float burst = 0;
+  float push = 0;
+  /// Turns the head body to the target meanwhile.
+  float steeringForce = 0;
+  /// Seconds.
+  float duration = 0;
+};
+
+struct AnimatorState {
+  std::string_view animator;
+  std::string_view state;
+};
+
+/// What a `Crawler` has beside its `UnitTraits`. It must be a constant.
+struct CrawlerTraits {
+  std::variant<LeglessRighting, LeggedRighting> righting;
+  /// What every stance plays on the animators other than legs and arms.
+  std::span<const AnimatorState> restingStates;
+  /// Otherwise it aims at the nearest aim point of any enemy.
+  bool aimsAtMiddleOfSmallPrey = false;
+  CrawlerLunge lunge;
+  /// Of `playAttackSound`, which plays the attack call of its voice.
+  float attackVolume = 1;
+};
+
+/// Snakes, worms and giant insects. A type adds the states of its fight. An override of `link` calls this one's.
+class Crawler : public Snakes {
+public:
+  /// Leaning further, it is not driven.
+  static constexpr Tilt kTilt{0.3f, 0.3f};
+
+  /// What a type decides of the way that they all idle, search and obey orders. Metres and seconds.
+  struct Habits {
+    float idleFade = 0;
+    RandomRange firstWait;
+    RandomRange searchOffset;
+    float searchArrival = 1;
+    RandomRange laterWait;
+    Pace walk;
+    Pace run;
+    float orderArrival = 1;
+    std::optional<Floor> orderFloor;
+    bool ordersCountHeight = false;
+  };
+
+  /// For a body whose clips are not those of legs and arms.
+  static constexpr Stances kNoLimbs{.idle = {}, .walk = {}, .run = {}};
+
+  /// Completes a type's traits, which give its health, forces and stances.
+  static constexpr UnitTraits withHabits(UnitTraits traits, const Habits& habits) {
+    traits.stances.armsKeepPace = false;
+    traits.idling = {.fade = habits.idleFade, .aimsOnSight = true};
+    traits.search = {.firstPause = habits.firstWait,
+                     .offset = habits.searchOffset,
+                     .walk = habits.walk,
+                     .arrival = habits.searchArrival,
+                     .pause = habits.laterWait,
+                     .entryFade = habits.idleFade,
+                     .stopFade = habits.idleFade};
+    traits.orders = {.run = habits.run,
+                     .walk = habits.walk,
+                     .arrival = habits.orderArrival,
+                     .floor = habits.orderFloor,
+                     .headFade = std::nullopt,
+                     .straightLine = habits.ordersCountHeight};
+    return traits;
+  }
+
+  void link(Rig& rig) override;
+  float largestTorque() const override;
+
+protected:
+  Crawler(const UnitTraits& traits, const CrawlerTraits& crawling) : Snakes(traits), crawling_(crawling) {}
+
+  /// One step of the fight. There is an enemy, and the motion target and `distanceToTarget` are up to date.
+  virtual void fight() = 0;
+
+  /// Also takes away the drag that an attack gave the head body.
+  void takeStance(ActivityMode activity, const Stance& stance, float crossPhade, float legsSpeed,
+                  float armsSpeed) override;
+  void runAtEnemy() { runInit(traits().orders.run.fade, traits().orders.run.speed); }
+  bool isTargetWithin(float distance, const Floor& floor) const;
+  /// Adds this step to `timeInState`, and answers whether that is now past `duration`.
+  bool hasLasted(float duration);
+  /// One step of the lunge, which pulls `body` at a point in the world. Answers true when it is over.
+  bool lunge(RigidBody& body, const Vec3& pullPoint);
+  void playAttackSound() const;
+
+private:
+  void processIdling() override { applyGait(traits().locomotion.idle); }
+  void processWalking() override { applyGait(traits().locomotion.walk); }
+  void processRunning() override { applyGait(traits().locomotion.run); }
+  void processFightState() final;
+
+  void applyGait(const Gait& gait);
+  void rightItself(const LeglessRighting& righting);
+  void rightItself(const LeggedRighting& righting);
+
+  const CrawlerTraits& crawling_;
+  /// One for each of the resting states.
+  std::vector<Ref<Animator>> restingAnimators_;
+};
+
+}  // namespace tussle

@@ -1,0 +1,223 @@
+#include "units/crawlers/monsters/PrayingMantis.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "shell/Util.h"
+#include "units/framework/damage/IDamageTakerProcessor.h"
+#include "units/framework/effects/Blood.h"
+#include "units/framework/holds/ClawHook.h"
+#include "units/framework/kit/Rig.h"
+
+namespace tussle {
+namespace {
+
+constexpr DeathMass kDeathMasses[] = {
+    {"lowerSpine", 2}, {"upperSpine", 2}, {"ass", 1},      {"neck", 1},      {"leg1C", 1}, {"leg2C", 1},
+    {"leg3C", 1},      {"leg4C", 1},      {"leftArm3", 1}, {"rightArm3", 1}, {"*", 0.5f},
+};
+
+constexpr Balancing kMovingBalance = Balancing::even(12'000, 10);
+
+constexpr UnitTraits kTraits = GenericAnimal::withHabits(
+    {.vitals = {.health = 2500, .deathMasses = kDeathMasses, .blood = BloodType::INSECT_BLOOD},
+     .offGroundHeight = 15,
+     .orderSpacing = 2.5f,
+     .mainTurnLimit = 50,
+     .staysStiff = true,
+     .locomotion = {.idle = {.balance = Balancing::even(8000, 7)},
+                    .walk = {.balance = kMovingBalance, .steer = {2000, 7}},
+                    .run = {.balance = kMovingBalance, .steer = {3000, 10}, .drive = {1000, 700, 6}},
+                    .recovery = {.force = 5000, .speed = 7, .delay = GetUpDelay{.wait = {1, 1.5f}}}},
+     .stances = GenericAnimal::kStances},
+    {.wonderDistance = {5, 8},
+     .timeTillHeadTurn = {1, 3},
+     .headTurnAnimPhade = 0.15f,
+     .targetReachedDistance = 1,
+     .walkAgainDistance = 5,
+     .runSpeed = 5});
+
+constexpr JointDrive kArmsStrongStrength{500'000, 5000};
+constexpr float kChargeSpeed = 4;
+
+// Metres to the target.
+constexpr float kEngageWithin = 4;
+constexpr float kRunBeyond = 5;
+// Kilograms, below which a victim is thrown or crushed.
+constexpr float kThrownMass = 30;
+constexpr float kCrushedMass = 250;
+// For each hook that holds the victim, except in a crush.
+constexpr float kThrowDamage = 300;
+constexpr float kCrushDamage = 1000;
+constexpr float kTearDamage = 45;
+
+constexpr std::string_view kAttackStance = "ArmsAttackStance";
+constexpr std::string_view kPunchDown = "PunchDownWithArms";
+constexpr std::string_view kCrushing = "CrushMediumSizedAnim";
+constexpr std::string_view kThrowing = "ThrowInTheAir";
+
+}  // namespace
+
+const JointDrives PrayingMantis::kDrives{
+    .armsNormalStrength = {30'000, 3000},
+    .legsNormalStrength = {500'000, 8000},
+    .spineNormalStrength = {400'000, 15'000},
+    .tailNormalStrength = {20'000, 800},
+    .headNeckNormalStrength = {20'000, 800},
+    .wingsNormalStrength = {40, 2},
+    .deadStrength = {10, 2},
+};
+
+PrayingMantis::PrayingMantis() : GenericAnimal(kTraits) {}
+
+void PrayingMantis::link(Rig& rig) {
+  GenericAnimal::link(rig);
+  const auto foreleg = [&](std::string_view side, char letter) {
+    return Foreleg{.middle = rig.body(fmt::format("{}Arm2", side)),
+                   .outer = rig.body(fmt::format("{}Arm3", side)),
+                   .pullRef = rig.object(fmt::format("pullRef{}", letter)),
+                   .pullPos1 = rig.object(fmt::format("pullPos{}1", letter)),
+                   .pullPos2 = rig.object(fmt::format("pullPos{}2", letter))};
+  };
+  forelegs_ = {foreleg("left", 'L'), foreleg("right", 'R')};
+  piercers_ = {rig.get<ClawHook>("piercerL1"), rig.get<ClawHook>("piercerL2"), rig.get<ClawHook>("piercerR1"),
+               rig.get<ClawHook>("piercerR2")};
+  rig.requireStates("arms", {kAttackStance, kPunchDown, kCrushing, kThrowing});
+}
+
+void PrayingMantis::processFightState() {
+  if (!trackEnemyOrLeave()) return jointStrengthControl->restoreGroup(JointGroup::Arms);
+  switch (subStateAs<Fight>()) {
+    case Fight::Enter:
+      headAnimator->crossFade(kTraits.stances.headAtRest(), kFade);
+      setSubstate(Fight::Approach);
+      break;
+    case Fight::Approach:
+      runFight(kAttackStance, kChargeSpeed);
+      jointStrengthControl->restoreGroup(JointGroup::Arms);
+      if (distanceToTarget < kEngageWithin) setSubstate(Fight::Engage);
+      break;
+    case Fight::Engage: engage(); break;
+    case Fight::Strike: strike(); break;
+    case Fight::Crush: crush(); break;
+    case Fight::Throw: throwInTheAir(); break;
+  }
+  if (subStateAs<Fight>() != Fight::Crush && subStateAs<Fight>() != Fight::Throw) handleCatch();
+  playAttackSound();
+}
+
+void PrayingMantis::engage() {
+  constexpr RandomRange kBetweenStrikes{1, 1.2f};
+  walkFight(kAttackStance, 1);
+  jointStrengthControl->restoreGroup(JointGroup::Arms);
+  if (nextAttack_.isOver()) {
+    nextAttack_.start(kBetweenStrikes.draw());
+    setSubstate(Fight::Strike);
+  }
+  if (distanceToTarget > kRunBeyond) setSubstate(Fight::Approach);
+}
+
+void PrayingMantis::strike() {
+  constexpr float kRaisedUntil = 0.5f;
+  constexpr float kDuration = 0.9f;
+  if (beginMove(kPunchDown, 0.2f)) return;
+  if (timeInState < kRaisedUntil) {
+    for (const Foreleg& leg : forelegs_) leg.outer->addForceAtPosition(kUp * 500.f, leg.pullPos2->position());
+    return;
+  }
+  jointStrengthControl->restoreGroup(JointGroup::Arms);
+  for (const Foreleg& leg : forelegs_) {
+    const Vec3 aim = normalized(motionTarget->position() - leg.pullRef->position());
+    leg.outer->addForceAtPosition(kDown * 5000.f + aim * 3000.f, leg.pullPos1->position());
+  }
+  if (timeInState > kDuration) setSubstate(Fight::Engage);
+}
+
+void PrayingMantis::crush() {
+  constexpr float kWrenchesFrom = 0.7f;
+  constexpr float kDuration = 1;
+  constexpr float kWrenchTorque = 150'000;
+  if (beginMove(kCrushing, kFade)) return;
+  for (const Foreleg& leg : forelegs_) leg.middle->addForceAtPosition(kDown * 2000.f, leg.pullPos1->position());
+  if (timeInState > kWrenchesFrom) {
+    balancing(Balancing::even(8000, 10));
+    mainRigidBody->addTorque(kUp * kWrenchTorque);
+  }
+  if (timeInState <= kDuration) return;
+  crunchVictim();
+  setSubstate(Fight::Engage);
+}
+
+void PrayingMantis::crunchVictim() {
+  ClawHook* hook = firstHoldingHook();
+  if (!hook) return;
+  const Ref<IAnimal>& victim = hook->getPiercedAnimalScript();
+  if (const Ref<RigidBody>& held = hook->getPiercedRigidBody(); victim && held) {
+    burstBlood(victim->damageProcessorScript->bloodType, held->position(), object());
+    Util::playOneOf(crushSound, held->position(), 0.5f, 0.8f);
+  }
+  release(*hook, kCrushDamage);
+}
+
+void PrayingMantis::throwInTheAir() {
+  constexpr float kDuration = 0.5f;
+  if (beginMove(kThrowing, kFade) || timeInState <= kDuration) return;
+  releaseAll(kThrowDamage);
+  setSubstate(Fight::Engage);
+}
+
+void PrayingMantis::handleCatch() {
+  const ClawHook* hook = firstHoldingHook();
+  if (!hook) return;
+  const float mass = hook->getPiercedAnimalMass();
+  if (mass < kCrushedMass) {
+    setSubstate(mass < kThrownMass ? Fight::Throw : Fight::Crush);
+  } else {
+    releaseAll(kTearDamage);
+  }
+}
+
+bool PrayingMantis::beginMove(std::string_view clip, float crossPhade) {
+  if (attackState > 1) {
+    timeInState += deltaTime();
+    return false;
+  }
+  jointStrengthControl->setGroupStrength(JointGroup::Arms, kArmsStrongStrength);
+  // From its start, as the last move may have been the same one.
+  armsAnimator->crossFade(clip, crossPhade, 0);
+  ++attackState;
+  return true;
+}
+
+ClawHook* PrayingMantis::firstHoldingHook() const {
+  const auto found = std::ranges::find_if(piercers_, [](const Ref<ClawHook>& hook) { return hook->isPiercing(); });
+  return found == piercers_.end() ? nullptr : found->get();
+}
+
+void PrayingMantis::releaseAll(float damage) {
+  constexpr float kRestOfEmptyHooks = 0.5f;
+  for (const Ref<ClawHook>& hook : piercers_) {
+    if (hook->isPiercing()) {
+      release(*hook, damage);
+    } else {
+      hook->disableTemporarily(kRestOfEmptyHooks);
+    }
+  }
+}
+
+void PrayingMantis::release(ClawHook& hook, float damage) {
+  if (const Ref<IAnimal>& victim = hook.getPiercedAnimalScript()) {
+    victim->damageProcessorScript->processDamageExtra(damage * damageMultiplier);
+  }
+  hook.stopPiercing();
+}
+
+void PrayingMantis::playAttackSound() {
+  constexpr RandomRange kBetweenCalls{2.5f, 4};
+  if (!nextSound_.isOver()) return;
+  nextSound_.start(kBetweenCalls.draw(effectsRandom()));
+  Util::playOneOf(attackSounds, mainRigidBody->position(), 0.5f, 0.8f, "PrayingMantis", 0.5f);
+}
+
+}  // namespace tussle

@@ -19,7 +19,7 @@ namespace {
 constexpr float kMusicFade = 2;  // Seconds.
 constexpr float kFieldOfView = 58;
 constexpr float kWindYaw = 60;
-constexpr Color kMoveColor = Color::hex(0x6ee85a);
+constexpr Color kMoveColor = Color::hex(0x30e0ff);
 constexpr Color kAttackColor = Color::hex(0xff4030);
 
 template <class T, class... Args>

@@ -11,6 +11,7 @@
 #include "content/sounds/Sounds.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "sandbox/maps/ShippedMaps.h"
 
 namespace tussle::lab {
 namespace {
@@ -52,9 +53,13 @@ void checkTemplate(const std::string& name) {
 
 std::vector<AssetKind> assetKinds() {
   return {
-      {"models", modelNames, checkModel},          {"pieces", pieceNames, piece},
-      {"landscapes", landscapeNames, battlefield}, {"creatures", creatureNames, creatureDefinition},
-      {"sounds", soundNames, checkSound},          {"texts", textKeys, checkText},
+      {"models", modelNames, checkModel},
+      {"pieces", pieceNames, piece},
+      {"landscapes", landscapeNames, battlefield},
+      {"creatures", creatureNames, creatureDefinition},
+      {"maps", [] { return shippedMapNames(); }, readShippedMapText},
+      {"sounds", soundNames, checkSound},
+      {"texts", textKeys, checkText},
       {"templates", templateNames, checkTemplate},
   };
 }

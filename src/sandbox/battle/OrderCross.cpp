@@ -10,8 +10,8 @@ namespace {
 
 constexpr float kLift = 0.2f;  // Metres.
 constexpr float kLife = 0.7f;  // Seconds.
-constexpr float kFirstScale = 1.8f;
-constexpr float kLastScale = 0.7f;
+constexpr float kFirstScale = 2.6f;
+constexpr float kLastScale = 1.2f;
 constexpr float kVolume = 0.5f;
 
 ModelPtr makeArrowheads() {
@@ -30,7 +30,7 @@ ModelPtr makeArrowheads() {
 OrderCross& OrderCross::create(Scene& scene, const char* name, const Color& color) {
   Object& object = scene.createObject(name);
   object.setActive(false);
-  object.add<MeshRenderer>(makeArrowheads(), Material{.color = color, .glow = 1}).castsShadow = false;
+  object.add<MeshRenderer>(makeArrowheads(), Material{.color = color, .glow = 0.5f}).castsShadow = false;
   return object.add<OrderCross>();
 }
 

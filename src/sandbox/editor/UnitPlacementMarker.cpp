@@ -10,8 +10,8 @@
 namespace tussle {
 namespace {
 
-constexpr Color kAllowed = Color::hex(0x4cb8ff, 0.55f);
-constexpr Color kRefused = Color::hex(0xff4438, 0.55f);
+constexpr Color kAllowed = Color::hex(0x2c90ff, 0.7f);
+constexpr Color kRefused = Color::hex(0xff2c20, 0.7f);
 
 constexpr LayerMask kObstacleLayers{Layer::Default, Layer::Body,    Layer::MainBody, Layer::Block,
                                     Layer::Hard,    Layer::Scenery, Layer::Gizmo};

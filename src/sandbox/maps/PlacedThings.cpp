@@ -11,6 +11,7 @@
 #include "units/framework/core/IAnimal.h"
 #include "units/framework/core/IBattlefield.h"
 #include "units/framework/weapons/IWeapon.h"
+#include "weapons/common/LooseThings.h"
 
 namespace tussle {
 namespace {
@@ -112,6 +113,7 @@ Object* PlacedThings::thingOf(Object& piece) const {
 
 void PlacedThings::clear() {
   IAnimal::animalRegister.clear();
+  clearLooseThings();
   for (const auto& container : {animals, landscapeItems, buildingBlockItems, weaponItems, spawnedItems}) {
     const auto things = container->children();
     for (Object* thing : std::vector(things.begin(), things.end())) remove(*thing);

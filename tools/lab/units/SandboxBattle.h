@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lab/units/Arena.h"
-#include "sandbox/maps/SandBoxMap.h"
+#include "lab/units/SandboxBench.h"
 
 namespace tussle::lab {
 
@@ -12,13 +12,16 @@ namespace tussle::lab {
 ///     const BattleReport report = watchBattle(battle.scene(), 180);
 class SandboxBattle {
 public:
-  SandboxBattle(SandBoxMap map, int seed);
+  SandboxBattle(SandBoxMap map, int seed) : freshStart_(seed) {
+    bench_.open(std::move(map));
+    bench_.startBattle();
+  }
 
-  Scene& scene() { return scene_; }
+  Scene& scene() { return bench_.scene(); }
 
 private:
   FreshStart freshStart_;
-  Scene scene_{"Sandbox"};
+  SandboxBench bench_;
 };
 
 }  // namespace tussle::lab

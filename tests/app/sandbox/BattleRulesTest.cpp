@@ -1,0 +1,196 @@
+#include "engine/render/Camera.h"
+#include "lab/units/SandboxBench.h"
+#include "sandbox/maps/SandBoxMapPersister.h"
+#include "sandbox/spawners/Spawner.h"
+#include "support/StoredFiles.h"
+#include "support/ui/UiDriver.h"
+#include "units/framework/core/IAnimal.h"
+
+namespace tussle {
+namespace {
+
+using enum BattleOutcome;
+
+/// Two soldiers who stand where they are and never see each other.
+const std::string kStandOff = "units 33 -20 0 team=1 yaw=90 ai=idle range=1\nunits 33 20 20 ai=idle range=1\n";
+
+IAnimal& unit(std::size_t index) {
+  return *IAnimal::animalRegister.at(index);
+}
+
+Vec2 onScreen(const Vec3& point) {
+  return Camera::main()->worldToScreenPoint(point);
+}
+
+class BattleRules : public testing::Test {
+protected:
+  void fight(const std::string& map) {
+    bench_.open(map);
+    bench_.startBattle();
+  }
+  int living(int team) { return bench_->mainScript.countTeam(team).unitCount; }
+  std::size_t spawnedBodies() { return bench_->placedThings.spawnedItems->children().size(); }
+
+  lab::SandboxBench bench_;
+};
+
+TEST_F(BattleRules, AStartNeedsBothArmiesAndTheFlagThatItsRulesAskFor) {
+  const std::pair<std::string, BattleStart> cases[] = {
+      {"units 33 0 0 team=1", BattleStart::NeedsBothArmies},
+      {"units 33 0 0 team=2\nunits 33 9 0 team=3", BattleStart::NeedsBothArmies},
+      {"units 33 0 0 team=1\nspawner 71 9 0 total=5", BattleStart::NeedsBothArmies},
+      {"units 33 0 0 team=1\nspawner 1064 9 0 total=5", BattleStart::NeedsBothArmies},
+      {kStandOff + "rules captureTheFlag", BattleStart::NeedsCaptureFlag},
+      {"spawner 33 -9 0 team=1 total=1\nspawner 33 9 0 total=1", BattleStart::Started},
+  };
+  for (const auto& [map, start] : cases) {
+    bench_.open(map);
+    EXPECT_EQ(bench_->battleStart.startBattle(), start) << map;
+  }
+}
+
+TEST_F(BattleRules, TheSampleMapIsFoughtOutAndComesBackAsItWas) {
+  bench_.open(SandBoxMapPersister::readMap(samplePath("SandBoxMap_Duel")));
+  ASSERT_FALSE(bench_->mainScript.restoreProblems());
+  bench_.startBattle();
+  const SandBoxMap before = bench_->mainScript.sandBoxMap;
+  EXPECT_EQ(bench_.runUntilDecided(120), Defeat);
+  EXPECT_EQ(bench_->battleStart.startBattle(), BattleStart::AlreadyRunning);
+
+  bench_->battleEnd.endBattle();
+  bench_.run(0.2f);
+  bench_->mainScript.saveMap();
+  EXPECT_EQ(bench_->mainScript.sandBoxMap.animals, before.animals);
+  EXPECT_EQ(bench_->mainScript.sandBoxMap.buildingParts, before.buildingParts);
+  EXPECT_EQ(std::pair(living(1), living(2)), std::pair(2, 1));
+}
+
+TEST_F(BattleRules, ABattleEndedAtOnceWakesNobodyInTheEditor) {
+  fight(kStandOff);
+  bench_.run(0.14f);
+  bench_->battleEnd.endBattle();
+  bench_.run(1);
+  EXPECT_FALSE(unit(0).isAIOn());
+}
+
+TEST_F(BattleRules, TimersDecideInScaledTimeAndAreAnnouncedLater) {
+  int announcements = 0;
+  bench_->victoryChecker.announced.add([&] { ++announcements; });
+  fight(kStandOff + "rules winAfter=3 loseAfter=100000");
+  bench_->timeSpeedControl.pauseTime();
+  bench_.run(10);
+  bench_->timeSpeedControl.toggleSlowMotion();
+  bench_.run(5);
+  EXPECT_EQ(bench_->victoryChecker.victoryTime(), 1);
+  EXPECT_EQ(bench_->victoryChecker.defeatTime(), std::nullopt);
+  EXPECT_EQ(bench_.runUntilDecided(1.7f), Victory);
+  EXPECT_EQ(announcements, 0);
+  bench_.run(3.1f);
+  EXPECT_EQ(announcements, 1);
+
+  bench_->battleEnd.endBattle();
+  fight(kStandOff + "rules loseAfter=2");
+  EXPECT_EQ(bench_.runUntilDecided(1.9f), Undecided);
+  EXPECT_EQ(bench_.runUntilDecided(1.2f), Defeat);
+}
+
+TEST(BattleTime, LeavingTheSceneEndsSlowMotion) {
+  lab::SandboxBench()->timeSpeedControl.toggleSlowMotion();
+  EXPECT_EQ(gameClock.timeScale, 1);
+  EXPECT_EQ(gameClock.fixedStep, Clock::kDefaultFixedStep);
+}
+
+TEST_F(BattleRules, OnlyTheTouchOfThePlayersUnitCapturesTheFlag) {
+  fight(kStandOff + "rules captureTheFlag\nblocks 1058 0 10 static");
+  bench_.run(0.5f);
+  unit(1).forceAnimalToRunToDestination({0, 0, 10});
+  EXPECT_EQ(bench_.runUntilDecided(15), Undecided);
+  ASSERT_TRUE(isNear(horizontal(unit(1).getHeightReferencePos()), {0, 0, 10}, 2));
+  unit(1).kill();
+  EXPECT_EQ(bench_.runUntilDecided(2), Undecided);
+  unit(0).forceAnimalToRunToDestination({0, 0, 10});
+  EXPECT_EQ(bench_.runUntilDecided(20), Victory);
+}
+
+TEST_F(BattleRules, ASpawnerKeepsItsSideInTheBattleUntilItsLastUnitDies) {
+  fight("units 33 -30 0 team=1 ai=idle range=1\nspawner 33 20 0 total=3 alive=1 delay=2 ai=idle range=1");
+  bench_.run(1.9f);
+  EXPECT_EQ(living(2), 0);
+  for (std::size_t made = 1; made <= 3; ++made) {
+    EXPECT_EQ(bench_.runUntilDecided(3), Undecided);
+    ASSERT_EQ(living(2), 1);
+    EXPECT_EQ(spawnedBodies(), made);
+    unit(1).kill();
+  }
+  EXPECT_EQ(bench_.runUntilDecided(1.1f), Victory);
+  bench_.run(11);
+  EXPECT_EQ(spawnedBodies(), 0u);
+}
+
+TEST_F(BattleRules, ASpawnerWithoutAPeriodKeepsItsPaceAndItsTotal) {
+  bench_.open(kStandOff + "spawner 33 0 0 team=3 total=6 delay=0 range=1");
+  Spawner::spawners().at(0)->settings.spawnPeriod = 0;
+  bench_.startBattle();
+  bench_.run(0.6f);
+  EXPECT_THAT(living(3), testing::AllOf(testing::Ge(2), testing::Le(4)));
+  for (int stall = 0; stall < 12; ++stall) bench_.scene().runFrame(0.25f);
+  EXPECT_EQ(spawnedBodies(), 6u);
+}
+
+TEST_F(BattleRules, AnEnemyWhoWalksIntoASpawnerSwitchesItOff) {
+  fight("units 33 -8 0 team=1 yaw=90 ai=idle\nspawner 33 0 0 yaw=270 total=5 delay=100 capturable");
+  EXPECT_EQ(bench_.runUntilDecided(2), Undecided);
+  unit(0).forceAnimalToRunToDestination({1, 0, 0});
+  EXPECT_EQ(bench_.runUntilDecided(15), Victory);
+}
+
+TEST_F(BattleRules, WhoeverFallsIntoTheChasmDies) {
+  fight("landscape 9\nunits 33 -30 0 team=1 ai=idle range=1\nunits 33 -16 30 yaw=90 ai=idle range=1 health=1000");
+  bench_.run(0.5f);
+  unit(1).forceAnimalToRunToDestination({12, 0, 30});
+  EXPECT_EQ(bench_.runUntilDecided(30), Victory);
+}
+
+TEST_F(BattleRules, PathFindingLeadsRoundAWallThatStopsTheStraightWay) {
+  const std::string map = R"(units 33 -8 0 team=1 yaw=90 health=10
+                             units 33 8 0 yaw=270 ai=idle range=1 health=.1
+                             blocks 1064 0 0 deep=8 high=2 scale=2 )";
+  const std::pair<std::string, BattleOutcome> cases[] = {
+      {"static", Undecided}, {"static\nrules pathFinding", Victory}, {"\nrules pathFinding", Victory}};
+  for (const auto& [rest, outcome] : cases) {
+    fight(map + rest);
+    EXPECT_EQ(bench_.runUntilDecided(30), outcome) << rest;
+    bench_->battleEnd.endBattle();
+  }
+}
+
+TEST_F(BattleRules, ABoxSelectsThePlayersUnitsAndTheLivingOnesTakeOrders) {
+  UiDriver ui(bench_.scene());
+  ui.pointer = PointerInput::kMouse;
+  UnitSelector& selector = bench_->unitSelector;
+  bench_.open("units 33 -8 0 team=1 yaw=90 count=5 ai=idle range=1\nunits 33 4 0 ai=idle range=1");
+  ui.tap(onScreen(unit(0).getHeightReferencePos()));
+  EXPECT_TRUE(selector.getSelectedAnimals().empty());
+
+  bench_.startBattle();
+  ui.wait(0.3f);
+  const Quat view = Camera::main()->object().rotation();
+  selector.dragsBox = true;
+  ui.drag({100, 100}, {1100, 700});
+  EXPECT_EQ(Camera::main()->object().rotation(), view);
+  EXPECT_EQ(selector.getSelectedAnimals().size(), 5u);
+
+  unit(0).kill();
+  ui.rightClick(onScreen({-2, 0, 6}));
+  EXPECT_EQ(unit(0).mode, AIMode::FORCE_WALK_TO_DESTINATION);
+  const float half = unit(0).forcedMoveFinalDestinationSeparation() / 2;
+  EXPECT_TRUE(isNear(unit(1).motionTarget->position(), {-2 + half, 0, 6 - half}, 0.05f));
+  EXPECT_TRUE(isNear(unit(2).motionTarget->position(), {-2 - half, 0, 6 + half}, 0.05f));
+  ui.rightClick(onScreen({-2, 0, 6}));
+  EXPECT_EQ(unit(0).mode, AIMode::FORCE_RUN_TO_DESTINATION);
+  ui.rightClick(onScreen(unit(4).getHeightReferencePos()));
+  EXPECT_EQ(unit(3).mode, AIMode::FIGHT);
+}
+
+}  // namespace
+}  // namespace tussle

@@ -1,0 +1,228 @@
+#include "content/text/TextFile.h"
+#include "lab/units/SandboxBench.h"
+#include "sandbox/editor/EditorCommands.h"
+#include "sandbox/maps/MapText.h"
+#include "sandbox/maps/SandBoxMapPersister.h"
+#include "sandbox/maps/ShippedMaps.h"
+#include "sandbox/shop/ShopManager.h"
+#include "support/StoredFiles.h"
+#include "support/ui/UiDriver.h"
+#include "units/framework/core/IAnimal.h"
+
+namespace tussle {
+namespace {
+
+constexpr int kSoldier = 33;
+constexpr int kCube = 1064;
+
+/// The editor's tools, used from straight above.
+struct Editor : lab::SandboxBench {
+  /// Answers whether the map changed.
+  bool place(int prefabIndex, float x, float z, int team = 1) {
+    mainScript.selectedTeam = team;
+    placer.setUnitPrefabs(prefabIndex);
+    return changesMap([&] { placer.creating({{x, 30, z}, kDown}); });
+  }
+  bool remove(float x, float z) {
+    return changesMap([&] { placer.deleting({{x, 30, z}, kDown}); });
+  }
+  bool changesMap(const std::function<void()>& edit) {
+    const SandBoxMap before = map;
+    edit();
+    run(0.2f);
+    return map != before;
+  }
+
+  SandboxMainScript& mainScript = sandbox().mainScript;
+  UnitPlacer& placer = sandbox().unitPlacer;
+  SandBoxMap& map = mainScript.sandBoxMap;
+  const float price = sandbox().prefabsManager.getPrefab(kSoldier)->price;
+};
+
+TEST(Editor, UndoTakesBackOneEditAndTheSettingsChangedSince) {
+  Editor editor;
+  EXPECT_FALSE(editor.mainScript.canUndo());
+  for (const float x : {0, 3, 6}) ASSERT_TRUE(editor.place(kSoldier, x, 0));
+  editor.mainScript.setWinAfterTime(30);
+  editor.mainScript.undoChange();
+  editor.mainScript.undoChange();  // In the same frame: the units of the first must never come alive.
+  editor.run(0.2f);
+  EXPECT_EQ(editor.mainScript.greenTeamStats().text(), fmt::format("{}/1", editor.price));
+  EXPECT_EQ(editor.mainScript.getWinAfterTime(), MapSettings::kNoTimeLimit);
+
+  ASSERT_TRUE(editor.place(kSoldier, 3, 0, 2));
+  EXPECT_FALSE(editor.mainScript.canRedo());
+  EXPECT_TRUE(editor.changesMap([&] { clearTeam(editor.mainScript, 1); }));
+  EXPECT_EQ(editor.map.animals.at(0).team, 2);
+  editor.mainScript.undoChange();
+  editor.run(0.2f);
+  EXPECT_EQ(IAnimal::animalRegister.size(), 2u);
+}
+
+TEST(Editor, LimitsAndTheLockedAreaBindTeamOneAlone) {
+  Editor editor;
+  editor.open(fmt::format("limits budget={} areaLock=2", 2 * editor.price));
+  EXPECT_FALSE(editor.place(kSoldier, 20, 0));
+  EXPECT_TRUE(editor.place(kSoldier, 20, 0, 2));
+  EXPECT_TRUE(editor.place(kSoldier, -20, 0));
+  EXPECT_TRUE(editor.place(kSoldier, -20, 3));  // Exactly the budget.
+  EXPECT_FALSE(editor.place(kSoldier, -20, 6));
+
+  editor.mainScript.setPlayerBudgetLimit(MapSettings::kNoArmyLimit);
+  editor.mainScript.setPlayerUnitCountLimit(3);
+  EXPECT_TRUE(editor.place(kSoldier, -20, 6));
+  EXPECT_FALSE(editor.place(kSoldier, -20, 9));
+  EXPECT_TRUE(editor.place(kCube, -20, 9));
+  EXPECT_TRUE(editor.place(kSoldier, -20, 12, 2));
+}
+
+TEST(Editor, NothingIsPlacedInsideAnotherThingButBlocksSnapAndCarryUnits) {
+  Editor editor;
+  ASSERT_TRUE(editor.place(kSoldier, 0, 5));
+  EXPECT_FALSE(editor.place(kSoldier, 0.1f, 5));
+  EXPECT_FALSE(editor.place(kCube, 0.1f, 5));
+
+  ASSERT_TRUE(editor.place(kCube, 0, 0));
+  EXPECT_TRUE(editor.place(kCube, 0.3f, -0.2f));
+  EXPECT_TRUE(editor.changesMap([&] { editor.placer.creating({{-9, 0.3f, 0.2f}, kRight}); }));
+  ASSERT_EQ(editor.map.buildingParts.size(), 3u);
+  EXPECT_TRUE(isNear(editor.map.buildingParts[1].getPosition(), {0, 1, 0}, 0.01f));
+  EXPECT_TRUE(isNear(editor.map.buildingParts[2].getPosition(), {-1, 0, 0}, 0.01f));
+  EXPECT_TRUE(editor.place(kSoldier, 0, 0));
+
+  EXPECT_TRUE(editor.remove(0, 5));
+  EXPECT_TRUE(editor.remove(-1, 0));
+  EXPECT_FALSE(editor.remove(9, 9));
+  EXPECT_EQ(std::pair(editor.map.animals.size(), editor.map.buildingParts.size()), std::pair(1ul, 2ul));
+}
+
+TEST(Editor, APartIsMountedWhereItWasTappedPaidForAndDeletedBeforeItsUnit) {
+  constexpr int kTRex = 8, kMachineGun = 4002;
+  const auto priceOf = [](Editor& editor, int index) { return editor->prefabsManager.getPrefab(index)->price; };
+  Editor editor;
+  ASSERT_TRUE(editor.place(kTRex, 0, 0));
+  editor.run(1);
+  EXPECT_FALSE(editor.place(kMachineGun, 9, 0));
+  ASSERT_TRUE(editor.place(kMachineGun, 0, 0));
+  editor.mainScript.undoChange();
+  editor.mainScript.redoChange();
+  editor.run(1);
+  EXPECT_EQ(editor.mainScript.greenTeamStats().value, priceOf(editor, kTRex) + priceOf(editor, kMachineGun));
+
+  EXPECT_TRUE(editor.remove(0, 0));
+  EXPECT_EQ(editor.mainScript.countTeam(1).value, priceOf(editor, kTRex));
+}
+
+TEST(Editor, ASavedBuildingIsUnpackedOnlyWhereItsBoxIsFree) {
+  struct Unpacker final : Component, TemplateUnpacker {
+    int placementIndex() const override { return PrefabsManager::BUILDING_PREFAB_INDEX; }
+    Highlight highlight() const override { return boxHighlight({4, 1, 1}); }
+    void unpack(const Pose& pose, float) override { places.push_back(pose.position); }
+    std::vector<Vec3> places;
+  };
+  Editor editor;
+  ASSERT_TRUE(editor.place(kCube, 0, 0));
+  auto& unpacker = editor.scene().createObject("Unpacker").add<Unpacker>();
+  editor.placer.setUnitPrefabs(unpacker);
+  editor.placer.unitScale = 2;
+  for (const float x : {7, -1}) editor.placer.creating({{x, 30, 1}, kDown});  // Turned, the box reaches towards -x.
+  editor.run(0.2f);
+  ASSERT_EQ(unpacker.places.size(), 1u);
+  EXPECT_TRUE(isNear(unpacker.places[0], {-1, 0, 1}, 0.01f));
+}
+
+TEST(Editor, TheSceneGivesBackTheMapThatItWasMadeFrom) {
+  Editor editor;
+  const SandBoxMap made = readMapText(parseStatements(R"(
+      units 33 0 0 team=3 count=2 ai=guard range=40 health=1.5 damage=.5 scale=2
+      blocks 1064 9 0 wide=2 high=2 scale=.5 static
+      spawner 33 0 12 total=7 alive=3 delay=2 period=.5 capturable keepCorpses health=2
+      item 2000 -9 0 scale=1.5)"));
+  editor.open(made);
+  EXPECT_EQ(editor.map.animals, made.animals);
+  EXPECT_EQ(editor.map.buildingParts, made.buildingParts);
+  EXPECT_EQ(editor.map.landscapeItems, made.landscapeItems);
+
+  EXPECT_EQ(problemOf([&] { saveMapAs(editor.mainScript, "a/b"); }), FileProblem::BadName);
+  EXPECT_EQ(editor.map.mapName, SandBoxMap::kUnnamed);
+  saveMapAs(editor.mainScript, "Mine");
+  EXPECT_EQ(SandBoxMapPersister::loadMaps().at(0).map, editor.map);
+}
+
+TEST(Editor, WhatCannotBeMadeIsSkippedAndReported) {
+  Editor editor;
+  SandBoxMap map = readMapText(parseStatements("units 33 0 0 count=8"));
+  map.animals[0].unitPrefabIndex = 71;
+  map.animals[1].unitPrefabIndex = kCube;
+  map.animals[2].props[4] = 0;       // Its scale.
+  map.animals[3].props[100] = 4002;  // A part without its other values.
+  MapUnitRecordUtil::setAttachedWeapons(map.animals[4], {{{.weaponPrefabIndex = kSoldier}}});
+  map.animals[5].positionX = 1e30f;
+  map.animals[6].quaternionW = 0;  // Acts as no turn.
+  map.buildingParts.push_back(map.animals[7]);
+  map.setProp(MapSettings::kLandscape, 4);
+
+  editor.open(map);
+  EXPECT_EQ(IAnimal::animalRegister.size(), 2u);
+  EXPECT_EQ(editor.mainScript.restoreProblems().skippedRecords, 7);
+  EXPECT_TRUE(editor.mainScript.restoreProblems().replacedLandscape);
+  EXPECT_EQ(editor.mainScript.getLandscape(), 1);
+}
+
+TEST(Editor, EveryShippedMapOpensWholeAndCannotOverwriteAPlayersMap) {
+  Editor editor;
+  EXPECT_EQ(preparedMapNames().size(), 3u);
+  for (const std::string& name : shippedMapNames()) {
+    editor.open(loadShippedMap(name));
+    EXPECT_FALSE(editor.mainScript.restoreProblems()) << name;
+    EXPECT_EQ(editor.map.mapName, SandBoxMap::kUnnamed) << name;
+  }
+}
+
+TEST(Editor, ADragTurnsTheCameraWithinItsLimitsAndPlacesNothing) {
+  Editor editor;
+  UiDriver ui(editor.scene());
+  editor.placer.setUnitPrefabs(kSoldier);
+  EXPECT_FALSE(editor.changesMap([&] { ui.drag({600, 300}, {700, 360}); }));
+  EXPECT_TRUE(isNear(editor.mainScript.player->eulerAngles(), {30, 100, 0}, 0.01f));
+  EXPECT_TRUE(editor.changesMap([&] { ui.drag({600, 300}, {605, 300}); }));
+  ui.drag({600, 700}, {600, 10});
+  EXPECT_NEAR(editor.mainScript.player->eulerAngles().x, 85, 0.01f);
+}
+
+TEST(CampaignBattle, OnlyTheOwnArmyCanBeChangedAndOnlyAnAnnouncedVictoryCounts) {
+  const auto file = scratchFolder() / "map";
+  SandBoxMapPersister::saveMap(readMapText(parseStatements("rules winAfter=1\nunits 33 30 0\nblocks 1064 20 9")), file);
+  SandBoxCustomBattleInit::INIT_CUSTOM_BATTLE(file, "Test1");
+  Editor editor;
+  editor.run(0.6f);
+  EXPECT_FALSE(editor.mainScript.canUndo());
+  EXPECT_FALSE(editor.remove(30, 0) || editor.remove(20, 9));
+  EXPECT_TRUE(editor.place(kSoldier, -30, 0) && editor.remove(-30, 0) && editor.place(kSoldier, -30, 0));
+
+  for (const float wait : {1.f, 2.f}) {
+    EXPECT_FALSE(ShopManager::shopRegistry().HasKey("Test1"));
+    editor.startBattle();
+    ASSERT_EQ(editor.runUntilDecided(5), BattleOutcome::Victory);
+    editor.run(wait);
+    editor->battleEnd.endBattle();
+    editor.run(2);
+  }
+  EXPECT_EQ(ShopManager::shopRegistry().GetInt("Test1"), 7);
+}
+
+TEST(CampaignBattle, AMapThatCannotBeReadIsReportedAndTheNextSandboxIsAnOrdinaryOne) {
+  SandBoxCustomBattleInit::INIT_CUSTOM_BATTLE(scratchFolder() / "absent", "Test1");
+  {
+    Editor editor;
+    bool isTold = false;
+    editor->campaign.ready.add([&] { isTold = editor->campaign.failedToLoad(); });
+    editor.run(0.6f);
+    EXPECT_TRUE(isTold);
+  }
+  const Editor next;
+  EXPECT_FALSE(SandBoxCustomBattleInit::IS_CUSTOM_BATTLE());
+}
+
+}  // namespace
+}  // namespace tussle

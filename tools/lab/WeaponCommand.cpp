@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
 #include "engine/storage/Pictures.h"
 #include "lab/units/Photographer.h"
 #include "lab/weapons/Range.h"
@@ -42,9 +43,9 @@ Bounds stagePart(Arena& arena, const Options& options) {
 }
 
 Bounds stageWall(Arena& arena, const Options& options) {
+  mount(arena.place(kLegionnaire, {}), kDynamite, kForward);
   placeWall(arena, {0, 0, -2.5f}, 7, 3);
   placeCrowd(arena, kLegionnaire, options.enemies, kForward * 2.5f);
-  mount(arena.place(kLegionnaire, {}), kDynamite, kForward);
   arena.startBattle();
   return {{-5, 0, -9}, {5, 6, 9}};
 }
@@ -82,7 +83,9 @@ Bounds stageRifle(Arena& arena, const Options& options) {
 Bounds stageDung(Arena& arena, const Options& options) {
   const GunRig rig(arena);
   return stageRig(arena, options, rig, 2, [rig](Object& target) {
-    Poojectile::addTo(*rig.hand).launch(*rig.holder.animal, normalized(target.position()) * 14.f + kUp * 2.f);
+    constexpr float kFlightTime = 0.5f;
+    const Vec3 way = target.position() - rig.hand->position();
+    Poojectile::addTo(*rig.hand).launch(*rig.holder.animal, way / kFlightTime + kUp * kGravity * kFlightTime / 2.f);
   });
 }
 

@@ -59,10 +59,14 @@ void Tracer::draw(EffectBatch& batch) const {
   constexpr Color kCore = Color::hex(0xfff4c0);
   const float opacity = fadeTime > 0 ? 1 - (now() - flashedAt_) / fadeTime : 1;
   if (opacity <= 0 || length == 0) return;
-  const Vec3 span = object().forward() * length;
-  const Vec3 middle = position() + span / 2.f;
-  batch.streak(SpriteShape::Disc, {kGlow.withAlpha(0.7f * opacity), 0.3f}, middle, span, 0.11f);
-  batch.streak(SpriteShape::Disc, {kCore.withAlpha(opacity), 0.5f}, middle, span, 0.05f);
+  const Vec3 end = position() + object().forward() * length;
+  const auto stroke = [&](const Ink& ink, float width) {
+    // A trailing streak thins out towards its tail.
+    const RibbonPoint points[]{{position(), width, ink}, {end, length < 0 ? width / 4 : width, ink}};
+    batch.ribbon(SpriteShape::Band, points);
+  };
+  stroke({kGlow.withAlpha(0.8f * opacity), 0.3f}, 0.16f);
+  stroke({kCore.withAlpha(opacity), 0.5f}, 0.06f);
 }
 
 }  // namespace tussle

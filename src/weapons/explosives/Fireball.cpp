@@ -10,6 +10,8 @@ namespace {
 
 /// Of the blast's radius: the shove reaches much farther than the fire.
 constexpr float kFireShare = 0.42f;
+/// Any lower, and half of the fire would be under the ground.
+constexpr float kLeastHeightShare = 0.14f;
 constexpr Light kFlash{Color::hex(0xffb060), 7};
 constexpr Ink kSoot{Color::hex(0x1c1612, 0.85f)};
 
@@ -34,9 +36,14 @@ ParticleEffect dustSpoke(float reach) {
 
 void Fireball::start() {
   const float reach = blastRadius_ * object().scale().x;
-  object().add<ParticleSystem>(particles::explosion(blastRadius_ * kFireShare));
-  object().add<PointLight>(kFlash, 2 * reach).fadeTime = 0.45f;
-  if (const auto ground = raycast({position(), kDown}, reach * kFireShare, kFixedLayers)) markGround(ground->distance);
+  Object& fire = object().addChild("Fire");
+  fire.add<ParticleSystem>(particles::explosion(blastRadius_ * kFireShare));
+  fire.add<PointLight>(kFlash, 2 * reach).fadeTime = 0.45f;
+
+  const auto ground = raycast({position(), kDown}, reach * kFireShare, kFixedLayers);
+  if (!ground) return;
+  fire.setPosition(ground->point + kUp * std::max(ground->distance, reach * kLeastHeightShare));
+  markGround(ground->distance);
 }
 
 void Fireball::markGround(float drop) {

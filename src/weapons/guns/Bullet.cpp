@@ -23,7 +23,7 @@ void Bullet::fire(const Pose& muzzle, const Shot& shot, const Shooter& shooter) 
 void Bullet::fixedUpdate() {
   constexpr float kLongestStreak = 4;
   const Vec3 direction = object().forward();
-  const auto hit = raycast({position(), direction}, kSpeed * deltaTime(), kShotLayers);
+  const auto hit = raycast({position(), direction}, kSpeed * deltaTime(), kBulletLayers);
   const float flown = hit ? hit->distance : kSpeed * deltaTime();
   object().setPosition(position() + direction * flown);
   tracer_->length = std::max(tracer_->length - flown, -kLongestStreak);

@@ -79,7 +79,7 @@ void HandGun::discharge() {
 }
 
 std::optional<RayHit> HandGun::cast(const Vec3& from, const Vec3& towards) {
-  return raycast({from, towards - from}, kLongestShot, kShotLayers);
+  return raycast({from, towards - from}, kLongestShot, kBulletLayers);
 }
 
 void HandGun::land(const RayHit& hit) {

@@ -13,13 +13,13 @@
 namespace tussle {
 namespace {
 
-constexpr Shot kShot{.hitDamage = 40, .knockBack = {.maxForce = 260, .maxForceToMassRatio = 9}};
-constexpr float kShotPeriod = 0.1f;
-constexpr float kShotDeviation = 1.5f;
+constexpr Shot kShot{.hitDamage = 50, .knockBack = {.maxForce = 260, .maxForceToMassRatio = 9}};
+constexpr float kShotPeriod = 0.08f;
+constexpr float kShotDeviation = 0.7f;
 /// On the barrels.
 constexpr Vec3 kMuzzle{0, 0, 0.85f};
-/// Metres by which the gun rises on its post for battle, to see over its host.
-constexpr float kRise = 0.3f;
+/// Metres by which the gun rises on its mast for battle, to see over its host.
+constexpr float kRise = 1.2f;
 
 // Degrees, and degrees a second.
 constexpr float kAimSpeed = 150;

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "engine/physics/Layers.h"
 #include "weapons/common/KnockBack.h"
 #include "weapons/common/Shooter.h"
 
 namespace tussle {
 
 struct RayHit;
+
+/// A bullet goes through a soldier's shield. Mounted armour stops it, by the one collider that a part keeps on that
+/// layer in battle.
+inline constexpr LayerMask kBulletLayers = kGroundLayers | LayerMask{Layer::Flesh, Layer::AttachedPart};
 
 /// What a bullet from any gun does where it lands.
 struct Shot {

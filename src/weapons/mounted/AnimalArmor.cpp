@@ -12,6 +12,10 @@ void AnimalArmor::build(Object& root, std::string_view model) {
   Object& plate = addModel(root, model);
   plate.setLayer(Layer::Shield);
   plate.add<BoxCollider>(bounds.size(), bounds.center());
+
+  Object& bulletStop = root.addChild("BulletStop");
+  bulletStop.setLayer(Layer::AttachedPart);
+  bulletStop.add<BoxCollider>(bounds.size(), bounds.center()).setTrigger(true);
 }
 
 }  // namespace tussle

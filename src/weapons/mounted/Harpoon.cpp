@@ -43,16 +43,29 @@ void turnWithinCone(Object& arm, const Quat& from, const Quat& goal, float step,
 
 }  // namespace
 
+void HarpoonHook::rig(const Pose& rest) {
+  constexpr Ink kRope{Color::hex(0x5c4428)};
+  hookRef_ = object().addChild("HookRest", rest);
+  hookRef_->add<Beam>(nullptr, kRope, 0.045f);
+  loadHook();
+}
+
+void HarpoonHook::loadHook() {
+  hook_ = addModel(object(), "weapons/harpoonHook", {hookRef_->localPosition()});
+  hookRef_->get<Beam>().end = hook_;
+  state_ = State::Ready;
+}
+
 void HarpoonHook::shootHook(Object& shootTarget) {
-  if (state_ != State::Ready || !hook) return;
+  if (state_ != State::Ready) return;
   Util::playOneOf(sound("harpoon"), position(), 0.6f, 0.7f, "harpoon", 0.08f);
   target_ = shootTarget;
-  hook->setParent(shooter.root.get());
+  hook_->setParent(shooter.root.get());
   state_ = State::Flying;
 }
 
 void HarpoonHook::fixedUpdate() {
-  if (!hook) return;  // It went with a unit that was removed while it was hooked.
+  if (!hook_) loadHook();  // The last one went with a unit that was removed while it was hooked.
   switch (state_) {
     case State::Ready:
       if (dead_) destroy(this);
@@ -67,19 +80,19 @@ void HarpoonHook::fixedUpdate() {
 }
 
 void HarpoonHook::onDestroy() {
-  if (state_ != State::Ready) destroy(hook);
+  if (state_ != State::Ready) destroy(hook_);
 }
 
 void HarpoonHook::fly() {
-  const Vec3 home = hookRef->position();
-  if (dead_ || !target_ || distance(hook->position(), home) > distance(target_->position(), home)) {
+  const Vec3 home = hookRef_->position();
+  if (dead_ || !target_ || distance(hook_->position(), home) > distance(target_->position(), home)) {
     state_ = State::Returning;
     return;
   }
   const float step = kHookSpeed * deltaTime();
-  const Ray way{hook->position(), normalized(target_->position() - hook->position())};
+  const Ray way{hook_->position(), normalized(target_->position() - hook_->position())};
   const auto hit = raycast(way, step, kShotLayers);
-  if (!hit) return hook->setPose({way.at(step), lookRotation(way.direction)});
+  if (!hit) return hook_->setPose({way.at(step), lookRotation(way.direction)});
 
   const DamageTaker* zone = shooter.enemyZone(*hit->collider);
   state_ = zone ? State::Hooked : State::Returning;
@@ -87,40 +100,39 @@ void HarpoonHook::fly() {
   Util::playOneOf(sound("harpoon_hook"), hit->point, 0.3f, 0.7f);
   hookedRigidBody_ = hit->collider->attachedBody();
   enemyScript_ = zone->getAnimalScript();
-  hook->setPosition(hit->point);
-  hook->setParent(zone->object().parent());
+  hook_->setPosition(hit->point);
+  hook_->setParent(zone->object().parent());
   timeInState_.start(kLongestHaul);
 }
 
 void HarpoonHook::haul() {
   const bool holds = hookedRigidBody_ && parentRigidBody && enemyScript_ && enemyScript_->isAlive();
   if (!holds || dead_ || timeInState_.isOver()) {
-    hook->setParent(shooter.root.get());
+    hook_->setParent(shooter.root.get());
     state_ = State::Returning;
     return;
   }
-  const Vec3 rope = hook->position() - hookRef->position();
+  const Vec3 rope = hook_->position() - hookRef_->position();
   const Vec3 outward = normalized(rope);
-  hook->setRotation(lookRotation(outward));
+  hook_->setRotation(lookRotation(outward));
   if (dot(hookedRigidBody_->velocity() - parentRigidBody->velocity(), outward) < -kFastestHaul) return;
   const float pull = scale * kPull * clamp01((length(rope) - kSlackLength) / (kTautLength - kSlackLength));
-  hookedRigidBody_->addForceAtPosition(-outward * pull, hook->position());
-  parentRigidBody->addForceAtPosition(outward * pull, hookRef->position());
+  hookedRigidBody_->addForceAtPosition(-outward * pull, hook_->position());
+  parentRigidBody->addForceAtPosition(outward * pull, hookRef_->position());
 }
 
 void HarpoonHook::reelIn() {
   const float step = kHookSpeed * deltaTime();
-  const Vec3 rope = hook->position() - hookRef->position();
-  if (length(rope) >= step) return hook->setPose({hook->position() - normalized(rope) * step, lookRotation(rope)});
-  hook->setParent(hookRef->parent());
-  hook->setPose(hookRef->pose());
+  const Vec3 rope = hook_->position() - hookRef_->position();
+  if (length(rope) >= step) return hook_->setPose({hook_->position() - normalized(rope) * step, lookRotation(rope)});
+  hook_->setParent(hookRef_->parent());
+  hook_->setPose(hookRef_->pose());
   timeInState_.start(kReloadTime.draw());
   state_ = State::Reloading;
 }
 
 void Harpoon::build(Object& root) {
   constexpr Pose kHookRest{{0, 0, 0.62f}};
-  constexpr Ink kRope{Color::hex(0x5c4428)};
   addJointedModel(root, "weapons/harpoon");
   auto& harpoon = root.add<Harpoon>();
   harpoon.arm1_ = root.findDescendant("arm1");
@@ -130,11 +142,8 @@ void Harpoon::build(Object& root) {
   harpoon.addOutline(root, {0.3f, 0.4f, 0.3f}, {0, 0.2f, 0});
   harpoon.addOutline(launcher, {0.26f, 0.3f, 1.1f}, {0, 0.03f, 0.25f});
 
-  auto& line = launcher.add<HarpoonHook>();
-  line.hookRef = launcher.addChild("HookRest", kHookRest);
-  line.hook = addModel(launcher, "weapons/harpoonHook", kHookRest);
-  line.hookRef->add<Beam>(line.hook, kRope, 0.045f);
-  harpoon.harpoonHook_ = line;
+  harpoon.harpoonHook_ = launcher.add<HarpoonHook>();
+  harpoon.harpoonHook_->rig(kHookRest);
 }
 
 void Harpoon::activateExtra() {

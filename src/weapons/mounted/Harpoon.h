@@ -11,15 +11,14 @@ class HarpoonHook final : public Component {
 public:
   enum class State { Ready, Flying, Returning, Hooked, Reloading };
 
-  /// Where the hook rests, and the hook.
-  Ref<Object> hookRef;
-  Ref<Object> hook;
   Shooter shooter;
   /// The host's body that takes the counter-pull.
   Ref<RigidBody> parentRigidBody;
   /// Multiplies the pull.
   float scale = 1;
 
+  /// For the template: where the hook rests on its object.
+  void rig(const Pose& rest);
   /// Only when it is ready.
   void shootHook(Object& shootTarget);
   /// It lets go, comes home and then ends.
@@ -29,10 +28,13 @@ public:
 private:
   void fixedUpdate() override;
   void onDestroy() override;
+  void loadHook();
   void fly();
   void haul();
   void reelIn();
 
+  Ref<Object> hookRef_;
+  Ref<Object> hook_;
   State state_ = State::Ready;
   /// Of the haul, or of the reload.
   Cooldown timeInState_;

@@ -37,8 +37,10 @@ Object& MountedPart::addLivePart(Object& carrier, std::string name, const Pose& 
 
 void MountedPart::addSearcher(Object& carrier) {
   constexpr float kAnyHeight = 1000;
+  constexpr float kDetectionPeriod = 0.25f;
   enemySearcherScript = addLivePart(carrier, "EnemySearcher").add<EnemySearcher>();
   enemySearcherScript->maxAttackHeightAdj = kAnyHeight;
+  enemySearcherScript->detectionPeriod = kDetectionPeriod;
 }
 
 ClawHook& MountedPart::addHook(Object& carrier, const Vec3& from, const Vec3& to, float radius,

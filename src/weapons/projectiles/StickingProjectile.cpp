@@ -14,6 +14,7 @@ namespace tussle {
 namespace {
 
 constexpr float kPushTime = 0.1f;
+constexpr float kBurstScale = 0.55f;
 
 }  // namespace
 
@@ -62,7 +63,7 @@ void StickingProjectile::stick(const RayHit& hit, const StickingRules::Impact& i
 void StickingProjectile::wound(DamageTaker& zone, const RayHit& hit) {
   const float scale = object().scale().x;
   openWound(zone, {hit.point, lookRotation(-object().forward())}, scale);
-  if (rules_.burstsBlood) burstBlood(zone.getBloodType(), hit.point, zone.getAnimalScript()->object(), scale);
+  if (rules_.burstsBlood) burstBlood(zone.getBloodType(), hit.point, zone.getAnimalScript()->object(), scale * kBurstScale);
   zone.dealDirectDamage(damage, shooter.animal);
 }
 

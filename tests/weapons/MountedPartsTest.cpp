@@ -1,0 +1,138 @@
+#include "engine/physics/Physics.h"
+#include "units/framework/body/IAnimalRigidBodyControl.h"
+#include "units/framework/weapons/IWeapon.h"
+#include "weapons/WeaponPrefabs.h"
+#include "weapons/WeaponTest.h"
+#include "weapons/mounted/FillerWeapon.h"
+#include "weapons/mounted/Harpoon.h"
+
+namespace tussle {
+namespace {
+
+using lab::mount;
+using MountedParts = WeaponTest;
+
+std::vector<AttachedWeaponInfo> recordsOf(const IAnimal& unit) {
+  std::vector<AttachedWeaponInfo> records;
+  for (const auto& attachment : unit.rigidBodyControlScript->getAttachedWeapons()) records.push_back(attachment.info);
+  return records;
+}
+
+TEST_F(MountedParts, ADeletedPartsFillerKeepsLaterPartsOnTheirBodies) {
+  IAnimal& host = arena.place(kTRex, {});
+  IAttachedWeapon& first = mount(host, kBallista, kUp, "head");
+  IAttachedWeapon& gun = mount(host, kMachineGun, kRight);
+  mount(host, kBallista);
+  ASSERT_EQ(mount(host, kSpike).parentRigidBody->object().name, "bow");
+  destroy(first.object());
+  destroy(gun.object());
+  arena.run(lab::kStep);
+
+  const auto saved = recordsOf(host);
+  ASSERT_EQ(saved.size(), 3);
+  EXPECT_EQ(saved[0], (AttachedWeaponInfo{4193, 1, 1, {}, quatXyzw(0, 0, 0, 0), 1}));
+
+  IAnimal& restored = arena.place(kTRex, {20, 0, 0});
+  std::vector<IAttachedWeapon*> parts;
+  for (const auto& record : saved) parts.push_back(restored.rigidBodyControlScript->attachWeapon(record));
+  ASSERT_TRUE(parts[2]);
+  EXPECT_TRUE(parts[2]->object().isUnder(parts[1]->object()));
+  EXPECT_EQ(recordsOf(restored), saved);
+}
+
+TEST_F(MountedParts, EachFillerTakesItsCountOfNumbers) {
+  IAnimalRigidBodyControl& registry = *arena.place(kLegionnaire, {}).rigidBodyControlScript;
+  for (int bodies = 1; bodies <= FillerWeapon::kMostBodies; ++bodies) {
+    const int before = registry.rigidBodies.count();
+    registry.attachWeapon(fillerRecord(bodies));
+    EXPECT_EQ(registry.rigidBodies.count() - before, bodies);
+  }
+}
+
+TEST_F(MountedParts, TheyDropOffOnlyWhenTheMapSaysSo) {
+  for (const int index : {kMachineGun, kBallista}) {
+    for (const bool detach : {false, true}) {
+      IAnimal& host = arena.place(kTRex, {});
+      const Object& part = mount(host, index, kRight).object();
+      arena.startBattle();
+      host.rigidBodyControlScript->deactivateAttachedWeapons(detach);
+      arena.run(3);
+      EXPECT_EQ(part.findInParents<MiscWeapon>() != nullptr, detach) << index;
+      EXPECT_EQ(part.position().y < 1, detach) << index;
+      EXPECT_GT(part.position().y, -0.2f) << index;
+      destroy(host.object());
+      arena.run(lab::kStep);
+    }
+  }
+}
+
+TEST_F(MountedParts, ABallistaShootsWithinItsRangeAtItsOwnPace) {
+  IAnimal& host = arena.place(kTRex, {});
+  IAttachedWeapon& ballista = mount(host, kBallista, kUp, "head");
+  ballista.damageMultiplier = 2;
+  IAnimal& enemy = target({8, 0, 45});
+  ballista.activate();
+  arena.run(4);
+  EXPECT_EQ(damageTo(enemy), 0);
+  enemy.object().setPosition({8, 0, 28});
+  arena.run(3.6f);
+  EXPECT_EQ(damageTo(enemy), 2 * 300);
+}
+
+TEST_F(MountedParts, AHarpoonHaulsItsCatchInAndSurvivesItsRemoval) {
+  IAttachedWeapon& harpoon = mount(arena.place(kTRex, {}), kHarpoon, kUp, "head");
+  const HarpoonHook& line = *harpoon.object().findInChildren<HarpoonHook>();
+  const auto reaches = [&](HarpoonHook::State state) { return arena.runUntil([&] { return line.getState() == state; }, 8); };
+  const Ref prey = arena.place(kLegionnaire, {0, 0, 25}, 0, {.team = 2, .healthMultiplier = 1000});
+  harpoon.activate();
+  ASSERT_TRUE(reaches(HarpoonHook::State::Hooked));
+  EXPECT_TRUE(arena.runUntil([&] { return distance(prey->getHeightReferencePos(), harpoon.position()) < 4; }, 2));
+
+  destroy(prey->object());
+  arena.place(kLegionnaire, {0, 0, 20}, 0, {.team = 2});
+  arena.run(0.1f);
+  EXPECT_TRUE(reaches(HarpoonHook::State::Flying)) << "it has a hook again";
+}
+
+TEST_F(MountedParts, SpikesHurtAnEnemyThatTouchesThemInBattleOnly) {
+  for (const int index : {kSpike, kPiercer}) {
+    IAnimal& host = arena.place(kTRex, {});
+    IAttachedWeapon& spike = mount(host, index, kRight);
+    IAnimal& enemy = target(spike.object().toWorldPoint(kUp * 0.9f) - kUp * 1.2f);
+    EXPECT_EQ(damageTo(enemy), 0) << index;
+    spike.activate();
+    arena.run(2);
+    EXPECT_GE(damageTo(enemy), 100) << index;
+    destroy(host.object());
+    destroy(enemy.object());
+    arena.run(lab::kStep);
+  }
+}
+
+class EveryPart : public testing::TestWithParam<int> {};
+
+TEST_P(EveryPart, GoesThroughABattleAndItsHostsDeath) {
+  for (const PrefabEntry& entry : weaponPrefabs()) {
+    SCOPED_TRACE(entry.name);
+    lab::Arena arena;
+    const Ref host = arena.place(GetParam(), {});
+    const Ref root = host->object();
+    const Ref body = host->getHeightReference();
+    mount(*host, entry.index, {0, 0.5f, -1});
+    mount(*host, entry.index, kRight, {}, 0.5f);
+    lab::placeCrowd(arena, kLegionnaire, 2, kForward * 12.f);
+    arena.startBattle();
+    arena.run(6);
+    if (host) host->kill();
+    arena.run(3);
+    EXPECT_LT(length(body->position()), 150);
+    EXPECT_THAT(jointGaps(), testing::Each(testing::Lt(0.15f)));
+    destroy(root);
+    arena.run(0.5f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OnAHost, EveryPart, testing::Values(kBox, kLegionnaire, kTRex));
+
+}  // namespace
+}  // namespace tussle

@@ -1,0 +1,69 @@
+#include "units/framework/weapons/IWeapon.h"
+#include "weapons/WeaponTest.h"
+#include "weapons/common/LooseThings.h"
+#include "weapons/projectiles/BallistaBolt.h"
+#include "weapons/projectiles/SpearAsProjectile.h"
+
+namespace tussle {
+namespace {
+
+class Projectiles : public WeaponTest {
+protected:
+  static constexpr Pose kLaunch{{0, 1.3f, 0}};
+
+  Object& spear() { return throwSpear(thrower, kLaunch, {0, 1, 35}, 50).object(); }
+  Object& bolt(float scale = 1) { return BallistaBolt::fire(kLaunch, scale, thrower, 70).object(); }
+
+  IAnimal& thrower = target({0, 0, -1}, 1);
+};
+
+TEST_F(Projectiles, TheyStickInFleshAndHurtOnlyAnEnemy) {
+  for (const auto& [team, damage] : {std::pair(2, 120.f), std::pair(1, 0.f)}) {
+    IAnimal& unit = target({0, 0, 8}, team);
+    const Object& thrown = spear();
+    const Object& shot = bolt();
+    arena.run(4);
+    EXPECT_EQ(damageTo(unit), damage);
+    EXPECT_EQ(thrown.parent(), &unit.getHeightReference());
+    EXPECT_EQ(shot.parent(), &unit.getHeightReference());
+    EXPECT_EQ(count<StickingProjectile>() + count<MiscWeapon>(), 0);
+    destroy(unit.object());
+  }
+}
+
+TEST_F(Projectiles, AShieldTurnsBothAway) {
+  barrier(Layer::Shield, 6);
+  IAnimal& enemy = target({0, 0, 8});
+  const Object& thrown = spear();
+  const Ref shot = bolt();
+  arena.run(4);
+  EXPECT_EQ(damageTo(enemy), 0);
+  EXPECT_TRUE(thrown.find<MiscWeapon>());
+  EXPECT_LT(shot->position().y, 0.5f) << "it has dropped";
+  arena.run(3);
+  EXPECT_FALSE(shot);
+}
+
+TEST_F(Projectiles, RockTakesASpearButTurnsABoltAndKeepsNeitherBeyondTheMap) {
+  barrier(Layer::Hard, 6.1f);
+  const Ref thrown = spear();
+  const Object& shot = bolt();
+  arena.run(1);
+  EXPECT_NEAR(thrown->position().z, 6.4f, 0.01f);
+  EXPECT_FALSE(thrown->find<RigidBody>());
+  EXPECT_TRUE(shot.find<RigidBody>());
+  clearLooseThings();
+  arena.run(lab::kStep);
+  EXPECT_FALSE(thrown);
+}
+
+TEST_F(Projectiles, ALargerBoltIsFasterAndOneThatMissesIsRemoved) {
+  const Ref shot = bolt(4);
+  arena.run(1);
+  EXPECT_NEAR(shot->position().z, 120, 3);
+  arena.run(2.1f);
+  EXPECT_FALSE(shot);
+}
+
+}  // namespace
+}  // namespace tussle

@@ -88,14 +88,14 @@ TEST_F(Explosives, DynamiteScattersAWallAndACrowd) {
   const auto crowd = lab::placeCrowd(arena, kLegionnaire, 10, kForward * 2.5f);
   std::vector<std::pair<Ref<Object>, Vec3>> watched;
   for (const auto& block : wall) watched.emplace_back(block, block->position());
-  for (const auto& soldier : crowd) watched.emplace_back(soldier->getHeightReference(), soldier->getHeightReferencePos());
+  for (const auto& soldier : crowd)
+    watched.emplace_back(soldier->getHeightReference(), soldier->getHeightReferencePos());
   arena.startBattle();
 
   ASSERT_TRUE(arena.runUntil([&] { return !stick; }, 10));
   arena.run(3);
-  const auto thrown = std::ranges::count_if(watched, [](const auto& thing) {
-    return distance(thing.first->position(), thing.second) > 3;
-  });
+  const auto thrown = std::ranges::count_if(
+      watched, [](const auto& thing) { return distance(thing.first->position(), thing.second) > 3; });
   EXPECT_GE(thrown, std::ssize(watched) * 3 / 4);
   EXPECT_LE(IAnimal::animalRegister.size(), 2);
 }

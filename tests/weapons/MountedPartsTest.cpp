@@ -82,7 +82,9 @@ TEST_F(MountedParts, ABallistaShootsWithinItsRangeAtItsOwnPace) {
 TEST_F(MountedParts, AHarpoonHaulsItsCatchInAndSurvivesItsRemoval) {
   IAttachedWeapon& harpoon = mount(arena.place(kTRex, {}), kHarpoon, kUp, "head");
   const HarpoonHook& line = *harpoon.object().findInChildren<HarpoonHook>();
-  const auto reaches = [&](HarpoonHook::State state) { return arena.runUntil([&] { return line.getState() == state; }, 8); };
+  const auto reaches = [&](HarpoonHook::State state) {
+    return arena.runUntil([&] { return line.getState() == state; }, 8);
+  };
   const Ref prey = arena.place(kLegionnaire, {0, 0, 25}, 0, {.team = 2, .healthMultiplier = 1000});
   harpoon.activate();
   ASSERT_TRUE(reaches(HarpoonHook::State::Hooked));

@@ -63,7 +63,8 @@ void StickingProjectile::stick(const RayHit& hit, const StickingRules::Impact& i
 void StickingProjectile::wound(DamageTaker& zone, const RayHit& hit) {
   const float scale = object().scale().x;
   openWound(zone, {hit.point, lookRotation(-object().forward())}, scale);
-  if (rules_.burstsBlood) burstBlood(zone.getBloodType(), hit.point, zone.getAnimalScript()->object(), scale * kBurstScale);
+  if (rules_.burstsBlood)
+    burstBlood(zone.getBloodType(), hit.point, zone.getAnimalScript()->object(), scale * kBurstScale);
   zone.dealDirectDamage(damage, shooter.animal);
 }
 

@@ -1,7 +1,9 @@
 #include "lab/units/Battle.h"
 
+#include "content/text/TextFile.h"
 #include "lab/units/Formation.h"
 #include "lab/units/SandboxBattle.h"
+#include "sandbox/maps/MapText.h"
 #include "shell/settings/GameSettings.h"
 #include "support/TestSupport.h"
 
@@ -26,6 +28,17 @@ TEST(Battle, IsDecidedWithLossesOnBothSidesAndGoreChangesNothing) {
 TEST(Battle, IsFoughtAtTheSmallestAndTheLargestScale) {
   for (const float scale : {0.5f, 2.f}) {
     EXPECT_THAT(legionAgainstTyrannosaur(1, true, scale).damage, testing::Each(testing::Gt(0))) << scale;
+  }
+}
+
+TEST(Battle, UnitsGoRoundAWallOnlyWithPathFinding) {
+  for (const bool pathFinding : {false, true}) {
+    const std::string text = fmt::format(
+        "landscape 1\n{}blocks 1070 0 0 yaw=90 wide=1 deep=7 step=1,6,4 static\n"
+        "units 33 -12 0 yaw=90 team=1\nunits 33 12 0 yaw=270 range=1 ai=idle\n",
+        pathFinding ? "rules pathFinding\n" : "");
+    SandboxBattle battle(readMapText(parseStatements(text, "wall")), 1);
+    EXPECT_EQ(watchBattle(battle.scene(), 30).damage[0] > 0, pathFinding);
   }
 }
 

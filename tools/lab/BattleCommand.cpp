@@ -56,7 +56,9 @@ std::function<void()> cameraCrew(Scene& scene, const Options& options) {
   std::filesystem::create_directories(options.shots);
   return [&scene, &options, start = now(), next = options.firstShot]() mutable {
     constexpr Viewpoint kViewpoint{.yaw = -65, .pitch = 22, .fieldOfView = 36};
-    if (now() - start < next) return;
+    if (now() - start < next - 2 * kStep) return;
+    // Ahead of the picture, so that the health bars have turned to the camera.
+    if (now() - start < next) return aimCamera(scene, thickOfTheFight(options.scale), kViewpoint, 16.f / 9);
     savePicture(std::filesystem::path(options.shots) / fmt::format("{:06.2f}.png", next),
                 photograph(scene, thickOfTheFight(options.scale), kViewpoint, 1280, 720));
     next += options.shotEvery;

@@ -6,11 +6,14 @@
 
 namespace tussle::lab {
 
-Image photograph(Scene& scene, const Bounds& subject, const Viewpoint& viewpoint, int width, int height) {
+void aimCamera(Scene& scene, const Bounds& subject, const Viewpoint& viewpoint, float aspect) {
   Camera& camera = Camera::main() ? *Camera::main() : scene.createObject("Camera").add<Camera>();
   camera.fieldOfView = viewpoint.fieldOfView;
-  camera.frame(subject, fromEuler({viewpoint.pitch, viewpoint.yaw, 0}) * kForward,
-               static_cast<float>(width) / static_cast<float>(height));
+  camera.frame(subject, fromEuler({viewpoint.pitch, viewpoint.yaw, 0}) * kForward, aspect);
+}
+
+Image photograph(Scene& scene, const Bounds& subject, const Viewpoint& viewpoint, int width, int height) {
+  aimCamera(scene, subject, viewpoint, static_cast<float>(width) / static_cast<float>(height));
   return drawPicture(scene, {.width = width, .height = height});
 }
 

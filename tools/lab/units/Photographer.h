@@ -13,7 +13,9 @@ struct Viewpoint {
   float fieldOfView = 24;
 };
 
-/// A picture that just holds `subject`, taken with the scene's camera, or with a new one where it has none.
+/// Has the scene's camera, or a new one where it has none, just hold `subject` in a picture of that width over height.
+void aimCamera(Scene& scene, const Bounds& subject, const Viewpoint& viewpoint, float aspect);
+/// The same, and takes the picture.
 Image photograph(Scene& scene, const Bounds& subject, const Viewpoint& viewpoint, int width, int height);
 
 /// The box round what is drawn of a unit's own body.

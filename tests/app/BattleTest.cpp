@@ -34,7 +34,7 @@ TEST(Battle, IsFoughtAtTheSmallestAndTheLargestScale) {
 TEST(Battle, UnitsGoRoundAWallOnlyWithPathFinding) {
   for (const bool pathFinding : {false, true}) {
     const std::string text = fmt::format(
-        "landscape 1\n{}blocks 1070 0 0 yaw=90 wide=1 deep=7 step=1,6,4 static\n"
+        "landscape 1\n{}blocks 1070 0 0 yaw=90 wide=7 step=4,6,1 static\n"
         "units 33 -12 0 yaw=90 team=1\nunits 33 12 0 yaw=270 range=1 ai=idle\n",
         pathFinding ? "rules pathFinding\n" : "");
     SandboxBattle battle(readMapText(parseStatements(text, "wall")), 1);

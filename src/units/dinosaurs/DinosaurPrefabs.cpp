@@ -19,7 +19,7 @@ PrefabTable dinosaurPrefabs() {
       creaturePrefab<Triceratops>(
           {.index = 58, .name = "triceratops3", .title = "Triceratops", .price = 100, .skinOf = 9}),
       creaturePrefab<Velociraptor>({.index = 18, .name = "velociraptor", .title = "Velociraptor", .price = 7}),
-      creaturePrefab<Brachiosaurus>({.index = 73, .name = "brachiosaurus", .title = "Brachiosaurus", .price = 220}),
+      creaturePrefab<Brachiosaurus>({.index = 73, .name = "brachiosaurus", .title = "Brachiosaurus", .price = 190}),
   };
 }
 

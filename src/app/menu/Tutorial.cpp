@@ -1,12 +1,47 @@
+#include "app/menu/Tutorial.h"
+
 #include <fmt/core.h>
 
 #include "app/menu/MenuParts.h"
+#include "engine/core/Folders.h"
+#include "shell/menus/Localised.h"
 #include "shell/prompts/Prompts.h"
 
 namespace tussle {
+namespace {
+
+constexpr Vec2 kPictureSize{784, 441};
+
+Panel& addPage(Panel& pages, std::size_t index) {
+  const std::string name(kTutorialPages[index]);
+  Panel& page = pages.row(name).gap(22).align(Align::Stretch);
+  Panel& frame = page.stack().backing(Backing::Well).padding(0).size(kPictureSize.x, kPictureSize.y);
+  frame.icon("book", 120);
+  auto& picture = frame.picture("picture").framed().add<TextureLanguage>();
+  for (int code = 1; code <= kLanguageCount; ++code) {
+    picture.variants[code - 1] = tutorialPicturePath(name, *languageOf(code));
+  }
+
+  Panel& words = page.column().grow().gap(14);
+  words.label(verbatim(fmt::format("{} / {}", index + 1, kTutorialPages.size())), theme::kNote).textAlign(Align::Start);
+  words.label(textKey("tutorial." + name + ".title"), theme::kTitle).color(theme::kGold).textAlign(Align::Start);
+  words.label(textKey("tutorial." + name)).textSize(23).textAlign(Align::Start);
+  return page;
+}
+
+}  // namespace
+
+std::filesystem::path tutorialPicturePath(std::string_view page, Language language) {
+  return dataFolder() / "baked/tutorial" / fmt::format("{}-{}.jpg", page, kLanguageTags[indexOf(language)]);
+}
 
 PopUp& addTutorial(Panel& screen) {
-  PopUp& popUp = screen.popUp("tutorialPanel", "menu.tutorial").cardWidth(820).closable();
+  PopUp& popUp = screen.popUp("tutorialPanel", "menu.tutorial").cardWidth(1190).closable();
+  auto& script = popUp.add<MobileTutorial>();
+  script.tutorial = popUp.object();
+  Panel& pages = popUp.body().stack().height(kPictureSize.y);
+  for (std::size_t i = 0; i < kTutorialPages.size(); ++i) script.pages.emplace_back(addPage(pages, i).object());
+  popUp.footer().button("next", "common.next", "right").tone(Tone::Green).width(260).onPress([&script] { script.nextPage(); });
   return popUp;
 }
 

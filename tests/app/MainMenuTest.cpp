@@ -1,4 +1,5 @@
 #include "app/PlayedGame.h"
+#include "app/menu/Tutorial.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Folders.h"
 #include "engine/platform/Application.h"
@@ -152,13 +153,20 @@ TEST_F(MainMenuTest, EveryScreenFitsTheSmallestWindowInEveryLanguage) {
     leaveCampaign();
 
     ui->press("settings");
-    for (const char* next : {"page/next", "page/next", "keysTab", "ok"}) {
-      look("settings-" + std::string(ui->isShown("gore")      ? "gameplay"
-                                     : ui->isShown("bloom")   ? "graphics"
-                                     : ui->isShown("inertia") ? "camera"
-                                                              : "keys"));
-      ui->press(next);
+    const std::pair<const char*, const char*> pages[] = {{"gameplay", "page/next"}, {"graphics", "page/next"}, {"camera", "keysTab"}, {"keys", "ok"}};
+    for (const auto& [page, leave] : pages) {
+      look(fmt::format("settings-{}", page));
+      ui->press(leave);
     }
+
+    ui->wait(0.2f);
+    ui->press("tutorial");
+    for (const std::string_view page : kTutorialPages) {
+      ASSERT_TRUE(ui->isShown(page));
+      look(fmt::format("tutorial-{}", page));
+      ui->press("next");
+    }
+    EXPECT_FALSE(ui->isShown("tutorialPanel"));
   }
 }
 

@@ -29,7 +29,6 @@ TEST_F(ShopTest, AGroupCostsMoreThanExactlyItsPriceAndIsPaidForOnce) {
 
   ui.press("offer/buy");
   ui.press("confirmPurchase/confirm");
-  ui.screenshot("shop-bought");
   ui.find<PurchaseIcon>("offer").buyWithGold();
   EXPECT_FALSE(ui.isShown("confirmPurchase"));
   ui.wait(3.1f);

@@ -79,7 +79,8 @@ struct LaterMap : CampaignTest, testing::WithParamInterface<int> {};
 
 TEST_P(LaterMap, IsWonByItsRecordedArmy) {
   launchIntoMenu();
-  for (int map = 1; map < GetParam(); ++map) ShopManager::shopRegistry().SetInt(kHumanSalvationCampaign.victoryKey(map), 7);
+  for (int map = 1; map < GetParam(); ++map)
+    ShopManager::shopRegistry().SetInt(kHumanSalvationCampaign.victoryKey(map), 7);
   openHumanSalvation();
   ASSERT_NO_FATAL_FAILURE(winFromItsButton(GetParam()));
   EXPECT_TRUE(kHumanSalvationCampaign.isWon(GetParam()));

@@ -153,7 +153,8 @@ TEST_F(MainMenuTest, EveryScreenFitsTheSmallestWindowInEveryLanguage) {
     leaveCampaign();
 
     ui->press("settings");
-    const std::pair<const char*, const char*> pages[] = {{"gameplay", "page/next"}, {"graphics", "page/next"}, {"camera", "keysTab"}, {"keys", "ok"}};
+    const std::pair<const char*, const char*> pages[] = {
+        {"gameplay", "page/next"}, {"graphics", "page/next"}, {"camera", "keysTab"}, {"keys", "ok"}};
     for (const auto& [page, leave] : pages) {
       look(fmt::format("settings-{}", page));
       ui->press(leave);

@@ -37,7 +37,9 @@ Widget* findShown(Widget& widget, std::string_view name) {
   return nullptr;
 }
 
-Vec2 seenAt(const Vec3& place) { return Camera::main()->worldToScreenPoint(place); }
+Vec2 seenAt(const Vec3& place) {
+  return Camera::main()->worldToScreenPoint(place);
+}
 
 }  // namespace
 

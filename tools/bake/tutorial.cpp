@@ -43,14 +43,16 @@ void camera(TutorialStage& stage) {
 }
 
 void size(TutorialStage& stage) {
-  stage.load("landscape 1\ncamera 0 3.4 -8 pitch=19 yaw=0\nunits 33 -2.6 0 team=1 yaw=140 scale=.5\n"
-             "units 33 -.6 0 team=1 yaw=170\nunits 33 2.4 0 team=1 yaw=215 scale=2");
+  stage.load(
+      "landscape 1\ncamera 0 3.4 -8 pitch=19 yaw=0\nunits 33 -2.6 0 team=1 yaw=140 scale=.5\n"
+      "units 33 -.6 0 team=1 yaw=170\nunits 33 2.4 0 team=1 yaw=215 scale=2");
   stage.ring({"scale", "orientation"});
 }
 
 void build(TutorialStage& stage) {
-  stage.load(kView + "blocks 1084 -6 3\nblocks 1072 0 3\nblocks 1073 -3 3\nblocks 1069 4 3\nblocks 1084 8 3\n"
-                     "blocks 1087 -2 -3 wide=2 step=2,2,2\nblocks 1087 -2 -3 up=2");
+  stage.load(kView +
+             "blocks 1084 -6 3\nblocks 1072 0 3\nblocks 1073 -3 3\nblocks 1069 4 3\nblocks 1084 8 3\n"
+             "blocks 1087 -2 -3 wide=2 step=2,2,2\nblocks 1087 -2 -3 up=2");
   stage.press("building");
   stage.ring({"building"});
 }
@@ -90,8 +92,9 @@ void fight(TutorialStage& stage) {
 }
 
 void orders(TutorialStage& stage) {
-  stage.load("landscape 1\ncamera -1 7 -12 pitch=32 yaw=0\nunits 33 -4 0 team=1 yaw=90 count=6 columns=3 ai=idle range=1\n"
-             "units 9 12 9 yaw=240 ai=idle range=1");
+  stage.load(
+      "landscape 1\ncamera -1 7 -12 pitch=32 yaw=0\nunits 33 -4 0 team=1 yaw=90 count=6 columns=3 ai=idle range=1\n"
+      "units 9 12 9 yaw=240 ai=idle range=1");
   stage.press("start");
   stage.wait(2.5f);
   UnitSelector& selector = stage.sandbox().unitSelector;

@@ -5,6 +5,7 @@
 #include "app/menu/MenuParts.h"
 #include "sandbox/campaigns/CampaignMenus.h"
 #include "sandbox/maps/ShippedMaps.h"
+#include "sandbox/palette/Portraits.h"
 #include "sandbox/shop/Shop.h"
 #include "shell/behaviours/Timers.h"
 
@@ -17,17 +18,18 @@ struct CampaignLook {
   std::string name;
   const char* icon;
   Tone tone;
+  int landscape;
   /// Says what opens it.
   Text hint;
 };
 
 const CampaignLook kLooks[] = {
-    {kHumanSalvationCampaign, "humanSalvation", "helmet", Tone::Red, {}},
-    {kRiseOfTheApesCampaign, "riseOfTheApes", "ape", Tone::Green, {}},
-    {kFantasticBeastsCampaign, "fantasticBeasts", "demon", Tone::Blue, "campaign.opensAfterFirst"},
-    {kLizardHellCampaign, "lizardHell", "dinosaur", Tone::Gold, "campaign.opensAfterFirst"},
-    {kInsectStormCampaign, "insectStorm", "bug", Tone::Green, "campaign.opensAfterSecond"},
-    {kDeadRisingCampaign, "deadRising", "skull", Tone::Red, "campaign.opensAfterSecond"},
+    {kHumanSalvationCampaign, "humanSalvation", "helmet", Tone::Red, 14, {}},
+    {kRiseOfTheApesCampaign, "riseOfTheApes", "ape", Tone::Green, 10, {}},
+    {kFantasticBeastsCampaign, "fantasticBeasts", "demon", Tone::Blue, 18, "campaign.opensAfterFirst"},
+    {kLizardHellCampaign, "lizardHell", "dinosaur", Tone::Gold, 7, "campaign.opensAfterFirst"},
+    {kInsectStormCampaign, "insectStorm", "bug", Tone::Green, 5, "campaign.opensAfterSecond"},
+    {kDeadRisingCampaign, "deadRising", "skull", Tone::Red, 15, "campaign.opensAfterSecond"},
 };
 
 constexpr float kRewardSeconds = 3;
@@ -43,6 +45,7 @@ GoldDisplay addGoldDisplay(Panel& screen) {
   MoneyBar::addTo(above).anchor(Anchor::TopRight);
   Panel& popUp = above.row("reward").backing(Backing::Glass).padding(12, 6).poppingIn().hidden();
   popUp.anchor(Anchor::TopRight, {theme::kMargin, 68}).add<TimedDeactivator>().time = kRewardSeconds;
+  popUp.pointerRole = PointerRole::None;
   popUp.icon("trophy", 40);
   return {popUp, popUp.label({}, theme::kTitle).color(theme::kGreen)};
 }
@@ -63,13 +66,14 @@ IconView& addTick(Button& button, const Campaign& campaign, int map) {
 
 Button& addCampaignButton(Panel& grid, const CampaignLook& look, int number) {
   const Campaign& campaign = look.campaign;
-  Button& button = grid.tile(look.name).tone(look.tone).height(205).inset(12).align(Align::Centre).gap(6);
-  button.label(verbatim(std::to_string(number)), theme::kHeading).anchor(Anchor::TopLeft, {16, 10});
-  button.icon(look.icon, 84);
+  Button& button = grid.tile(look.name).tone(look.tone).height(236).inset(9).gap(2);
+  Picture& view = button.picture().setTexture(portraitOfLandscape(look.landscape)).framed().grow();
+  view.icon(look.icon, 88);
+  view.label(verbatim(std::to_string(number)), theme::kTitle).anchor(Anchor::TopLeft, {14, 6});
   button.label(textKey("campaign." + look.name), theme::kHeading).textSize(26).height(40);
   if (!campaign.isOpen()) {
     button.label(look.hint, theme::kCaption).height(40);
-    button.icon("lock", 36).anchor(Anchor::TopRight);
+    view.icon("lock", 38).anchor(Anchor::TopRight);
     return button;
   }
   int won = 0;

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "app/TemplateTable.h"
@@ -27,10 +28,10 @@ constexpr float kVeilTime = 0.4f;
 
 /// Circles the fight, and keeps it to the right of the main buttons.
 class RingsideCamera final : public Component {
-  static constexpr float kDistance = 19;
+  static constexpr float kDistance = 20.5f;
   static constexpr float kHeight = 4.2f;
   static constexpr float kAimHeight = 2.6f;
-  static constexpr float kYawAside = -14;
+  static constexpr float kYawAside = -13;
   /// Degrees to either side, and radians of that swing in a second.
   static constexpr float kSwing = 22;
   static constexpr float kSwingRate = 0.12f;
@@ -46,15 +47,15 @@ class RingsideCamera final : public Component {
     object().setRotation(fromYaw(kYawAside) * object().rotation());
   }
 
-  /// The heavy count for more.
+  /// Halfway between the sides, however unequal they are.
   Vec3 middleOfTheFight() const {
-    Vec3 sum(0);
-    float weight = 0;
+    std::map<int, Vec4> sums;
     for (const Ref<IAnimal>& animal : IAnimal::animalRegister) {
-      sum += animal->getHeightReferencePos() * animal->getAnimalMass();
-      weight += animal->getAnimalMass();
+      sums[animal->getTeam()] += Vec4(animal->getHeightReferencePos(), 1) * animal->getAnimalMass();
     }
-    return weight > 0 ? moveTowards(Vec3(0), horizontal(sum / weight), kFarthestFocus) : focus_;
+    Vec3 middle(0);
+    for (const auto& [team, sum] : sums) middle += Vec3(sum) / (sum.w * sums.size());
+    return sums.empty() ? focus_ : moveTowards(Vec3(0), horizontal(middle), kFarthestFocus);
   }
 
   Vec3 focus_{0};

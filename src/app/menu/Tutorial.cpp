@@ -41,7 +41,9 @@ PopUp& addTutorial(Panel& screen) {
   script.tutorial = popUp.object();
   Panel& pages = popUp.body().stack().height(kPictureSize.y);
   for (std::size_t i = 0; i < kTutorialPages.size(); ++i) script.pages.emplace_back(addPage(pages, i).object());
-  popUp.footer().button("next", "common.next", "right").tone(Tone::Green).width(260).onPress([&script] { script.nextPage(); });
+  popUp.footer().button("next", "common.next", "right").tone(Tone::Green).width(260).onPress([&script] {
+    script.nextPage();
+  });
   return popUp;
 }
 

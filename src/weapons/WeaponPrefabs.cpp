@@ -46,7 +46,7 @@ PrefabTable weaponPrefabs() {
   PrefabTable table{
       part(4000, "piercer", "Piercer", 5, 0.95f, Piercer::build),
       part(4001, "dynamite", "Dynamite", 25, 0.3f, Dynamite::build),
-      part(4002, "machineGun", "Machine Gun", 200, 0.65f, MachineGun2::build),
+      part(4002, "machineGun", "Machine Gun", 200, 0.9f, MachineGun2::build),
       part(4005, "harpoon", "Harpoon", 10, 0.65f, Harpoon::build),
       part(4089, "ballista", "Ballista", 40, 0.7f, Ballista::build),
       spike<Spike>(4006, "spike", "Spike", {0, 0.95f, 0}, 0.14f, kPoint),

@@ -19,7 +19,9 @@ constexpr float kShotDeviation = 0.7f;
 /// On the barrels.
 constexpr Vec3 kMuzzle{0, 0, 0.85f};
 /// Metres by which the gun rises on its mast for battle, to see over its host.
-constexpr float kRise = 1.2f;
+constexpr float kRise = 1;
+/// Of its model, so that it can be seen on a dinosaur.
+constexpr float kScale = 1.4f;
 
 // Degrees, and degrees a second.
 constexpr float kAimSpeed = 150;
@@ -77,6 +79,7 @@ void MachineGun2::build(Object& root) {
   gun.gunShotOnEnable_->shot = kShot;
   gun.gunShotOnEnable_->shotDeviation = kShotDeviation;
   gun.gunShotOnEnable_->gunFlash = muzzle.add<GunFlash>();
+  root.setLocalScale(kScale);
 }
 
 void MachineGun2::activateExtra() {

@@ -9,26 +9,33 @@
 #include "engine/core/Folders.h"
 #include "engine/core/Hash.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Land.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Pictures.h"
+#include "lab/units/Arena.h"
 #include "sandbox/editor/Highlight.h"
 #include "sandbox/maps/TemplateIndices.h"
 #include "sandbox/world/LandscapeMapManager.h"
-#include "units/framework/props/TeamColourSetter.h"
+#include "units/framework/core/IAnimal.h"
+#include "units/framework/props/AnimalStats.h"
 
 namespace tussle {
 namespace {
 
 /// Raise it with every change to how the pictures are taken.
-constexpr int kVersion = 1;
+constexpr int kVersion = 3;
 constexpr int kDrawnSize = 640;
 /// Units are also shown large, in the shop and the menu of skins.
 constexpr Vec2 kUnitSize{320, 240};
 constexpr Vec2 kThingSize{176, 132};
 constexpr glm::ivec2 kLandscapeSize{384, 256};
 constexpr Vec3 kSunDirection{0.25f, -0.6f, -0.75f};
+constexpr float kFillLight = 0.25f;
+/// Height over width.
+constexpr float kTallestBust = 1.65f;
+constexpr float kPosingTime = 0.7f;  // Seconds.
 
 /// Draws only when the picture is missing, or was drawn from something else.
 void bake(const std::filesystem::path& path, Hash source, const std::function<Image()>& draw) {
@@ -40,8 +47,8 @@ void bake(const std::filesystem::path& path, Hash source, const std::function<Im
   writeFile(stampPath, stamp);
 }
 
-/// Without its empty margins, and shrunk to fit.
-Image fitted(const Image& image, Vec2 room) {
+/// Without its empty margins.
+Image trimmed(const Image& image) {
   glm::ivec2 min(image.width, image.height), max(0);
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
@@ -50,44 +57,85 @@ Image fitted(const Image& image, Vec2 room) {
       max = glm::max(max, {x + 1, y + 1});
     }
   }
-  if (max.x == 0) return Image(1, 1);
-  const glm::ivec2 size = max - min;
-  const float factor = std::min({room.x / size.x, room.y / size.y, 1.f});
-  const glm::ivec2 shrunk = glm::max(glm::ivec2(Vec2(size) * factor), 1);
-  return image.cropped(min.x, min.y, size.x, size.y).resized(shrunk.x, shrunk.y);
+  return max.x == 0 ? Image(1, 1) : image.cropped(min.x, min.y, max.x - min.x, max.y - min.y);
 }
 
-/// From the front and a little to the side, so close that a long creature's head looms and its tail dwindles.
-Image drawPortrait(const Highlight& shape, bool isUnit) {
-  Scene scene;
-  Bounds bounds;
-  for (const Highlight::Piece& piece : shape.ghost) {
+/// Of a tall, thin figure only the upper part, fading out, so that it is not lost in its tile.
+Image bust(const Image& figure) {
+  const int height = roundToInt(static_cast<float>(figure.width) * kTallestBust);
+  if (height >= figure.height) return figure;
+  Image upper = figure.cropped(0, 0, figure.width, height);
+  const int fade = height / 8;
+  for (int y = height - fade; y < height; ++y) {
+    for (int x = 0; x < upper.width; ++x) upper.at(x, y).a = upper.at(x, y).a * (height - y) / fade;
+  }
+  return upper;
+}
+
+Image fitted(const Image& image, Vec2 room) {
+  const Vec2 size(image.width, image.height);
+  const glm::ivec2 shrunk = glm::max(glm::ivec2(size * std::min({room.x / size.x, room.y / size.y, 1.f})), 1);
+  return image.resized(shrunk.x, shrunk.y);
+}
+
+/// A unit is shown as it stands in the editor, with its shield up and its wings as it holds them.
+std::vector<MeshRenderer*> pose(lab::Arena& arena, const PrefabEntry& unit) {
+  AnimalStats::showAnimalHP = false;
+  const Object& figure = arena.place(unit.index, Vec3(0), 0, {.team = kUsualOpponent}).object();
+  arena.run(kPosingTime);
+  std::vector<MeshRenderer*> renderers = figure.findAllInChildren<MeshRenderer>();
+  std::erase_if(renderers, [](const MeshRenderer* renderer) { return !renderer->isRunning() || !renderer->model; });
+  return renderers;
+}
+
+/// Anything else is shown as it is built.
+std::vector<MeshRenderer*> display(Scene& scene, const PrefabEntry& thing) {
+  std::vector<MeshRenderer*> renderers;
+  for (const Highlight::Piece& piece : highlightOf(thing).ghost) {
     Object& object = scene.createObject("piece", piece.pose);
     object.setLocalScale(piece.scale);
-    auto& renderer =
-        object.add<MeshRenderer>(piece.model, Material{.teamColor = teamColour(kPlayerTeam), .glow = 0.25f});
-    renderer.forcedLevel = 0;
-    bounds.include(renderer.measureBounds().min);
-    bounds.include(renderer.measureBounds().max);
+    renderers.push_back(&object.add<MeshRenderer>(piece.model));
   }
-  scene.createObject("sun", {{}, lookRotation(kSunDirection)}).add<SunLight>(daySky().ownLight);
+  return renderers;
+}
+
+/// From the front and a little to the side. The camera comes so close to a unit that a long one's head looms and its
+/// tail dwindles.
+Image drawPortrait(Scene& scene, const Bounds& bounds, PrefabKind kind) {
+  const bool isUnit = kind == PrefabKind::Unit;
+  const bool isRooted = kind == PrefabKind::LandscapeItem;
   auto& camera = scene.createObject("camera").add<Camera>();
   camera.fieldOfView = isUnit ? 55 : 25;
   camera.nearClip = 0.05f;
-  camera.frame(bounds, fromEuler(isUnit ? Vec3(8, 218, 0) : Vec3(22, 222, 0)) * kForward);
-  const Image picture = drawPicture(scene, {.width = kDrawnSize, .height = kDrawnSize, .transparent = true});
-  return fitted(picture, isUnit ? kUnitSize : kThingSize);
+  const bool isFlat = bounds.size().y < bounds.size().z / 5;
+  camera.frame(bounds, fromEuler({isFlat ? 34 : isUnit || isRooted ? 8 : 22, 220, 0}) * kForward);
+  Image picture = drawPicture(scene, {.width = kDrawnSize, .height = kDrawnSize, .transparent = true});
+  if (isRooted) {  // What lies under the ground is left out.
+    setScreenSize(Vec2(kDrawnSize));
+    const int buried = std::max(0, roundToInt(camera.worldToScreenPoint(Vec3(0)).y));
+    picture = picture.cropped(0, 0, kDrawnSize, kDrawnSize - buried);
+  }
+  return isUnit ? fitted(bust(trimmed(picture)), kUnitSize) : fitted(trimmed(picture), kThingSize);
 }
 
 void bakePortrait(const PrefabEntry& entry) {
-  const Scene scene;
-  const Highlight shape = highlightOf(entry);
-  if (shape.ghost.empty()) return;
+  lab::Arena arena;
+  const bool isUnit = entry.kind() == PrefabKind::Unit;
+  const std::vector<MeshRenderer*> renderers = isUnit ? pose(arena, entry) : display(arena.scene(), entry);
+  if (renderers.empty()) return;
+  arena.scene().root().findInChildren<Terrain>()->setEnabled(false);
+  arena.scene().root().findInChildren<SunLight>()->object().setRotation(lookRotation(kSunDirection));
+
   Hash source;
-  for (const Highlight::Piece& piece : shape.ghost) {
-    source.add(piece.pose).add(piece.scale).addBytes(std::as_bytes(std::span(piece.model->levels.front().vertices)));
+  Bounds bounds;
+  for (MeshRenderer* renderer : renderers) {
+    renderer->forcedLevel = 0;
+    renderer->material.glow = kFillLight;
+    bounds.include(renderer->measureBounds().min);
+    bounds.include(renderer->measureBounds().max);
+    source.addBytes(std::as_bytes(std::span(renderer->model->levels.front().vertices)));
   }
-  bake(portraitPath(entry), source, [&] { return drawPortrait(shape, entry.kind() == PrefabKind::Unit); });
+  bake(portraitPath(entry), source.add(bounds), [&] { return drawPortrait(arena.scene(), bounds, entry.kind()); });
 }
 
 void bakeLandscape(const LandscapeEntry& landscape) {

@@ -3,6 +3,7 @@
 #include "sandbox/editor/EditorCommands.h"
 #include "sandbox/hud/EditorButtons.h"
 #include "sandbox/inputs/PlacementSliders.h"
+#include "units/framework/props/TeamColourSetter.h"
 
 namespace tussle {
 namespace {
@@ -85,7 +86,7 @@ PullDown addTeamMenu(const SandboxScreen& ui) {
     Panel& line = menu.card.row(fmt::format("team{}", team)).gap(6);
     Button& choice =
         PullDown{menu.cover, line}.addItem("select", nameOfTeam(team), "team", nullptr).minWidth(200).grow();
-    choice.symbol().color(team == kPlayerTeam ? theme::kGreen : team == kUsualOpponent ? theme::kRed : theme::kSoft);
+    choice.symbol().color(teamColour(team));
     auto& select = choice.add<TeamSelectButton>(ui.sandbox);
     select.team = team;
     select.teamSelectPart = menu.cover.object();

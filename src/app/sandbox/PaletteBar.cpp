@@ -69,13 +69,14 @@ public:
         bar_(ui.bottom.column("palette").padding(kCornerWidth, theme::kMargin).gap(6).justify(Align::End)),
         palette_(bar_.add<Palette>()),
         locks_(bar_.add<UnitsLockManager>()),
-        tabs_(ui.addPullDown("groupMenu", Anchor::BottomLeft, {kCornerWidth, kBarHeight + 6})) {}
+        tabs_(ui.addPullDown("groupMenu", Anchor::BottomLeft, {0, kBarHeight + 6})) {}
 
   UnitsLockManager& build() {
-    addInstruction();
+    addInstruction(Shelf::Units, "palette.instruction");
+    addInstruction(Shelf::Weapons, "palette.weaponInstruction");
     Panel& tools = bar_.row().gap(6);
     Panel& strip =
-        bar_.row().row("strip").backing(Backing::Glass).padding(8, 7).height(kStripHeight).align(Align::Stretch);
+        bar_.row("strip").backing(Backing::Glass).padding(8, 7).height(kStripHeight).align(Align::Stretch);
     addShelves(tools);
     tools.spacer();
     addUnitTools(tools);
@@ -90,15 +91,17 @@ public:
   }
 
 private:
-  /// It goes with the first thing that is placed.
-  void addInstruction() {
+  /// It goes with the first thing that is placed from its shelf.
+  void addInstruction(Shelf shelf, const Text& text) {
     Panel& line = bar_.row().justify(Align::Centre).padding(0, 6);
+    palette_.shelfTools.emplace(shelf, line.object());
     Panel& sign = line.row("instruction").backing(Backing::Glass).padding(16, 7);
     sign.pointerRole = PointerRole::None;
     sign.icon("hand", 26);
-    sign.label("palette.instruction", theme::kCaption).textSize(19);
-    ui_.sandbox.unitPlacer.edited.add([&line] { line.hide(); });
-    ui_.sandbox.battleStart.started.add([&line] { line.hide(); });
+    sign.label(text, theme::kCaption).textSize(19);
+    ui_.sandbox.unitPlacer.edited.add([&line, &sign] {
+      if (line.isShown()) sign.hide();
+    });
   }
 
   void addShelves(Panel& tools) {
@@ -111,6 +114,7 @@ private:
     group.layout.padding.topLeft.x = group.layout.padding.bottomRight.x = 12;
     group.caption().textSize(20);
     group.icon("up", 18);
+    group.onPress([&group, &menu = tabs_.card] { menu.layout.margin.x = group.rect().min.x; });
     palette_.groupButton = tabs_.openFrom(group);
   }
 
@@ -159,7 +163,7 @@ private:
       return;
     }
     UnitIcon& icon = addUnitIcon(ui_, icons, entry);
-    if (entry.kind() == PrefabKind::Unit) locks_.units[lockKeyOf(entry)] = icon.object();
+    if (entry.kind() == PrefabKind::Unit) locks_.units.emplace(lockKeyOf(entry), icon.object());
     if (entry.index == kSpawnerIndex)
       icon.object().get<Button>().onPress([&popUp = addSpawnerPopUp(ui_)] { popUp.show(); });
   }

@@ -26,8 +26,9 @@ PopUp& addSkinMenu(const SandboxScreen& ui, UnitIcon& icon, std::span<const Pref
 }
 
 void addPrice(Button& tile, float price) {
-  Panel& tag = tile.row().gap(2).anchor(Anchor::TopLeft, {6, 5});
-  tag.icon("price", 17);
+  Panel& tag = tile.row().gap(2).backing(Backing::Glass).padding(6, 0).height(24).anchor(Anchor::TopLeft, {0, 0});
+  tag.pointerRole = PointerRole::None;
+  tag.icon("price", 15);
   tag.label(verbatim(fmt::format("{:g}", price)), theme::kFigure).named("price").textSize(16);
 }
 

@@ -47,7 +47,7 @@ PopUp& addSpawnerPopUp(const SandboxScreen& ui) {
   Panel& units = halves.column();
   box.animalInput = units.entry("spawner.unit").dropDown("unit", std::move(names)).width(320);
   addFighterInputs(units, box);
-  box.removeCorpses = units.entry("spawner.removeCorpses").height(theme::kControlHeight).toggle("removeCorpses");
+  box.removeCorpses = units.entry("spawner.removeCorpses").toggle("removeCorpses");
 
   Panel& pace = halves.column();
   box.totalCount = addNumberField(pace, "total", "spawner.total", TextFilter::Integer);
@@ -56,7 +56,7 @@ PopUp& addSpawnerPopUp(const SandboxScreen& ui) {
   box.initialDelay = addNumberField(pace, "initialDelay", "spawner.initialDelay", TextFilter::Decimal);
   box.delay = addNumberField(pace, "delay", "spawner.delay", TextFilter::Decimal);
   box.canBeDeactivated =
-      pace.entry("spawner.canBeDeactivated").height(theme::kControlHeight).toggle("canBeDeactivated");
+      pace.entry("spawner.canBeDeactivated").toggle("canBeDeactivated");
   box.init();
   addOkButton(popUp, [&box] { box.apply(); }).onPress([&popUp] { popUp.hide(); });
   return popUp;

@@ -21,7 +21,7 @@ Label& addDescription(PopUp& popUp, const Text& text = {}) {
 }
 
 void addTimer(PopUp& popUp, VictoryConditionPopUp::Timer& timer, std::string name, const Text& caption) {
-  Panel& line = popUp.body().entry(caption).named(std::move(name)).height(theme::kControlHeight);
+  Panel& line = popUp.body().entry(caption).named(std::move(name));
   timer.field = line.field("seconds").filter(TextFilter::Integer).width(150);
   timer.toggle = line.toggle("toggle");
 }

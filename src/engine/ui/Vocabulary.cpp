@@ -41,7 +41,7 @@ Panel& Widget::spacer() {
 }
 
 Panel& Widget::entry(const Text& caption) {
-  Panel& line = row().gap(2 * theme::kGap);
+  Panel& line = row().gap(2 * theme::kGap).minHeight(theme::kControlHeight);
   line.label(caption).textAlign(Align::Start).grow();
   return line;
 }

@@ -9,15 +9,28 @@
 namespace tussle {
 namespace {
 
+/// A group of this name holds all of its shelf.
+constexpr std::string_view kAll = "all";
+
 constexpr PaletteGroup kGroups[]{
-    {Shelf::Units, "humans", "helmet"},      {Shelf::Units, "dinosaurs", "dinosaur"},
-    {Shelf::Units, "primates", "ape"},       {Shelf::Units, "beasts", "paw"},
-    {Shelf::Units, "crawlers", "snake"},     {Shelf::Units, "others", "target"},
-    {Shelf::Weapons, "guns", "gun"},         {Shelf::Weapons, "blades", "sword"},
-    {Shelf::Weapons, "arms", "hand"},        {Shelf::Weapons, "armour", "shield"},
-    {Shelf::Weapons, "machines", "wrench"},  {Shelf::Building, "stone", "castle"},
-    {Shelf::Building, "wood", "blocks"},     {Shelf::Building, "fixtures", "flag"},
-    {Shelf::Nature, "nature", "tree"},       {Shelf::Creations, "bodies", "person"},
+    {Shelf::Units, kAll, "grid"},
+    {Shelf::Units, "dinosaurs", "dinosaur"},
+    {Shelf::Units, "humans", "helmet"},
+    {Shelf::Units, "primates", "ape"},
+    {Shelf::Units, "beasts", "paw"},
+    {Shelf::Units, "crawlers", "snake"},
+    {Shelf::Units, "others", "target"},
+    {Shelf::Weapons, kAll, "grid"},
+    {Shelf::Weapons, "guns", "gun"},
+    {Shelf::Weapons, "blades", "sword"},
+    {Shelf::Weapons, "arms", "hand"},
+    {Shelf::Weapons, "armour", "shield"},
+    {Shelf::Weapons, "machines", "wrench"},
+    {Shelf::Building, "stone", "castle"},
+    {Shelf::Building, "wood", "blocks"},
+    {Shelf::Building, "fixtures", "flag"},
+    {Shelf::Nature, "nature", "tree"},
+    {Shelf::Creations, "bodies", "person"},
     {Shelf::Creations, "bodyParts", "wing"},
 };
 
@@ -140,8 +153,13 @@ std::span<const PaletteGroup> paletteGroups() {
 }
 
 std::vector<const PrefabEntry*> entriesOf(const PaletteGroup& group, const PrefabsManager& table) {
-  return entriesWhere(table,
-                      [&](const PrefabEntry& entry) { return entry.skinOf == 0 && groupOf(entry) == group.name; });
+  std::vector<const PrefabEntry*> entries;
+  for (const PaletteGroup& part : kGroups) {
+    if (part.shelf != group.shelf || (part.name != group.name && group.name != kAll)) continue;
+    const auto isIn = [&part](const PrefabEntry& entry) { return entry.skinOf == 0 && groupOf(entry) == part.name; };
+    std::ranges::copy(entriesWhere(table, isIn), std::back_inserter(entries));
+  }
+  return entries;
 }
 
 std::vector<const PrefabEntry*> skinsOf(const PrefabEntry& entry, const PrefabsManager& table) {

@@ -23,7 +23,7 @@ struct PaletteGroup {
 
 /// In the palette's order.
 std::span<const PaletteGroup> paletteGroups();
-/// In order of index, without skins and without the fillers that only keep saved maps valid.
+/// Without skins, and without the fillers that only keep saved maps valid.
 std::vector<const PrefabEntry*> entriesOf(const PaletteGroup& group, const PrefabsManager& table);
 /// The template itself, and then its other skins.
 std::vector<const PrefabEntry*> skinsOf(const PrefabEntry& entry, const PrefabsManager& table);

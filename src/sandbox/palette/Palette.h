@@ -60,7 +60,7 @@ public:
   Ref<SandboxMainScript> mainScript;
   Ref<Palette> palette;
   /// The icons by lock key.
-  std::map<int, Ref<Object>> units;
+  std::multimap<int, Ref<Object>> units;
 
   bool isUnitLocked(int key) const;
   void setUnitLocked(int key, bool locked);

@@ -23,7 +23,10 @@ constexpr Color kHealthColour = Color::hex(0x4cdc3c);
 constexpr Color kOpponentHealthColour = Color::hex(0xff0000);
 constexpr Color kLostColour = Color::hex(0x000000);
 /// The bar's height, over the root of its width: a long bar is no beam.
-constexpr float kThickness = 0.075f;
+constexpr float kThickness = 0.13f;
+/// Metres of dark edge, without which a green bar is lost against grass.
+constexpr float kEdge = 0.035f;
+constexpr float kLeastWidth = 0.9f;
 
 /// One end of the bar, which is scaled from the edge at `side`, -1 or 1.
 Object& addBarEnd(Object& bar, float side, float width, const Color& colour) {
@@ -36,12 +39,15 @@ Object& addBarEnd(Object& bar, float side, float width, const Color& colour) {
 }  // namespace
 
 AnimalStats& AnimalStats::addTo(IAnimal& animal, Object& anchor, float rise, float width) {
+  width = std::max(width, kLeastWidth);
   AnimalStats& stats = animal.object().addChild("Stats").add<AnimalStats>();
   stats.animal_ = animal;
   stats.anchor_ = anchor;
   stats.rise_ = rise;
   stats.healthBar_ = stats.object().addChild("HealthBar");
   stats.healthBar_->setActive(false);
+  stats.healthBar_->addChild("Edge", {{0, 0, kEdge}})
+      .add<Sprite>(SpriteShape::Square, kLostColour, Vec2(width, kThickness * std::sqrt(width)) + 2 * kEdge);
   stats.remaining_ = addBarEnd(*stats.healthBar_, -1, width, kHealthColour);
   stats.lost_ = addBarEnd(*stats.healthBar_, 1, width, kLostColour);
   return stats;

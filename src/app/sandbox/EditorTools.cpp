@@ -45,15 +45,19 @@ Button& addEditButtons(const SandboxScreen& ui, Panel& signs) {
 }
 
 void addTeamStats(const SandboxScreen& ui) {
-  Panel& board = ui.top.row("teamStats").backing(Backing::Glass).padding(16, 0).height(56).gap(14).anchor(Anchor::Top);
-  const auto addSide = [&board](const char* name, const Color& color, Align side) -> Label& {
-    return board.label({}, {28, color, true}).named(name).minWidth(110).textAlign(side);
+  Panel& board =
+      ui.top.row("teamStats").backing(Backing::Glass).padding(16, 0).height(56).maxWidth(520).anchor(Anchor::Top);
+  // The text is the army's cost, a slash and its head count: each number has its icon beside it.
+  const auto addSide = [&board](const char* name, const Color& color) -> Label& {
+    Panel& side = board.row().gap(6).minWidth(150).justify(Align::Centre);
+    side.icon("price", 24);
+    Label& text = side.label({}, {27, color, true}).named(name);
+    side.icon("team", 28).color(color);
+    return text;
   };
-  board.icon("team", 30).color(theme::kGreen);
-  Label& green = addSide("green", theme::kGreen, Align::Centre);
+  Label& green = addSide("green", theme::kGreen);
   board.icon("swords", 36);
-  Label& red = addSide("red", theme::kRed, Align::Centre);
-  board.icon("team", 30).color(theme::kRed);
+  Label& red = addSide("red", theme::kRed);
   board.add<HooverPopUp>(ui.hintBubble, "teams.statsHint");
 
   const auto show = [&green, &red, &mainScript = ui.sandbox.mainScript] {

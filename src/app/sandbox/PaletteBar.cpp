@@ -72,11 +72,10 @@ public:
         tabs_(ui.addPullDown("groupMenu", Anchor::BottomLeft, {0, kBarHeight + 6})) {}
 
   UnitsLockManager& build() {
-    addInstruction(Shelf::Units, "palette.instruction");
+    addInstruction(Shelf::Units, "palette.instruction").label("palette.cameraInstruction", theme::kNote);
     addInstruction(Shelf::Weapons, "palette.weaponInstruction");
     Panel& tools = bar_.row().gap(6);
-    Panel& strip =
-        bar_.row("strip").backing(Backing::Glass).padding(8, 7).height(kStripHeight).align(Align::Stretch);
+    Panel& strip = bar_.row("strip").backing(Backing::Glass).padding(8, 7).height(kStripHeight).align(Align::Stretch);
     addShelves(tools);
     tools.spacer();
     addUnitTools(tools);
@@ -91,17 +90,19 @@ public:
   }
 
 private:
-  /// It goes with the first thing that is placed from its shelf.
-  void addInstruction(Shelf shelf, const Text& text) {
+  /// It goes with the first thing that is placed from its shelf. Answers its lines.
+  Panel& addInstruction(Shelf shelf, const Text& text) {
     Panel& line = bar_.row().justify(Align::Centre).padding(0, 6);
     palette_.shelfTools.emplace(shelf, line.object());
     Panel& sign = line.row("instruction").backing(Backing::Glass).padding(16, 7);
     sign.pointerRole = PointerRole::None;
-    sign.icon("hand", 26);
-    sign.label(text, theme::kCaption).textSize(19);
+    sign.icon("hand", 30);
     ui_.sandbox.unitPlacer.edited.add([&line, &sign] {
       if (line.isShown()) sign.hide();
     });
+    Panel& lines = sign.column().gap(0);
+    lines.label(text, theme::kCaption).textSize(19);
+    return lines;
   }
 
   void addShelves(Panel& tools) {

@@ -55,8 +55,7 @@ PopUp& addSpawnerPopUp(const SandboxScreen& ui) {
   box.maxTeamCount = addNumberField(pace, "ofTeam", "spawner.ofTeam", TextFilter::Integer);
   box.initialDelay = addNumberField(pace, "initialDelay", "spawner.initialDelay", TextFilter::Decimal);
   box.delay = addNumberField(pace, "delay", "spawner.delay", TextFilter::Decimal);
-  box.canBeDeactivated =
-      pace.entry("spawner.canBeDeactivated").toggle("canBeDeactivated");
+  box.canBeDeactivated = pace.entry("spawner.canBeDeactivated").toggle("canBeDeactivated");
   box.init();
   addOkButton(popUp, [&box] { box.apply(); }).onPress([&popUp] { popUp.hide(); });
   return popUp;

@@ -4,6 +4,7 @@
 
 #include "engine/physics/CapsuleMover.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/input/Input.h"
 #include "engine/ui/widgets/Joystick.h"
 #include "sandbox/SandboxMainScript.h"
 #include "shell/settings/GameSettings.h"
@@ -15,6 +16,7 @@ constexpr float kLongestTap = 10;  // Pixels.
 constexpr float kDegreesPerPixel = 0.1f;
 constexpr float kSteepestPitch = 85;
 constexpr float kPanningSpeed = 10;  // Metres a second.
+constexpr float kMetresPerNotch = 2;
 
 }  // namespace
 
@@ -47,10 +49,12 @@ void CamRotationTouch::rotateCamera(const Vec2& direction) {
 }
 
 void PanningJoyStick::update() {
-  if (!joystick || joystick->axes() == Vec2(0) || !mainScript->getCameraPanningEnabledFlag()) return;
+  if (!joystick || !mainScript->getCameraPanningEnabledFlag()) return;
+  Vec2 way = joystick->axes() * kPanningSpeed * realDeltaTime();
+  if (!Input::isPointerOverInterface()) way.y += Input::wheel() * kMetresPerNotch;
+  if (way == Vec2(0)) return;
   const Object& rig = charCont->object();
-  const Vec3 direction = rig.forward() * joystick->vertical() + rig.right() * joystick->horizontal();
-  charCont->move(direction * kPanningSpeed * GameSettings::getCameraPanningSpeed() * realDeltaTime());
+  charCont->move((rig.forward() * way.y + rig.right() * way.x) * GameSettings::getCameraPanningSpeed());
 }
 
 }  // namespace tussle

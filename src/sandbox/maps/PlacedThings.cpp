@@ -4,6 +4,7 @@
 
 #include "engine/scene/Scene.h"
 #include "sandbox/blocks/BuildingBlock.h"
+#include "sandbox/editor/TeamRing.h"
 #include "sandbox/maps/MapUnitRecordUtil.h"
 #include "sandbox/spawners/Spawner.h"
 #include "sandbox/world/LandscapeUnit.h"
@@ -172,6 +173,7 @@ void PlacedThings::setUpAnimal(IAnimal& animal, MapUnitRecord& record) {
   deployUnit(animal, getUnitSettings(record), *battlefield, *prefabsManager);
   const std::vector<AttachedWeaponInfo> parts = getAttachedWeapons(record).value();
   for (const AttachedWeaponInfo& part : parts) animal.rigidBodyControlScript->attachWeapon(part);
+  TeamRing::addTo(animal);
 }
 
 void PlacedThings::setUpBlock(BuildingBlock& block, MapUnitRecord& record) {

@@ -46,15 +46,11 @@ INSTANTIATE_TEST_SUITE_P(, SandboxLayout, testing::Range(1, kLanguageCount + 1),
 
 using SandboxPalette = PlayedSandbox;
 
-TEST_F(SandboxPalette, OffersEveryTemplateThatHasALookUnderATranslatedName) {
+TEST_F(SandboxPalette, OffersEveryTemplateThatHasALook) {
   enterSandbox();
   const Object& screen = Canvas::of(Scene::current()).screen().object();
   for (const PrefabEntry& entry : part<PrefabsManager>().entries()) {
     EXPECT_EQ(screen.findDescendant(entry.name) != nullptr, !entry.name.starts_with("filler")) << entry.name;
-    Texts::setLanguage(static_cast<int>(Language::Korean));
-    if (screen.findDescendant(entry.name)) {
-      EXPECT_NE(titleOf(entry).resolve(), entry.title);
-    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include "units/framework/core/Ground.h"
 #include "units/framework/core/IAnimal.h"
 #include "units/framework/core/IBattlefield.h"
+#include "units/framework/props/TeamColourSetter.h"
 #include "units/framework/targeting/Pathfinding.h"
 
 namespace tussle {
@@ -54,7 +55,9 @@ AnimalStats& AnimalStats::addTo(IAnimal& animal, Object& anchor, float rise, flo
 }
 
 void AnimalStats::start() {
-  if (animal_->getTeam() == kOpposingTeam) remaining_->findInChildren<Sprite>()->color = kOpponentHealthColour;
+  Color& colour = remaining_->findInChildren<Sprite>()->color;
+  if (animal_->getTeam() == kOpposingTeam) colour = kOpponentHealthColour;
+  if (animal_->getTeam() > kOpposingTeam) colour = teamColour(animal_->getTeam());
 }
 
 void AnimalStats::lateUpdate() {

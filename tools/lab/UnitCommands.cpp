@@ -67,7 +67,8 @@ Command sheetCommand() {
                             {"--only", &sheet.only, "Fills the sheet with one of walk, run, attack, getUp and die"},
                             {"--every", &sheet.every, "Seconds between pictures"},
                             {"--against", &sheet.opponent, "The index of a unit to attack in place of the dummy"},
-                            {"--yaw", &sheet.viewpoint.yaw, "Degrees: -90 is from its right, 180 from the front"}}),
+                            {"--yaw", &sheet.viewpoint.yaw, "Degrees: -90 is from its right, 180 from the front"},
+           {"--pitch", &sheet.viewpoint.pitch, "Degrees by which the camera looks down"}}),
           [options] {
             const int faultsBefore = faultCount();
             savePicture(options->out, drawSheet(options->casting, options->sheet));

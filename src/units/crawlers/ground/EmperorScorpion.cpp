@@ -40,6 +40,8 @@ constexpr float kGiveUpBeyond = 5;
 constexpr float kStingWithin = 3;
 constexpr Floor kAttackFloor{3, 1};
 
+/// One sting is nearly the death of a soldier, and costs a tyrannosaur an eighth of its health.
+constexpr float kDose = 2.5f;
 constexpr JointDrive kTailStingStrength{50, 5};
 constexpr std::string_view kArmsAttack = "ArmsAttack";
 
@@ -48,7 +50,7 @@ class EmperorScorpionVenomInjector final : public IVenomInjector, public Contact
 public:
   EmperorScorpionVenomInjector(IAnimal& scorpion, RigidBody& sting) : scorpionScript(scorpion), stingRigidBody(sting) {
     venomType = VenomType::EMPEROR_SCORPION;
-    venomTopUpRate = 2;
+    venomTopUpRate = kDose;
   }
 
   /// The wound itself stays the same.

@@ -44,7 +44,10 @@ void Slither::update() {
   for (const Segment& segment : segments_) {
     const float offset = offsetAt(segment.start);
     const float yaw = std::atan2(offset - offsetAt(segment.start + spacing), spacing) * kRadiansToDegrees;
-    segment.skin->setLocalPose({kRight * offset, fromYaw(yaw)});
+    // Level, however the body has rolled.
+    const Object& body = *segment.skin->parent();
+    const Vec3 up = body.toLocalDirection(kUp);
+    segment.skin->setLocalPose({cross(up, kForward) * offset, angleAxis(yaw, up)});
   }
 }
 

@@ -65,6 +65,7 @@ const JointDrives PrayingMantis::kDrives{
     .spineNormalStrength = {400'000, 15'000},
     .tailNormalStrength = {20'000, 800},
     .headNeckNormalStrength = {20'000, 800},
+    // The antennas.
     .wingsNormalStrength = {40, 2},
     .deadStrength = {10, 2},
 };

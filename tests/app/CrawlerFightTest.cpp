@@ -1,0 +1,101 @@
+#include <cmath>
+
+#include "lab/units/Arena.h"
+#include "support/TestSupport.h"
+#include "units/crawlers/ground/EmperorScorpion.h"
+#include "units/crawlers/ground/GreenAnaconda.h"
+#include "units/crawlers/monsters/PrayingMantis.h"
+#include "units/framework/damage/IDamageTakerProcessor.h"
+
+namespace tussle {
+namespace {
+
+constexpr int kTRex = 8;
+constexpr int kKingKhung = 13;
+constexpr int kLegionnaire = 33;
+constexpr int kAnaconda = 36;
+constexpr int kScorpion = 47;
+constexpr int kMantis = 108;
+
+/// An attacker, and a tough victim that does not fight back.
+struct Ambush {
+  Ambush(int attackerIndex, int victimIndex)
+      : attacker(arena.place(attackerIndex, {})),
+        victim(arena.place(victimIndex, {0, 0, 14}, 180, {.team = 2, .healthMultiplier = 10})) {
+    arena.startBattle();
+    victim->turnOffAI();
+  }
+
+  template <class State>
+  bool isIn(State state) const {
+    return attacker->mode == AIMode::FIGHT && attacker->subState == static_cast<int>(state);
+  }
+  float damage() const {
+    return victim->damageProcessorScript->actualInitHealth - victim->damageProcessorScript->health;
+  }
+
+  lab::Arena arena;
+  Ref<IAnimal> attacker;
+  Ref<IAnimal> victim;
+};
+
+TEST(PrayingMantis, ThrowsCrushesOrTearsByTheVictimsMass) {
+  using enum PrayingMantis::Fight;
+  const struct {
+    int victim;
+    bool throws;
+    bool crushes;
+    float damagePerHook;
+  } cases[] = {{kLegionnaire, true, false, 300}, {kKingKhung, false, true, 1000}, {kTRex, false, false, 45}};
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.victim);
+    Ambush fight(kMantis, expected.victim);
+    bool threw = false;
+    bool crushed = false;
+    ASSERT_TRUE(fight.arena.runUntil(
+        [&] {
+          threw |= fight.isIn(Throw);
+          crushed |= fight.isIn(Crush);
+          return fight.damage() > 0;
+        },
+        30));
+    EXPECT_EQ(threw, expected.throws);
+    EXPECT_EQ(crushed, expected.crushes);
+    EXPECT_FLOAT_EQ(std::fmod(fight.damage(), expected.damagePerHook), 0);
+  }
+}
+
+TEST(PrayingMantis, FinishesACrushWhoseVictimHasDied) {
+  Ambush fight(kMantis, kKingKhung);
+  fight.arena.placeDummy({0, 0, 60});
+  ASSERT_TRUE(fight.arena.runUntil([&] { return fight.isIn(PrayingMantis::Fight::Crush); }, 30));
+  fight.victim->kill();
+  EXPECT_TRUE(fight.arena.runUntil([&] { return fight.isIn(PrayingMantis::Fight::Approach); }, 10));
+}
+
+TEST(EmperorScorpion, PoisonsAllButItsOwnKind) {
+  for (const int victim : {kKingKhung, kScorpion}) {
+    Ambush fight(kScorpion, victim);
+    const auto isPoisoned = [&] {
+      const Object* venom = fight.victim->object().findChild(VenomInflicter::VENOM_INFLICTER_NAME);
+      return venom && venom->get<VenomInflicter>().venomLevel() > 0;
+    };
+    EXPECT_EQ(fight.arena.runUntil(isPoisoned, 12), victim != kScorpion);
+    EXPECT_GT(fight.damage(), 0);
+  }
+}
+
+TEST(GreenAnaconda, CoilsStrikesWrapsAndRests) {
+  using enum GreenAnaconda::Fight;
+  Ambush fight(kAnaconda, kLegionnaire);
+  for (const auto state : {Coil, Lunge, Wrap}) {
+    ASSERT_TRUE(fight.arena.runUntil([&] { return fight.isIn(state); }, 10)) << static_cast<int>(state);
+  }
+  const float wrappedAt = now();
+  ASSERT_TRUE(fight.arena.runUntil([&] { return fight.isIn(Pause); }, 10));
+  EXPECT_GT(now() - wrappedAt, 3) << "its own coils tore the bite loose";
+  EXPECT_TRUE(fight.arena.runUntil([&] { return fight.isIn(Approach); }, 3));
+}
+
+}  // namespace
+}  // namespace tussle

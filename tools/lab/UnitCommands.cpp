@@ -68,7 +68,7 @@ Command sheetCommand() {
                             {"--every", &sheet.every, "Seconds between pictures"},
                             {"--against", &sheet.opponent, "The index of a unit to attack in place of the dummy"},
                             {"--yaw", &sheet.viewpoint.yaw, "Degrees: -90 is from its right, 180 from the front"},
-           {"--pitch", &sheet.viewpoint.pitch, "Degrees by which the camera looks down"}}),
+                            {"--pitch", &sheet.viewpoint.pitch, "Degrees by which the camera looks down"}}),
           [options] {
             const int faultsBefore = faultCount();
             savePicture(options->out, drawSheet(options->casting, options->sheet));

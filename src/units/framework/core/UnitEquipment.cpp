@@ -23,8 +23,9 @@
 namespace tussle {
 namespace {
 
-/// From this height on, in metres, a unit takes the paths that are wide enough for giants.
+/// From this height or width on, in metres, a unit takes the paths that are wide enough for giants.
 constexpr float kGiantHeight = 3;
+constexpr float kGiantWidth = 2.5f;
 /// Faster than any unit, so that the agent stays ahead.
 constexpr float kAgentSpeed = 12;
 constexpr float kBarClearance = 0.35f;
@@ -58,7 +59,8 @@ void addNavigation(IAnimal& animal, const UnitAnatomy& anatomy) {
   auto& agent = animal.motionTargetEffective->add<NavAgent>();
   agent.setEnabled(false);
   agent.speed = kAgentSpeed;
-  agent.size = anatomy.height < kGiantHeight ? AgentSize::Human : AgentSize::Giant;
+  const bool isGiant = anatomy.height >= kGiantHeight || 2 * anatomy.radius >= kGiantWidth;
+  agent.size = isGiant ? AgentSize::Giant : AgentSize::Human;
 
   auto& pathfinding = root.addChild("PathFinder").add<Pathfinding>();
   pathfinding.animalScript = animal;

@@ -1,12 +1,14 @@
 #include "app/GameLoop.h"
 
 #include <chrono>
+#include <random>
 #include <thread>
 
 #include "app/Game.h"
 #include "content/interface/InterfaceContent.h"
 #include "content/sounds/Sounds.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Random.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
@@ -51,6 +53,7 @@ void play(std::optional<glm::ivec2> windowedSize) {
   Renderer renderer;
   AudioDevice audio;
   preloadSounds(audio);
+  seedRandom(std::random_device()());
   Game game;
   Overlay overlay;
 

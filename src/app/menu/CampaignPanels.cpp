@@ -76,6 +76,11 @@ Button& addCampaignButton(Panel& grid, const CampaignLook& look, int number) {
     view.icon("lock", 38).anchor(Anchor::TopRight);
     return button;
   }
+  if (shippedMapNames(campaign.mapName(1)).empty()) {
+    view.color(Color::hex(0x9ba3bd)).icon("clock", 36).anchor(Anchor::TopRight);
+    button.tone(Tone::Slate).label("campaign.comingSoon", theme::kCaption).textSize(19).color(theme::kGold).height(40);
+    return button;
+  }
   int won = 0;
   for (int map = 1; map <= campaign.mapCount; ++map) won += campaign.isWon(map);
   ProgressBar& progress = button.stack().height(40).progressBar("progress").anchor(Anchor::Centre).width(230);

@@ -1,10 +1,10 @@
-#include <map>
 #include <set>
 
 #include "app/TemplateTable.h"
 #include "app/menu/MenuParts.h"
 #include "content/landscapes/Landscapes.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Bounds.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Files.h"
@@ -26,39 +26,54 @@ constexpr float kLongestFight = 40;
 constexpr float kAftermath = 3;
 constexpr float kVeilTime = 0.4f;
 
-/// Circles the fight, and keeps it to the right of the main buttons.
+/// Circles the fight, and zooms to keep all of it in the part of the window that the main buttons leave free.
 class RingsideCamera final : public Component {
-  static constexpr float kDistance = 20.5f;
+  // Metres.
+  static constexpr float kDistance = 21;
   static constexpr float kHeight = 4.2f;
   static constexpr float kAimHeight = 2.6f;
-  static constexpr float kYawAside = -13;
-  /// Degrees to either side, and radians of that swing in a second.
-  static constexpr float kSwing = 22;
-  static constexpr float kSwingRate = 0.12f;
-  static constexpr float kFollowRate = 0.8f;
   /// Further out, trees would come between it and the fight.
-  static constexpr float kFarthestFocus = 14;
+  static constexpr float kFarthestFocus = 12;
+  /// Half the width that it shows of a fight: at least, at most, and beyond the outermost unit.
+  static constexpr float kLeastReach = 9;
+  static constexpr float kMostReach = 14;
+  static constexpr float kBodyRoom = 5;
+  /// Degrees to either side, and radians of that swing in a second.
+  static constexpr float kSwing = 20;
+  static constexpr float kSwingRate = 0.12f;
+  static constexpr float kFollowRate = 1.2f;
+  /// Points from the left edge.
+  static constexpr float kButtonsEnd = 470;
+  /// The tangent of half the height of the closest view.
+  static constexpr float kClosestZoom = 0.32f;
 
   void lateUpdate() override {
-    focus_ = mixClamped(focus_, middleOfTheFight(), kFollowRate * deltaTime());
     const Quat orbit = fromYaw(kSwing * std::sin(kSwingRate * now()));
-    object().setPosition(focus_ + orbit * Vec3(0, kHeight, -kDistance));
-    object().lookAt(focus_ + kUp * kAimHeight);
-    object().setRotation(fromYaw(kYawAside) * object().rotation());
+    follow(orbit * kRight);
+
+    const Vec2 window = Canvas::bounds().size();
+    const float covered = kButtonsEnd / window.x;
+    const float aspect = window.x / window.y;
+    const float halfHeight = std::max(reach_ / (kDistance * (1 - covered) * aspect), kClosestZoom);
+    object().get<Camera>().fieldOfView = 2 * std::atan(halfHeight) * kRadiansToDegrees;
+
+    const Vec3 target = focus_ - orbit * kRight * (kDistance * halfHeight * aspect * covered);
+    object().setPosition(target + orbit * Vec3(0, kHeight, -kDistance));
+    object().lookAt(target + kUp * kAimHeight);
   }
 
-  /// Halfway between the sides, however unequal they are.
-  Vec3 middleOfTheFight() const {
-    std::map<int, Vec4> sums;
-    for (const Ref<IAnimal>& animal : IAnimal::animalRegister) {
-      sums[animal->getTeam()] += Vec4(animal->getHeightReferencePos(), 1) * animal->getAnimalMass();
-    }
-    Vec3 middle(0);
-    for (const auto& [team, sum] : sums) middle += Vec3(sum) / (sum.w * sums.size());
-    return sums.empty() ? focus_ : moveTowards(Vec3(0), horizontal(middle), kFarthestFocus);
+  void follow(const Vec3& across) {
+    if (IAnimal::animalRegister.empty()) return;
+    Bounds fight;
+    for (const Ref<IAnimal>& animal : IAnimal::animalRegister) fight.include(animal->getHeightReferencePos());
+    const float reach = dot(fight.max - fight.min, glm::abs(across)) / 2 + kBodyRoom;
+    const float share = kFollowRate * deltaTime();
+    focus_ = mixClamped(focus_, moveTowards(Vec3(0), horizontal(fight.center()), kFarthestFocus), share);
+    reach_ = mixClamped(reach_, std::clamp(reach, kLeastReach, kMostReach), share);
   }
 
   Vec3 focus_{0};
+  float reach_ = 11;
 };
 
 /// Fights the maps of assets/maps/menu in turn. The scene has no sound pool, so only the music is heard.
@@ -122,7 +137,7 @@ void addMenuBackdrop(Scene& scene) {
   addLandscapeColliders(landscape, kLandscape);
 
   Object& eye = scene.createObject("Camera");
-  eye.add<Camera>().fieldOfView = 42;
+  eye.add<Camera>();
   eye.add<AudioListener>();
   eye.add<RingsideCamera>();
 

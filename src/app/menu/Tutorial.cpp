@@ -22,10 +22,15 @@ Panel& addPage(Panel& pages, std::size_t index) {
     picture.variants[code - 1] = tutorialPicturePath(name, *languageOf(code));
   }
 
-  Panel& words = page.column().grow().gap(14);
-  words.label(verbatim(fmt::format("{} / {}", index + 1, kTutorialPages.size())), theme::kNote).textAlign(Align::Start);
-  words.label(textKey("tutorial." + name + ".title"), theme::kTitle).color(theme::kGold).textAlign(Align::Start);
-  words.label(textKey("tutorial." + name)).textSize(23).textAlign(Align::Start);
+  Panel& words = page.column().grow().gap(12).justify(Align::Centre);
+  words.label(verbatim(fmt::format("{} / {}", index + 1, kTutorialPages.size())), theme::kNote)
+      .textSize(22)
+      .textAlign(Align::Start);
+  words.label(textKey("tutorial." + name + ".title"), theme::kTitle)
+      .textSize(38)
+      .color(theme::kGold)
+      .textAlign(Align::Start);
+  words.label(textKey("tutorial." + name)).textSize(28).maxHeight(300).textAlign(Align::Start);
   return page;
 }
 

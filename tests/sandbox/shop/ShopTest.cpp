@@ -58,5 +58,21 @@ TEST_F(ShopTest, EveryTileFitsInEveryLanguage) {
   }
 }
 
+TEST_F(ShopTest, ItsPopUpsFitInEveryLanguage) {
+  ui.setWindowSize(1176, 664);
+  shop.offer(ShopItem::ANACONDA_PTERANODON_CROC_KOMODO);
+  for (int language = 1; language <= kLanguageCount; ++language) {
+    Texts::setLanguage(language);
+    ui.screenshot(fmt::format("shop-tile-{}", kLanguageTags[language - 1]));
+    for (const auto& [gold, wayBack] : {std::pair{0, "ok"}, {900, "cancel"}}) {
+      registry.overrideGoldAmount(gold);
+      ui.press("buy");
+      EXPECT_THAT(ui.layoutFaults(), testing::IsEmpty()) << language;
+      ui.screenshot(fmt::format("shop-{}-{}", gold, kLanguageTags[language - 1]));
+      ui.press(wayBack);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tussle

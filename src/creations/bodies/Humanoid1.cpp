@@ -11,7 +11,7 @@ constexpr DeathMass kDeathMasses[] = {{"lowerSpine", 2}, {"tibia*", 0.3f}, {"fib
 
 /// Degrees from the standing pose.
 constexpr std::pair<std::string_view, Vec3> kCrumpled[] = {
-    {"tibiaL", {-95, -25, 0}}, {"fibulaL", {70, 0, 0}}, {"tibiaR", {-80, 15, 0}}, {"fibulaR", {115, 0, 0}}};
+    {"tibiaL", {-60, -25, 0}}, {"fibulaL", {20, 0, 0}}, {"tibiaR", {-75, 20, 0}}, {"fibulaR", {65, 0, 0}}};
 
 constexpr float kRunSpeed = 5;
 

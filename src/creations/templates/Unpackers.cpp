@@ -31,11 +31,16 @@ MapUnitRecord movedTo(const MapUnitRecord& record, const Pose& pose) {
 
 PrefabUnpacker::PrefabUnpacker(SandboxMainScript& sandbox) : mainScript(sandbox) {}
 
+void PrefabUnpacker::initUnpacker(const std::filesystem::path& filePath) {
+  load(filePath);
+  file_ = filePath;
+}
+
 PlacedThings& PrefabUnpacker::placedThings() const {
   return *mainScript->placedThings;
 }
 
-void BuildingPrefabUnpacker::initUnpacker(const std::filesystem::path& filePath) {
+void BuildingPrefabUnpacker::load(const std::filesystem::path& filePath) {
   BuildingPrefab building = BuildingPrefabStore::loadPrefab(filePath);
   require(!building.buildingBlockRecords.empty());
   // Files exist whose box is inside out, because none of their blocks had a snap point.
@@ -57,7 +62,7 @@ void BuildingPrefabUnpacker::unpack(const Pose& pose, float scale) {
   }
 }
 
-void WeaponisedAnimalPrefabUnpacker::initUnpacker(const std::filesystem::path& filePath) {
+void WeaponisedAnimalPrefabUnpacker::load(const std::filesystem::path& filePath) {
   WeaponisedAnimalPrefab unit = WeaponisedAnimalPrefabStore::loadPrefab(filePath);
   require(placedThings().canCreate(unit.animalRecord, PrefabKind::Unit));
   wepAnimPrefab_ = std::move(unit);

@@ -16,12 +16,19 @@ public:
 
   /// Checks the whole template, so that no copy can fail half placed. Throws `FileError`, as `Damaged` for one that
   /// names what the template table lacks, and then keeps the template that it had.
-  virtual void initUnpacker(const std::filesystem::path& filePath) = 0;
+  void initUnpacker(const std::filesystem::path& filePath);
+  /// Where the present template came from.
+  const std::filesystem::path& file() const { return file_; }
 
 protected:
   PlacedThings& placedThings() const;
 
   Ref<SandboxMainScript> mainScript;
+
+private:
+  virtual void load(const std::filesystem::path& filePath) = 0;
+
+  std::filesystem::path file_;
 };
 
 /// A copy has the lowest corner of its box on the placement point, and is scaled and turned about that.
@@ -29,7 +36,6 @@ class BuildingPrefabUnpacker final : public PrefabUnpacker {
 public:
   using PrefabUnpacker::PrefabUnpacker;
 
-  void initUnpacker(const std::filesystem::path& filePath) override;
   const BuildingPrefab& getBuildingPrefab() const { return buildingPrefab_; }
 
   int placementIndex() const override { return PrefabsManager::BUILDING_PREFAB_INDEX; }
@@ -37,6 +43,8 @@ public:
   void unpack(const Pose& pose, float scale) override;
 
 private:
+  void load(const std::filesystem::path& filePath) override;
+
   BuildingPrefab buildingPrefab_;
 };
 
@@ -45,14 +53,14 @@ class WeaponisedAnimalPrefabUnpacker final : public PrefabUnpacker {
 public:
   using PrefabUnpacker::PrefabUnpacker;
 
-  void initUnpacker(const std::filesystem::path& filePath) override;
-
   int placementIndex() const override { return PrefabsManager::WEAPONISED_ANIMAL_PREFAB_INDEX; }
   /// The unit with all its parts, which also count towards the budget.
   Highlight highlight() const override;
   void unpack(const Pose& pose, float scale) override;
 
 private:
+  void load(const std::filesystem::path& filePath) override;
+
   WeaponisedAnimalPrefab wepAnimPrefab_;
 };
 

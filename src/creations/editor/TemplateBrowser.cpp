@@ -1,0 +1,45 @@
+#include "creations/editor/TemplateBrowser.h"
+
+#include "creations/templates/Unpackers.h"
+#include "engine/storage/Pictures.h"
+#include "engine/ui/Ui.h"
+#include "sandbox/files/MapFileScreens.h"
+
+namespace tussle {
+
+void TemplateList::init() {
+  entries_ = loadPrefabs();
+  pages.showEntries(entries_.size(),
+                    [this](const PagedSlots::Slot& slot, std::size_t entry) { setPrefabInfo(slot, entries_[entry]); });
+}
+
+void TemplateList::setPrefabInfo(const PagedSlots::Slot& slot, const StoredTemplate& entry) {
+  slot.name->setText(captionOf(entry.name));
+  slot.picture->setImage(loadPicture(picturePathOf(entry.file)).value_or(Image()));
+}
+
+void TemplateBrowser::setPrefabInfo(const PagedSlots::Slot& slot, const StoredTemplate& entry) {
+  TemplateList::setPrefabInfo(slot, entry);
+  const bool isChosen = unitPlacer->getPrefabIndex() == unpacker->placementIndex() && unpacker->file() == entry.file;
+  slot.plate->findInChildren<Button>()->select(isChosen);
+}
+
+void TemplateBrowser::selectPrefab(std::size_t slot) {
+  if (!tryOnFile([&] { unpacker->initUnpacker(templateOn(slot).file); })) return;
+  unitPlacer->setUnitPrefabs(*unpacker);
+  popUp->setActive(false);
+}
+
+void TemplateBrowser::askToDelete(std::size_t slot) {
+  doomed_ = templateOn(slot);
+  nameToDelete->setText(captionOf(doomed_.name));
+  deleteConfirmPopUp->setActive(true);
+}
+
+void TemplateBrowser::deletePrefab() {
+  deleteConfirmPopUp->setActive(false);
+  tryOnFile([this] { deleteTemplate(doomed_); });
+  init();
+}
+
+}  // namespace tussle

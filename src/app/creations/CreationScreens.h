@@ -5,8 +5,6 @@
 // The screens for what the player makes: saved buildings and custom units, the unit creator, and sharing.
 namespace tussle {
 
-class Viewfinder;
-
 /// Each lists the saved templates of its kind, and saves new ones.
 PopUp& addBuildingBrowser(const SandboxScreen& ui, Viewfinder& viewfinder);
 PopUp& addCustomUnitBrowser(const SandboxScreen& ui, Viewfinder& viewfinder);

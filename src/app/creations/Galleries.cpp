@@ -48,10 +48,7 @@ Panel& addGallery(Panel& page, PagedSlots& pages, const GalleryLook& look, const
   pages.emptyNote = note.object();
 
   Panel& foot = page.stack();
-  Pager& pager = foot.pager("pager").width(260).anchor(Anchor::Centre);
-  pager.previous().onClick([&pages] { pages.loadPreviousPage(); });
-  pager.next().onClick([&pages] { pages.loadNextPage(); });
-  pages.pageInfo = pager.info();
+  pages.turnBy(foot.pager("pager").width(260).anchor(Anchor::Centre));
   return foot.height(theme::kControlHeight);
 }
 

@@ -23,14 +23,14 @@ SaveMapPopUp& addSavePopUp(const SandboxScreen& ui) {
   return saver;
 }
 
-LoadSandBoxMapManager::Plate addPlate(Panel& grid, LoadSandBoxMapManager& manager, int i) {
+PagedSlots::Slot addPlate(Panel& grid, LoadSandBoxMapManager& manager, int i) {
   Panel& plate = grid.row(fmt::format("map{}", i + 1)).gap(4).height(kPlateHeight);
   Button& load = plate.tile("load").flow(Flow::Row).gap(10).height(kPlateHeight).grow();
   load.onClick([&manager, i] { manager.loadSelectedMap(i); });
   Button& erase = plate.iconButton("delete", "trash").tone(Tone::Red).size(theme::kTouchSize, kPlateHeight).inset(9);
   erase.onClick([&manager, i] { manager.deleteSelectedMap(i); });
   Picture& landscape = load.picture().framed().width(104);
-  return {.plate = plate.object(), .name = load.label({}, theme::kHeading).textSize(21).grow(), .landscape = landscape};
+  return {.plate = plate.object(), .name = load.label({}, theme::kHeading).textSize(21).grow(), .picture = landscape};
 }
 
 PopUp& addLoadPopUp(const SandboxScreen& ui) {
@@ -38,16 +38,13 @@ PopUp& addLoadPopUp(const SandboxScreen& ui) {
   auto& manager = popUp.add<LoadSandBoxMapManager>(ui.sandbox.mainScript);
   Panel& well = popUp.body().stack().backing(Backing::Well).padding(12).height(3 * kPlateHeight + 2 * theme::kGap + 24);
   Panel& grid = well.grid(3);
-  for (int i = 0; i < LoadSandBoxMapManager::kMapsPerPage; ++i) manager.plates[i] = addPlate(grid, manager, i);
+  for (int i = 0; i < LoadSandBoxMapManager::kMapsPerPage; ++i) manager.pages.slots.push_back(addPlate(grid, manager, i));
   Panel& note = well.column("noMaps").align(Align::Centre).justify(Align::Centre);
   note.icon("map", 80).color(theme::kSoft);
   note.label("maps.none");
-  manager.noMapsNote = note.object();
+  manager.pages.emptyNote = note.object();
 
-  Pager& pager = popUp.footer().pager("pager").width(260);
-  pager.previous().onClick([&manager] { manager.loadPreviousPage(); });
-  pager.next().onClick([&manager] { manager.loadNextPage(); });
-  manager.pageInfo = pager.info();
+  manager.pages.turnBy(popUp.footer().pager("pager").width(260));
 
   PopUp& question = ui.addMessage("deleteMap", "maps.deleteTitle", "trash", "maps.deleteText").tone(Tone::Red);
   manager.confirmPopUp = question.object();

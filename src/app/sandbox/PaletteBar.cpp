@@ -1,5 +1,7 @@
 // The palette along the bottom: a row of shelves and tools, over a strip of one group's icons.
+#include "app/creations/CreationScreens.h"
 #include "app/sandbox/PaletteTiles.h"
+#include "sandbox/inputs/PropertyBoxes.h"
 #include "sandbox/palette/Palette.h"
 #include "sandbox/palette/UnitIcon.h"
 
@@ -71,14 +73,18 @@ public:
         locks_(bar_.add<UnitsLockManager>()),
         tabs_(ui.addPullDown("groupMenu", Anchor::BottomLeft, {0, kBarHeight + 6})) {}
 
-  UnitsLockManager& build() {
+  UnitsLockManager& build(Viewfinder& viewfinder) {
     addInstruction(Shelf::Units, "palette.instruction").label("palette.cameraInstruction", theme::kNote);
     addInstruction(Shelf::Weapons, "palette.weaponInstruction");
+    addInstruction(Shelf::Creations, "creator.text");
     Panel& tools = bar_.row().gap(6);
     Panel& strip = bar_.row("strip").backing(Backing::Glass).padding(8, 7).height(kStripHeight).align(Align::Stretch);
     addShelves(tools);
     tools.spacer();
-    addUnitTools(tools);
+    DropDown& aiMode = addUnitTools(tools);
+    addBrowserButton(tools, Shelf::Building, "savedBuildings", "castle", addBuildingBrowser(ui_, viewfinder));
+    addBrowserButton(tools, Shelf::Creations, "savedUnits", "demon", addCustomUnitBrowser(ui_, viewfinder));
+    addCreatorTools(tools, strip, aiMode);
     addFoldButton(tools, strip);
     addBlockMode(strip);
     for (const PaletteGroup& group : paletteGroups()) addGroup(strip, group);
@@ -119,12 +125,35 @@ private:
     palette_.groupButton = tabs_.openFrom(group);
   }
 
-  void addUnitTools(Panel& tools) {
+  /// Answers the choice of behaviour.
+  DropDown& addUnitTools(Panel& tools) {
     Panel& unitTools = tools.row().gap(6);
     DropDown& aiMode = addAIModeDropDown(unitTools, "behaviour").size(200, kToolHeight);
     Button& more = unitTools.iconButton("properties", "sliders").tone(Tone::Slate).size(kToolHeight, kToolHeight);
     ui_.hinted(more, "props.title").add<TransitionButton>(addUnitPropertiesPopUp(ui_, aiMode).object());
     palette_.shelfTools.emplace(Shelf::Units, unitTools.object());
+    return aiMode;
+  }
+
+  /// A saved template would get round a campaign's locks.
+  void addBrowserButton(Panel& tools, Shelf shelf, std::string name, std::string icon, PopUp& browser) {
+    Panel& place = tools.row();
+    Button& button = place.button(std::move(name), browser.title().text(), std::move(icon)).height(kToolHeight);
+    button.tone(Tone::Gold).inset(8).gap(6).maxWidth(220).caption().textSize(19);
+    ui_.hideInCampaign(button.onClick([&browser] { browser.show(); }));
+    palette_.shelfTools.emplace(shelf, place.object());
+  }
+
+  /// A generic body takes the choice of behaviour as its temperament, so its shelf shows that choice by those names.
+  void addCreatorTools(Panel& tools, Panel& strip, DropDown& aiMode) {
+    DropDown& temperament =
+        addOptions(strip, "temperament", {"temperament.attack", "temperament.circle", "temperament.flee"},
+                   {"temperament.attackText", "temperament.circleText", "temperament.fleeText"});
+    keepInStep(aiMode, temperament);
+    Button& more = tools.iconButton("creator", "sliders").tone(Tone::Slate).size(kToolHeight, kToolHeight);
+    ui_.hinted(more, "creator.title").add<TransitionButton>(addCreatorPopUp(ui_).object());
+    palette_.shelfTools.emplace(Shelf::Creations, temperament.parent()->object());
+    palette_.shelfTools.emplace(Shelf::Creations, more.object());
   }
 
   void addFoldButton(Panel& tools, Panel& strip) {
@@ -186,8 +215,8 @@ private:
 
 }  // namespace
 
-UnitsLockManager& addPalette(const SandboxScreen& ui) {
-  return PaletteBar(ui).build();
+UnitsLockManager& addPalette(const SandboxScreen& ui, Viewfinder& viewfinder) {
+  return PaletteBar(ui).build(viewfinder);
 }
 
 }  // namespace tussle

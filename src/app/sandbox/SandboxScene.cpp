@@ -2,6 +2,7 @@
 
 #include "app/Services.h"
 #include "app/TemplateTable.h"
+#include "app/creations/CreationScreens.h"
 #include "app/sandbox/SandboxScreen.h"
 #include "content/interface/InterfaceContent.h"
 #include "sandbox/files/MapFileScreens.h"
@@ -32,8 +33,10 @@ Sandbox buildSandboxScene(Scene& scene) {
   const SandboxScreen ui(scene, buildSandbox(scene, templateTable()));
   showPortraitsInShop(ui);
 
-  UnitsLockManager& locks = addPalette(ui);
+  Viewfinder& viewfinder = addViewfinder(ui);
+  UnitsLockManager& locks = addPalette(ui, viewfinder);
   const PullDown mapMenu = addMapMenu(ui);
+  mapMenu.addItem("share", "sharing.title", "share", addSharingPopUp(ui, viewfinder));
   const PullDown settingsMenu = addSettingsMenu(ui, locks);
   addEditorTools(ui, mapMenu, settingsMenu);
   addBattleControls(ui);

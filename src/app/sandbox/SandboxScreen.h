@@ -8,6 +8,7 @@ namespace tussle {
 
 class Shop;
 class UnitsLockManager;
+class Viewfinder;
 
 /// A card of choices that opens from a button, and closes on a press beside it.
 struct PullDown {
@@ -63,7 +64,7 @@ PullDown addMapMenu(const SandboxScreen& ui);
 /// Answers the menu of the map's settings.
 PullDown addSettingsMenu(const SandboxScreen& ui, UnitsLockManager& locks);
 void addEditorTools(const SandboxScreen& ui, const PullDown& mapMenu, const PullDown& settingsMenu);
-UnitsLockManager& addPalette(const SandboxScreen& ui);
+UnitsLockManager& addPalette(const SandboxScreen& ui, Viewfinder& viewfinder);
 void addBattleControls(const SandboxScreen& ui);
 
 PopUp& addLandscapePopUp(const SandboxScreen& ui);

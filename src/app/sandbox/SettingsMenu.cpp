@@ -1,4 +1,5 @@
 // The menu of the map's settings, and its pop-ups.
+#include "app/creations/CreationScreens.h"
 #include "app/sandbox/PaletteTiles.h"
 #include "app/sandbox/SandboxScreen.h"
 #include "sandbox/palette/Palette.h"
@@ -140,6 +141,7 @@ PullDown addSettingsMenu(const SandboxScreen& ui, UnitsLockManager& locks) {
   menu.addItem("limits", "limits.title", "team", addLimitsPopUp(ui));
   menu.addItem("locks", "locks.title", "unlock", addUnitLocksPopUp(ui, locks));
   menu.addItem("paths", "paths.title", "path", addPathFindingPopUp(ui));
+  menu.addItem("detach", "detach.title", "sword", addDetachPopUp(ui));
   return menu;
 }
 

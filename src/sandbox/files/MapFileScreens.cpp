@@ -34,6 +34,11 @@ bool tryOnFile(const std::function<void()>& work) {
   }
 }
 
+void showMap(const PagedSlots::Slot& slot, SandBoxMap& map) {
+  slot.name->setText(verbatim(map.mapName));
+  slot.picture->setTexture(portraitOfLandscape(map.getProp(MapSettings::kLandscape)));
+}
+
 void SaveMapPopUp::onEnable() {
   input->setText({});
   input->focus();
@@ -62,48 +67,29 @@ void SaveMapPopUp::write(const std::string& mapName) {
 }
 
 void LoadSandBoxMapManager::onEnable() {
-  page_ = 0;
+  pages.rewind();
   loadMapsInfo();
 }
 
 void LoadSandBoxMapManager::loadMapsInfo() {
   maps_ = SandBoxMapPersister::loadMaps();
-  noMapsNote->setActive(maps_.empty());
-  loadPage(page_);
-}
-
-void LoadSandBoxMapManager::loadPage(int page) {
-  const int maxPage = std::max(0, static_cast<int>(maps_.size()) - 1) / kMapsPerPage;
-  page_ = std::clamp(page, 0, maxPage);
-  pageInfo->setText(verbatim(fmt::format("{}/{}", page_ + 1, maxPage + 1)));
-  for (int i = 0; const Plate& plate : plates) {
-    StoredMap* stored = mapOn(i++);
-    plate.plate->setActive(stored != nullptr);
-    if (!stored) continue;
-    plate.name->setText(verbatim(stored->map.mapName));
-    plate.landscape->setTexture(portraitOfLandscape(stored->map.getProp(MapSettings::kLandscape)));
-  }
-}
-
-StoredMap* LoadSandBoxMapManager::mapOn(int plate) {
-  const std::size_t place = page_ * kMapsPerPage + plate;
-  return place < maps_.size() ? &maps_[place] : nullptr;
+  pages.showEntries(maps_.size(), [this](const PagedSlots::Slot& slot, std::size_t entry) { showMap(slot, maps_[entry].map); });
 }
 
 void LoadSandBoxMapManager::loadSelectedMap(int i) {
   close();
-  openMap(*mainScript, mapOn(i)->map);
+  openMap(*mainScript, maps_[pages.entryOn(i)].map);
 }
 
 void LoadSandBoxMapManager::deleteSelectedMap(int i) {
   deleteIndex_ = i;
-  nameToDelete->setText(plates[i].name->text());
+  nameToDelete->setText(pages.slots[i].name->text());
   confirmPopUp->setActive(true);
 }
 
 void LoadSandBoxMapManager::confirmDeleteSelectedMap() {
   confirmPopUp->setActive(false);
-  tryOnFile([this] { SandBoxMapPersister::deleteMap(*mapOn(deleteIndex_)); });
+  tryOnFile([this] { SandBoxMapPersister::deleteMap(maps_[pages.entryOn(deleteIndex_)]); });
   loadMapsInfo();
 }
 

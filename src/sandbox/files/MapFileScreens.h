@@ -1,20 +1,22 @@
 #pragma once
 
-#include <array>
 #include <functional>
 
 #include "sandbox/maps/SandBoxMapPersister.h"
 #include "sandbox/settings/MapPopUp.h"
+#include "shell/menus/PagedSlots.h"
 
 // Saving, loading and deleting the player's maps.
 namespace tussle {
 
 class Label;
-class Picture;
 class TextField;
 
 /// Runs `work`. When that throws a `FileError`, tells the player why and answers false.
 bool tryOnFile(const std::function<void()>& work);
+
+/// Shows a map by its name and its landscape.
+void showMap(const PagedSlots::Slot& slot, SandBoxMap& map);
 
 /// On the pop-up that asks for a map's name.
 class SaveMapPopUp final : public MapPopUp {
@@ -41,22 +43,12 @@ class LoadSandBoxMapManager final : public MapPopUp {
 public:
   static constexpr int kMapsPerPage = 9;
 
-  struct Plate {
-    Ref<Object> plate;
-    Ref<Label> name;
-    Ref<Picture> landscape;
-  };
-
   using MapPopUp::MapPopUp;
 
-  std::array<Plate, kMapsPerPage> plates;
-  Ref<Label> pageInfo;
-  Ref<Object> noMapsNote;
+  PagedSlots pages;
   Ref<Object> confirmPopUp;
   Ref<Label> nameToDelete;
 
-  void loadPreviousPage() { loadPage(page_ - 1); }
-  void loadNextPage() { loadPage(page_ + 1); }
   /// These take the number of a plate. Loading is one undo step; deleting asks first.
   void loadSelectedMap(int i);
   void deleteSelectedMap(int i);
@@ -65,12 +57,8 @@ public:
 private:
   void onEnable() override;
   void loadMapsInfo();
-  /// Stops at the first and the last page.
-  void loadPage(int page);
-  StoredMap* mapOn(int plate);
 
   std::vector<StoredMap> maps_;
-  int page_ = 0;
   int deleteIndex_ = 0;
 };
 

@@ -1,3 +1,4 @@
+#include "app/TemplateTable.h"
 #include "engine/physics/Physics.h"
 #include "units/framework/body/IAnimalRigidBodyControl.h"
 #include "units/framework/weapons/IWeapon.h"
@@ -114,7 +115,8 @@ TEST_F(MountedParts, SpikesHurtAnEnemyThatTouchesThemInBattleOnly) {
 class EveryPart : public testing::TestWithParam<int> {};
 
 TEST_P(EveryPart, GoesThroughABattleAndItsHostsDeath) {
-  for (const PrefabEntry& entry : weaponPrefabs()) {
+  for (const PrefabEntry& entry : templateTable()) {
+    if (entry.kind() != PrefabKind::Part) continue;
     SCOPED_TRACE(entry.name);
     lab::Arena arena;
     const Ref host = arena.place(GetParam(), {});

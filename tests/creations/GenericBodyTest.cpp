@@ -1,0 +1,168 @@
+#include "engine/physics/Joint.h"
+#include "lab/units/Arena.h"
+#include "shell/Util.h"
+#include "support/TestSupport.h"
+#include "units/framework/body/IAnimalRigidBodyControl.h"
+#include "units/framework/damage/DamageTaker.h"
+#include "units/framework/damage/IDamageTakerProcessor.h"
+#include "units/framework/families/BaseAnimal.h"
+#include "units/framework/targeting/IAnimalInfo.h"
+#include "weapons/mounted/MountedPart.h"
+
+namespace tussle {
+namespace {
+
+constexpr int kBox = 87;
+constexpr int kFixedBox = 112;
+constexpr int kHumanoid = 88;
+constexpr int kTorso = 4222;
+constexpr int kHead = 4226;
+constexpr int kTail = 4253;
+
+class GenericBody : public testing::Test {
+protected:
+  static RigidBody& bodyOf(const IAnimal& unit, int number) {
+    return *unit.rigidBodyControlScript->rigidBodies.getRigidBody(number);
+  }
+  static MountedPart& attach(IAnimal& host, int part, int body, const Vec3& place, float scale = 1, float pitch = 0) {
+    return dynamic_cast<MountedPart&>(
+        *host.rigidBodyControlScript->attachWeapon({part, scale, 1, place, fromEuler({pitch, 0, 0}), body}));
+  }
+  static float gap(const IAnimal& one, const IAnimal& other) {
+    return Util::getDistance2D(one.getHeightReferencePos(), other.getHeightReferencePos());
+  }
+
+  lab::Arena arena;
+};
+
+TEST_F(GenericBody, CirclesItsEnemyAtADistanceWhenTheEditorSaysIdle) {
+  IAnimal& body = arena.place(kHumanoid, {}, 0, {.aiOverride = 1});
+  IAnimal& enemy = arena.placeDummy({0, 0, 40});
+  arena.startBattle();
+  ASSERT_TRUE(arena.runUntil([&] { return gap(body, enemy) < 16; }, 10));
+  float walked = 0;
+  for (int second = 0; second < 30; ++second) {
+    const Vec3 before = body.getHeightReferencePos();
+    arena.run(1);
+    walked += distance(before, body.getHeightReferencePos());
+    ASSERT_NEAR(gap(body, enemy), 16, 6.5f);
+  }
+  EXPECT_GT(walked, 30);
+}
+
+TEST_F(GenericBody, FleesWhenTheEditorSaysGuardAndCalmsDownFarAwayOrWithoutAnEnemy) {
+  IAnimal& body = arena.place(kHumanoid, {}, 0, {.aiOverride = 2});
+  IAnimal& enemy = arena.placeDummy({0, 0, 6});
+  arena.startBattle();
+  const auto flees = [&] { return body.mode == AIMode::ESCAPE; };
+  ASSERT_TRUE(arena.runUntil(flees, 2));
+  ASSERT_TRUE(arena.runUntil(std::not_fn(flees), 15));
+  EXPECT_NEAR(gap(body, enemy), 22, 0.5f);
+
+  IAnimal& second = arena.placeDummy(horizontal(body.getHeightReferencePos()) + kRight * 5.f);
+  ASSERT_TRUE(arena.runUntil(flees, 2));
+  enemy.kill();
+  second.kill();
+  arena.run(0.1f);
+  EXPECT_EQ(body.mode, AIMode::IDLE);
+}
+
+TEST_F(GenericBody, AHumanoidGrowsByTheCubeButKeepsItsCountedAndItsDeadMass) {
+  IAnimal& plain = arena.place(kHumanoid, {});
+  IAnimal& giant = arena.place(kHumanoid, {10, 0, 0}, 0, {.scale = 2});
+  arena.run(0.1f);
+  std::vector<std::string> names;
+  for (int number = 1; number <= 7; ++number) {
+    names.push_back(bodyOf(giant, number).object().name);
+    EXPECT_FLOAT_EQ(bodyOf(giant, number).mass(), 8 * bodyOf(plain, number).mass());
+  }
+  EXPECT_THAT(names, testing::ElementsAre("lowerSpine", "tibiaL", "fibulaL", "footL", "tibiaR", "fibulaR", "footR"));
+  const auto springOf = [](const IAnimal& unit) { return bodyOf(unit, 4).object().get<ConfigurableJoint>().drive().spring; };
+  EXPECT_FLOAT_EQ(springOf(giant), 8 * springOf(plain));
+  EXPECT_EQ(giant.getAnimalMass(), plain.getAnimalMass());
+
+  const RigidBody& pelvis = bodyOf(giant, 1);
+  giant.kill();
+  arena.run(1.1f);
+  EXPECT_EQ(pelvis.mass(), 2);
+}
+
+TEST_F(GenericBody, ABoxIgnoresItsEnemiesAndOnlyTheLooseOneCanBePushed) {
+  IAnimal& loose = arena.place(kBox, {}, 0, {.scale = 2});
+  IAnimal& fixed = arena.place(kFixedBox, {10, 0, 0});
+  arena.placeDummy({0, 0, 8});
+  arena.startBattle();
+  arena.run(5);
+  EXPECT_EQ(loose.mode, AIMode::ENEMY_SEARCH);
+  EXPECT_FLOAT_EQ(loose.getAnimalMass(), 8 * fixed.getAnimalMass());
+
+  for (const IAnimal* box : {&loose, &fixed}) bodyOf(*box, 1).setVelocity(kForward * -8.f);
+  arena.run(1);
+  EXPECT_LT(loose.getHeightReferencePos().z, -1);
+  EXPECT_EQ(fixed.getHeightReferencePos().z, 0);
+
+  const RigidBody& wreck = bodyOf(loose, 1);
+  loose.kill();
+  arena.run(1.1f);
+  EXPECT_FLOAT_EQ(wreck.mass(), 80);
+}
+
+TEST_F(GenericBody, APartIsTheHostsFleshFromTheStartOfTheBattleAndStaysOnTheCorpse) {
+  IAnimal& host = arena.place(kHumanoid, {});
+  MountedPart& head = attach(host, kHead, 1, kUp * 0.3f, 2);
+  const Ref<DamageTaker> zone = head.object().findInChildren<DamageTaker>();
+  const RigidBody& bone = bodyOf(host, 8);
+  const std::size_t aimPoints = host.animalInfo->damagePositions.size();
+  arena.run(0.2f);
+  EXPECT_FALSE(zone->isRunning());
+  EXPECT_FLOAT_EQ(bone.mass(), 8 * 7);
+
+  arena.startBattle();
+  EXPECT_TRUE(zone->isRunning());
+  EXPECT_EQ(host.animalInfo->damagePositions.size(), aimPoints + 1);
+  zone->dealDirectDamage(200, {});
+  EXPECT_EQ(host.damageProcessorScript->health, 600);
+
+  host.kill();
+  arena.run(3);
+  EXPECT_FALSE(zone);
+  EXPECT_FLOAT_EQ(bone.mass(), 8 * 7 / 20.f);
+  EXPECT_TRUE(bone.object().get<Joint>().isHolding());
+}
+
+TEST_F(GenericBody, AWholeHumanoidRunsWithoutFallingAndComesToRestWhenItDies) {
+  IAnimal& brute = arena.place(kHumanoid, {});
+  attach(brute, kTorso, 1, kUp * 0.32f);
+  attach(brute, kHead, 8, kUp * 1.12f);
+  attach(brute, kTail, 1, {0, 0.08f, -0.28f}, 1, -90);
+  const auto bodies = brute.object().findAllInChildren<RigidBody>();
+  arena.startBattle();
+  brute.forceAnimalToRunToDestination({0, 0, -40});
+  const auto& legs = dynamic_cast<BaseAnimal&>(brute);
+  arena.runUntil([&] { return !legs.isOnItsFeet() || brute.getHeightReferencePos().z < -38; }, 11);
+  EXPECT_LT(brute.getHeightReferencePos().z, -38);
+
+  brute.kill();
+  EXPECT_TRUE(arena.runUntil([&] { return std::ranges::all_of(bodies, &RigidBody::isSleeping); }, 10));
+}
+
+TEST_F(GenericBody, APartOnADeletedPartGoesWithItAndBothLeaveFillers) {
+  IAnimal& host = arena.place(kHumanoid, {});
+  MountedPart& tail = attach(host, kTail, 1, {});
+  attach(host, kHead, 10, {});
+  attach(host, kTorso, 1, {});
+  arena.run(0.1f);
+  destroy(tail.object());
+  arena.run(0.1f);
+  std::vector<std::pair<int, int>> records;
+  for (const auto& [part, info] : host.rigidBodyControlScript->getAttachedWeapons()) {
+    records.emplace_back(info.weaponPrefabIndex, info.parentRigidBodyIndex);
+  }
+  EXPECT_THAT(records, testing::ElementsAre(std::pair(4244, 1), std::pair(4193, 1), std::pair(kTorso, 1)));
+
+  destroy(host.object());  // The torso goes at once with its host, and must not reach for it.
+  arena.run(0.1f);
+}
+
+}  // namespace
+}  // namespace tussle

@@ -2,7 +2,6 @@
 #include "engine/physics/Physics.h"
 #include "units/framework/body/IAnimalRigidBodyControl.h"
 #include "units/framework/weapons/IWeapon.h"
-#include "weapons/WeaponPrefabs.h"
 #include "weapons/WeaponTest.h"
 #include "weapons/mounted/FillerWeapon.h"
 #include "weapons/mounted/Harpoon.h"

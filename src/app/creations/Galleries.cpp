@@ -15,7 +15,7 @@ PagedSlots::Slot addSlot(Panel& grid, int slot, const GalleryLook& look, const s
   Panel& frame = tile.stack().grow();
   frame.icon(look.icon, height / 2.5f).color(theme::kSoft).anchor(Anchor::Centre);
   return {.plate = plate.object(),
-          .name = tile.label({}, theme::kHeading).named("name").textSize(19).height(28),
+          .name = tile.label({}, theme::kHeading).named("name").textSize(19).maxHeight(44),
           .picture = frame.picture("picture").framed()};
 }
 

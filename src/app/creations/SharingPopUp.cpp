@@ -38,7 +38,7 @@ void addTemplatesTab(Tabs& tabs, SteamWorkshopPopUp& sharing, const std::string&
   Panel& page = tabs.addTab(name, textKey(name + ".title"), icon);
   auto& list = page.add<SteamWorkshopPopUpPrefabs>();
   list.loadPrefabs = [] { return TemplateStore<Template>::loadPrefabs(writableFolder()); };
-  addGallery(page, list.pages, {.columns = 4, .rows = 3, .icon = icon, .whenEmpty = textKey(name + ".none")},
+  addGallery(page, list.pages, {.columns = 6, .rows = 2, .icon = icon, .whenEmpty = textKey(name + ".none")},
              [&sharing, &list, &tag](int slot) { sharing.selectPrefabToBeUploaded(list.templateOn(slot), tag); });
 }
 
@@ -75,7 +75,7 @@ PopUp& addProgressPopUp(const SandboxScreen& ui, PopUp& content) {
 }  // namespace
 
 PopUp& addSharingPopUp(const SandboxScreen& ui, Viewfinder& viewfinder) {
-  PopUp& popUp = ui.screen.popUp("sharing", "sharing.title").cardWidth(1000).closable();
+  PopUp& popUp = ui.screen.popUp("sharing", "sharing.title").cardWidth(1140).closable();
   auto& sharing = ui.screen.add<SteamWorkshopPopUp>();
   sharing.content = popUp.object();
   sharing.viewfinder = viewfinder;

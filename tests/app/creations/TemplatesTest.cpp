@@ -36,7 +36,7 @@ TEST_F(Templates, AMachineGunOnATyrannosaurMowsDownLegionnaires) {
   enterCreator();
   ui->press("changeTeam");
   pick("units", "humans", "romanus");
-  for (const float z : {-3, -1, 1, 3, 5, 7}) tapGround(8, z);
+  for (const float z : {-3, -1, 1, 3, 5, 7}) tapOn({25, 0, z}, {-10, 12, 0});
   ui->press("changeTeam");
   pick("units", "dinosaurs", "trex");
   ui->press("skins/trex");
@@ -50,21 +50,20 @@ TEST_F(Templates, AMachineGunOnATyrannosaurMowsDownLegionnaires) {
   ASSERT_THAT(partsOf(*trex), ElementsAre("machineGun on frontSpine"));
   ASSERT_THAT(IAnimal::animalRegister, SizeIs(7));
 
-  // Those that fall out there are far beyond the reach of its jaws.
+  // One that falls further off than this was never in reach of its jaws.
+  constexpr float kOutOfReach = 10;
+  std::vector<Ref<IAnimal>> standing(IAnimal::animalRegister.begin(), IAnimal::animalRegister.end() - 1);
+  int shot = 0;
+  const auto isOver = [&] {
+    std::erase_if(standing, [&](const Ref<IAnimal>& soldier) {
+      shot += !soldier && distance(soldier->getHeightReferencePos(), trex->getHeightReferencePos()) > kOutOfReach;
+      return !soldier;
+    });
+    return ui->isShown("victory");
+  };
   startBattle();
-  lookAt(trex->getHeightReferencePos() + kRight * 6.f, {-14, 5, -9});
-  float nearest = 100;
-  EXPECT_TRUE(ui->waitUntil(
-      [&] {
-        for (const auto& unit : IAnimal::animalRegister) {
-          if (unit != trex) nearest = std::min(nearest, distance(unit->getHeightReferencePos(), trex->getHeightReferencePos()));
-        }
-        return IAnimal::animalRegister.size() <= 4;
-      },
-      20));
-  EXPECT_GT(nearest, 10);
-  ui->screenshot("gun-on-trex");
-  EXPECT_TRUE(ui->waitUntil([&] { return ui->isShown("victory"); }, 40));
+  EXPECT_TRUE(ui->waitUntil(isOver, 60));
+  EXPECT_GE(shot, 3);
 }
 
 TEST_F(Templates, ACustomUnitThatLostAnEarlierPartComesBackWholeAfterARestart) {

@@ -1,17 +1,9 @@
 #include "creations/bodies/Humanoid1.h"
 
-#include "engine/physics/Joint.h"
-#include "units/framework/body/PoseCopier.h"
-#include "units/framework/kit/Rig.h"
-
 namespace tussle {
 namespace {
 
 constexpr DeathMass kDeathMasses[] = {{"lowerSpine", 2}, {"tibia*", 0.3f}, {"fibula*", 0.3f}, {"foot*", 1}};
-
-/// Degrees from the standing pose.
-constexpr std::pair<std::string_view, Vec3> kCrumpled[] = {
-    {"tibiaL", {-60, -25, 0}}, {"fibulaL", {20, 0, 0}}, {"tibiaR", {-75, 20, 0}}, {"fibulaR", {65, 0, 0}}};
 
 constexpr float kRunSpeed = 5;
 
@@ -39,12 +31,5 @@ const JointDrives Humanoid1::kDrives{
 };
 
 Humanoid1::Humanoid1() : LeggedBody(kTraits, kRanges) {}
-
-void Humanoid1::onDeath() {
-  // The corpse becomes so light that even its dead joints would stand it up again, were they left to aim for that.
-  const Rig& rig = object().get<Rig>();
-  rig.poseCopier().setEnabled(false);
-  for (const auto& [bone, degrees] : kCrumpled) rig.joint(bone).setTargetRotation(glm::conjugate(fromEuler(degrees)));
-}
 
 }  // namespace tussle

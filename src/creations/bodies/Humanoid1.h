@@ -11,8 +11,6 @@ public:
   static const JointDrives kDrives;
 
   Humanoid1();
-
-  void onDeath() override;
 };
 
 }  // namespace tussle

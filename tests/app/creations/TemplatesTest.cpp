@@ -46,8 +46,8 @@ TEST_F(Templates, AMachineGunOnATyrannosaurMowsDownLegionnaires) {
   const Ref<IAnimal> trex = lastUnit();
 
   pick("weapons", "guns", "machineGun");
-  tapOn(boneOf(*trex, "frontSpine").position(), {0.1f, 9, 0.1f});
-  ASSERT_THAT(partsOf(*trex), ElementsAre("machineGun on frontSpine"));
+  tapOn(boneOf(*trex, "headZone").position(), {0.1f, 9, 0.1f});
+  ASSERT_THAT(partsOf(*trex), ElementsAre("machineGun on head"));
   ASSERT_THAT(IAnimal::animalRegister, SizeIs(7));
 
   // One that falls further off than this was never in reach of its jaws.

@@ -77,7 +77,9 @@ TEST_F(GenericBody, AHumanoidGrowsByTheCubeButKeepsItsCountedAndItsDeadMass) {
     EXPECT_FLOAT_EQ(bodyOf(giant, number).mass(), 8 * bodyOf(plain, number).mass());
   }
   EXPECT_THAT(names, testing::ElementsAre("lowerSpine", "tibiaL", "fibulaL", "footL", "tibiaR", "fibulaR", "footR"));
-  const auto springOf = [](const IAnimal& unit) { return bodyOf(unit, 4).object().get<ConfigurableJoint>().drive().spring; };
+  const auto springOf = [](const IAnimal& unit) {
+    return bodyOf(unit, 4).object().get<ConfigurableJoint>().drive().spring;
+  };
   EXPECT_FLOAT_EQ(springOf(giant), 8 * springOf(plain));
   EXPECT_EQ(giant.getAnimalMass(), plain.getAnimalMass());
 

@@ -37,7 +37,8 @@ public:
   }
 
   void allowDeleting(TemplateBrowser& browser) {
-    PopUp& question = ui_.addMessage("deleteTemplate", "common.delete", "trash", "templates.deleteText").tone(Tone::Red);
+    PopUp& question =
+        ui_.addMessage("deleteTemplate", "common.delete", "trash", "templates.deleteText").tone(Tone::Red);
     browser.deleteConfirmPopUp = question.object();
     browser.nameToDelete = question.body().panel({}, Backing::Well).label({}, theme::kFigure);
     question.dismissButton("cancel", "common.cancel");
@@ -55,7 +56,8 @@ public:
     saver.pack = std::move(pack);
     saver.viewfinder = viewfinder;
     saver.nothingToSavePopUp = ui_.addNotice("nothingToSave", text("save"), "info", text("unfit")).object();
-    saver.prefabSavedPopUp = ui_.addNotice("templateSaved", text("save"), "done", text("saved")).tone(Tone::Green).object();
+    saver.prefabSavedPopUp =
+        ui_.addNotice("templateSaved", text("save"), "done", text("saved")).tone(Tone::Green).object();
 
     PopUp& naming = ui_.screen.popUp("templateName", text("save")).closable();
     saver.prefabNamingPopUp = naming.object();
@@ -112,7 +114,8 @@ PopUp& addBuildingBrowser(const SandboxScreen& ui, Viewfinder& viewfinder) {
 }
 
 PopUp& addCustomUnitBrowser(const SandboxScreen& ui, Viewfinder& viewfinder) {
-  BrowserPopUp<WeaponisedAnimalPrefab> browser(ui, "customUnits", "demon", addUnpacker<WeaponisedAnimalPrefabUnpacker>(ui));
+  BrowserPopUp<WeaponisedAnimalPrefab> browser(ui, "customUnits", "demon",
+                                               addUnpacker<WeaponisedAnimalPrefabUnpacker>(ui));
   browser.allowDeleting(browser.addOwn());
   browser.allowDeleting(browser.addDownloaded());
   browser.allowSaving(viewfinder, packCustomUnit);

@@ -68,7 +68,8 @@ PopUp& addProgressPopUp(const SandboxScreen& ui, PopUp& content) {
   progress.uploading = uploading.object();
   progress.resultText = popUp.body().label().named("result").textSize(23).minHeight(70);
   progress.termsOfServiceButton = addLegalButton(popUp.footer()).object();
-  progress.okButton = popUp.dismissButton("ok", "common.ok").tone(Tone::Green).onPress([&content] { content.show(); }).object();
+  progress.okButton =
+      popUp.dismissButton("ok", "common.ok").tone(Tone::Green).onPress([&content] { content.show(); }).object();
   return popUp;
 }
 

@@ -38,7 +38,8 @@ PopUp& addLoadPopUp(const SandboxScreen& ui) {
   auto& manager = popUp.add<LoadSandBoxMapManager>(ui.sandbox.mainScript);
   Panel& well = popUp.body().stack().backing(Backing::Well).padding(12).height(3 * kPlateHeight + 2 * theme::kGap + 24);
   Panel& grid = well.grid(3);
-  for (int i = 0; i < LoadSandBoxMapManager::kMapsPerPage; ++i) manager.pages.slots.push_back(addPlate(grid, manager, i));
+  for (int i = 0; i < LoadSandBoxMapManager::kMapsPerPage; ++i)
+    manager.pages.slots.push_back(addPlate(grid, manager, i));
   Panel& note = well.column("noMaps").align(Align::Centre).justify(Align::Centre);
   note.icon("map", 80).color(theme::kSoft);
   note.label("maps.none");

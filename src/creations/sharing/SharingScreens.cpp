@@ -53,7 +53,8 @@ void SteamWorkshopPopUp::redirectToLegal() {
 void SteamWorkshopPopUpMaps::onEnable() {
   maps_ = SandBoxMapPersister::loadMaps();
   pages.rewind();
-  pages.showEntries(maps_.size(), [this](const PagedSlots::Slot& slot, std::size_t entry) { showMap(slot, maps_[entry].map); });
+  pages.showEntries(maps_.size(),
+                    [this](const PagedSlots::Slot& slot, std::size_t entry) { showMap(slot, maps_[entry].map); });
 }
 
 void SteamWorkshopPopUpPrefabs::onEnable() {

@@ -73,7 +73,8 @@ void LoadSandBoxMapManager::onEnable() {
 
 void LoadSandBoxMapManager::loadMapsInfo() {
   maps_ = SandBoxMapPersister::loadMaps();
-  pages.showEntries(maps_.size(), [this](const PagedSlots::Slot& slot, std::size_t entry) { showMap(slot, maps_[entry].map); });
+  pages.showEntries(maps_.size(),
+                    [this](const PagedSlots::Slot& slot, std::size_t entry) { showMap(slot, maps_[entry].map); });
 }
 
 void LoadSandBoxMapManager::loadSelectedMap(int i) {

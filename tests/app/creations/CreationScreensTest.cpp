@@ -58,7 +58,7 @@ TEST_F(CreationScreens, TheCreatorsBoxesMendWhatIsTyped) {
   enterCreator();
   press({"palette/creations", "palette/creator"});
   const std::tuple<const char*, const char*, const char*> cases[]{
-      {"unitDamage", "-", "1"},    {"unitDamage", "-2", "0"},  {"unitDamage", "2.5", "2.5"}, {"weaponDamage", "-2", "1"},
+      {"unitDamage", "-", "1"},   {"unitDamage", "-2", "0"},  {"unitDamage", "2.5", "2.5"}, {"weaponDamage", "-2", "1"},
       {"weaponDamage", "0", "0"}, {"weaponDamage", ".", "1"}, {"bullets", "-", "0"},        {"bullets", "-7", "0"}};
   for (const auto& [field, typed, shown] : cases) {
     ui->type(field, typed);

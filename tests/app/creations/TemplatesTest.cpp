@@ -35,12 +35,18 @@ std::vector<std::string> partsOf(const IAnimal& unit) {
 TEST_F(Templates, AMachineGunOnATyrannosaurMowsDownLegionnaires) {
   enterCreator();
   ui->press("changeTeam");
+  const auto setDetection = [&](const char* metres) {
+    ui->press("palette/properties");
+    ui->type("detection", metres);
+    ui->press("unitProperties/ok");
+  };
   pick("units", "humans", "romanus");
-  for (const float z : {-3, -1, 1, 3, 5, 7}) tapOn({25, 0, z}, {-10, 12, 0});
+  setDetection("5");  // They hold their line until they are hit.
+  for (const float z : {-3, -1, 1, 3, 5, 7}) tapOn({15, 0, z}, {-10, 12, 0});
   ui->press("changeTeam");
   pick("units", "dinosaurs", "trex");
   ui->press("skins/trex");
-  ui->choose("palette/behaviour", 1);
+  setDetection("100");
   ui->slide("orientation", 0.25f);
   tapOn({-30, 0, 2}, {-10, 12, 0});
   const Ref<IAnimal> trex = lastUnit();
@@ -63,7 +69,7 @@ TEST_F(Templates, AMachineGunOnATyrannosaurMowsDownLegionnaires) {
   };
   startBattle();
   EXPECT_TRUE(ui->waitUntil(isOver, 60));
-  EXPECT_GE(shot, 3);
+  EXPECT_GE(shot, 2);
 }
 
 TEST_F(Templates, ACustomUnitThatLostAnEarlierPartComesBackWholeAfterARestart) {

@@ -64,7 +64,7 @@ Command sheetCommand() {
   return {"sheet", "Draws film strips of a unit walking, running, attacking, getting up and dying",
           castingArguments(options->casting,
                            {{"OUT", &options->out, "The picture to write"},
-                            {"--only", &sheet.only, "Fills the sheet with one of walk, run, attack, getUp and die"},
+                            {"--only", &sheet.only, "Fills the sheet with one strip, such as walk, attack, getUp or land"},
                             {"--every", &sheet.every, "Seconds between pictures"},
                             {"--against", &sheet.opponent, "The index of a unit to attack in place of the dummy"},
                             {"--yaw", &sheet.viewpoint.yaw, "Degrees: -90 is from its right, 180 from the front"},

@@ -1,5 +1,7 @@
 #include "units/crawlers/CrawlerPrefabs.h"
 
+#include "units/crawlers/flyers/Pteranodon.h"
+#include "units/crawlers/flyers/Wyvern.h"
 #include "units/crawlers/ground/EmperorScorpion.h"
 #include "units/crawlers/ground/GreenAnaconda.h"
 #include "units/crawlers/monsters/PrayingMantis.h"
@@ -14,6 +16,8 @@ PrefabTable crawlerPrefabs() {
       creaturePrefab<GreenAnaconda>({.index = 36, .name = "greenAnaconda", .title = "Green Anaconda", .price = 15}),
       creaturePrefab<EmperorScorpion>(
           {.index = 47, .name = "emperorScorpion", .title = "Emperor Scorpion", .price = 45}),
+      creaturePrefab<Wyvern>({.index = 68, .name = "wyvern", .title = "Wyvern", .price = 70}),
+      creaturePrefab<Pteranodon>({.index = 81, .name = "pteranodon", .title = "Pteranodon", .price = 16}),
       creaturePrefab<PrayingMantis>({.index = 108, .name = "prayingMantis", .title = "Praying Mantis", .price = 140}),
   };
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Joint.h"
 #include "lab/units/Exclusions.h"
+#include "lab/units/FlightTrials.h"
 #include "lab/units/Performer.h"
 #include "shell/Util.h"
 #include "units/framework/behaviour/RagdollAnimal.h"
@@ -139,6 +140,7 @@ Trial rests(const Casting& casting) {
 struct TrialKind {
   std::string_view name;
   Trial (*hold)(const Casting&);
+  bool needsWings = false;
 };
 
 constexpr TrialKind kTrials[]{
@@ -148,6 +150,9 @@ constexpr TrialKind kTrials[]{
     {"getsUp", getsUp},
     {"hurts", hurts},
     {"rests", rests},
+    {"takesOff", takesOff, true},
+    {"cruises", cruises, true},
+    {"swoops", swoops, true},
 };
 
 }  // namespace
@@ -155,7 +160,9 @@ constexpr TrialKind kTrials[]{
 Audition audition(const Casting& casting, const std::string& only) {
   const int faultsBefore = faultCount();
   Audition result;
+  const bool flies = Performer(casting).flyer() != nullptr;
   for (const TrialKind& kind : kTrials) {
+    if (kind.needsWings && !flies) continue;
     if (!only.empty() && kind.name != only) continue;
     const std::string_view exclusion = exclusionOf(casting.index, kind.name);
     Trial& trial =

@@ -30,7 +30,8 @@ struct Audition {
   std::string toJson() const;
 };
 
-/// Has one unit stand, walk, run, get up, kill the dummy and die, each in an arena of its own.
+/// Has one unit stand, walk, run, get up, kill the dummy and die, each in an arena of its own; a flyer also
+/// takes off, cruises and swoops.
 /// `only` names the one trial to hold; empty holds them all.
 Audition audition(const Casting& casting, const std::string& only = {});
 

@@ -7,11 +7,11 @@
 #include "units/framework/behaviour/RagdollAnimal.h"
 #include "units/framework/dummy/DummyEnemyAnimal.h"
 #include "units/framework/families/BaseAnimal.h"
+#include "units/framework/flight/Flyer.h"
 
 namespace tussle::lab {
 namespace {
 
-constexpr Vec3 kDestination{0, 0, -30};
 /// Far enough for a charge or a shot.
 constexpr Vec3 kDummyPlace{1, 0, 22};
 
@@ -29,15 +29,16 @@ Performer::Performer(const Casting& casting)
       localUp_(mainBody->toLocalDirection(kUp)),
       placedHeight_(mainBody->position().y) {}
 
-Vec3 Performer::orderAway(bool atARun) {
+Vec3 Performer::orderAway(bool atARun, float distance) {
+  const Vec3 destination = kForward * -distance;
   arena.startBattle();
   arena.run(1);
   if (atARun) {
-    animal->forceAnimalToRunToDestination(kDestination);
+    animal->forceAnimalToRunToDestination(destination);
   } else {
-    animal->forceAnimalToWalkToDestination(kDestination);
+    animal->forceAnimalToWalkToDestination(destination);
   }
-  return kDestination;
+  return destination;
 }
 
 IAnimal& Performer::faceDummy(float targetHeight, float healthMultiplier) {
@@ -62,6 +63,10 @@ void Performer::shove() {
     body->setVelocity(cross(spin, body->worldCenterOfMass() - pivot));
     body->setAngularVelocity(spin);
   }
+}
+
+const Flyer* Performer::flyer() const {
+  return dynamic_cast<const Flyer*>(animal.get());
 }
 
 bool Performer::isOnItsFeet() const {

@@ -4,8 +4,9 @@
 #include "lab/units/Audition.h"
 
 namespace tussle {
+class Flyer;
 class RigidBody;
-}
+}  // namespace tussle
 
 namespace tussle::lab {
 
@@ -20,8 +21,8 @@ public:
   Ref<Object> root;
   Ref<Object> mainBody;
 
-  /// Orders it to a point 30 m behind it, and answers that point.
-  Vec3 orderAway(bool atARun);
+  /// Orders it to a point that many metres behind it, and answers that point.
+  Vec3 orderAway(bool atARun, float distance = 30);
   /// Puts a dummy ahead, with its aim point at that height, and starts the battle.
   IAnimal& faceDummy(float targetHeight, float healthMultiplier = 1);
   /// The heights at which a dummy is worth trying, the likeliest first.
@@ -29,6 +30,8 @@ public:
   /// Rolls the whole body over to its side for this step, as a blow from something far bigger would.
   void shove();
 
+  /// Null for a unit that does not fly, or has died.
+  const Flyer* flyer() const;
   /// Alive, and neither thrown nor tipped over.
   bool isOnItsFeet() const;
   /// 1 as it was placed, 0 on its side and -1 on its back.

@@ -20,6 +20,8 @@ constexpr int kRowsOfOneStrip = 4;
 constexpr int kFrameWidth = 300;
 constexpr int kFrameHeight = 230;
 constexpr float kLongestWait = 60;
+/// Metres.
+constexpr float kLongFlight = 100;
 
 struct Take {
   const Casting& casting;
@@ -32,6 +34,13 @@ float travel(Performer& unit, bool atARun) {
   const Vec3 goal = unit.orderAway(atARun);
   unit.arena.runUntil([&] { return Util::getDistance2D(unit.mainBody->position(), goal) < kUnderWay; }, kLongestWait);
   return 180;
+}
+
+/// Sends a flyer straight ahead, and runs until it has `left` metres to go.
+float flyUntil(Performer& unit, float left) {
+  const Vec3 goal = unit.orderAway(true, -kLongFlight);
+  unit.arena.runUntil([&] { return Util::getDistance2D(unit.mainBody->position(), goal) < left; }, kLongestWait);
+  return 0;
 }
 
 IDamageTakerProcessor& startFight(Performer& unit, const Take& take) {
@@ -71,6 +80,7 @@ struct Strip {
   float room;
   /// Brings the unit to where the filming begins, and answers the degrees to turn the view by.
   float (*prepare)(Performer& unit, const Take& take, float blowTime);
+  bool needsWings = false;
 };
 
 constexpr Strip kStrips[]{
@@ -94,15 +104,21 @@ constexpr Strip kStrips[]{
        unit.animal->kill();
        return 0.f;
      }},
+    {"takeOff", 0.2f, 1.12f,
+     [](Performer& unit, const Take&, float) { return unit.orderAway(true, -kLongFlight), 0.f; }, true},
+    {"cruise", 0.09f, 1.12f, [](Performer& unit, const Take&, float) { return flyUntil(unit, kLongFlight / 2); }, true},
+    {"land", 0.4f, 1.12f, [](Performer& unit, const Take&, float) { return flyUntil(unit, 6); }, true},
 };
 
 void film(Image& sheet, int firstRow, int rows, const Strip& strip, const Take& take) {
   constexpr float kFramesBeforeBlow = 3;
+  constexpr float kRoomForWings = 1.3f;
   const float blowTime = strip.name == "attack" ? timeOfFirstBlow(take) : 0;
   Performer unit(take.casting);
   GameSettings::setGoreOn();
   AnimalStats::showAnimalHP = false;
   const Bounds atRest = skinBounds(*unit.root);
+  const float room = strip.room * (unit.flyer() ? kRoomForWings : 1);
   const Vec3 offset = atRest.center() - horizontal(unit.mainBody->position());
   const float height = unit.mainBody->position().y;
   const float interval =
@@ -116,7 +132,7 @@ void film(Image& sheet, int firstRow, int rows, const Strip& strip, const Take& 
   for (int frame = 0; frame < rows * kColumns; ++frame) {
     const Vec3 body = unit.mainBody->position();
     const Vec3 centre = horizontal(body) + fromYaw(turn) * offset + kUp * std::max(0.f, body.y - 1.3f * height);
-    const Bounds view = Bounds::around(centre, atRest.size() * (strip.room / 2));
+    const Bounds view = Bounds::around(centre, atRest.size() * (room / 2));
     sheet.paste(photograph(unit.arena.scene(), view, viewpoint, kFrameWidth - 1, kFrameHeight - 1),
                 frame % kColumns * kFrameWidth, (firstRow + frame / kColumns) * kFrameHeight);
     unit.arena.run(interval);
@@ -129,8 +145,10 @@ Image drawSheet(const Casting& casting, const SheetOptions& options) {
   constexpr Pixel kGutter{20, 20, 20, 255};
   const Take take{casting, options};
   if (options.only.empty()) {
-    Image sheet(kColumns * kFrameWidth, static_cast<int>(std::size(kStrips)) * kFrameHeight, kGutter);
-    for (int row = 0; const Strip& strip : kStrips) film(sheet, row++, 1, strip, take);
+    std::vector<Strip> strips(std::begin(kStrips), std::end(kStrips));
+    if (!Performer(casting).flyer()) std::erase_if(strips, std::mem_fn(&Strip::needsWings));
+    Image sheet(kColumns * kFrameWidth, static_cast<int>(strips.size()) * kFrameHeight, kGutter);
+    for (int row = 0; const Strip& strip : strips) film(sheet, row++, 1, strip, take);
     return sheet;
   }
   const Strip* strip = std::ranges::find(kStrips, options.only, &Strip::name);

@@ -31,6 +31,7 @@ JointGroup readGroup(const Value& value) {
   using enum JointGroup;
   return value.choice<JointGroup>({{"none", None},
                                    {"arms", Arms},
+                                   {"rightArm", RightArm},
                                    {"legs", Legs},
                                    {"feet", Feet},
                                    {"spine", Spine},

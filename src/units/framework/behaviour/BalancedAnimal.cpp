@@ -14,8 +14,9 @@ void BalancedAnimal::balancing(Balancing values) {
   keepLevel(*mainRigidBody, values);
 }
 
-void BalancedAnimal::direction(const Steering& values) {
-  steerTowards(*mainRigidBody, motionTargetEffective->position(), {values.force * forceScale, values.speed});
+void BalancedAnimal::direction(Steering values) {
+  values.force *= forceScale;
+  steerTowards(*mainRigidBody, motionTargetEffective->position(), values);
 }
 
 void BalancedAnimal::applyRunForces(const RunDrive& values) {

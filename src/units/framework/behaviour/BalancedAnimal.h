@@ -21,7 +21,7 @@ protected:
 
   void balancing(Balancing values);
   /// Towards the effective motion target.
-  void direction(const Steering& values);
+  void direction(Steering values);
   void applyRunForces(const RunDrive& values);
   /// Lets the unit tip over beyond `limit`, and gets it up again; that only advances while this is called.
   void checkBalance(const Tilt& limit, const Recovery& recovery);

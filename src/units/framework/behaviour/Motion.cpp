@@ -33,10 +33,18 @@ void keepLevel(RigidBody& body, const Balancing& balancing) {
   body.addRelativeTorque({pitch, 0, roll});
 }
 
-void steerTowards(RigidBody& body, const Vec3& target, const Steering& steering) {
+float bearingOf(const RigidBody& body, const Vec3& target) {
   const Vec3 local = body.object().toLocalPoint(target);
-  const float wanted = bearing(local.x, local.z) * steering.speed;
-  body.addRelativeTorque({0, rateCorrection(body.angularVelocity().y, wanted, steering.force), 0});
+  return bearing(local.x, local.z);
+}
+
+void steerThrough(RigidBody& body, float angle, const Steering& steering) {
+  const float rate = body.angularVelocity().y;
+  body.addRelativeTorque(kUp * rateCorrection(rate, angle * steering.speed, steering.force, steering.largestError));
+}
+
+void steerTowards(RigidBody& body, const Vec3& target, const Steering& steering) {
+  steerThrough(body, bearingOf(body, target), steering);
 }
 
 void driveAlong(RigidBody& body, const Vec3& forward, const RunDrive& drive) {

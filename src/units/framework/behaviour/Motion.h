@@ -8,6 +8,9 @@ namespace tussle {
 
 class RigidBody;
 
+/// A rate error counts up to this many rad/s.
+inline constexpr float kLargestRateError = 5;
+
 /// How far a body may lean, as the height of its right and of its forward axis.
 struct Tilt {
   float sideways = 0;
@@ -27,6 +30,7 @@ struct Balancing {
 struct Steering {
   float force = 0;
   float speed = 0;
+  float largestError = kLargestRateError;
 };
 
 struct RunDrive {
@@ -36,9 +40,6 @@ struct RunDrive {
   /// m/s
   float maxSpeed = 0;
 };
-
-/// A rate error counts up to this many rad/s.
-inline constexpr float kLargestRateError = 5;
 
 float differenceClamp(float num1, float num2, float clamp);
 /// The torque that brings `rate` towards `wanted`.
@@ -50,6 +51,10 @@ bool isStable(const RigidBody& body, const Tilt& tilt);
 void keepLevel(RigidBody& body, const Balancing& balancing);
 /// A yaw torque towards a point in the world.
 void steerTowards(RigidBody& body, const Vec3& target, const Steering& steering);
+/// The same, to turn through `angle` radians to the right.
+void steerThrough(RigidBody& body, float angle, const Steering& steering);
+/// Radians from the body's forward axis to a point in the world, positive to its right.
+float bearingOf(const RigidBody& body, const Vec3& target);
 /// A push along `forward` while the body is below the speed limit, and one against sliding.
 void driveAlong(RigidBody& body, const Vec3& forward, const RunDrive& drive);
 /// A push of fixed size against the body's motion along `axis`, a unit vector in the world.

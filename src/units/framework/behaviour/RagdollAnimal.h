@@ -86,6 +86,8 @@ protected:
   virtual void onEnemySighted();
   /// Whether the unit may set off on an order.
   virtual bool isReadyForOrders() const;
+  /// Within `reach` metres of where it was ordered to, and on that floor.
+  virtual bool isNearDestination(float reach) const;
   /// The level axes along which a wander point is chosen.
   virtual std::array<Vec3, 2> wanderAxes() const;
 
@@ -145,7 +147,6 @@ private:
   void chooseWanderPoint();
   void walkToWanderPoint();
   bool beginOrder();
-  bool isNearDestination(float reach) const;
 
   const UnitTraits& traits_;
   const Family& family_;

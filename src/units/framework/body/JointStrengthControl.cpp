@@ -15,6 +15,7 @@ JointDrive JointDrives::normal(JointGroup group) const {
     case JointGroup::Wings: return wingsNormalStrength;
     case JointGroup::Jaw: return jawNormalStrength;
     case JointGroup::Neck: return neckNormalStrength;
+    case JointGroup::RightArm: return rightArmNormalStrength;
     case JointGroup::None: break;
   }
   return {};

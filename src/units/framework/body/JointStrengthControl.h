@@ -24,6 +24,8 @@ struct JointDrives {
   JointDrive jawNormalStrength;
   /// For a neck that is not grouped with the head.
   JointDrive neckNormalStrength;
+  /// For a right arm that is not as strong as the left.
+  JointDrive rightArmNormalStrength;
   /// While getting up. Without one the joints stay as they are.
   std::optional<JointDrive> partialStrength;
   /// While thrown or tipped over.

@@ -61,21 +61,22 @@ Command sheetCommand() {
   };
   const auto options = std::make_shared<Options>();
   SheetOptions& sheet = options->sheet;
-  return {"sheet", "Draws film strips of a unit walking, running, attacking, getting up and dying",
-          castingArguments(options->casting,
-                           {{"OUT", &options->out, "The picture to write"},
-                            {"--only", &sheet.only, "Fills the sheet with one strip, such as walk, attack, getUp or land"},
-                            {"--every", &sheet.every, "Seconds between pictures"},
-                            {"--against", &sheet.opponent, "The index of a unit to attack in place of the dummy"},
-                            {"--yaw", &sheet.viewpoint.yaw, "Degrees: -90 is from its right, 180 from the front"},
-                            {"--pitch", &sheet.viewpoint.pitch, "Degrees by which the camera looks down"}}),
-          [options] {
-            const int faultsBefore = faultCount();
-            savePicture(options->out, drawSheet(options->casting, options->sheet));
-            const int faults = faultCount() - faultsBefore;
-            fmt::print("{}\n", nlohmann::ordered_json{{"picture", options->out}, {"faults", faults}}.dump());
-            return faults == 0 ? 0 : 1;
-          }};
+  return {
+      "sheet", "Draws film strips of a unit walking, running, attacking, getting up and dying",
+      castingArguments(options->casting,
+                       {{"OUT", &options->out, "The picture to write"},
+                        {"--only", &sheet.only, "Fills the sheet with one strip, such as walk, attack, getUp or land"},
+                        {"--every", &sheet.every, "Seconds between pictures"},
+                        {"--against", &sheet.opponent, "The index of a unit to attack in place of the dummy"},
+                        {"--yaw", &sheet.viewpoint.yaw, "Degrees: -90 is from its right, 180 from the front"},
+                        {"--pitch", &sheet.viewpoint.pitch, "Degrees by which the camera looks down"}}),
+      [options] {
+        const int faultsBefore = faultCount();
+        savePicture(options->out, drawSheet(options->casting, options->sheet));
+        const int faults = faultCount() - faultsBefore;
+        fmt::print("{}\n", nlohmann::ordered_json{{"picture", options->out}, {"faults", faults}}.dump());
+        return faults == 0 ? 0 : 1;
+      }};
 }
 
 }  // namespace tussle::lab

@@ -139,7 +139,8 @@ private:
   void addBrowserButton(Panel& tools, Shelf shelf, std::string name, std::string icon, PopUp& browser) {
     Panel& place = tools.row();
     Button& button = place.button(std::move(name), browser.title().text(), std::move(icon)).height(kToolHeight);
-    button.inset(8).gap(6).maxWidth(220).caption().textSize(19);
+    button.inset(8).gap(6).maxWidth(230).caption().textSize(19);
+    button.layout.padding.bottomRight.x = 14;
     ui_.hideInCampaign(button.onClick([&browser] { browser.show(); }));
     palette_.shelfTools.emplace(shelf, place.object());
   }

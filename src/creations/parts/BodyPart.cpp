@@ -4,8 +4,10 @@
 #include "engine/core/Bounds.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
+#include "units/framework/core/IAnimal.h"
 #include "units/framework/damage/DamageTaker.h"
 #include "units/framework/kit/CreatureKit.h"
+#include "units/framework/props/AnimalStats.h"
 
 namespace tussle {
 namespace {
@@ -13,6 +15,8 @@ namespace {
 constexpr float kMaximumForce = 1e8;
 constexpr JointDrive kDriveDead{5, 1, kMaximumForce};
 constexpr float kDeadMassDivisor = 20;
+/// Metres beyond its bodies, which leave out horns and spikes.
+constexpr float kBarClearance = 0.5f;
 
 Bounds boundsOf(const BodyShape& shape) {
   return {-Vec3(shape.reach(-kRight), shape.reach(kDown), shape.reach(-kForward)),
@@ -42,6 +46,8 @@ void BodyPart::build(const CreatureDefinition& creature) {
     const Bounds outline = boundsOf(body.shape);
     addOutline(carrier, outline.size(), outline.center());
   }
+  summit_ = bodies.back()->object().addChild("Summit");
+  summit_->setPosition(kUp * (creature.height + kBarClearance));
   for (int i = 0; i < std::ssize(creature.parts); ++i) {
     if (creature.parts[i].kind != PartDefinition::Kind::HitZone) continue;
     rig.part(i).setActive(false);
@@ -49,6 +55,11 @@ void BodyPart::build(const CreatureDefinition& creature) {
     liveParts.emplace_back(rig.part(i));
   }
   for (const std::string& name : creature.aimPoints) damagePoints.emplace_back(rig.object(name));
+}
+
+void BodyPart::earlyInit() {
+  MountedPart::earlyInit();
+  animalScript->animalStats->stayAbove(*summit_);
 }
 
 void BodyPart::deactivate(bool detach) {

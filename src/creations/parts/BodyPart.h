@@ -15,10 +15,14 @@ public:
   static PrefabEntry prefab(PrefabEntry entry);
 
   float getDamageMultiplier() const override { return 1; }
+  void earlyInit() override;
   void deactivate(bool detach) override;
 
 private:
   void build(const CreatureDefinition& creature);
+
+  /// The host's health bar stays above it.
+  Ref<Object> summit_;
 };
 
 }  // namespace tussle

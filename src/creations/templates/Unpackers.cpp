@@ -1,5 +1,7 @@
 #include "creations/templates/Unpackers.h"
 
+#include <map>
+
 #include "creations/templates/Packing.h"
 #include "creations/templates/TemplateStore.h"
 #include "engine/scene/Prefab.h"
@@ -51,6 +53,21 @@ void BuildingPrefabUnpacker::load(const std::filesystem::path& filePath) {
             distance(record.getPosition(), building.getOrigin()) < kLargestBuilding);
   }
   buildingPrefab_ = std::move(building);
+}
+
+Highlight BuildingPrefabUnpacker::highlight() const {
+  Highlight highlight = boxHighlight(buildingPrefab_.getLengths());
+  std::map<int, Highlight> kinds;
+  for (MapUnitRecord block : buildingPrefab_.buildingBlockRecords) {
+    const auto [kind, isNew] = kinds.try_emplace(block.unitPrefabIndex);
+    if (isNew) kind->second = highlightOf(*placedThings().prefabsManager->getPrefab(block.unitPrefabIndex));
+    const Pose place{block.getPosition() - buildingPrefab_.getOrigin(), normalized(block.getQuaternion())};
+    const float scale = getBuildingScale(block);
+    for (const auto& [model, pose, size] : kind->second.ghost) {
+      highlight.ghost.push_back({model, place * Pose{pose.position * scale, pose.rotation}, size * scale});
+    }
+  }
+  return highlight;
 }
 
 void BuildingPrefabUnpacker::unpack(const Pose& pose, float scale) {

@@ -36,10 +36,9 @@ class BuildingPrefabUnpacker final : public PrefabUnpacker {
 public:
   using PrefabUnpacker::PrefabUnpacker;
 
-  const BuildingPrefab& getBuildingPrefab() const { return buildingPrefab_; }
-
   int placementIndex() const override { return PrefabsManager::BUILDING_PREFAB_INDEX; }
-  Highlight highlight() const override { return boxHighlight(buildingPrefab_.getLengths()); }
+  /// It needs the room of its whole box, but shows its blocks.
+  Highlight highlight() const override;
   void unpack(const Pose& pose, float scale) override;
 
 private:

@@ -1,7 +1,6 @@
 #include "sandbox/editor/Highlight.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Prefab.h"
 #include "units/framework/core/PrefabsManager.h"
@@ -56,7 +55,7 @@ Highlight highlightOf(const PrefabEntry& entry) {
 }
 
 Highlight boxHighlight(const Vec3& lengths) {
-  return {.ghost = {{boxModel(Vec3(1)), {lengths / 2.f}, lengths}}, .room = {roomOf({Vec3(0), lengths})}};
+  return {.room = {roomOf({Vec3(0), lengths})}};
 }
 
 }  // namespace tussle

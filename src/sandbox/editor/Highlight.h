@@ -35,7 +35,7 @@ struct Highlight {
 Highlight outlineOf(const Object& thing);
 /// Taken from a sleeping copy of the template.
 Highlight highlightOf(const PrefabEntry& entry);
-/// A box from the origin to `lengths`, as a saved building has.
+/// The room of a box from the origin to `lengths`, as a saved building needs. It has no ghost yet.
 Highlight boxHighlight(const Vec3& lengths);
 
 }  // namespace tussle

@@ -67,7 +67,10 @@ void AnimalStats::lateUpdate() {
   healthBar_->setActive(shown);
   if (!shown) return;
 
-  const Vec3 place = anchor_->drawPose().position + kUp * (rise_ * object().scale().y);
+  Vec3 place = anchor_->drawPose().position + kUp * (rise_ * object().scale().y);
+  for (const auto& summit : summits_) {
+    if (summit) place.y = std::max(place.y, summit->drawPose().position.y);
+  }
   healthBar_->setPose({place, lookRotation(place - battlefield->getPlayerPosition())});
   if (!nextReading_.tryStart(kReadingPeriod)) return;
   const float ratio = clamp01(animal_->getMainHealthRatio());

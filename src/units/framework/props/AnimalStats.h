@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "units/framework/core/Timing.h"
 
@@ -16,6 +18,9 @@ public:
   /// Makes a bar `width` metres wide, on a new child of the unit's root, that stays `rise` metres above `anchor`.
   static AnimalStats& addTo(IAnimal& animal, Object& anchor, float rise, float width);
 
+  /// For a part that may tower over the body: the bar also keeps above this point, while that exists.
+  void stayAbove(Object& summit) { summits_.emplace_back(summit); }
+
 private:
   void start() override;
   void lateUpdate() override;
@@ -23,6 +28,7 @@ private:
   Ref<IAnimal> animal_;
   Ref<Object> anchor_;
   float rise_ = 0;
+  std::vector<Ref<Object>> summits_;
   Ref<Object> healthBar_;
   /// The two ends of the bar, which grow towards each other.
   Ref<Object> remaining_;

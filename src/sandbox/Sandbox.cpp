@@ -94,6 +94,7 @@ Sandbox buildSandbox(Scene& scene, PrefabTable prefabs) {
   addService<ReklamaManager>(scene, "Adverts");
   addWorld(scene, mainScript);
   PlacedThings& things = PlacedThings::addTo(scene, mainScript, std::move(prefabs));
+  things.marksTeams = true;
   mainScript.placedThings = things;
   PanningJoyStick& panning = addPlayer(scene, mainScript);
   EndSandboxBattle& end = addBattleFlow(scene, mainScript);

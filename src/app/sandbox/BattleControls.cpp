@@ -47,7 +47,7 @@ Button& addEndButton(const SandboxScreen& ui, PopUp& popUp, const Text& caption,
 }
 
 void addBattleButtons(const SandboxScreen& ui) {
-  PopUp& question = ui.addMessage("endBattle", "battle.endTitle", "stop", "battle.endText");
+  PopUp& question = ui.addMessage("endBattle", "battle.endTitle", "flag", "battle.endText");
   addEndButton(ui, question, "battle.end", "stop").tone(Tone::Red);
   question.footer().button("resume", "battle.resume", "play").tone(Tone::Green).add<CloseEndBattlePopUp>(ui.sandbox);
 

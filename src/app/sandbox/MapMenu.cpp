@@ -13,6 +13,7 @@ SaveMapPopUp& addSavePopUp(const SandboxScreen& ui) {
   auto& saver = popUp.add<SaveMapPopUp>(ui.sandbox.mainScript);
   popUp.body().label("maps.name").textAlign(Align::Start);
   saver.input = popUp.body().field("name").width(0).placeholder("maps.namePlaceholder");
+  saver.input->onSubmit([&saver] { saver.saveMapAs(); });
   popUp.footer().button("ok", "common.save", "save").tone(Tone::Green).onClick([&saver] { saver.saveMapAs(); });
 
   PopUp& warning = ui.addMessage("nameExists", "maps.overwriteTitle", "warning", "maps.overwriteText");

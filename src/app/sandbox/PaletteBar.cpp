@@ -131,6 +131,7 @@ private:
     DropDown& aiMode = addAIModeDropDown(unitTools, "behaviour").size(200, kToolHeight);
     Button& more = unitTools.iconButton("properties", "sliders").tone(Tone::Slate).size(kToolHeight, kToolHeight);
     ui_.hinted(more, "props.title").add<TransitionButton>(addUnitPropertiesPopUp(ui_, aiMode).object());
+    ui_.hideInCampaign(more);
     palette_.shelfTools.emplace(Shelf::Units, unitTools.object());
     return aiMode;
   }

@@ -173,7 +173,7 @@ void PlacedThings::setUpAnimal(IAnimal& animal, MapUnitRecord& record) {
   deployUnit(animal, getUnitSettings(record), *battlefield, *prefabsManager);
   const std::vector<AttachedWeaponInfo> parts = getAttachedWeapons(record).value();
   for (const AttachedWeaponInfo& part : parts) animal.rigidBodyControlScript->attachWeapon(part);
-  TeamRing::addTo(animal);
+  if (marksTeams) TeamRing::addTo(animal);
 }
 
 void PlacedThings::setUpBlock(BuildingBlock& block, MapUnitRecord& record) {

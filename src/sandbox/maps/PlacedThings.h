@@ -32,6 +32,8 @@ public:
   Ref<Object> buildingBlockItems;
   Ref<Object> weaponItems;
   Ref<Object> spawnedItems;
+  /// Units get the ring of their team, as the editor shows them.
+  bool marksTeams = false;
 
   /// Whether the table has a template of that index and kind.
   bool holds(int prefabIndex, PrefabKind kind) const;

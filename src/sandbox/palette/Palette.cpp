@@ -4,12 +4,15 @@
 
 #include "engine/ui/Ui.h"
 #include "sandbox/SandboxMainScript.h"
+#include "sandbox/campaigns/SandBoxCustomBattleInit.h"
 
 namespace tussle {
 namespace {
 
-bool hasIcons(const Palette::Group& group) {
-  return !group.icons->children().empty();
+/// A campaign's player adds to the army only: blocks cost nothing, and a spawner would get round every limit.
+bool isOffered(const Palette::Group& group) {
+  const bool isScenery = group.kind.shelf == Shelf::Building || group.kind.shelf == Shelf::Nature;
+  return !group.icons->children().empty() && !(isScenery && SandBoxCustomBattleInit::IS_CUSTOM_BATTLE());
 }
 
 }  // namespace
@@ -21,7 +24,7 @@ void Palette::showGroup(std::size_t group) {
   for (const Group& each : groups) {
     const bool isShown = &each == &groups[group];
     each.icons->show(isShown);
-    each.tab->select(isShown).show(each.kind.shelf == kind.shelf && hasIcons(each));
+    each.tab->select(isShown).show(each.kind.shelf == kind.shelf && isOffered(each));
     tabCount += each.tab->isShown();
   }
   for (const auto& [shelf, button] : shelfButtons) button->select(shelf == kind.shelf);
@@ -33,18 +36,18 @@ void Palette::showGroup(std::size_t group) {
 
 void Palette::showShelf(Shelf shelf) {
   const auto last = lastSelectedGroup_.find(shelf);
-  if (last != lastSelectedGroup_.end() && hasIcons(groups[last->second])) return showGroup(last->second);
+  if (last != lastSelectedGroup_.end() && isOffered(groups[last->second])) return showGroup(last->second);
   const auto first =
-      std::ranges::find_if(groups, [shelf](const Group& g) { return g.kind.shelf == shelf && hasIcons(g); });
+      std::ranges::find_if(groups, [shelf](const Group& g) { return g.kind.shelf == shelf && isOffered(g); });
   if (first != groups.end()) showGroup(first - groups.begin());
 }
 
 void Palette::refresh() {
   for (const auto& [shelf, button] : shelfButtons) {
-    button->show(std::ranges::any_of(groups, [&](const Group& g) { return g.kind.shelf == shelf && hasIcons(g); }));
+    button->show(std::ranges::any_of(groups, [&](const Group& g) { return g.kind.shelf == shelf && isOffered(g); }));
   }
-  const auto first = std::ranges::find_if(groups, hasIcons);
-  showGroup(hasIcons(groups[shown_]) || first == groups.end() ? shown_ : first - groups.begin());
+  const auto first = std::ranges::find_if(groups, isOffered);
+  showGroup(isOffered(groups[shown_]) || first == groups.end() ? shown_ : first - groups.begin());
 }
 
 void UnitGroupSelect::press() {

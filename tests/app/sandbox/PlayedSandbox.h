@@ -43,7 +43,7 @@ protected:
   void openSetting(const std::string& name) { press({"top/settings", "settingsMenu/" + name}); }
   void saveAs(const std::string& name) {
     press({"maps", "mapMenu/saveAs"});
-    ui->type("saveAs/name", name);
+    Input::post(TextInput{name});
     ui->press("saveAs/ok");
   }
   void startBattle() {

@@ -54,7 +54,7 @@ TEST_F(SandboxBattleScreens, ThePlayerBuildsABattleFightsItAndComesBack) {
 
   press({"maps", "mapMenu/save"});
   ui->type("saveAs/name", "Ambush");
-  press({"saveAs/ok", "mapSaved/ok"});
+  ui->press("mapSaved/ok");
 
   startBattle();
   ASSERT_TRUE(SandboxMainScript::BATTLE_IN_PROGRESS);
@@ -144,7 +144,8 @@ TEST_F(SandboxBattleScreens, ACampaignBattleOffersOnlyTheAllowedUnitsAndLeavesWi
   SandBoxCustomBattleInit::INIT_CUSTOM_BATTLE(scratchFolder() / "map", "Trial1");
   SceneDirector::current().load(kSandboxScene);
   ui->wait(1);
-  for (const char* tool : {"maps", "top/settings", "changeTeam", "teams"}) EXPECT_FALSE(ui->isShown(tool)) << tool;
+  for (const char* tool : {"maps", "top/settings", "changeTeam", "teams", "building", "properties"})
+    EXPECT_FALSE(ui->isShown(tool)) << tool;
   EXPECT_FALSE(ui->isShown("romanus"));
   pick("units", "dinosaurs", "brachiosaurus");  // It has not been bought.
   tapGround(-12, 0);

@@ -122,9 +122,9 @@ TEST_F(SandboxEditor, AMapCountsAsSavedOnlyWhenItWasWritten) {
   saveAs("");
   EXPECT_FALSE(ui->isShown("mapSaved"));
   ui->type("saveAs/name", "../escape");
-  press({"saveAs/ok", "notice/ok"});
+  ui->press("notice/ok");
   ui->type("saveAs/name", "Fort");
-  press({"saveAs/ok", "mapSaved/ok"});
+  ui->press("mapSaved/ok");
 
   mainScript().setLighting(2);
   saveAs("Fort");

@@ -46,11 +46,14 @@ INSTANTIATE_TEST_SUITE_P(, SandboxLayout, testing::Range(1, kLanguageCount + 1),
 
 using SandboxPalette = PlayedSandbox;
 
-TEST_F(SandboxPalette, OffersEveryTemplateThatHasALook) {
+TEST_F(SandboxPalette, OffersEveryTemplateThatHasALookUnderATranslatedName) {
   enterSandbox();
+  Texts::setLanguage(static_cast<int>(Language::Korean));
   const Object& screen = Canvas::of(Scene::current()).screen().object();
   for (const PrefabEntry& entry : part<PrefabsManager>().entries()) {
     EXPECT_EQ(screen.findDescendant(entry.name) != nullptr, !entry.name.starts_with("filler")) << entry.name;
+    if (entry.name.starts_with("filler")) continue;
+    EXPECT_NE(titleOf(entry).resolve(), entry.title) << "It has no text in assets/texts";
   }
 }
 

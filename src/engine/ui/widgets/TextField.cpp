@@ -21,6 +21,11 @@ TextField::TextField() {
   height(52).minWidth(180).padding(14, 10);
 }
 
+TextField& TextField::onSubmit(std::function<void()> listener) {
+  submitted_.add(std::move(listener));
+  return *this;
+}
+
 TextField& TextField::onEndEdit(std::function<void()> listener) {
   editEnded_.add(std::move(listener));
   return *this;
@@ -60,7 +65,7 @@ void TextField::pressKey(InputKey key) {
   switch (key) {
     case InputKey::Backspace: return edit(caret_ - (caret_ > 0), caret_ > 0, {});
     case InputKey::Delete: return edit(caret_, 1, {});
-    case InputKey::Enter:
+    case InputKey::Enter: canvas().router().setFocus(nullptr); return submitted_.call();
     case InputKey::Escape: return canvas().router().setFocus(nullptr);
     case InputKey::Left: caret_ -= caret_ > 0; break;
     case InputKey::Right: caret_ += caret_ < characters_.size(); break;

@@ -23,6 +23,8 @@ public:
   TextField& placeholder(const Text& text) { return set(placeholder_, text); }
   /// On Enter or Escape, on a press elsewhere (before that press acts), and when it is hidden while in focus.
   TextField& onEndEdit(std::function<void()> listener);
+  /// On Enter alone, once the edit has ended.
+  TextField& onSubmit(std::function<void()> listener);
 
   void focus();
   bool hasFocus() const;
@@ -47,6 +49,7 @@ private:
   std::size_t maxLength_ = 40;
   Text placeholder_;
   Listeners editEnded_;
+  Listeners submitted_;
   std::u32string characters_;
   std::u32string provisional_;
   std::size_t caret_ = 0;

@@ -72,10 +72,9 @@ Trial swoops(const Casting& casting) {
   constexpr float kLeastShareOfLimit = 0.7f;
   Performer unit(casting);
   const Vec3 target = unit.faceDummy(unit.targetHeights().front(), kDummyToughness).getHeightReferencePos();
-  const auto isAbove = [&] { return unit.mainBody->position().y > target.y + kAbove; };
-  const auto isClose = [&] {
-    return distance(unit.mainBody->position(), target) < kClosePass * std::max(1.f, casting.scale);
-  };
+  const float size = std::max(1.f, casting.scale);
+  const auto isAbove = [&] { return unit.mainBody->position().y > target.y + kAbove * size; };
+  const auto isClose = [&] { return distance(unit.mainBody->position(), target) < kClosePass * size; };
 
   const bool cameDown = unit.arena.runUntil(isAbove, kLimit) && unit.arena.runUntil(isClose, kLimit);
   const float speed = length(unit.flyer()->mainRigidBody->velocity());

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "units/framework/kit/Rig.h"
+#include "units/framework/props/AnimalPropsOverride.h"
 
 namespace tussle {
 namespace {
@@ -28,7 +29,9 @@ void AerialUnit::fly(const Flight& flight, float distanceToTarget2D, const Vec3&
   const float turn = bearingOf(*mainRigidBody, motionTargetEffective->position());
   steerThrough(*mainRigidBody, turn, flight.steer);
 
-  cruisingAltitude = std::max(groundPos.y, targetPos.y) + flight.minAltitude +
+  // A shrunken unit skims lower, or its feet would never reach what it passes over.
+  const float clearance = flight.minAltitude * std::min(1.f, propsOverrideScript->getScale());
+  cruisingAltitude = std::max(groundPos.y, targetPos.y) + clearance +
                      flight.descent.at(distanceToTarget2D) * flight.altitudeShare * cruisingAltitudeAdj;
   const float climb = applyLiftForce(*mainRigidBody, cruisingAltitude, flyerTraits().minLiftForBalance, flight.lift);
   wingsAnimator().play(kWingsFlap);

@@ -2,10 +2,10 @@
 
 root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)
 
-# Installs whatever of packages.txt is missing.
+# install_packages [package...]: installs whatever is missing of packages.txt and of the given ones.
 install_packages() {
   local wanted installed missing as_root=()
-  wanted=$(grep -vE '^(#|$)' "$root/scripts/packages.txt" | sort)
+  wanted=$(printf '%s\n' "$@" | cat "$root/scripts/packages.txt" - | grep -vE '^(#|$)' | sort)
   if ! command -v dpkg-query >/dev/null; then
     echo "This is not a Debian system: install the equivalents of scripts/packages.txt yourself." >&2
     return
@@ -20,9 +20,14 @@ install_packages() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# configure <preset>
+configure() {
+  [ -f "$root/build/$1/build.ninja" ] || cmake -S "$root" --preset "$1"
+}
+
 # build <preset> [target]
 build() {
-  [ -f "$root/build/$1/build.ninja" ] || cmake -S "$root" --preset "$1"
+  configure "$1"
   cmake --build "$root/build/$1" --parallel "$(nproc)" --target "${2:-all}"
 }
 

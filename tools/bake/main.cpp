@@ -1,17 +1,12 @@
-// Run by the build, so that the game only has to read its meshes. It also draws the desktop's icon.
-
 #include <fmt/core.h>
 
-#include "content/interface/InterfaceContent.h"
-#include "content/models/Models.h"
-#include "engine/core/Folders.h"
-#include "engine/storage/Pictures.h"
+#include <exception>
 
-int main() {
+#include "Step.h"
+
+int main(int argc, char** argv) {
   try {
-    for (const std::string& name : tussle::modelNames()) tussle::modelMesh(name);
-    tussle::loadInterfaceContent();
-    tussle::savePicture(tussle::dataFolder() / "baked/icon.png", tussle::iconPicture("emblem", 256));
+    tussle::bakeStep({argv + 1, argv + argc});
     return 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

@@ -42,7 +42,7 @@ void addRecipes(Library& library) {
   }
 }
 
-/// The build records each score (tools/music).
+/// The build records each score (tools/bake).
 void addScores(Library& library) {
   const std::filesystem::path folder = assetsFolder() / "music";
   for (const std::string& name : textFileNames(folder)) {

@@ -12,10 +12,6 @@
 namespace tussle {
 namespace {
 
-std::filesystem::path portraitsFolder() {
-  return dataFolder() / "baked" / "portraits";
-}
-
 TexturePtr textureAt(const std::filesystem::path& path) {
   static std::map<std::filesystem::path, TexturePtr> textures;
   const auto [place, isNew] = textures.try_emplace(path);
@@ -28,11 +24,11 @@ TexturePtr textureAt(const std::filesystem::path& path) {
 }  // namespace
 
 std::filesystem::path portraitPath(const PrefabEntry& entry) {
-  return portraitsFolder() / fmt::format("{}.png", entry.index);
+  return dataFolder() / "baked/portraits" / fmt::format("{}.png", entry.index);
 }
 
 std::filesystem::path landscapePortraitPath(int mapIndex) {
-  return portraitsFolder() / fmt::format("landscape{}.jpg", mapIndex);
+  return dataFolder() / "baked/landscapes" / fmt::format("{}.jpg", mapIndex);
 }
 
 TexturePtr portraitOf(const PrefabEntry& entry) {

@@ -1,12 +1,9 @@
-// Run by the build: draws the pictures of the palette and of the landscape chooser.
+// Draws the pictures of the palette.
 
 #include "sandbox/palette/Portraits.h"
 
-#include <fmt/core.h>
-
+#include "Step.h"
 #include "app/TemplateTable.h"
-#include "content/landscapes/Landscapes.h"
-#include "engine/core/Folders.h"
 #include "engine/core/Hash.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Land.h"
@@ -17,20 +14,16 @@
 #include "lab/units/Arena.h"
 #include "sandbox/editor/Highlight.h"
 #include "sandbox/maps/TemplateIndices.h"
-#include "sandbox/world/LandscapeMapManager.h"
 #include "units/framework/core/IAnimal.h"
 #include "units/framework/props/AnimalStats.h"
 
 namespace tussle {
 namespace {
 
-/// Raise it with every change to how the pictures are taken.
-constexpr int kVersion = 3;
 constexpr int kDrawnSize = 640;
 /// Units are also shown large, in the shop and the menu of skins.
 constexpr Vec2 kUnitSize{320, 240};
 constexpr Vec2 kThingSize{176, 132};
-constexpr glm::ivec2 kLandscapeSize{384, 256};
 constexpr Vec3 kSunDirection{0.25f, -0.6f, -0.75f};
 constexpr float kFillLight = 0.25f;
 /// Height over width.
@@ -38,9 +31,9 @@ constexpr float kTallestBust = 1.65f;
 constexpr float kPosingTime = 0.7f;  // Seconds.
 
 /// Draws only when the picture is missing, or was drawn from something else.
-void bake(const std::filesystem::path& path, Hash source, const std::function<Image()>& draw) {
+void bake(const std::filesystem::path& path, const Hash& source, const std::function<Image()>& draw) {
   const std::filesystem::path stampPath = path.string() + ".source";
-  const std::string text = std::to_string(source.add(kVersion).value());
+  const std::string text = std::to_string(source.value());
   const Bytes stamp(text.begin(), text.end());
   if (exists(path) && exists(stampPath) && readFile(stampPath) == stamp) return;
   savePicture(path, draw());
@@ -138,22 +131,10 @@ void bakePortrait(const PrefabEntry& entry) {
   bake(portraitPath(entry), source.add(bounds), [&] { return drawPortrait(arena.scene(), bounds, entry.kind()); });
 }
 
-void bakeLandscape(const LandscapeEntry& landscape) {
-  const Bytes text = readFile(assetsFolder() / "landscapes" / fmt::format("{}.txt", landscape.name));
-  bake(landscapePortraitPath(landscape.index), Hash().addBytes(std::as_bytes(std::span(text))),
-       [&] { return drawLandscape(landscape.name, kLandscapeSize.x, kLandscapeSize.y); });
-}
-
 }  // namespace
-}  // namespace tussle
 
-int main() {
-  try {
-    for (const tussle::PrefabEntry& entry : tussle::templateTable()) tussle::bakePortrait(entry);
-    for (const tussle::LandscapeEntry& landscape : tussle::landscapeTable()) tussle::bakeLandscape(landscape);
-    return 0;
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    return 1;
-  }
+void bakeStep(const std::vector<std::string>&) {
+  for (const PrefabEntry& entry : templateTable()) bakePortrait(entry);
 }
+
+}  // namespace tussle

@@ -1,7 +1,8 @@
-// Run by the build: writes each text of assets/buildings as a building template with its picture, as a player's is.
+// Writes each text of assets/buildings as a building template with its picture, as a player's is.
 
 #include <fmt/core.h>
 
+#include "Step.h"
 #include "content/text/TextFile.h"
 #include "creations/templates/Packing.h"
 #include "creations/templates/TemplateStore.h"
@@ -53,17 +54,11 @@ void bake(const std::filesystem::path& textFolder, const std::string& name) {
 }
 
 }  // namespace
-}  // namespace tussle
 
-int main() {
-  using namespace tussle;
-  try {
-    std::filesystem::remove_all(shippedBuildingsFolder());
-    const std::filesystem::path textFolder = assetsFolder() / "buildings";
-    for (const std::string& name : textFileNames(textFolder)) bake(textFolder, name);
-    return 0;
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    return 1;
-  }
+void bakeStep(const std::vector<std::string>&) {
+  std::filesystem::remove_all(shippedBuildingsFolder());
+  const std::filesystem::path textFolder = assetsFolder() / "buildings";
+  for (const std::string& name : textFileNames(textFolder)) bake(textFolder, name);
 }
+
+}  // namespace tussle

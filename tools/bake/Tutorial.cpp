@@ -1,10 +1,9 @@
-// Run by the build: takes the tutorial's pictures of the real sandbox, in every language.
+// Takes the tutorial's pictures of the real sandbox, in every language.
 // With --rehearse it only sets each one up, and fails when the sandbox no longer has what a picture shows.
 
-#include <fmt/core.h>
-
-#include "TutorialStage.h"
 #include "app/menu/Tutorial.h"
+#include "Step.h"
+#include "TutorialStage.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/storage/Pictures.h"
@@ -121,15 +120,11 @@ void shoot(std::size_t page, bool rehearsal) {
 }
 
 }  // namespace
-}  // namespace tussle
 
-int main(int argc, char** argv) {
-  const bool rehearsal = argc > 1 && std::string_view(argv[1]) == "--rehearse";
-  try {
-    for (std::size_t page = 0; page < tussle::kScenes.size(); ++page) tussle::shoot(page, rehearsal);
-    return rehearsal && tussle::faultCount() > 0 ? 1 : 0;
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    return 1;
-  }
+void bakeStep(const std::vector<std::string>& arguments) {
+  const bool rehearsal = !arguments.empty() && arguments.front() == "--rehearse";
+  for (std::size_t page = 0; page < kScenes.size(); ++page) shoot(page, rehearsal);
+  if (rehearsal && faultCount() > 0) throw std::runtime_error("The tutorial no longer fits the sandbox.");
 }
+
+}  // namespace tussle

@@ -31,6 +31,15 @@ TEST_F(Projectiles, TheyStickInFleshAndHurtOnlyAnEnemy) {
   }
 }
 
+TEST_F(Projectiles, ASpearKeepsItsSideWhenItsThrowerHasDied) {
+  IAnimal& enemy = target({0, 0, 8});
+  arena.run(0.2f);
+  spear();
+  thrower.kill();
+  arena.run(1);
+  EXPECT_EQ(damageTo(enemy), 50);
+}
+
 TEST_F(Projectiles, AShieldTurnsBothAway) {
   barrier(Layer::Shield, 6);
   IAnimal& enemy = target({0, 0, 8});

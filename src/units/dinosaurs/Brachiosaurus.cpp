@@ -101,8 +101,7 @@ void Brachiosaurus::link(Rig& rig) {
   for (const char* name : {"neckBlow1", "neckBlow2", "neckBlow3", "neckBlow4"}) {
     addBlow<BrachiosaurusKickScript>(rig.object(name), neckTriggers_);
   }
-  rig.requireStates("arms", {kFrontStompUp, kFrontKick, kTraits.stances.backwards.arms});
-  rig.requireStates("legs", {kTraits.stances.backwards.legs});
+  rig.requireStates("arms", {kFrontStompUp, kFrontKick});
 }
 
 template <class Blow>
@@ -121,7 +120,7 @@ void Brachiosaurus::onDeath() {
 }
 
 void Brachiosaurus::calmDown() {
-  jointStrengthControl->restoreGroup(JointGroup::Head);
+  setHeadNormalStrength();
 }
 
 /// A stegosaur fights with its tail, so its turned back is no flight.
@@ -218,7 +217,7 @@ void Brachiosaurus::kick() {
 void Brachiosaurus::neckSwing() {
   constexpr float kDrawsBackUntil = 0.3f;
   brace();
-  jointStrengthControl->setGroupStrength(JointGroup::Head, kHeadNeckAttackStrength);
+  setHeadAttackStrength(kHeadNeckAttackStrength);
   if (timeInState < kDrawsBackUntil) {
     neckRigidbody->addForce(-forwardDirection() * 10'000.f);
   } else if (chosenEnemy) {
@@ -236,8 +235,8 @@ void Brachiosaurus::brace() {
 
 void Brachiosaurus::poseLegs(std::string_view frontState) {
   armsAnimator->speed = 1;
-  legsAnimatorPlay(kTraits.stances.idle.legs, kFade);
-  armsAnimatorPlay(frontState, kFade);
+  backLegAnimatorPlay(kTraits.stances.idle.legs, kFade);
+  frontLegAnimatorPlay(frontState, kFade);
 }
 
 void Brachiosaurus::liftFront() {

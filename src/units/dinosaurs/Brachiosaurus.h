@@ -60,4 +60,11 @@ private:
   Cooldown nextAttack_;
 };
 
+// Its companions are the shared components, with the values of its traits, its drives and its creature file.
+using BrachiosaurusDamageProcessor = RagdollDamageProcessor;
+using BrachiosaurusInfo = IAnimalInfo;
+using BrachiosaurusAudio = IAnimalAudio;
+using BrachiosaurusJointStrengthControl = JointStrengthControl;
+using BrachiosaurusDamageOverride = DamageOverride;
+
 }  // namespace tussle

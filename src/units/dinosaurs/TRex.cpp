@@ -48,7 +48,7 @@ constexpr Dinosaur::Approach kApproach{.run = kRun,
                                        .backWithin = 3.5f,
                                        .walkBeyond = 4.5f,
                                        .floor = {2, 6}};
-constexpr Dinosaur::Lunge kLunge{.period = {0.9f, 1.1f}, .duration = 0.5f, .force = 10'000};
+constexpr Dinosaur::Lunge kLunge{.period = {0.9f, 1.1f}, .duration = 0.5f, .force = 10'000, .states = {"HeadBite1", "HeadBite2", "HeadBite3"}};
 
 // Metres to the target.
 constexpr float kLungeWithin = 8;
@@ -108,9 +108,9 @@ void TRex::link(Rig& rig) {
   rightFootRigidBody = rig.body("footR2");
   swingSound = rig.object("swingSound");
   swingSound->add<SoundOnEnable>(sound("whoosh_heavy"));
-  rig.requireStates("head", kLungeStates);
+  rig.requireStates("head", kLunge.states);
   rig.requireStates("head", {kHeadShake, kHeadDownBite, kHeadBiting, kHeadLowLeft, kHeadLowRight});
-  rig.requireStates("legs", {kLegsCrouch, kLegsCrouchLow, kTraits.stances.backwards.legs});
+  rig.requireStates("legs", {kLegsCrouch, kLegsCrouchLow});
 }
 
 void TRex::processFightState() {
@@ -135,12 +135,15 @@ void TRex::approach() {
   constexpr float kHeadPull = 1000;
   if (!hasEnemy()) return;
   setMotion(kApproach);
-  const Vec3 mouth = headPullRef->position();
-  headRigidBody->addForceAtPosition(normalized(motionTarget->position() - mouth) * kHeadPull, headPullPos1->position());
+  const Vec3 way = normalized(motionTarget->position() - headPullRef->position());
+  headRigidBody->addForceAtPosition(way * kHeadPull, headPullPos1->position());
   if (distanceToTarget < kSlamWithin) considerBodySlam();
-  if (distanceToTarget < kLungeWithin)
-    lunge(kLunge, mouth, (headPullPos1->position() + headPullPos2->position()) / 2.f);
+  if (distanceToTarget < kLungeWithin) bite();
   if (jawBite->isPiercing()) setSubstate(chooseHold());
+}
+
+void TRex::bite() {
+  lunge(kLunge, headPullRef->position(), (headPullPos1->position() + headPullPos2->position()) / 2.f);
 }
 
 void TRex::considerBodySlam() {
@@ -191,7 +194,7 @@ void TRex::crush() {
   switch (attackState) {
     case kBegin:
       idleInit(kQuickFade);
-      legsAnimatorPlay(kLegsCrouch, 0.5f);
+      backLegAnimatorPlay(kLegsCrouch, 0.5f);
       headAnimator->crossFade(kHeadDownBite, 0.5f);
       attackState = kLowering;
       break;
@@ -278,7 +281,7 @@ void TRex::bodySlam() {
   switch (attackState) {
     case kBegin:
       idleInit(kQuickFade);
-      legsAnimatorPlay(kLegsCrouchLow, kQuickFade);
+      backLegAnimatorPlay(kLegsCrouchLow, kQuickFade);
       headAnimator->crossFade(swingForce > 0 ? kHeadLowLeft : kHeadLowRight, kQuickFade);
       attackState = kWindingUp;
       break;

@@ -22,6 +22,7 @@ private:
   void processFightState() override;
 
   void approach();
+  void bite();
   void considerBodySlam();
   Fight chooseHold() const;
   void shakeToDeath();
@@ -50,5 +51,12 @@ private:
   Ref<RigidBody> enemyBackSpine;
   Cooldown nextBodySlam_;
 };
+
+// Its companions are the shared components, with the values of its traits, its drives and its creature file.
+using TRexDamageProcessor = RagdollDamageProcessor;
+using TRexInfo = IAnimalInfo;
+using TRexAudio = IAnimalAudio;
+using TRexJointStrengthControl = JointStrengthControl;
+using TRexDamageOverride = DamageOverride;
 
 }  // namespace tussle

@@ -72,8 +72,6 @@ void Triceratops::link(Rig& rig) {
   horn1 = rig.get<ClawHook>("hornL");
   horn2 = rig.get<ClawHook>("hornR");
   rig.requireStates("head", {kHeadCharge, kHeadSwingHigh, kHeadSwingLow, kHeadThrowUp, kHeadBulldoze});
-  rig.requireStates("legs", {kTraits.stances.backwards.legs});
-  rig.requireStates("arms", {kTraits.stances.backwards.arms});
 }
 
 void Triceratops::extraStartProcessing() {
@@ -81,7 +79,7 @@ void Triceratops::extraStartProcessing() {
 }
 
 void Triceratops::calmDown() {
-  jointStrengthControl->restoreGroup(JointGroup::Head);
+  setHeadNormalStrength();
 }
 
 void Triceratops::processFightState() {
@@ -105,7 +103,7 @@ void Triceratops::charge() {
   constexpr Floor kWithinReach{2, 3};
   if (distanceToTarget < kNear && isTargetOnFloor(kWithinReach)) return poke();
   runInit(kRun.fade, kRun.speed);
-  jointStrengthControl->restoreGroup(JointGroup::Head);
+  setHeadNormalStrength();
   timeTryingToPoke = 0;
   if (!headAnimator->isPlaying(kHeadCharge)) headAnimator->play(kHeadCharge);
 }
@@ -113,7 +111,7 @@ void Triceratops::charge() {
 void Triceratops::poke() {
   constexpr float kTallEnemyMass = 250;
   runInit(kFade, kCloseRate);
-  jointStrengthControl->setGroupStrength(JointGroup::Head, kHeadNeckAttackStrength);
+  setHeadAttackStrength(kHeadNeckAttackStrength);
   const std::string_view pose = enemyMass() > kTallEnemyMass ? kHeadSwingHigh : kHeadSwingLow;
   if (!headAnimator->isPlaying(pose)) headAnimator->play(pose);
 
@@ -168,7 +166,7 @@ void Triceratops::sideSwing() {
   switch (attackState) {
     case kBegin:
       headAnimator->crossFade(kHeadCharge, 0.3f);
-      jointStrengthControl->restoreGroup(JointGroup::Head);
+      setHeadNormalStrength();
       nextStep();
       break;
     case kSettling:

@@ -47,4 +47,11 @@ private:
   float bulldozeDir = 1;
 };
 
+// Its companions are the shared components, with the values of its traits, its drives and its creature file.
+using TriceratopsDamageProcessor = RagdollDamageProcessor;
+using TriceratopsInfo = IAnimalInfo;
+using TriceratopsAudio = IAnimalAudio;
+using TriceratopsJointStrengthControl = JointStrengthControl;
+using TriceDamageOverride = DamageOverride;
+
 }  // namespace tussle

@@ -30,6 +30,8 @@ constexpr UnitTraits kTraits{
                    .walk = {.balance = {100, 80, 10, 7}, .steer = {30, 4}},
                    .run = {.balance = {100, 100, 10, 7}, .steer = {40, 10}, .drive = {80, 70, 6}},
                    .recovery = {.force = 100, .speed = 5}},
+    // The crouch is played over the idle stance, which must therefore be taken again when the enemy is lost.
+    .stances = {.areKept = false},
     .idling = {.glances = {.period = {1.5f, 3}, .fade = 0.15f}},
     .search = {.offset = {3, 5}, .walk = kWalk, .arrival = 0.5f, .pause = {3, 6}},
     .orders = {.run = kRun, .walk = kWalk, .walkWithin = 2, .arrival = 0.5f, .floor = Floor{0, 1.5f}, .vicinity = 4},
@@ -83,9 +85,14 @@ void Velociraptor::applyGait(const Gait& gait) {
   Dinosaur::applyGait(allowed);
 }
 
-void Velociraptor::calmDown() {
+void Velociraptor::setHeadArmsNormalStrength() {
   jointStrengthControl->restoreGroup(JointGroup::Arms);
-  jointStrengthControl->restoreGroup(JointGroup::Head);
+  setHeadNormalStrength();
+}
+
+void Velociraptor::setHeadArmsAttackStrength() {
+  jointStrengthControl->setGroupStrength(JointGroup::Arms, kArmsAttackStrength);
+  setHeadAttackStrength(kHeadNeckAttackStrength);
 }
 
 void Velociraptor::processFightState() {
@@ -106,7 +113,7 @@ void Velociraptor::processFightState() {
 
 void Velociraptor::startRun() {
   runInit(kRun.fade, kRun.speed);
-  calmDown();
+  setHeadArmsNormalStrength();
   headAnimator->crossFade(kTraits.stances.headAtRest(), 0.2f);
   timeRunningInVicinity = 0;
   setSubstate(Fight::Flank);
@@ -138,21 +145,26 @@ void Velociraptor::flank() {
 }
 
 void Velociraptor::closeIn() {
-  // Metres, and degrees. An enemy that comes head on closes some of the distance itself.
+  // Metres. An enemy that comes head on closes some of the distance itself.
   constexpr float kLeapWithin = 6;
   constexpr float kHeadOnLeapWithin = 8;
-  constexpr float kHeadOnAngle = 150;
-  constexpr float kFacingAngle = 20;
   constexpr float kSteadyTilt = 0.3f;
-
-  const Vec3 way = horizontal(motionTarget->position() - mainRigidBody->position());
-  distanceToTarget = length(way);
-  const bool isHeadOn = angleBetween(enemySearcher->getEnemy().forwardDirection(), forwardDirection()) > kHeadOnAngle;
-  if (distanceToTarget >= (isHeadOn ? kHeadOnLeapWithin : kLeapWithin)) return;
-  if (angleBetween(forwardDirection(), way) >= kFacingAngle || !isUprightWithin(kSteadyTilt)) return;
+  distanceToTarget = Util::getDistance2D(mainRigidBody->position(), motionTarget->position());
+  if (distanceToTarget >= (isEnemyFacingYou() ? kHeadOnLeapWithin : kLeapWithin)) return;
+  if (!isFacingEnemy() || !isUprightWithin(kSteadyTilt)) return;
   idleInit(0.3f);
   legsAnimator->play(kLegsCrouch);
   setSubstate(Fight::Crouch);
+}
+
+bool Velociraptor::isEnemyFacingYou() const {
+  constexpr float kHeadOnAngle = 150;
+  return angleBetween(enemySearcher->getEnemy().forwardDirection(), forwardDirection()) > kHeadOnAngle;
+}
+
+bool Velociraptor::isFacingEnemy() const {
+  constexpr float kFacingAngle = 20;
+  return Util::angleBetweenForwardDirAndAnimToTargetDir(forwardDirection(), mainRigidBody->position(), motionTarget->position()) < kFacingAngle;
 }
 
 void Velociraptor::crouch() {
@@ -195,8 +207,7 @@ void Velociraptor::latchOn() {
   takeStance(ActivityMode::ATTACK, {kLegsAttack}, 0.2f, 2, 1);
   headAnimator->play(kHeadAttack);
   jointStrengthControl->restoreLimbsStrength();
-  jointStrengthControl->setGroupStrength(JointGroup::Arms, kArmsAttackStrength);
-  jointStrengthControl->setGroupStrength(JointGroup::Head, kHeadNeckAttackStrength);
+  setHeadArmsAttackStrength();
   setSubstate(Fight::Latched);
 }
 

@@ -32,7 +32,9 @@ private:
   };
 
   void applyGait(const Gait& gait) override;
-  void calmDown() override;
+  void calmDown() override { setHeadArmsNormalStrength(); }
+  void setHeadArmsNormalStrength();
+  void setHeadArmsAttackStrength();
   void processFightState() override;
 
   void startRun();
@@ -43,6 +45,8 @@ private:
   void latchOn();
   void hangOn();
 
+  bool isEnemyFacingYou() const;
+  bool isFacingEnemy() const;
   bool isHoldingPrey() const;
   void pull(const Pulled& pulled, float force);
   void pullHeadAndArms(float headForce, float armForce);
@@ -56,5 +60,11 @@ private:
   /// Leaps in a row that took no hold.
   int misses = 0;
 };
+
+// Its companions are the shared components, with the values of its traits, its drives and its creature file.
+using VelociraptorDamageProcessor = RagdollDamageProcessor;
+using VelociraptorInfo = IAnimalInfo;
+using VelociraptorAudio = IAnimalAudio;
+using VelociraptorJointStrengthControl = JointStrengthControl;
 
 }  // namespace tussle

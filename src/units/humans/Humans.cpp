@@ -16,6 +16,7 @@ Humans::Humans(const UnitTraits& traits, std::optional<JointDrive> attackStrengt
 
 void Humans::link(Rig& rig) {
   jointStrengthControl = rig.strength();
+  rig.requireStance(traits().stances.backwards);
 }
 
 void Humans::setJointAttackStrength() {

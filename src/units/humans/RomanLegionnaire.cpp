@@ -147,7 +147,7 @@ void RomanLegionnaire::processFightState() {
   setJointAttackStrength();
   switch (subStateAs<Fight>()) {
     case Fight::Enter:
-      if (isUprightWithin(kReadyTilt)) charge(spearThrown_ ? kFade : 1);
+      if (isUprightWithin(kReadyTilt)) charge();
       break;
     case Fight::Charge:
       if (!spearThrown_ && distanceToTarget < maxThrowDistance_) return beginThrow();
@@ -155,20 +155,32 @@ void RomanLegionnaire::processFightState() {
       break;
     case Fight::Strike:
       strike();
-      if (distanceToTarget > kChargeBeyond) charge(kFade);
+      if (distanceToTarget > kChargeBeyond) charge();
       break;
     case Fight::Throwing: break;
   }
 }
 
-void RomanLegionnaire::charge(float crossPhade) {
-  takeStance(ActivityMode::RUN, {"LegsRun", kArms[spearThrown_][!shield].stance}, crossPhade, kRunSpeed, 1);
+void RomanLegionnaire::charge() {
+  spearThrown_ ? runInitAttackSword(kFade, kRunSpeed) : runInitAttackSpear(1, kRunSpeed);
   setSubstate(Fight::Charge);
 }
 
 void RomanLegionnaire::closeIn() {
-  takeStance(ActivityMode::WALK, {"LegsWalk", kArms[true][!shield].stance}, kFade, kHumanWalk.speed, 1);
+  walkInitAttackSword(kFade, kHumanWalk.speed);
   setSubstate(Fight::Strike);
+}
+
+void RomanLegionnaire::runInitAttackSpear(float crossPhade, float runSpeed) {
+  takeStance(ActivityMode::RUN, {"LegsRun", kArms[false][!shield].stance}, crossPhade, runSpeed, 1);
+}
+
+void RomanLegionnaire::runInitAttackSword(float crossPhade, float runSpeed) {
+  takeStance(ActivityMode::RUN, {"LegsRun", kArms[true][!shield].stance}, crossPhade, runSpeed, 1);
+}
+
+void RomanLegionnaire::walkInitAttackSword(float crossPhade, float walkSpeed) {
+  takeStance(ActivityMode::WALK, {"LegsWalk", kArms[true][!shield].stance}, crossPhade, walkSpeed, 1);
 }
 
 void RomanLegionnaire::beginThrow() {

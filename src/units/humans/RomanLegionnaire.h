@@ -27,8 +27,11 @@ private:
   void runInit(float crossPhade, float runSpeed) override;
   void processFightState() override;
 
-  void charge(float crossPhade);
+  void charge();
   void closeIn();
+  void runInitAttackSpear(float crossPhade, float runSpeed);
+  void runInitAttackSword(float crossPhade, float runSpeed);
+  void walkInitAttackSword(float crossPhade, float walkSpeed);
   void beginThrow();
   Routine throwSpear(float waitTime, Ref<Object> target);
   Routine spearThrownCleanUp(float waitTime);
@@ -47,5 +50,10 @@ private:
   bool spearThrown_ = false;
   float maxThrowDistance_ = 0;
 };
+
+// Its companions are the shared components, with the values of its traits, its drives and its creature file.
+using RomanLegionnaireDamageProcessor = RagdollDamageProcessor;
+using RomanLegionnaireJointStrengthControl = JointStrengthControl;
+using RomanLegDamageOverride = DamageOverride;
 
 }  // namespace tussle

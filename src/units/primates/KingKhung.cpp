@@ -43,6 +43,25 @@ constexpr std::array<std::string_view, 3> kPunches{"HandsPunchHigh", "HandsPunch
 constexpr std::array<std::string_view, 3> kGuards{"HandsPreparePunchHigh", "HandsPreparePunchLow",
                                                   "HandsPreparePunchVeryLow"};
 
+class KingKhungPunchSoundMaster final : public PunchSoundOnHitMaster {
+public:
+  KingKhungPunchSoundMaster() {
+    punchSound = sound("punch_heavy");
+    spacialBlend = 0.5f;
+  }
+};
+
+/// Whatever a fist meets sounds, a hit zone too, except the land and its scenery.
+class KingKhungPunchSoundDetect final : public PunchSoundOnHitDetector {
+public:
+  KingKhungPunchSoundDetect(Object& ape, KingKhungPunchSoundMaster& shared) {
+    animal = ape;
+    master = shared;
+    ignoredLayers = {Layer::Ground, Layer::Scenery};
+    ignoreTriggers = false;
+  }
+};
+
 }  // namespace
 
 const JointDrives KingKhung::kDrives{
@@ -62,14 +81,9 @@ void KingKhung::link(Rig& rig) {
   rig.requireStates("arms", kPunches);
   rig.requireStates("arms", kGuards);
 
-  auto& master = chestRigidBody->object().add<PunchSoundOnHitMaster>();
-  master.punchSound = sound("punch_heavy");
-  master.spacialBlend = 0.5f;
+  auto& master = chestRigidBody->object().add<KingKhungPunchSoundMaster>();
   for (const std::string_view knuckles : {"knucklesL", "knucklesR"}) {
-    auto& detector = rig.object(knuckles).add<PunchSoundOnHitDetector>();
-    detector.animal = object();
-    detector.ignoredLayers = {Layer::Ground, Layer::Scenery};
-    detector.master = master;
+    rig.object(knuckles).add<KingKhungPunchSoundDetect>(object(), master);
   }
 }
 

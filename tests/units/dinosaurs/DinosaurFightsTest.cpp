@@ -7,6 +7,7 @@
 #include "units/dinosaurs/Velociraptor.h"
 #include "units/framework/damage/IDamageTakerProcessor.h"
 #include "units/framework/kit/Rig.h"
+#include "engine/animation/Animator.h"
 
 namespace tussle {
 namespace {
@@ -68,20 +69,30 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
 }
 
 TEST(DinosaurFights, AMoveGoesOnWithoutFaultWhenItsVictimDiesOrVanishes) {
-  const std::tuple<int, int, int> cases[]{
+  struct Case {
+    int unit;
+    int enemy;
+    int move;
+    float apart = 20;
+  };
+  const Case cases[]{
       {kTRex, kRaptor, static_cast<int>(TRex::Fight::Crush)},
+      {kTRex, kRaptor, static_cast<int>(TRex::Fight::Approach)},
+      {kTRex, kRaptor, static_cast<int>(TRex::Fight::ShakeToDeath)},
+      {kTRex, kRaptor, static_cast<int>(TRex::Fight::BodySlam), 4},
       {kTRex, kTriceratops, static_cast<int>(TRex::Fight::Swing)},
+      {kTRex, kTriceratops, static_cast<int>(TRex::Fight::HoldAndShake)},
       {kTriceratops, kTriceratops, static_cast<int>(Triceratops::Fight::ThrowUp)},
       {kRaptor, kTriceratops, static_cast<int>(Velociraptor::Fight::Latched)},
       {kBrachiosaurus, kTRex, static_cast<int>(Brachiosaurus::Fight::Kick)},
   };
-  for (const auto& [unit, enemy, move] : cases) {
+  for (const auto& [unit, enemy, move, apart] : cases) {
     for (const bool vanishes : {false, true}) {
       bool wasMidMove = false;
       for (int seed = 1; seed <= 8 && !wasMidMove; ++seed) {
         lab::Arena arena(seed);
-        const Ref<IAnimal> attacker = arena.place(unit, {0, 0, -10});
-        const Ref<IAnimal> victim = arena.place(enemy, {0, 0, 10}, 180, {.team = 2, .damageMultiplier = 0.1f});
+        const Ref<IAnimal> attacker = arena.place(unit, {0, 0, -apart / 2});
+        const Ref<IAnimal> victim = arena.place(enemy, {0, 0, apart / 2}, 180, {.team = 2, .damageMultiplier = 0.1f});
         arena.startBattle();
         arena.runUntil([&, state = move] { return isIn(attacker, state) || !attacker || !victim; }, 40);
         wasMidMove = victim && isIn(attacker, move);
@@ -92,6 +103,35 @@ TEST(DinosaurFights, AMoveGoesOnWithoutFaultWhenItsVictimDiesOrVanishes) {
       EXPECT_TRUE(wasMidMove) << unit << " never made move " << move;
     }
   }
+}
+
+TEST(DinosaurFights, ATyrannosaurKeepsItsSnoutOutFromUnderItsChest) {
+  constexpr int kLegionnaire = 33;
+  for (const int seed : {1, 2, 3}) {
+    lab::Arena arena(seed);
+    const Rig& rig = arena.place(kTRex, {0, 0, -10}, 0, {.healthMultiplier = 10}).object().get<Rig>();
+    for (int i = 0; i < 12; ++i) arena.place(kLegionnaire, {i - 6, 0, 10}, 180, {.team = 2});
+    arena.startBattle();
+    float deepest = 0;
+    const lab::BattleReport report = lab::watchBattle(arena.scene(), 60, [&] {
+      const Vec3 snout = rig.mainBody().object().toLocalDirection(rig.object("head").forward());
+      // The nod alone: a head that is thrown sideways does not count.
+      if (snout.y < -std::abs(snout.x)) deepest = std::max(deepest, std::atan2(-snout.y, snout.z) * kRadiansToDegrees);
+    });
+    EXPECT_EQ(report.winner, 1);
+    EXPECT_LT(deepest, 115) << "degrees below its spine";
+  }
+}
+
+TEST(DinosaurFights, ARaptorThatLosesItsEnemyAsItCrouchesStandsUpAgain) {
+  lab::Arena arena;
+  const Ref<IAnimal> raptor = arena.place(kRaptor, {}, 0, {.aiOverride = AnimalPropsOverride::kStayIdle});
+  IAnimal& dummy = arena.placeDummy({0, 0, 12});
+  arena.startBattle();
+  ASSERT_TRUE(arena.runUntil([&] { return isIn(raptor, Velociraptor::Fight::Crouch); }, 10));
+  dummy.kill();
+  arena.run(2);
+  EXPECT_EQ(raptor->object().get<Rig>().animator("legs").currentState(), "LegsIdle");
 }
 
 TEST(DinosaurFights, AStompHurtsAFriendUnderfootOnceAndByTheDamageMultiplier) {

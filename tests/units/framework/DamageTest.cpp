@@ -6,6 +6,8 @@
 #include "units/framework/targeting/EnemySearcher.h"
 #include "units/framework/targeting/IAnimalInfo.h"
 #include "units/framework/venom/VenomInjector.h"
+#include "units/framework/holds/JawLock.h"
+#include "units/framework/damage/SharpDamageInflicter.h"
 
 namespace tussle {
 namespace {
@@ -51,6 +53,33 @@ TEST_F(Damage, ALivingEnemysPartHurtsByItsOwnSpeed) {
     rammer->body->setAngularVelocity(kUp * 2.f);
     scene.runFor(0.5f);
     EXPECT_NEAR(Puppet::kHealth - victim->health(), hit.damage, 0.05f);
+  }
+}
+
+TEST_F(Damage, AConstantPartHurtsEachEnemyOnceAndABladeOneOfThemInItsPause) {
+  for (const bool isBlade : {false, true}) {
+    const Vec3 here = kRight * (isBlade ? 10.f : 0.f);
+    const Ref<Puppet> victims[]{place(here + kRight * 0.5f), place(here - kRight * 0.5f)};
+    for (const auto& victim : victims) addHitZone(victim->addTrigger(0.45f), *victim, 1);
+    const Ref<Puppet> owner = place(here, {.team = 2});
+    scene.runFor(0.2f);
+    Object& part = owner->addTrigger(0.3f);
+    part.setLayer(Layer::Striker);
+    if (isBlade) {
+      auto& blade = part.add<SharpDamageInflicterMaster>();
+      blade.animalScript = owner;
+      blade.swordRigidBody = owner->body;
+      auto& edge = part.add<SharpDamageInflicter>();
+      edge.sharpDamageInflicterMaster = blade;
+      edge.damage = 10;
+    } else {
+      auto& spikes = part.add<DamageInflicterConstant>();
+      spikes.setOwner(*owner);
+      spikes.damage = 10;
+    }
+    scene.runFor(1);
+    EXPECT_EQ(2 * Puppet::kHealth - victims[0]->health() - victims[1]->health(), isBlade ? 10 : 20);
+    EXPECT_EQ(owner->health(), Puppet::kHealth);
   }
 }
 
@@ -114,6 +143,18 @@ protected:
     const Ref<Puppet> biter = place({0.6f * side, 0, 0}, {.team = 2}, mass);
     return addClawHook(biter->addTrigger(0.3f), *biter, *biter->body, settings);
   }
+
+  template <class Jaw>
+  Jaw& addJaw(Puppet& biter, float biteTime) {
+    Object& trigger = biter.addTrigger(0.3f);
+    trigger.setLayer(Layer::Striker);
+    Jaw& jaw = trigger.add<Jaw>();
+    jaw.animalScript = biter;
+    jaw.headRigidBody = biter.body;
+    jaw.biteTime = {biteTime, biteTime};
+    jaw.damagePerSecond = 30;
+    return jaw;
+  }
 };
 
 TEST_F(Hold, SharesTheHeaviestMassAndDealsHalfItsDamage) {
@@ -130,6 +171,43 @@ TEST_F(Hold, SharesTheHeaviestMassAndDealsHalfItsDamage) {
   scene.runFor(3);
   EXPECT_EQ(prey->body->mass(), 10);
   EXPECT_NEAR(healthBefore - prey->health(), 50 * 3.8f / 2, 15);
+}
+
+TEST_F(Hold, AJawLockHurtsOnceASecondWithAHeavierHead) {
+  const Ref<Puppet> prey = place({});
+  const Ref<Puppet> biter = place({0.6f, 0, 0}, {.team = 2}, 20);
+  scene.runFor(0.2f);
+  auto& jaw = addJaw<JawLock>(*biter, 3.5f);
+  jaw.newHeadMass = 70;
+  scene.runFor(1);
+  EXPECT_EQ(biter->body->mass(), 70);
+  scene.runFor(3);
+  EXPECT_EQ(biter->body->mass(), 20);
+  EXPECT_EQ(prey->health(), Puppet::kHealth - 4 * jaw.damagePerSecond);
+}
+
+TEST_F(Hold, APairOfJawsClosesOnlyWhenBothTouchOneUnit) {
+  const Ref<Puppet> prey = place({});
+  const Ref<Puppet> bystander = place({1.2f, 0, 3});
+  const Ref<Puppet> biter = place({0.6f, 0, 0}, {.team = 2}, 400);
+  scene.runFor(0.2f);
+  auto& upper = addJaw<TheropodJawLock>(*biter, 2.5f);
+  auto& lower = addJaw<TheropodJawLock>(*biter, 2.5f);
+  upper.otherJawLock = lower;
+  lower.otherJawLock = upper;
+  lower.object().setPosition(bystander->body->position());
+  scene.runFor(0.5f);
+  EXPECT_EQ(lower.getBittenObjects().size(), 1u);
+  EXPECT_FALSE(upper.isBiting() || lower.isBiting());
+
+  lower.object().setPosition(upper.position());
+  scene.runFor(0.5f);
+  EXPECT_TRUE(lower.isBiting());
+  EXPECT_EQ(prey->body->mass(), 200);
+  scene.runFor(2.5f);
+  EXPECT_EQ(prey->body->mass(), 100);
+  EXPECT_EQ(prey->health(), Puppet::kHealth - 3 * lower.damagePerSecond);
+  EXPECT_THAT(upper.getBittenObjects(), testing::IsEmpty());
 }
 
 TEST_F(Hold, EndsWhenEitherSideIsGoneOrThePreyTearsLoose) {

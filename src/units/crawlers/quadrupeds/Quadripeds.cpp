@@ -87,10 +87,20 @@ void Quadripeds::processActivityMode() {
 }
 
 void Quadripeds::balancing(const FixedBalancing& sideways, const FixedBalancing& front) {
-  const Object& back = mainRigidBody->object();
-  const Vec3 rate = back.toLocalDirection(mainRigidBody->angularVelocity());
-  mainRigidBody->addRelativeTorque(
-      {fixedCorrection(rate.x, -back.up().y, sideways), fixedCorrection(rate.y, forwardDirection().y, front), 0});
+  sidewaysBalancing(sideways);
+  frontBalancing(front);
+}
+
+void Quadripeds::sidewaysBalancing(const FixedBalancing& values) {
+  RigidBody& back = getRigidBodyForBalancing();
+  const float rate = dot(back.angularVelocity(), back.object().right());
+  back.addRelativeTorque({fixedCorrection(rate, -back.object().up().y, values), 0, 0});
+}
+
+void Quadripeds::frontBalancing(const FixedBalancing& values) {
+  RigidBody& back = getRigidBodyForBalancing();
+  const float rate = dot(back.angularVelocity(), back.object().up());
+  back.addRelativeTorque({0, fixedCorrection(rate, forwardDirection().y, values), 0});
 }
 
 void Quadripeds::direction(const Steering& steering, float turnBalancing) {
@@ -104,9 +114,9 @@ void Quadripeds::direction(const Steering& steering, float turnBalancing) {
 }
 
 void Quadripeds::applyRunForces(const RunDrive& drive) {
-  const Object& front = chestRigidBody->object();
-  if (length(chestRigidBody->velocity()) < drive.maxSpeed) chestRigidBody->addForce(front.right() * -drive.force);
-  resistSliding(*chestRigidBody, front.up(), drive.sidewaysForce);
+  RigidBody& front = getRigidBodyForRunning();
+  if (length(front.velocity()) < drive.maxSpeed) front.addForce(front.object().right() * -drive.force);
+  resistSliding(front, front.object().up(), drive.sidewaysForce);
 }
 
 void Quadripeds::checkBalance(float forwardAngleMax) {

@@ -59,6 +59,8 @@ protected:
 
   Ref<JointStrengthControl> jointStrengthControl;
 
+  RigidBody& getRigidBodyForBalancing() const { return *mainRigidBody; }
+  RigidBody& getRigidBodyForRunning() const { return *chestRigidBody; }
   bool isUpright() const;
   /// The forces of the present activity, for a type that chooses among more.
   virtual QuadripedGait gait() const;
@@ -88,6 +90,8 @@ private:
   std::array<Vec3, 2> wanderAxes() const override;
 
   void balancing(const FixedBalancing& sideways, const FixedBalancing& front);
+  void sidewaysBalancing(const FixedBalancing& values);
+  void frontBalancing(const FixedBalancing& values);
   void direction(const Steering& steering, float turnBalancing);
   void applyRunForces(const RunDrive& drive);
   bool isWithin(const Tilt& tilt) const;

@@ -56,15 +56,15 @@ void BalancedAnimal::tipOver(const GetUpDelay& delay) {
 }
 
 void BalancedAnimal::getUp(const Recovery& recovery) {
-  // Before the test below, so that a unit which lands upright is not left at its partial strength.
+  const bool isTooSoon = family().goesLimp && now() <= timeToStartGettingUp_ + kShortestGetUp;
+  if (isUprightWithin(recovery.stable) && !isTooSoon) {
+    isOffBalance_ = false;
+    if (goesLimp()) getJointStrengthControl().restoreLimbsStrength();
+  }
+  // Also after that: a unit that was thrown as it lay, and lands on its feet, stays weak until it next tips over.
   if (!std::exchange(jointsRestored_, true)) getJointStrengthControl().restoreLimbsStrengthPartial();
   balancing(Balancing::even(recovery.force, recovery.speed));
   if (recovery.pullUp > 0) headRigidBody->addForce(kUp * recovery.pullUp);
-
-  const bool isTooSoon = family().goesLimp && now() <= timeToStartGettingUp_ + kShortestGetUp;
-  if (!isUprightWithin(recovery.stable) || isTooSoon) return;
-  isOffBalance_ = false;
-  if (goesLimp()) getJointStrengthControl().restoreLimbsStrength();
 }
 
 }  // namespace tussle

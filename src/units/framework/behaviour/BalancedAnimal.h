@@ -28,6 +28,9 @@ protected:
   /// The gait's forces while the unit is within its tilt, and then the balance check.
   virtual void applyGait(const Gait& gait);
 
+  bool isSidewaysDirectionStable(float tilt) const { return isUprightWithin({.sideways = tilt, .forward = kAnyTilt}); }
+  bool isFrontDirectionStable(float tilt) const { return isUprightWithin({.sideways = kAnyTilt, .forward = tilt}); }
+  /// Both of those.
   bool isUprightWithin(const Tilt& tilt) const { return isStable(*mainRigidBody, tilt); }
   bool isUprightWithin(float tilt) const { return isUprightWithin({tilt, tilt}); }
 
@@ -37,6 +40,9 @@ protected:
   void processAttacking() override;
 
 private:
+  /// More than an axis can rise.
+  static constexpr float kAnyTilt = 2;
+
   void tipOver(const GetUpDelay& delay);
   void getUp(const Recovery& recovery);
 

@@ -13,7 +13,7 @@ float differenceClamp(float num1, float num2, float clamp) {
 }
 
 float rateCorrection(float rate, float wanted, float force, float largestError) {
-  return std::clamp(wanted - rate, -largestError, largestError) * force;
+  return differenceClamp(rate, wanted, largestError) * (rate > wanted ? -force : force);
 }
 
 float bearing(float x, float y) {

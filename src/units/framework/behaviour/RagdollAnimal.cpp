@@ -50,7 +50,7 @@ void RagdollAnimal::takeStance(ActivityMode activity, const Stance& stance, floa
   const bool isTaken = activityMode == activity &&
                        (!movesLegs || (legsAnimation == stance.legs && legsAnimator->speed == legsSpeed)) &&
                        (!movesArms || (armsAnimation == stance.arms && armsAnimator->speed == armsSpeed));
-  if (isTaken && family_.keepsStance) return;
+  if (isTaken && traits_.stances.areKept.value_or(family_.keepsStance)) return;
 
   activityMode = activity;
   if (movesLegs) {

@@ -10,6 +10,7 @@
 #include "units/framework/damage/DamageOverride.h"
 #include "units/framework/sounds/IAnimalAudio.h"
 #include "units/framework/targeting/EnemySearcher.h"
+#include "units/framework/body/BodyPlans.h"
 
 namespace tussle {
 

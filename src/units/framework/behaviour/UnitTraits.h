@@ -70,6 +70,8 @@ struct Stances {
   Stance backwards{"LegsWalkBackwards"};
   /// Otherwise the arms play at rate 1, whatever the pace.
   bool armsKeepPace = true;
+  /// In place of the family's `keepsStance`.
+  std::optional<bool> areKept;
   /// The head at rest is the middle one.
   std::array<std::string_view, 5> head{"HeadLeft", "HeadRight", "HeadIdle", "HeadLeft2", "HeadRight2"};
 

@@ -21,6 +21,9 @@ private:
   void start() override;
 };
 
+using IgnoreCollision1ToMany = IgnoreCollision;
+using IgnoreCollision1ToALotLot = IgnoreCollision;
+
 /// At its start, moves the centre of mass of its object's body to a child object.
 class SetCenterOfMass final : public Component {
 public:

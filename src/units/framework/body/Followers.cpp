@@ -2,6 +2,10 @@
 
 namespace tussle {
 
+void HandFingersAngleCopy::fixedUpdate() {
+  for (const auto& [reference, target] : fingers) target->setLocalRotation(reference->localRotation());
+}
+
 void LocalAngleCopier::update() {
   if (target) target->setLocalRotation(object().localRotation());
 }

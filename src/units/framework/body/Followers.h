@@ -1,10 +1,29 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Object.h"
 
-// Small components that make one object go along with another. Fingers need none: a clip turns a bone without a body
-// directly.
+// Small components that make one object go along with another.
 namespace tussle {
+
+/// Every physics step, turns finger bones as their references are turned. A creature's own clips need none: they turn a
+/// bone without a body directly.
+class HandFingersAngleCopy final : public Component {
+public:
+  struct Finger {
+    Ref<Object> reference;
+    Ref<Object> target;
+  };
+
+  std::vector<Finger> fingers;
+
+private:
+  void fixedUpdate() override;
+};
+
+/// For ten fingers, where the other has eight and two thumbs.
+using HandFingersAngleCopy2 = HandFingersAngleCopy;
 
 /// Gives `target` this object's local rotation every frame.
 class LocalAngleCopier final : public Component {

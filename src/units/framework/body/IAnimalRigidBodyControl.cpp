@@ -9,6 +9,10 @@
 
 namespace tussle {
 
+void IAnimalRigidBodyControl::setPrefabManager(PrefabsManager& prefabs) {
+  prefabsManager = prefabs;
+}
+
 void IAnimalRigidBodyControl::init() {
   computeTotalMass();
   initRigidBodiesMap();

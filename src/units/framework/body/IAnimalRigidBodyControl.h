@@ -29,7 +29,8 @@ public:
   /// The body plan's, and then those that attached parts brought.
   RigidBodyMap rigidBodies;
 
-  /// Once, before anything is attached.
+  void setPrefabManager(PrefabsManager& prefabs);
+  /// Once, after that and before anything is attached.
   void init();
 
   /// Kilograms, as of the last `computeTotalMass` and of the one before it.

@@ -18,7 +18,7 @@ void PoseCopier::fixedUpdate() {
 
 void PoseCopier::onDestroy() {
   for (const Pair& pair : pairs_) {
-    if (pair.joint && pair.deadTurn) pair.joint->setTargetRotation(glm::conjugate(*pair.deadTurn));
+    if (pair.joint && pair.deadTurn) pair.joint->setTargetRotation(getRotation(*pair.deadTurn));
   }
 }
 

@@ -10,11 +10,18 @@ namespace tussle {
 
 class ConfigurableJoint;
 
+/// The base of whatever hands a bone's rotation to a joint.
+class AnimJointAngleCopy : public Component {
+public:
+  /// The target that makes a joint take a rotation: its inverse.
+  static Quat getRotation(const Quat& rotation) { return {-rotation.w, rotation.x, rotation.y, rotation.z}; }
+};
+
 /// Every physics step, hands each joint the rotation of its bone in the animated reference skeleton as its target.
 /// One class serves every body plan: the plan's file gives each joint's rule. Once it is destroyed the joints keep
 /// their last targets, except those with a `deadTurn`: a corpse is so light that legs left standing would lift it
 /// again.
-class PoseCopier final : public Component {
+class PoseCopier final : public AnimJointAngleCopy {
 public:
   void addPair(Object& reference, ConfigurableJoint& joint, const CopyRule& rule = {},
                const std::optional<Quat>& deadTurn = {});

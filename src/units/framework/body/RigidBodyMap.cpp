@@ -8,20 +8,16 @@ namespace tussle {
 
 void RigidBodyMap::add(RigidBody* rigidBody, int index) {
   if (!rigidBody || !rigidBody->exists()) return;
-  bodies_.emplace(index, rigidBody);
+  bodies_.add(rigidBody, index);
   nextIndex_ = std::max(nextIndex_, index + 1);
 }
 
-int RigidBodyMap::getIndex(const RigidBody& rigidBody) const {
-  for (const auto& [index, body] : bodies_) {
-    if (body.get() == &rigidBody) return index;
-  }
-  return 0;
+int RigidBodyMap::getIndex(RigidBody& rigidBody) const {
+  return bodies_.getByKey(rigidBody);
 }
 
 RigidBody* RigidBodyMap::getRigidBody(int index) const {
-  const auto entry = bodies_.find(index);
-  return entry == bodies_.end() ? nullptr : entry->second.get();
+  return bodies_.getByValue(index).get();
 }
 
 }  // namespace tussle

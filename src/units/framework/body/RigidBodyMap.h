@@ -1,8 +1,7 @@
 #pragma once
 
-#include <map>
-
 #include "engine/scene/Ref.h"
+#include "units/framework/body/TwoWayMap.h"
 
 namespace tussle {
 
@@ -17,15 +16,15 @@ public:
   void add(RigidBody* rigidBody) { add(rigidBody, nextIndex_); }
 
   /// 0 for a body that is not in the map.
-  int getIndex(const RigidBody& rigidBody) const;
+  int getIndex(RigidBody& rigidBody) const;
   /// Null for a number that is not in the map, or whose body was destroyed.
   RigidBody* getRigidBody(int index) const;
-  bool containsRigidBody(const RigidBody& rigidBody) const { return getIndex(rigidBody) != 0; }
-  bool containsIndex(int index) const { return bodies_.contains(index); }
-  int count() const { return static_cast<int>(bodies_.size()); }
+  bool containsRigidBody(RigidBody& rigidBody) const { return getIndex(rigidBody) != 0; }
+  bool containsIndex(int index) const { return bodies_.containsValue(index); }
+  int count() const { return bodies_.count(); }
 
 private:
-  std::map<int, Ref<RigidBody>> bodies_;
+  TwoWayMap<Ref<RigidBody>, int> bodies_;
   int nextIndex_ = 1;
 };
 

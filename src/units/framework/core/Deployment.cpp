@@ -10,11 +10,11 @@ namespace tussle {
 void deployUnit(IAnimal& animal, const UnitSettings& settings, IBattlefield& battlefield, PrefabsManager& prefabs) {
   animal.setTeam(settings.team);
   animal.turnOffAI();
-  animal.pathFindingScript->mainScript = battlefield;
-  animal.rigidBodyControlScript->prefabsManager = prefabs;
+  animal.pathFindingScript->setMainScript(battlefield);
+  animal.rigidBodyControlScript->setPrefabManager(prefabs);
   animal.rigidBodyControlScript->init();
 
-  AnimalPropsOverride& props = *animal.propsOverrideScript;
+  AnimalPropsOverride& props = animal.getPropsOverride();
   props.setAIMode(settings.aiOverride);
   props.setMaxDetectionRange(settings.detectionRange);
   props.setHPMultiplier(settings.healthMultiplier);
@@ -23,7 +23,7 @@ void deployUnit(IAnimal& animal, const UnitSettings& settings, IBattlefield& bat
 }
 
 UnitSettings settingsOf(const IAnimal& animal) {
-  const AnimalPropsOverride& props = *animal.propsOverrideScript;
+  const AnimalPropsOverride& props = animal.getPropsOverride();
   return {.team = animal.getTeam(),
           .aiOverride = props.getAIOverride(),
           .detectionRange = props.getMaxDetectionRange(),

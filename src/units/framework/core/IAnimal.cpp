@@ -10,6 +10,7 @@
 #include "units/framework/targeting/EnemySearcher.h"
 #include "units/framework/targeting/IAnimalInfo.h"
 #include "units/framework/targeting/Pathfinding.h"
+#include "units/framework/props/AnimalPropsOverride.h"
 
 namespace tussle {
 
@@ -108,6 +109,14 @@ void IAnimal::kill() {
 
 float IAnimal::getMainHealthRatio() const {
   return damageProcessorScript->getHealthRatio();
+}
+
+IDamageTakerProcessor& IAnimal::getDamageProcessor() const {
+  return *damageProcessorScript;
+}
+
+AnimalPropsOverride& IAnimal::getPropsOverride() const {
+  return *propsOverrideScript;
 }
 
 float IAnimal::getAnimalMass() const {

@@ -32,6 +32,8 @@ public:
 
   /// The living placed units, in the order in which they started.
   static std::vector<Ref<IAnimal>> animalRegister;
+  static const std::vector<Ref<IAnimal>>& getAnimalRegister() { return animalRegister; }
+  static void setAnimalRegister(std::vector<Ref<IAnimal>> newRegister) { animalRegister = std::move(newRegister); }
   static void removeFromAnimalRegister(const IAnimal& animal);
 
   Ref<IAnimalInfo> animalInfo;
@@ -59,6 +61,9 @@ public:
   /// 1 is the player's; all others are enemies of it and of each other.
   int getTeam() const { return team_; }
   void setTeam(int team);
+  AIMode getCurrentAIMode() const { return mode; }
+  ActivityMode getCurrentActivityMode() const { return activityMode; }
+  AnimalPropsOverride& getPropsOverride() const;
   bool isAIOn() const { return isAIOn_; }
   /// Also activates the attached weapons.
   void turnOnAI();
@@ -82,6 +87,7 @@ public:
   virtual bool isAlive() const;
   virtual void kill();
   float getMainHealthRatio() const;
+  IDamageTakerProcessor& getDamageProcessor() const;
   /// Called after a blast, a flame or venom has done its damage. The attacker may be empty.
   virtual void processExplosionOrVenomDamageExtra(float /*damage*/, const Ref<IAnimal>& /*inflicterAnimal*/) {}
   /// A unit is counted in when it starts, and out when it dies or is destroyed alive.

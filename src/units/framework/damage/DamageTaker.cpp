@@ -28,11 +28,11 @@ int DamageTaker::getTeam() const {
 }
 
 const Ref<IAnimal>& DamageTaker::getAnimalScript() const {
-  return damageProcessor->animalScript;
+  return damageProcessor->getAnimalScript();
 }
 
 BloodType DamageTaker::getBloodType() const {
-  return damageProcessor->bloodType;
+  return damageProcessor->getBloodType();
 }
 
 bool DamageTaker::isAnimalAlive() const {
@@ -43,14 +43,18 @@ void DamageTaker::onTriggerEnter(Collider& other) {
   if (!active_ || other.object().tag != DamageInflicter::kTag) return;
   const DamageInflicter* inflicter = other.object().find<DamageInflicter>();
   const RigidBody* body = other.attachedBody();
-  if (!inflicter || !body || !inflicter->isAlive() || inflicter->animalScript->getTeam() == getTeam()) return;
+  if (!inflicter || !body || !inflicter->isAlive() || inflicter->getTeam() == getTeam()) return;
   if (!nextContact_.tryStart(kContactGap)) return;
   const float speed = length(body->velocity()) + length(body->angularVelocity());
-  dealDirectDamage(speed / damageResistance * inflicter->damageMultiplier, *body, inflicter->animalScript);
+  dealDirectDamage(speed / damageResistance * inflicter->damageMultiplier, *body, inflicter->getAnimal());
 }
 
 bool DamageInflicter::isAlive() const {
   return animalScript && animalScript->isAlive();
+}
+
+int DamageInflicter::getTeam() const {
+  return animalScript->getTeam();
 }
 
 void DamageInflicterConstant::setOwner(IAnimal& owner) {

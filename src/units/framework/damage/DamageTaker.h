@@ -53,6 +53,8 @@ public:
   float damageMultiplier = 1;
 
   bool isAlive() const;
+  int getTeam() const;
+  const Ref<IAnimal>& getAnimal() const { return animalScript; }
   void applyDamageMultiplier(float multiplier) override { damageMultiplier *= multiplier; }
 };
 

@@ -66,7 +66,7 @@ void IDamageTakerProcessor::processDeath() {
   IAnimal& animal = *animalScript;
   IAnimal::removeFromAnimalRegister(animal);
   animal.hideSelectCircle();
-  const Ref<IBattlefield>& battlefield = animal.pathFindingScript->mainScript;
+  const Ref<IBattlefield>& battlefield = animal.pathFindingScript->getMainScript();
   animal.rigidBodyControlScript->deactivateAttachedWeapons(battlefield &&
                                                            battlefield->getDetachWeaponsArmorOnDeathFlag());
   destroyMind(animal);

@@ -32,6 +32,13 @@ public:
   void processDamageExtra(float damage);
 
   virtual float getDefaultInitHealth() const = 0;
+  float getHealth() const { return health; }
+  float getActualInitHealth() const { return actualInitHealth; }
+  /// Neither kills, whatever the value.
+  void updateHealth(float newHealth) { health = newHealth; }
+  void updateActualInitHealth(float fullHealth) { actualInitHealth = fullHealth; }
+  BloodType getBloodType() const { return bloodType; }
+  const Ref<IAnimal>& getAnimalScript() const { return animalScript; }
   bool isAlive() const { return health > 0; }
   float getHealthRatio() const { return health / actualInitHealth; }
   /// Also of a corpse.

@@ -43,7 +43,7 @@ void RagdollDamageProcessor::awake() {
   };
   doom(findOwn<DamageTaker>());
   doom(findOwn<ClawHook>());
-  doom(findOwn<JawLock>());
+  doom(findOwn<LockingBite>());
   doom(findOwn<VenomInjector>());
   for (const DamageInflicter* part : findOwn<DamageInflicter>()) {
     // One that is more than a bare trigger, such as a club, stays and does no harm.

@@ -27,14 +27,26 @@ void SharpDamageInflicterMaster::strike(Collider& other, const Vec3& where, floa
 
 void SharpDamageInflicterMaster::cut(DamageTaker& zone, const Vec3& where, float damage) {
   if (!nextCut_.tryStart(kBlowGap)) return;
-  Util::playOneOf(fleshHit, position(), volume, kSpacialBlend);
+  playFleshHitSound();
   openWound(zone, {where, lookRotation(kUp)});
   zone.dealDirectDamage(damage, *swordRigidBody, animalScript);
 }
 
 void SharpDamageInflicterMaster::ring(const Collider& other) {
-  if (other.layer() == Layer::Ground || other.object().isUnder(animalScript->object())) return;
-  if (nextRing_.tryStart(kBlowGap)) Util::playOneOf(metalHit, position(), volume, kSpacialBlend);
+  if (other.layer() == Layer::Ground || belongsToFigther(other.object())) return;
+  if (nextRing_.tryStart(kBlowGap)) playMetalHitSound();
+}
+
+bool SharpDamageInflicterMaster::belongsToFigther(const Object& part) const {
+  return part.isUnder(animalScript->object());
+}
+
+void SharpDamageInflicterMaster::playFleshHitSound() const {
+  Util::playOneOf(fleshHit, position(), volume, kSpacialBlend);
+}
+
+void SharpDamageInflicterMaster::playMetalHitSound() const {
+  Util::playOneOf(metalHit, position(), volume, kSpacialBlend);
 }
 
 }  // namespace tussle

@@ -24,6 +24,9 @@ public:
 
   /// An edge at `where` has entered a collider.
   void strike(Collider& other, const Vec3& where, float damage);
+  bool belongsToFigther(const Object& part) const;
+  void playFleshHitSound() const;
+  void playMetalHitSound() const;
 
 private:
   void cut(DamageTaker& zone, const Vec3& where, float damage);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "units/framework/core/IAnimal.h"
+#include "units/framework/body/BodyPlans.h"
 
 namespace tussle {
 
@@ -12,6 +13,8 @@ public:
 
   static PrefabEntry prefab();
 
+  /// Nominal: what it really has left is with its damage processor.
+  float getHealth() const { return 1; }
   Vec3 forwardDirection() const override { return object().forward(); }
   Object& getHeightReference() const override;
   float forcedMoveFinalDestinationSeparation() const override { return 1; }
@@ -19,7 +22,12 @@ public:
 private:
   void processActivityMode() override {}
   void processAIMode() override {}
-  float heightConsideredOffGround() const override { return kNoGround; }
+  float heightConsideredOffGround() const override { return 2; }
 };
+
+// It has one aim point, no joints, and nothing that deals damage.
+using DummyInfo = IAnimalInfo;
+using DummyJointStrengthControl = JointStrengthControl;
+using DummyDamageOverride = DamageOverride;
 
 }  // namespace tussle

@@ -120,8 +120,6 @@ void BloodSplashControl::start() {
 
 void BloodExplosion::start() {
   destroyAfter(object(), kBurstLife);
-  if (!shows(bloodType)) return;
-  object().add<ParticleSystem>(particles::bloodBurst()).tint = colorOf(bloodType);
   const auto drop = dropToGround(position(), kBloodReach);
   if (!drop) return;
 
@@ -132,11 +130,23 @@ void BloodExplosion::start() {
       const Vec3 offset{x * spacing * kBurstStainOffset.draw(random), -*drop,
                         z * spacing * kBurstStainOffset.draw(random)};
       after(seconds(fallTime(*drop) + random.range(0, timeVariance)), [this, &random, ground = position() + offset] {
+        if (!shows(bloodType)) return;
         const float scale = kBurstStainScale.draw(random);
         stain(bloodType, ground, scale, kBurstStainLife.draw(random), object());
       });
     }
   }
+}
+
+void BloodSingleExplosion::start() {
+  bloodExlosion->bloodType = bloodType;
+  if (shows(bloodType)) object().add<ParticleSystem>(particles::bloodBurst()).tint = colorOf(bloodType);
+}
+
+void BloodPool::onEnable() {
+  object().setRotation(anyYaw());
+  if (shows(bloodType_)) object().add<Decal>(SpriteShape::Pool, stainInk(bloodType_), size_).spreadTime = kPoolSpreadTime;
+  destroy(this);
 }
 
 void openWound(const DamageTaker& zone, const Pose& place, float scale) {
@@ -147,15 +157,17 @@ void openWound(const DamageTaker& zone, const Pose& place, float scale) {
 }
 
 void burstBlood(BloodType bloodType, const Vec3& position, Object& parent, float scale) {
-  if (shows(bloodType))
-    addEffectObject("BloodBurst", {position}, scale, parent).add<BloodExplosion>().bloodType = bloodType;
+  if (!shows(bloodType)) return;
+  Object& burst = addEffectObject("BloodBurst", {position}, scale, parent);
+  auto& drops = burst.add<BloodSingleExplosion>();
+  drops.bloodType = bloodType;
+  drops.bloodExlosion = burst.add<BloodExplosion>();
 }
 
 Object& addBloodPool(Object& parent, BloodType bloodType, float size) {
-  Object& pool = parent.addChild("BloodPool", {.rotation = anyYaw()});
+  Object& pool = parent.addChild("BloodPool");
   pool.setActive(false);
-  if (bloodType != BloodType::NONE)
-    pool.add<Decal>(SpriteShape::Pool, stainInk(bloodType), size).spreadTime = kPoolSpreadTime;
+  pool.add<BloodPool>(bloodType, size);
   return pool;
 }
 

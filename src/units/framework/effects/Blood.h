@@ -56,7 +56,7 @@ private:
   void start() override;
 };
 
-/// A burst of drops that leaves nine stains around the point below it, and then removes its object.
+/// Leaves nine stains around the point below it, and then removes its object.
 class BloodExplosion final : public Component {
 public:
   BloodType bloodType = BloodType::RED_BLOOD;
@@ -68,11 +68,33 @@ private:
   void start() override;
 };
 
+/// The drops of a burst, which also gives its colour to the stains.
+class BloodSingleExplosion final : public Component {
+public:
+  BloodType bloodType = BloodType::RED_BLOOD;
+  Ref<BloodExplosion> bloodExlosion;
+
+private:
+  void start() override;
+};
+
+/// The pool under a corpse. Once its object is switched on it spreads to `size` metres, and stays.
+class BloodPool final : public Component {
+public:
+  BloodPool(BloodType bloodType, float size) : bloodType_(bloodType), size_(size) {}
+
+private:
+  void onEnable() override;
+
+  BloodType bloodType_;
+  float size_;
+};
+
 /// A short stream from a fresh wound, along the z of `place`, that moves with the wounded body.
 void openWound(const DamageTaker& zone, const Pose& place, float scale = 1);
 /// A burst under `parent`, which should not move: a unit's root.
 void burstBlood(BloodType bloodType, const Vec3& position, Object& parent, float scale = 1);
-/// The pool under a corpse, switched off: it spreads to `size` metres once it is switched on.
+/// On a new child, which is switched off.
 Object& addBloodPool(Object& parent, BloodType bloodType, float size);
 
 /// On a trigger that is switched on for one swing: the first enemy that it touches bleeds, and the blow sounds once.

@@ -15,6 +15,15 @@ Dinosaur::Dinosaur(const UnitTraits& traits) : BalancedAnimal(traits, kDinosaurs
 
 void Dinosaur::link(Rig& rig) {
   jointStrengthControl = rig.strength();
+  rig.requireStance(traits().stances.backwards);
+}
+
+void Dinosaur::setHeadAttackStrength(const JointDrive& headNeckAttackStrength) {
+  jointStrengthControl->setGroupStrength(JointGroup::Head, headNeckAttackStrength);
+}
+
+void Dinosaur::setHeadNormalStrength() {
+  jointStrengthControl->restoreGroup(JointGroup::Head);
 }
 
 void Dinosaur::setMotion(const Approach& approach) {
@@ -43,7 +52,7 @@ void Dinosaur::setMotion(const Approach& approach) {
 void Dinosaur::lunge(const Lunge& lunge, const Vec3& aimFrom, const Vec3& pullPoint) {
   if (nextLunge_.isOver()) {
     nextLunge_.start(lunge.period.draw());
-    headAnimator->playFromStart(gameRandom().pick(kLungeStates));
+    headAnimator->playFromStart(gameRandom().pick(lunge.states));
     lunging_.start(lunge.duration);
   }
   if (!lunging_.isOver())

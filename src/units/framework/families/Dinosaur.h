@@ -39,6 +39,8 @@ public:
     float duration = 0;
     /// Newtons.
     float force = 0;
+    /// Of the head; each lunge plays one.
+    std::array<std::string_view, 3> states;
   };
 
   void link(Rig& rig) override;
@@ -46,9 +48,14 @@ public:
 protected:
   enum class Motion { Run, Walk, Backwards };
 
-  static constexpr std::array<std::string_view, 3> kLungeStates{"HeadBite1", "HeadBite2", "HeadBite3"};
 
   explicit Dinosaur(const UnitTraits& traits);
+
+  void backLegAnimatorPlay(std::string_view anim, float crossPhade) { legsAnimatorPlay(anim, crossPhade); }
+  void frontLegAnimatorPlay(std::string_view anim, float crossPhade) { armsAnimatorPlay(anim, crossPhade); }
+  /// Of the neck and the head. Both also stiffen a unit that lies limp.
+  void setHeadAttackStrength(const JointDrive& headNeckAttackStrength);
+  void setHeadNormalStrength();
 
   /// Takes the gait of the approach, and chooses the next from `distanceToTarget`.
   void setMotion(const Approach& approach);

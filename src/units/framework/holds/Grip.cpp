@@ -40,7 +40,17 @@ bool Grip::take(Collider& touched, DamageTaker& touchedZone, RigidBody& holder, 
   return true;
 }
 
+void Grip::halveMassGap(RigidBody& holder) {
+  holder_ = holder;
+  leastMass_ = std::max(bodyMass, RigidBodyBittenScript::ownMassOf(holder)) / 2;
+  for (const auto& either : {holder_, body}) RigidBodyBittenScript::of(*either).addMass(leastMass_);
+}
+
 void Grip::letGo() {
+  for (const auto& either : {holder_, body}) {
+    if (either && leastMass_ > 0) RigidBodyBittenScript::of(*either).removeMass(leastMass_);
+  }
+  leastMass_ = 0;
   destroy(joint);
   joint = nullptr;
 }

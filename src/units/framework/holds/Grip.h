@@ -31,8 +31,15 @@ struct Grip {
 
   /// Answers false, and changes nothing, when the collider has no body.
   bool take(Collider& touched, DamageTaker& touchedZone, RigidBody& holder, float breakForce);
+  /// Until it lets go, neither body weighs less than half of the other.
+  void halveMassGap(RigidBody& holder);
   void letGo();
   bool isVictimAlive() const;
+
+private:
+  Ref<RigidBody> holder_;
+  /// What `halveMassGap` lent to both bodies, or 0.
+  float leastMass_ = 0;
 };
 
 /// While a body holds others or is held, it weighs as much as the heaviest of them, so that the lock stays stiff.

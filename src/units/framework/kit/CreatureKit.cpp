@@ -52,13 +52,10 @@ UnitAnatomy anatomyOf(const Rig& rig) {
   return anatomy;
 }
 
-/// Those that the shared behaviour plays. Only some fights walk backwards, so those name that stance themselves.
+/// Those that the shared behaviour plays. The families that walk backwards require that stance themselves.
 void requireSharedStates(const Rig& rig, const UnitTraits& traits) {
   const Stances& stances = traits.stances;
-  for (const Stance& stance : {stances.idle, stances.walk, stances.run}) {
-    if (!stance.legs.empty()) rig.requireStates("legs", {stance.legs});
-    if (!stance.arms.empty()) rig.requireStates("arms", {stance.arms});
-  }
+  for (const Stance& stance : {stances.idle, stances.walk, stances.run}) rig.requireStance(stance);
   if (traits.orders.headFade) rig.requireStates("head", {stances.headAtRest()});
   if (traits.idling.glances.period.max > 0 || traits.search.glances.value_or(Glances{}).period.max > 0) {
     rig.requireStates("head", stances.head);

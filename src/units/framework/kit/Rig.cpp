@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
+#include "units/framework/behaviour/UnitTraits.h"
 
 namespace tussle {
 
@@ -72,6 +73,11 @@ void Rig::requireStates(std::string_view animatorName, std::span<const std::stri
   for (const std::string_view state : states) {
     if (!animator(animatorName).hasState(state)) lacks(fmt::format("{} clip", animatorName), state);
   }
+}
+
+void Rig::requireStance(const Stance& stance) const {
+  if (!stance.legs.empty()) requireStates("legs", {stance.legs});
+  if (!stance.arms.empty()) requireStates("arms", {stance.arms});
 }
 
 void Rig::lacks(std::string_view kind, std::string_view name) const {

@@ -18,6 +18,7 @@ class RigidBody;
 class SkinnedRenderer;
 struct CreatureDefinition;
 struct JointDrives;
+struct Stance;
 
 /// A creature's body as built from its file, and the way to find its pieces by the names given there.
 ///
@@ -63,11 +64,13 @@ public:
   /// Slot i holds the body of number i + 1, or null.
   std::vector<RigidBody*> numberedBodies() const;
 
-  /// Throws unless the animator has them all. Name here every state that the unit's own code plays.
+  /// Throws unless the animator has them all. `tussle-lab check` finds a state that no animator has by itself; this
+  /// also proves which one has it, and serves code that several types share.
   void requireStates(std::string_view animatorName, std::span<const std::string_view> states) const;
   void requireStates(std::string_view animatorName, std::initializer_list<std::string_view> states) const {
     requireStates(animatorName, std::span(states));
   }
+  void requireStance(const Stance& stance) const;
 
 private:
   friend class RigBuilder;

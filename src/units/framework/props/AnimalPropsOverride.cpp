@@ -30,7 +30,7 @@ void AnimalPropsOverride::setAIMode(int aiOverride) {
 
 void AnimalPropsOverride::setMaxDetectionRange(float range) {
   maxDetectionRange_ = range;
-  animal->enemySearcher->detectionRange = range;
+  animal->enemySearcher->setDetectionRange(range);
 }
 
 void AnimalPropsOverride::setHPMultiplier(float multiplier) {
@@ -42,9 +42,9 @@ Routine AnimalPropsOverride::updateHealth(float waitTime) {
   co_await seconds(waitTime);
   // A unit that died meanwhile must not come back to life.
   if (!animal || !animal->isAlive()) co_return;
-  IDamageTakerProcessor& processor = *animal->damageProcessorScript;
-  processor.actualInitHealth = processor.getDefaultInitHealth() * std::max(kLeastHPMultiplier, hpMultiplier_);
-  processor.health = processor.actualInitHealth;
+  IDamageTakerProcessor& processor = animal->getDamageProcessor();
+  processor.updateActualInitHealth(processor.getDefaultInitHealth() * std::max(kLeastHPMultiplier, hpMultiplier_));
+  processor.updateHealth(processor.getActualInitHealth());
 }
 
 void AnimalPropsOverride::setDamageMultiplier(float multiplier) {
@@ -66,8 +66,8 @@ void AnimalPropsOverride::fixedUpdate() {
 }
 
 void AnimalPropsOverride::keepPost() {
-  if (animal->mode == AIMode::FORCE_WALK_TO_DESTINATION) {
-    if (IAnimalInfo* enemy = animal->enemySearcher->closestEnemy.get()) animal->forceAnimalToAttackChosenEnemy(*enemy);
+  if (animal->getCurrentAIMode() == AIMode::FORCE_WALK_TO_DESTINATION) {
+    if (IAnimalInfo* enemy = animal->enemySearcher->getClosestEnemy().get()) animal->forceAnimalToAttackChosenEnemy(*enemy);
     return;
   }
   const float offPost = length(horizontal(animal->animalInfo->position() - initPosition_));
@@ -77,7 +77,7 @@ void AnimalPropsOverride::keepPost() {
 bool AnimalPropsOverride::hasEnemyNear() const {
   const EnemySearcher& searcher = *animal->enemySearcher;
   return searcher.closestEnemy && length(horizontal(searcher.closestEnemy->position() - searcher.position())) <=
-                                      searcher.detectionRange + kChaseMargin;
+                                      searcher.getDetectionRange() + kChaseMargin;
 }
 
 }  // namespace tussle

@@ -62,7 +62,7 @@ void AnimalStats::start() {
 
 void AnimalStats::lateUpdate() {
   if (!animal_) return destroy(object());
-  const Ref<IBattlefield>& battlefield = animal_->pathFindingScript->mainScript;
+  const Ref<IBattlefield>& battlefield = animal_->pathFindingScript->getMainScript();
   const bool shown = showAnimalHP && battlefield;
   healthBar_->setActive(shown);
   if (!shown) return;

@@ -12,6 +12,9 @@ Color teamColour(int team) {
 }
 
 void TeamColourSetter::setTeamColour(int team) {
+  for (const auto& marker : {red, green, violet, yellow, orange, darkBlue}) {
+    if (marker) marker->setActive(false);
+  }
   for (MeshRenderer* renderer : object().findAllInChildren<MeshRenderer>())
     renderer->material.teamColor = teamColour(team);
 }

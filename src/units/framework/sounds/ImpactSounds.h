@@ -34,7 +34,7 @@ struct BlowFilter {
 };
 
 /// On a trigger: has its master sound for each blow.
-class PunchSoundOnHitDetector final : public Component, public BlowFilter, public ContactListener {
+class PunchSoundOnHitDetector : public Component, public BlowFilter, public ContactListener {
 public:
   PunchSoundOnHitDetector() { ignoreTriggers = true; }
 

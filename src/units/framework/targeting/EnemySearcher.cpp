@@ -3,6 +3,7 @@
 #include "engine/core/ProcessState.h"
 #include "units/framework/core/IAnimal.h"
 #include "units/framework/targeting/IAnimalInfo.h"
+#include "engine/physics/Collider.h"
 
 namespace tussle {
 namespace {
@@ -35,7 +36,7 @@ IAnimalInfo* EnemySearcher::findNearestEnemy() const {
   const int team = animalScript->getTeam();
   IAnimalInfo* nearest = nullptr;
   float nearestSquared = detectionRange * detectionRange;
-  for (const Ref<IAnimal>& other : IAnimal::animalRegister) {
+  for (const Ref<IAnimal>& other : IAnimal::getAnimalRegister()) {
     if (!other || other->getTeam() == team) continue;
     const float squared = lengthSquared(other->animalInfo->position() - here);
     if (squared < nearestSquared) {
@@ -57,7 +58,7 @@ void EnemySearcher::reset() {
 }
 
 IAnimal& EnemySearcher::getEnemy() const {
-  return *closestEnemy->animalScript;
+  return *closestEnemy->getAnimalScript();
 }
 
 Object& EnemySearcher::getClosestDamagePoint() const {
@@ -78,6 +79,10 @@ Vec3 EnemySearcher::getClosestEnemyMidPointPosition() const {
 
 Object& EnemySearcher::getTargetPoint(float bigFromMass) const {
   return getEnemy().getAnimalMass() > bigFromMass ? getClosestDamagePoint() : getEnemyMidPoint();
+}
+
+void EnemyDetector::start() {
+  for (const auto& ring : {closeRangeDetection, midRangeDetection, longRangeDetection}) ring->setEnabled(false);
 }
 
 }  // namespace tussle

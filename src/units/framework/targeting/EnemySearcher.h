@@ -5,6 +5,7 @@
 
 namespace tussle {
 
+class Collider;
 class IAnimal;
 class IAnimalInfo;
 
@@ -26,6 +27,9 @@ public:
   void scanForEnemies();
   void overrideEnemy(IAnimalInfo& enemy);
   void reset();
+  const Ref<IAnimalInfo>& getClosestEnemy() const { return closestEnemy; }
+  float getDetectionRange() const { return detectionRange; }
+  void setDetectionRange(float range) { detectionRange = range; }
 
   // These need an enemy.
   IAnimal& getEnemy() const;
@@ -44,6 +48,17 @@ private:
   IAnimalInfo* findNearestEnemy() const;
 
   Cooldown nextScan_;
+};
+
+/// Rings of triggers round a unit, for which the searcher's scan has left no work: it switches them off at its start.
+class EnemyDetector final : public Component {
+public:
+  Ref<Collider> closeRangeDetection;
+  Ref<Collider> midRangeDetection;
+  Ref<Collider> longRangeDetection;
+
+private:
+  void start() override;
 };
 
 }  // namespace tussle

@@ -10,10 +10,10 @@ void IAnimalInfo::addDamagePoint(Object& damagePoint) {
   damagePositions.emplace_back(damagePoint);
 }
 
-Object& IAnimalInfo::getClosestDamagePoint(const Vec3& attackerPosition, float maxAttackHeight) const {
+Object& IAnimalInfo::getClosestPoint(std::span<const Ref<Object>> points, const Vec3& attackerPosition, float maxAttackHeight) const {
   Object* closest = &object();
   float closestSquared = std::numeric_limits<float>::max();
-  for (const Ref<Object>& point : damagePositions) {
+  for (const Ref<Object>& point : points) {
     if (!point || point->position().y >= maxAttackHeight) continue;
     const float squared = lengthSquared(point->position() - attackerPosition);
     if (squared < closestSquared) {

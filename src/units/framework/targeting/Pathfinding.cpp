@@ -32,7 +32,7 @@ void Pathfinding::update() {
   const IAnimal& animal = *animalScript;
   const Vec3 target = animal.motionTarget->position();
   const Vec3 here = animal.getHeightReferencePos();
-  const bool followsPath = !disabled && navMeshAgent->isEnabled() && animal.activityMode != ActivityMode::IDLE &&
+  const bool followsPath = !disabled && navMeshAgent->isEnabled() && animal.getCurrentActivityMode() != ActivityMode::IDLE &&
                            distance(here, target) > minDistance && avoidsObstacles();
   if (!followsPath) {
     animal.motionTargetEffective->setPosition(target);
@@ -40,6 +40,10 @@ void Pathfinding::update() {
     navMeshAgent->warp(here + animal.forwardDirection() * agentOffset * animal.object().scale().x);
     navMeshAgent->setDestination(target);
   }
+}
+
+void AnimPathFinder::update() {
+  if (destination) navMeshAgent->setDestination(destination->position());
 }
 
 }  // namespace tussle

@@ -2,11 +2,11 @@
 
 #include "engine/scene/Component.h"
 #include "units/framework/core/Timing.h"
+#include "units/framework/core/IBattlefield.h"
 
 namespace tussle {
 
 class IAnimal;
-class IBattlefield;
 class NavAgent;
 
 /// Keeps a unit's effective motion target on its motion target or, when the map asks for path-finding, on an agent that
@@ -26,6 +26,8 @@ public:
 
   void enableAgent();
   void disableAgent();
+  const Ref<IBattlefield>& getMainScript() const { return mainScript; }
+  void setMainScript(IBattlefield& battlefield) { mainScript = battlefield; }
 
 private:
   void start() override;
@@ -34,6 +36,16 @@ private:
   bool avoidsObstacles() const;
 
   Cooldown nextPlan_;
+};
+
+/// Sends an agent of either size after an object, every frame. The meshes are built as its paths need them.
+class AnimPathFinder final : public Component {
+public:
+  Ref<NavAgent> navMeshAgent;
+  Ref<Object> destination;
+
+private:
+  void update() override;
 };
 
 }  // namespace tussle

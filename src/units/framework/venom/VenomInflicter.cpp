@@ -31,7 +31,7 @@ void VenomInflicter::poison(IAnimal& victim, VenomType type, float dose) {
     carrier = &victim.object().addChild(std::string(VENOM_INFLICTER_NAME));
     carrier->add<VenomInflicter>(victim, type);
   }
-  carrier->get<VenomInflicter>().venomRate_ += dose;
+  carrier->get<VenomInflicter>().topUpVenomRate(dose);
 }
 
 VenomInflicter::VenomInflicter(IAnimal& victim, VenomType type) : victim_(victim), venomType_(type) {}

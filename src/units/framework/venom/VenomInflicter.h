@@ -35,6 +35,8 @@ public:
 
   VenomInflicter(IAnimal& victim, VenomType type);
 
+  void setVenomRate(float rate) { venomRate_ = rate; }
+  void topUpVenomRate(float venomTopUp) { venomRate_ += venomTopUp; }
   float venomLevel() const { return venomLevel_; }
 
 private:

@@ -25,8 +25,7 @@ void VenomInjector::startPiercing(Collider& other, DamageTaker& damageTaker) {
   isPiercing_ = true;
   if (blood) blood->startBloodFlow(damageTaker.getBloodType());
   injectVenom(damageTaker);
-  sharedMass_ = std::max(grip_.bodyMass, RigidBodyBittenScript::ownMassOf(*piercerRigidBody)) / 2;
-  for (const auto& body : {piercerRigidBody, grip_.body}) RigidBodyBittenScript::of(*body).addMass(sharedMass_);
+  grip_.halveMassGap(*piercerRigidBody);
   bite_.start(pierceTime.draw());
 }
 
@@ -34,9 +33,6 @@ void VenomInjector::stopPiercing() {
   if (!std::exchange(isPiercing_, false)) return;
   if (blood) blood->stopBloodFlow();
   grip_.letGo();
-  for (const auto& body : {piercerRigidBody, grip_.body}) {
-    if (body) RigidBodyBittenScript::of(*body).removeMass(sharedMass_);
-  }
   reload_.start(venomReloadTime);
 }
 

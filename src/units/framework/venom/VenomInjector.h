@@ -44,8 +44,6 @@ private:
 
   Grip grip_;
   bool isPiercing_ = false;
-  /// The least that both bodies weigh during the bite: half of the heavier.
-  float sharedMass_ = 0;
   Cooldown bite_;
   Cooldown reload_;
 };

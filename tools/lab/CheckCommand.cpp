@@ -11,6 +11,7 @@
 #include "content/sounds/Sounds.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "lab/units/PlayedStates.h"
 #include "sandbox/maps/ShippedMaps.h"
 
 namespace tussle::lab {
@@ -44,11 +45,15 @@ std::vector<std::string> templateNames() {
   return names;
 }
 
-/// Building a template makes every link, and finds every clip that its code names.
+/// Building a template makes every link. A unit must then have every state that its code can play.
 void checkTemplate(const std::string& name) {
   static const PrefabTable table = templateTable();
   Scene scene;
-  std::ranges::find(table, name, &PrefabEntry::name)->create();
+  const PrefabEntry& entry = *std::ranges::find(table, name, &PrefabEntry::name);
+  const Object& built = entry.create();
+  if (entry.kind() != PrefabKind::Unit) return;
+  for (const std::string& state : missingStates(built))
+    logFault("{} has no clip '{}', which its code names", name, state);
 }
 
 std::vector<AssetKind> assetKinds() {

@@ -10,11 +10,12 @@ inline constexpr UnitTraits kMammalTraits{
     .mainTurnLimit = 15,
     .chestTurnLimit = 15,
     .locomotion = {.tilt = Dinosaur::kUsualTilt},
-    .stances = [] {
-      Stances stances = kFourLeggedStances;
-      stances.areKept = false;
-      return stances;
-    }(),
+    .stances =
+        [] {
+          Stances stances = kFourLeggedStances;
+          stances.areKept = false;
+          return stances;
+        }(),
     .idling = {.glances = {.period = {2, 4}, .fade = 0.5f}, .aimsOnSight = true},
     .orders = {.vicinity = 6, .waitUntilUpright = Tilt{0.3f, 0.3f}},
 };

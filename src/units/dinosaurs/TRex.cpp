@@ -48,7 +48,8 @@ constexpr Dinosaur::Approach kApproach{.run = kRun,
                                        .backWithin = 3.5f,
                                        .walkBeyond = 4.5f,
                                        .floor = {2, 6}};
-constexpr Dinosaur::Lunge kLunge{.period = {0.9f, 1.1f}, .duration = 0.5f, .force = 10'000, .states = {"HeadBite1", "HeadBite2", "HeadBite3"}};
+constexpr Dinosaur::Lunge kLunge{
+    .period = {0.9f, 1.1f}, .duration = 0.5f, .force = 10'000, .states = {"HeadBite1", "HeadBite2", "HeadBite3"}};
 
 // Metres to the target.
 constexpr float kLungeWithin = 8;

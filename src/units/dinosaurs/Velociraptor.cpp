@@ -164,7 +164,8 @@ bool Velociraptor::isEnemyFacingYou() const {
 
 bool Velociraptor::isFacingEnemy() const {
   constexpr float kFacingAngle = 20;
-  return Util::angleBetweenForwardDirAndAnimToTargetDir(forwardDirection(), mainRigidBody->position(), motionTarget->position()) < kFacingAngle;
+  return Util::angleBetweenForwardDirAndAnimToTargetDir(forwardDirection(), mainRigidBody->position(),
+                                                        motionTarget->position()) < kFacingAngle;
 }
 
 void Velociraptor::crouch() {

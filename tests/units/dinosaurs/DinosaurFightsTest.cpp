@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "lab/units/Arena.h"
 #include "lab/units/Battle.h"
 #include "support/TestSupport.h"
@@ -7,7 +8,6 @@
 #include "units/dinosaurs/Velociraptor.h"
 #include "units/framework/damage/IDamageTakerProcessor.h"
 #include "units/framework/kit/Rig.h"
-#include "engine/animation/Animator.h"
 
 namespace tussle {
 namespace {

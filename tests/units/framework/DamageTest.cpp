@@ -2,12 +2,12 @@
 #include "engine/render/effects/Sprites.h"
 #include "shell/settings/GameSettings.h"
 #include "units/framework/core/UnitEquipment.h"
+#include "units/framework/damage/SharpDamageInflicter.h"
 #include "units/framework/effects/Blood.h"
+#include "units/framework/holds/JawLock.h"
 #include "units/framework/targeting/EnemySearcher.h"
 #include "units/framework/targeting/IAnimalInfo.h"
 #include "units/framework/venom/VenomInjector.h"
-#include "units/framework/holds/JawLock.h"
-#include "units/framework/damage/SharpDamageInflicter.h"
 
 namespace tussle {
 namespace {

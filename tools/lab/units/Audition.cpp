@@ -111,11 +111,19 @@ Trial hurts(const Casting& casting) {
   return trial;
 }
 
-float totalSpring(const Performer& unit) {
-  float total = 0;
-  for (const ConfigurableJoint* joint : unit.root->findAllInChildren<ConfigurableJoint>())
-    total += joint->drive().spring;
-  return total;
+std::vector<float> springsOf(const Performer& unit) {
+  std::vector<float> springs;
+  for (const ConfigurableJoint* joint : unit.root->findAllInChildren<ConfigurableJoint>()) {
+    springs.push_back(joint->drive().spring);
+  }
+  return springs;
+}
+
+/// The share of the joints that have lost at least half of their spring. Jaws, feet and hands may keep theirs.
+float weakenedShare(const std::vector<float>& before, const std::vector<float>& after) {
+  int weakened = 0;
+  for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i) weakened += after[i] <= before[i] / 2;
+  return before.empty() ? 1 : static_cast<float>(weakened) / static_cast<float>(before.size());
 }
 
 Trial rests(const Casting& casting) {
@@ -123,18 +131,24 @@ Trial rests(const Casting& casting) {
   /// A corpse lies lower than this share of its standing height, or than these metres if it stood low anyway.
   constexpr float kLyingShare = 0.75f;
   constexpr float kLyingHeight = 0.7f;
+  constexpr float kLeastWeakened = 0.5f;
+  /// A corpse grows light after a second, which may wake it: sleep before that does not count.
+  constexpr float kSettlingTime = 1.5f;
   Performer unit(casting);
   unit.arena.run(2);
   const float standing = unit.mainBody->position().y;
-  const float spring = totalSpring(unit);
+  const std::vector<float> springs = springsOf(unit);
   const float start = now();
   unit.animal->kill();
-  const bool sleeps =
-      unit.arena.runUntil([&] { return std::ranges::all_of(unit.bodies(), &RigidBody::isSleeping); }, kLimit);
+  unit.arena.run(kSettlingTime);
+  const bool sleeps = unit.arena.runUntil([&] { return std::ranges::all_of(unit.bodies(), &RigidBody::isSleeping); },
+                                          kLimit - kSettlingTime);
   const float height = unit.mainBody->position().y;
+  const float weakened = weakenedShare(springs, springsOf(unit));
   const bool limp =
-      totalSpring(unit) < spring && height < std::max(kLyingShare * standing, kLyingHeight * casting.scale);
-  return {.passed = sleeps && limp, .figures = {{"seconds", now() - start}, {"height", height}, {"limp", limp}}};
+      weakened >= kLeastWeakened && height < std::max(kLyingShare * standing, kLyingHeight * casting.scale);
+  return {.passed = sleeps && limp,
+          .figures = {{"seconds", now() - start}, {"height", height}, {"weakened", weakened}, {"limp", limp}}};
 }
 
 struct TrialKind {

@@ -5,12 +5,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/RigidBody.h"
 #include "units/framework/behaviour/UnitTraits.h"
+#include "units/framework/body/BodyPlans.h"
 #include "units/framework/body/IJointStrengthControl.h"
 #include "units/framework/core/IAnimal.h"
 #include "units/framework/damage/DamageOverride.h"
 #include "units/framework/sounds/IAnimalAudio.h"
 #include "units/framework/targeting/EnemySearcher.h"
-#include "units/framework/body/BodyPlans.h"
 
 namespace tussle {
 

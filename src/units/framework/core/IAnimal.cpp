@@ -6,11 +6,11 @@
 #include "units/framework/body/IAnimalRigidBodyControl.h"
 #include "units/framework/core/Ground.h"
 #include "units/framework/damage/IDamageTakerProcessor.h"
+#include "units/framework/props/AnimalPropsOverride.h"
 #include "units/framework/props/TeamColourSetter.h"
 #include "units/framework/targeting/EnemySearcher.h"
 #include "units/framework/targeting/IAnimalInfo.h"
 #include "units/framework/targeting/Pathfinding.h"
-#include "units/framework/props/AnimalPropsOverride.h"
 
 namespace tussle {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "units/framework/core/IAnimal.h"
 #include "units/framework/body/BodyPlans.h"
+#include "units/framework/core/IAnimal.h"
 
 namespace tussle {
 

@@ -145,7 +145,8 @@ void BloodSingleExplosion::start() {
 
 void BloodPool::onEnable() {
   object().setRotation(anyYaw());
-  if (shows(bloodType_)) object().add<Decal>(SpriteShape::Pool, stainInk(bloodType_), size_).spreadTime = kPoolSpreadTime;
+  if (shows(bloodType_))
+    object().add<Decal>(SpriteShape::Pool, stainInk(bloodType_), size_).spreadTime = kPoolSpreadTime;
   destroy(this);
 }
 

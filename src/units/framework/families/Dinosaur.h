@@ -48,7 +48,6 @@ public:
 protected:
   enum class Motion { Run, Walk, Backwards };
 
-
   explicit Dinosaur(const UnitTraits& traits);
 
   void backLegAnimatorPlay(std::string_view anim, float crossPhade) { legsAnimatorPlay(anim, crossPhade); }

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "units/framework/core/IAnimal.h"
 #include "units/framework/damage/DamageTaker.h"
 #include "units/framework/effects/Blood.h"
-#include "engine/physics/Collider.h"
 
 namespace tussle {
 namespace {
@@ -70,7 +70,8 @@ void TheropodJawLock::onTriggerEnter(Collider& other) {
 }
 
 void TheropodJawLock::onTriggerExit(Collider& other) {
-  std::erase_if(bittenObjects_, [&](const Ref<DamageTaker>& zone) { return !zone || &zone->object() == &other.object(); });
+  std::erase_if(bittenObjects_,
+                [&](const Ref<DamageTaker>& zone) { return !zone || &zone->object() == &other.object(); });
 }
 
 void TheropodJawLock::startBiting(Collider& other, DamageTaker& zone) {

@@ -67,7 +67,8 @@ void AnimalPropsOverride::fixedUpdate() {
 
 void AnimalPropsOverride::keepPost() {
   if (animal->getCurrentAIMode() == AIMode::FORCE_WALK_TO_DESTINATION) {
-    if (IAnimalInfo* enemy = animal->enemySearcher->getClosestEnemy().get()) animal->forceAnimalToAttackChosenEnemy(*enemy);
+    if (IAnimalInfo* enemy = animal->enemySearcher->getClosestEnemy().get())
+      animal->forceAnimalToAttackChosenEnemy(*enemy);
     return;
   }
   const float offPost = length(horizontal(animal->animalInfo->position() - initPosition_));

@@ -1,9 +1,9 @@
 #include "units/framework/targeting/EnemySearcher.h"
 
 #include "engine/core/ProcessState.h"
+#include "engine/physics/Collider.h"
 #include "units/framework/core/IAnimal.h"
 #include "units/framework/targeting/IAnimalInfo.h"
-#include "engine/physics/Collider.h"
 
 namespace tussle {
 namespace {

@@ -10,7 +10,8 @@ void IAnimalInfo::addDamagePoint(Object& damagePoint) {
   damagePositions.emplace_back(damagePoint);
 }
 
-Object& IAnimalInfo::getClosestPoint(std::span<const Ref<Object>> points, const Vec3& attackerPosition, float maxAttackHeight) const {
+Object& IAnimalInfo::getClosestPoint(std::span<const Ref<Object>> points, const Vec3& attackerPosition,
+                                     float maxAttackHeight) const {
   Object* closest = &object();
   float closestSquared = std::numeric_limits<float>::max();
   for (const Ref<Object>& point : points) {

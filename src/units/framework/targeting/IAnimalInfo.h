@@ -24,7 +24,8 @@ public:
     return getClosestPoint(damagePositions, attackerPosition, maxAttackHeight);
   }
   /// The same, among other points.
-  Object& getClosestPoint(std::span<const Ref<Object>> points, const Vec3& attackerPosition, float maxAttackHeight) const;
+  Object& getClosestPoint(std::span<const Ref<Object>> points, const Vec3& attackerPosition,
+                          float maxAttackHeight) const;
   Vec3 getHighestPoint() const;
   const Ref<Object>& getBodyMidPointObject() const { return midPoint; }
   Object& getBodyMidPointObjectSafe() const { return midPoint ? *midPoint : object(); }

@@ -32,7 +32,8 @@ void Pathfinding::update() {
   const IAnimal& animal = *animalScript;
   const Vec3 target = animal.motionTarget->position();
   const Vec3 here = animal.getHeightReferencePos();
-  const bool followsPath = !disabled && navMeshAgent->isEnabled() && animal.getCurrentActivityMode() != ActivityMode::IDLE &&
+  const bool followsPath = !disabled && navMeshAgent->isEnabled() &&
+                           animal.getCurrentActivityMode() != ActivityMode::IDLE &&
                            distance(here, target) > minDistance && avoidsObstacles();
   if (!followsPath) {
     animal.motionTargetEffective->setPosition(target);

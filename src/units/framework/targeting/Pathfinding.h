@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "units/framework/core/Timing.h"
 #include "units/framework/core/IBattlefield.h"
+#include "units/framework/core/Timing.h"
 
 namespace tussle {
 

@@ -38,6 +38,15 @@ Picture& addPortrait(Widget& parent, const PrefabEntry& entry) {
   return parent.picture().setTexture(portraitOf(entry));
 }
 
+Label& addTitle(Widget& parent, const PrefabEntry& entry, float textSize) {
+  const Text title = titleOf(entry);
+  const bool isOneWord = title.resolve().find(' ') == std::string::npos;
+  return parent.label(title, theme::kCaption)
+      .named("title")
+      .textSize(textSize)
+      .maxHeight(textSize * (isOneWord ? 1.5f : 2.4f));
+}
+
 UnitIcon& addUnitIcon(const SandboxScreen& ui, Widget& group, const PrefabEntry& entry) {
   Button& tile = group.tile(entry.name).size(kPaletteTileSize.x, kPaletteTileSize.y).inset(4).gap(0);
   auto& icon = tile.add<UnitIcon>();
@@ -46,9 +55,9 @@ UnitIcon& addUnitIcon(const SandboxScreen& ui, Widget& group, const PrefabEntry&
   icon.item = shopItemOf(entry);
   icon.shop = ui.shop;
   icon.portrait = addPortrait(tile, entry).grow();
-  tile.label(titleOf(entry), theme::kCaption).named("title").textSize(15).maxHeight(36);
+  addTitle(tile, entry, 15);
   if (entry.price > 0) addPrice(tile, entry.price);
-  icon.padLock = tile.icon("lock", 30).named("padLock").anchor(Anchor::TopLeft, {3, 58}).object();
+  icon.padLock = tile.icon("lock", 30).named("padLock").anchor(Anchor::TopLeft, {3, 48}).object();
   if (const auto skins = skinsOf(entry, ui.sandbox.prefabsManager); skins.size() > 1) {
     icon.skinMenuToOpen = addSkinMenu(ui, icon, skins).object();
   }

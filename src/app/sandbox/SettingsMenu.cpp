@@ -122,7 +122,7 @@ PopUp& addUnitLocksPopUp(const SandboxScreen& ui, UnitsLockManager& locks) {
     if (entry.kind() != PrefabKind::Unit || entry.skinOf != 0) continue;
     Panel& line = grid.row(entry.name).backing(Backing::Well).padding(8, 4).gap(8);
     addPortrait(line, entry).size(80, 60);
-    line.label(titleOf(entry), theme::kCaption).textSize(18).textAlign(Align::Start).grow();
+    addTitle(line, entry, 18).textAlign(Align::Start).grow();
     line.toggle("toggle").add<UnitLockToggle>(locks, lockKeyOf(entry));
   }
   addOkButton(popUp, [&popUp] { popUp.hide(); });

@@ -1,0 +1,36 @@
+// Short runs of the lab's endurance commands. Whatever they find is a logged fault, which fails the test.
+
+#include "lab/endurance/Memory.h"
+#include "lab/endurance/RandomBattle.h"
+#include "lab/endurance/RandomPlayer.h"
+#include "shell/menus/SceneChange.h"
+#include "support/TestSupport.h"
+
+namespace tussle::lab {
+namespace {
+
+TEST(Endurance, RandomBattlesLoseNobody) {
+  Coverage coverage;
+  float damage = 0;
+  for (const int seed : {1, 2, 3}) damage += fightRandomBattle(seed, 8, coverage).damage[0];
+  EXPECT_GT(damage, 0);
+  EXPECT_GT(coverage.templates.size(), 15u);
+}
+
+TEST(Endurance, ARandomPlayerBreaksNothing) {
+  const PlayReport report = playAtRandom({.seed = 1, .seconds = 120});
+  EXPECT_TRUE(report.scenes.contains(kSandboxScene));
+}
+
+TEST(Endurance, MemoryStaysFlatOverBattlesInARow) {
+  const MemoryCurve curve = memoryOverBattles(6, 2, 1);
+  EXPECT_TRUE(curve.isFlat()) << testing::PrintToString(curve.samples);
+}
+
+TEST(Endurance, MemoryStaysFlatWhileSpawnersRun) {
+  const MemoryCurve curve = memoryOverSpawning(120, 1);
+  EXPECT_TRUE(curve.isFlat()) << testing::PrintToString(curve.samples);
+}
+
+}  // namespace
+}  // namespace tussle::lab

@@ -1,0 +1,141 @@
+#include "lab/EnduranceCommands.h"
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/TemplateTable.h"
+#include "engine/core/Log.h"
+#include "lab/endurance/Memory.h"
+#include "lab/endurance/RandomBattle.h"
+#include "lab/endurance/RandomPlayer.h"
+#include "sandbox/world/LandscapeMapManager.h"
+
+namespace tussle::lab {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// At once, so that a crash does not take the lines before it along.
+void printLine(const Json& json) {
+  fmt::print("{}\n", json.dump(-1, ' ', false, Json::error_handler_t::replace));
+  std::fflush(stdout);
+}
+
+int finish(Json report, bool passed = true) {
+  report["faults"] = faultCount();
+  printLine(report);
+  return passed && faultCount() == 0 ? 0 : 1;
+}
+
+struct BattleOptions {
+  int seed = 1;
+  int count = 200;
+  float seconds = 30;
+};
+
+int fightRandomBattles(const BattleOptions& options) {
+  Coverage coverage;
+  for (int seed = options.seed; seed < options.seed + options.count; ++seed) {
+    const BattleReport report = fightRandomBattle(seed, options.seconds, coverage);
+    printLine({{"seed", seed}, {"battle", Json::parse(report.toJson())}});
+  }
+  Json missed = Json::array();
+  for (const PrefabEntry& entry : templateTable()) {
+    if (!coverage.templates.contains(entry.index)) missed.push_back(entry.name);
+  }
+  for (const LandscapeEntry& entry : landscapeTable()) {
+    if (!coverage.landscapes.contains(entry.index)) missed.push_back(entry.name);
+  }
+  return finish({{"templates", coverage.templates.size()}, {"landscapes", coverage.landscapes.size()}, {"missed", missed}});
+}
+
+/// Keeps the random player away from the real player's maps and progress.
+class ThrowawayHome {
+public:
+  ThrowawayHome() { setenv("XDG_DATA_HOME", folder_.c_str(), 1); }
+  ThrowawayHome(const ThrowawayHome&) = delete;
+  ThrowawayHome& operator=(const ThrowawayHome&) = delete;
+  ~ThrowawayHome() { std::filesystem::remove_all(folder_); }
+
+private:
+  static std::string makeFolder() {
+    std::string name = std::filesystem::temp_directory_path() / "tussle-lab-XXXXXX";
+    if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), name);
+    return name;
+  }
+
+  std::string folder_ = makeFolder();
+};
+
+int playRandomly(const PlayOptions& options) {
+  const ThrowawayHome home;
+  const PlayReport report = playAtRandom(options);
+  Json unused = Json::array();
+  for (const auto& [path, uses] : report.controls) {
+    if (uses == 0) unused.push_back(path);
+  }
+  return finish({{"launches", report.launches},
+                 {"battles", report.battles},
+                 {"campaignBattles", report.campaignBattles},
+                 {"scenes", report.scenes},
+                 {"popUps", report.popUps},
+                 {"usedControls", report.controls.size() - unused.size()},
+                 {"unusedControls", unused}});
+}
+
+struct MemoryOptions {
+  int seed = 1;
+  int battles = 50;
+  float battleSeconds = 20;
+  float spawningSeconds = 600;
+};
+
+int measureMemory(const MemoryOptions& options) {
+  Json report = Json::object();
+  bool isFlat = true;
+  const auto note = [&](const char* name, const MemoryCurve& curve) {
+    report[name] = {{"bytes", curve.samples}, {"lateGrowth", curve.lateGrowth()}, {"flat", curve.isFlat()}};
+    isFlat = isFlat && curve.isFlat();
+  };
+  if (options.battles > 0) note("battles", memoryOverBattles(options.battles, options.battleSeconds, options.seed));
+  if (options.spawningSeconds > 0) note("spawning", memoryOverSpawning(options.spawningSeconds, options.seed));
+  return finish(report, isFlat);
+}
+
+}  // namespace
+
+Command randomBattlesCommand() {
+  const auto options = std::make_shared<BattleOptions>();
+  return {"random-battles",
+          "Fights on random maps of every template, and fails on a fault or a unit lost through the ground",
+          {{"--seed", &options->seed, "Of the first battle; the others count on from it"},
+           {"--count", &options->count, "How many"},
+           {"--seconds", &options->seconds, "The longest that each may last"}},
+          [options] { return fightRandomBattles(*options); }};
+}
+
+Command randomPlayCommand() {
+  const auto options = std::make_shared<PlayOptions>();
+  return {"random-play",
+          "Presses, drags and types at random all over the game, and fails on a fault",
+          {{"--seed", &options->seed, "The same seed gives the same actions"},
+           {"--seconds", &options->seconds, "Of play"},
+           {"--draw", &options->draw, "Also draws a frame every few seconds"},
+           {"--sound", &options->sound, "Also mixes the sound"},
+           {"--trace", &options->trace, "Logs every action"}},
+          [options] { return playRandomly(*options); }};
+}
+
+Command memoryCommand() {
+  const auto options = std::make_shared<MemoryOptions>();
+  return {"memory",
+          "Fails if the memory in use keeps growing over battles in a row, or while spawners run",
+          {{"--seed", &options->seed, "The same seed gives the same run"},
+           {"--battles", &options->battles, "How many in a row; 0 for none"},
+           {"--battle-seconds", &options->battleSeconds, "The longest that each may last"},
+           {"--spawning-seconds", &options->spawningSeconds, "How long the spawners run; 0 for not at all"}},
+          [options] { return measureMemory(*options); }};
+}
+
+}  // namespace tussle::lab

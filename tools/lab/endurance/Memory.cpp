@@ -1,0 +1,132 @@
+#include "lab/endurance/Memory.h"
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <span>
+
+#include "engine/core/Log.h"
+#include "lab/endurance/RandomMap.h"
+#include "lab/units/Arena.h"
+#include "sandbox/spawners/Spawner.h"
+#include "shell/settings/GameSettings.h"
+#include "units/framework/core/IAnimal.h"
+
+// Null unless the address sanitizer has taken the allocator's place.
+extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();  // NOLINT(bugprone-reserved-identifier)
+
+namespace tussle::lab {
+namespace {
+
+/// Bytes. Lists keep the room of their fullest moment, and a later battle may still set a record.
+constexpr std::ptrdiff_t kAllowedGrowth = 256 * 1024;
+/// Metres from the middle to the ring on which the units, or their spawners, stand.
+constexpr float kRingRadius = 38;
+/// Seconds of a round: the fight, and then the wait for the last corpse to be removed.
+constexpr float kSpawningTime = 18;
+constexpr float kClearingTime = 12;
+constexpr int kChampion = 33;
+
+std::size_t bytesInUse() {
+  if (__sanitizer_get_current_allocated_bytes) return __sanitizer_get_current_allocated_bytes();
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+}
+
+/// The `number`th of `count` places round the middle, facing it. Neighbours are enemies.
+MapUnitRecord onRing(int prefabIndex, std::size_t number, std::size_t count) {
+  const Quat facing = fromYaw(360.f * number / count);
+  return {prefabIndex, facing * kForward * -kRingRadius, facing, kPlayerTeam + static_cast<int>(number % 2)};
+}
+
+SandBoxMap everyUnitArmed(const PrefabsManager& table) {
+  const std::vector<int> units = placeableTemplates(table, PrefabKind::Unit);
+  const std::vector<int> parts = placeableTemplates(table, PrefabKind::Part);
+  SandBoxMap map;
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    std::vector<AttachedWeaponInfo> mounted;
+    for (std::size_t part = i; part < parts.size(); part += units.size()) {
+      mounted.push_back({.weaponPrefabIndex = parts[part], .localPosition = kUp * 0.5f, .parentRigidBodyIndex = 1});
+    }
+    MapUnitRecord& record = map.animals.emplace_back(onRing(units[i], i, units.size()));
+    MapUnitRecordUtil::setUnitSettings(record, {.team = record.team});
+    MapUnitRecordUtil::setAttachedWeapons(record, mounted);
+  }
+  return map;
+}
+
+SandBoxMap spawnersOfEveryUnit(const PrefabsManager& table) {
+  constexpr int kEndless = 1'000'000;
+  const std::vector<int> units = placeableTemplates(table, PrefabKind::Unit);
+  SandBoxMap map;
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    MapUnitRecord& record = map.buildingParts.emplace_back(onRing(kSpawnerIndex, i, units.size()));
+    MapUnitRecordUtil::setIsStatic(record, true);
+    MapUnitRecordUtil::setSpawnerSettings(record, {.team = record.team,
+                                                   .unitPrefabIndex = units[i],
+                                                   .maxUnitsToBeSpawned = kEndless,
+                                                   .maxUnitsOfThisTypeAtAGivenTime = 2,
+                                                   .maxUnitsOfAnyTypeAtAGivenTime = kEndless,
+                                                   .spawnPeriod = 3});
+  }
+  MapUnitRecord& champion = map.animals.emplace_back(kChampion, Vec3(0), fromYaw(0));
+  MapUnitRecordUtil::setUnitSettings(champion, {.healthMultiplier = kEndless});
+  return map;
+}
+
+void letSpawnersProduce(bool produce) {
+  for (Spawner* spawner : Spawner::spawners()) spawner->settings.maxUnitsOfThisTypeAtAGivenTime = produce ? 2 : 0;
+}
+
+}  // namespace
+
+std::ptrdiff_t MemoryCurve::lateGrowth() const {
+  const std::size_t quarter = std::max<std::size_t>(samples.size() / 4, 1);
+  if (samples.size() < 2 * quarter) throw std::invalid_argument("The run is too short to show a trend");
+  const auto late = std::span(samples).last(2 * quarter);
+  return static_cast<std::ptrdiff_t>(std::ranges::min(late.last(quarter)) - std::ranges::min(late.first(quarter)));
+}
+
+bool MemoryCurve::isFlat() const {
+  return lateGrowth() <= kAllowedGrowth;
+}
+
+MemoryCurve memoryOverBattles(int battles, float secondsEach, int seed) {
+  const FreshStart freshStart(seed);
+  SandboxBench bench;
+  GameSettings::setGoreOn();
+  bench.open(everyUnitArmed(bench->prefabsManager));
+  MemoryCurve curve;
+  for (; battles > 0; --battles) {
+    bench.startBattle();
+    bench.runUntilDecided(secondsEach);
+    bench->battleEnd.endBattle();
+    bench.run(1);
+    curve.samples.push_back(bytesInUse());
+  }
+  return curve;
+}
+
+MemoryCurve memoryOverSpawning(float seconds, int seed) {
+  const FreshStart freshStart(seed);
+  SandboxBench bench;
+  GameSettings::setGoreOn();
+  bench.open(spawnersOfEveryUnit(bench->prefabsManager));
+  bench.startBattle();
+  const Ref<Object>& spawned = bench->placedThings.spawnedItems;
+  MemoryCurve curve;
+  for (int round = roundToInt(seconds / (kSpawningTime + kClearingTime)); round > 0; --round) {
+    letSpawnersProduce(true);
+    bench.run(kSpawningTime);
+    letSpawnersProduce(false);
+    bench.run(0.5f);
+    if (spawned->children().empty()) logFault("The spawners made nothing");
+    for (IAnimal* survivor : PlacedThings::allIn<IAnimal>(spawned)) survivor->kill();
+    bench.run(kClearingTime - 0.5f);
+    for (const Object* corpse : spawned->children()) logFault("A spawned {} was not removed", corpse->name);
+    curve.samples.push_back(bytesInUse());
+  }
+  return curve;
+}
+
+}  // namespace tussle::lab

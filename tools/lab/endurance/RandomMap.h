@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "lab/units/SandboxBench.h"
+
+namespace tussle::lab {
+
+/// The templates of a kind that a player can choose.
+std::vector<int> placeableTemplates(const PrefabsManager& table, PrefabKind kind);
+
+/// Opens a map with a random landscape and random rules, and fills it by random taps of the placement tool: armies of
+/// every size with parts on them, blocks, spawners and landscape items. So it holds only what a player could have made,
+/// and a battle can begin on it.
+void editRandomMap(SandboxBench& bench, Random& random);
+
+/// A place on the field's surface, within `radius` of the middle.
+Vec3 randomPlace(int landscape, float radius, Random& random);
+
+}  // namespace tussle::lab

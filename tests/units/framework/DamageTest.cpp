@@ -141,6 +141,7 @@ protected:
   /// A biter whose hook touches whatever stands at the origin.
   Ref<ClawHook> placeBiter(float side, float mass, const ClawHookSettings& settings) {
     const Ref<Puppet> biter = place({0.6f * side, 0, 0}, {.team = 2}, mass);
+    biter->turnOnAI();
     return addClawHook(biter->addTrigger(0.3f), *biter, *biter->body, settings);
   }
 
@@ -208,6 +209,13 @@ TEST_F(Hold, APairOfJawsClosesOnlyWhenBothTouchOneUnit) {
   EXPECT_EQ(prey->body->mass(), 100);
   EXPECT_EQ(prey->health(), Puppet::kHealth - 3 * lower.damagePerSecond);
   EXPECT_THAT(upper.getBittenObjects(), testing::IsEmpty());
+}
+
+TEST_F(Hold, IsNotTakenBeforeTheBattle) {
+  const Ref<Puppet> prey = place({});
+  placeBiter(1, 100, {.damagePerSecond = 50})->animalScript->turnOffAI();
+  scene.runFor(1);
+  EXPECT_EQ(prey->health(), Puppet::kHealth);
 }
 
 TEST_F(Hold, EndsWhenEitherSideIsGoneOrThePreyTearsLoose) {

@@ -19,6 +19,8 @@ constexpr Vec3 kHoldingScale{1, 1.5f, 1};
 
 void ClawHook::onTriggerEnter(Collider& other) {
   if (isPiercing_ || !isRunning() || !rest_.isOver() || !animalScript) return;
+  // In the editor enemies may stand jaw to jaw, and one that died there would be lost from the map.
+  if (!animalScript->isAIOn()) return;
   DamageTaker* zone = findEnemyZone(other, animalScript->getTeam());
   if (zone && (canBiteEvenIfBitten || !isHeld(*piercerRigidBody))) startPiercing(other, *zone);
 }

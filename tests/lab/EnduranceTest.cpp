@@ -28,7 +28,7 @@ TEST(Endurance, MemoryStaysFlatOverBattlesInARow) {
 }
 
 TEST(Endurance, MemoryStaysFlatWhileSpawnersRun) {
-  const MemoryCurve curve = memoryOverSpawning(120, 1);
+  const MemoryCurve curve = memoryOverSpawning(120, 1, {33, 18, 8});
   EXPECT_TRUE(curve.isFlat()) << testing::PrintToString(curve.samples);
 }
 

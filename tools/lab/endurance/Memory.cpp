@@ -25,6 +25,7 @@ constexpr float kRingRadius = 38;
 /// Seconds of a round: the fight, and then the wait for the last corpse to be removed.
 constexpr float kSpawningTime = 18;
 constexpr float kClearingTime = 12;
+constexpr int kAliveAtOnce = 2;
 constexpr int kChampion = 33;
 
 std::size_t bytesInUse() {
@@ -55,9 +56,8 @@ SandBoxMap everyUnitArmed(const PrefabsManager& table) {
   return map;
 }
 
-SandBoxMap spawnersOfEveryUnit(const PrefabsManager& table) {
+SandBoxMap spawnersOf(const std::vector<int>& units) {
   constexpr int kEndless = 1'000'000;
-  const std::vector<int> units = placeableTemplates(table, PrefabKind::Unit);
   SandBoxMap map;
   for (std::size_t i = 0; i < units.size(); ++i) {
     MapUnitRecord& record = map.buildingParts.emplace_back(onRing(kSpawnerIndex, i, units.size()));
@@ -65,7 +65,7 @@ SandBoxMap spawnersOfEveryUnit(const PrefabsManager& table) {
     MapUnitRecordUtil::setSpawnerSettings(record, {.team = record.team,
                                                    .unitPrefabIndex = units[i],
                                                    .maxUnitsToBeSpawned = kEndless,
-                                                   .maxUnitsOfThisTypeAtAGivenTime = 2,
+                                                   .maxUnitsOfThisTypeAtAGivenTime = kAliveAtOnce,
                                                    .maxUnitsOfAnyTypeAtAGivenTime = kEndless,
                                                    .spawnPeriod = 3});
   }
@@ -75,7 +75,7 @@ SandBoxMap spawnersOfEveryUnit(const PrefabsManager& table) {
 }
 
 void letSpawnersProduce(bool produce) {
-  for (Spawner* spawner : Spawner::spawners()) spawner->settings.maxUnitsOfThisTypeAtAGivenTime = produce ? 2 : 0;
+  for (Spawner* spawner : Spawner::spawners()) spawner->settings.maxUnitsOfThisTypeAtAGivenTime = produce ? kAliveAtOnce : 0;
 }
 
 }  // namespace
@@ -107,11 +107,12 @@ MemoryCurve memoryOverBattles(int battles, float secondsEach, int seed) {
   return curve;
 }
 
-MemoryCurve memoryOverSpawning(float seconds, int seed) {
+MemoryCurve memoryOverSpawning(float seconds, int seed, std::vector<int> units) {
   const FreshStart freshStart(seed);
   SandboxBench bench;
   GameSettings::setGoreOn();
-  bench.open(spawnersOfEveryUnit(bench->prefabsManager));
+  if (units.empty()) units = placeableTemplates(bench->prefabsManager, PrefabKind::Unit);
+  bench.open(spawnersOf(units));
   bench.startBattle();
   const Ref<Object>& spawned = bench->placedThings.spawnedItems;
   MemoryCurve curve;

@@ -19,8 +19,8 @@ struct MemoryCurve {
 /// One battle of every unit type, with every part, fought again and again in one sandbox. Samples the editor after each.
 MemoryCurve memoryOverBattles(int battles, float secondsEach, int seed);
 
-/// Spawners that remove their corpses send every unit type against a champion who outlives them all. In each round
-/// every spawner's unit is killed at last, and the sample is taken when the corpses have gone.
-MemoryCurve memoryOverSpawning(float seconds, int seed);
+/// Spawners that remove their corpses send `units`, or else every type, against each other and against one soldier who
+/// outlives them all. Each round ends with the death of the survivors, and is sampled when the corpses have gone.
+MemoryCurve memoryOverSpawning(float seconds, int seed, std::vector<int> units = {});
 
 }  // namespace tussle::lab

@@ -50,6 +50,7 @@ void IDamageTakerProcessor::processDamage(float damage, int hitterHashCode, cons
   if (searcher && !searcher->closestEnemy && inflicterAnimal && inflicterAnimal->getTeam() != getTeam()) {
     searcher->overrideEnemy(*inflicterAnimal->animalInfo);
   }
+  std::erase_if(nextTimeCanHitForHitter_, [](const auto& hitter) { return hitter.second.isOver(); });
   if (nextTimeCanHitForHitter_[hitterHashCode].tryStart(kSameHitterGap)) processDamageExtra(damage);
 }
 

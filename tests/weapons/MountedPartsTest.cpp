@@ -98,11 +98,11 @@ TEST_F(MountedParts, AHarpoonHaulsItsCatchInAndSurvivesItsRemoval) {
 
 TEST_F(MountedParts, SpikesHurtAnEnemyThatTouchesThemInBattleOnly) {
   for (const int index : {kSpike, kPiercer}) {
-    IAnimal& host = arena.place(kTRex, {});
+    IAnimal& host = arena.place(kTRex, {}, 0, {.aiOverride = AnimalPropsOverride::kStayIdle});
     IAttachedWeapon& spike = mount(host, index, kRight);
     IAnimal& enemy = target(spike.object().toWorldPoint(kUp * 0.9f) - kUp * 1.2f);
     EXPECT_EQ(damageTo(enemy), 0) << index;
-    spike.activate();
+    host.turnOnAI();
     arena.run(2);
     EXPECT_GE(damageTo(enemy), 100) << index;
     destroy(host.object());

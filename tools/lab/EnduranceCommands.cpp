@@ -47,7 +47,8 @@ int fightRandomBattles(const BattleOptions& options) {
   for (const LandscapeEntry& entry : landscapeTable()) {
     if (!coverage.landscapes.contains(entry.index)) missed.push_back(entry.name);
   }
-  return finish({{"templates", coverage.templates.size()}, {"landscapes", coverage.landscapes.size()}, {"missed", missed}});
+  return finish(
+      {{"templates", coverage.templates.size()}, {"landscapes", coverage.landscapes.size()}, {"missed", missed}});
 }
 
 /// Keeps the random player away from the real player's maps and progress.

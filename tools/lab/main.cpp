@@ -13,8 +13,9 @@ int main(int argc, char** argv) {
   using namespace tussle::lab;
   const std::vector<Command> commands{
       // One command a line, each made by a function in a file of its own.
-      auditionCommand(), battleCommand(), checkCommand(), listCommand(),  landscapeCommand(), piecesCommand(),
-      modelCommand(),    resaveCommand(), sheetCommand(), soundCommand(), weaponCommand(), randomBattlesCommand(), randomPlayCommand(), memoryCommand(),
+      auditionCommand(), battleCommand(),        checkCommand(),      listCommand(),   landscapeCommand(),
+      piecesCommand(),   modelCommand(),         resaveCommand(),     sheetCommand(),  soundCommand(),
+      weaponCommand(),   randomBattlesCommand(), randomPlayCommand(), memoryCommand(),
   };
   return runCommandLine(commands, argc, argv);
 }

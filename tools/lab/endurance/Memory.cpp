@@ -75,7 +75,8 @@ SandBoxMap spawnersOf(const std::vector<int>& units) {
 }
 
 void letSpawnersProduce(bool produce) {
-  for (Spawner* spawner : Spawner::spawners()) spawner->settings.maxUnitsOfThisTypeAtAGivenTime = produce ? kAliveAtOnce : 0;
+  for (Spawner* spawner : Spawner::spawners())
+    spawner->settings.maxUnitsOfThisTypeAtAGivenTime = produce ? kAliveAtOnce : 0;
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ struct MemoryCurve {
   bool isFlat() const;
 };
 
-/// One battle of every unit type, with every part, fought again and again in one sandbox. Samples the editor after each.
+/// One battle of every unit type, with every part, fought again and again in one sandbox. Samples the editor after
+/// each.
 MemoryCurve memoryOverBattles(int battles, float secondsEach, int seed);
 
 /// Spawners that remove their corpses send `units`, or else every type, against each other and against one soldier who

@@ -10,11 +10,29 @@ using Action = PointerInput::Action;
 constexpr int kFinger = 1;
 constexpr int kOtherFinger = 2;
 
-constexpr std::array kNumbers{"0",   "1",     "2",  "7", "30", "250", "-1",         "0.5",           "0.00001", "1,5",
-                              "1e9", "1e-40", "-", ".", "nan", "inf", "2147483648", "99999999999999999999999999999999999999"};
-constexpr std::array kWords{"Duel",  "My map", "a",      " ",      "..",   "../../up",   "/",
-                            "a_b-c", "{0} {}", "%s%n",   "\n\t",   "x.jpg", "SandBoxMap_", "EmptyMap177799",
-                            "恐竜の戦い", "Ящер",   "قتال", "🦖🦖", "e\u0301\u202e", "\xff\xc3"};
+constexpr std::array kNumbers{"0",  "1",   "2",       "7",   "30",         "250",
+                              "-1", "0.5", "0.00001", "1,5", "1e9",        "1e-40",
+                              "-",  ".",   "nan",     "inf", "2147483648", "99999999999999999999999999999999999999"};
+constexpr std::array kWords{"Duel",
+                            "My map",
+                            "a",
+                            " ",
+                            "..",
+                            "../../up",
+                            "/",
+                            "a_b-c",
+                            "{0} {}",
+                            "%s%n",
+                            "\n\t",
+                            "x.jpg",
+                            "SandBoxMap_",
+                            "EmptyMap177799",
+                            "恐竜の戦い",
+                            "Ящер",
+                            "قتال",
+                            "🦖🦖",
+                            "e\u0301\u202e",
+                            "\xff\xc3"};
 
 }  // namespace
 
@@ -77,7 +95,8 @@ void RandomHands::turnWheel(Vec2 position) {
 }
 
 void RandomHands::pressSomeKey() {
-  const auto key = static_cast<InputKey>(random_.below(static_cast<int>(InputKey::W), static_cast<int>(InputKey::End) + 1));
+  const auto key =
+      static_cast<InputKey>(random_.below(static_cast<int>(InputKey::W), static_cast<int>(InputKey::End) + 1));
   if (key > InputKey::Shift || random_.chance(0.8f)) return press(key);
   Input::post(KeyInput{key, true});
   runFrame_();

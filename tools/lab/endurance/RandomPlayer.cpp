@@ -79,7 +79,8 @@ private:
     if (audio_) audio_->record(length);
     elapsed_ += length;
     const bool wasBattle = std::exchange(isBattle_, SandboxMainScript::BATTLE_IN_PROGRESS);
-    if (isBattle_ && !wasBattle) ++(SandBoxCustomBattleInit::IS_CUSTOM_BATTLE() ? report_.campaignBattles : report_.battles);
+    if (isBattle_ && !wasBattle)
+      ++(SandBoxCustomBattleInit::IS_CUSTOM_BATTLE() ? report_.campaignBattles : report_.battles);
   }
 
   void wait(float seconds) {
@@ -108,7 +109,8 @@ private:
       if (widget->pointerRole < PointerRole::Control) continue;
       int& uses = report_.controls[widget->object().path()];
       if (elapsed_ < staysUntil_ && waysOut_.contains(&uses)) continue;
-      if (widget->isRunning() && canvas().widgetAt(widget->rect().centre()) == widget) reachable_.push_back({widget, &uses});
+      if (widget->isRunning() && canvas().widgetAt(widget->rect().centre()) == widget)
+        reachable_.push_back({widget, &uses});
     }
   }
 

@@ -3,9 +3,20 @@
 #include "creations/templates/Unpackers.h"
 #include "engine/storage/Pictures.h"
 #include "engine/ui/Ui.h"
-#include "sandbox/files/MapFileScreens.h"
 
 namespace tussle {
+namespace {
+
+/// No larger than a slot can show it: a page of shared pictures could otherwise take a gigabyte.
+Image loadPrefabTexture(const std::filesystem::path& filePath) {
+  constexpr int kLongestSide = 960;
+  Image picture = loadPicture(filePath).value_or(Image());
+  const int side = std::max(picture.width, picture.height);
+  if (side <= kLongestSide) return picture;
+  return picture.resized(std::max(picture.width * kLongestSide / side, 1), std::max(picture.height * kLongestSide / side, 1));
+}
+
+}  // namespace
 
 void TemplateList::init() {
   entries_ = loadPrefabs();
@@ -15,7 +26,7 @@ void TemplateList::init() {
 
 void TemplateList::setPrefabInfo(const PagedSlots::Slot& slot, const StoredTemplate& entry) {
   slot.name->setText(captionOf(entry.name));
-  slot.picture->setImage(loadPicture(picturePathOf(entry.file)).value_or(Image()));
+  slot.picture->setImage(loadPrefabTexture(picturePathOf(entry.file)));
 }
 
 void TemplateBrowser::setPrefabInfo(const PagedSlots::Slot& slot, const StoredTemplate& entry) {

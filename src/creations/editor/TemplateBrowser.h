@@ -3,6 +3,7 @@
 #include "creations/templates/TemplateStore.h"
 #include "engine/ui/text/Texts.h"
 #include "shell/menus/PagedSlots.h"
+#include "sandbox/files/MapFileScreens.h"
 
 namespace tussle {
 
@@ -14,7 +15,7 @@ class TemplateList : public Component {
 public:
   std::function<std::vector<StoredTemplate>()> loadPrefabs;
   /// What is shown for a stored name.
-  std::function<Text(const std::string&)> captionOf = verbatim;
+  std::function<Text(const std::string&)> captionOf = captionOfStoredName;
   PagedSlots pages;
 
   const StoredTemplate& templateOn(std::size_t slot) const { return entries_[pages.entryOn(slot)]; }

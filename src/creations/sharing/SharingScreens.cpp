@@ -26,7 +26,7 @@ void SteamWorkshopPopUp::selectPrefabToBeUploaded(const StoredTemplate& entry, c
 
 void SteamWorkshopPopUp::askForDetails(const std::string& name, const ItemTag& tag) {
   tag_ = &tag;
-  title->setText(name);
+  title->setText(captionOfStoredName(name).value);
   description->setText({});
   detailsPopUp->setActive(true);
   description->focus();

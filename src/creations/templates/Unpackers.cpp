@@ -44,7 +44,7 @@ PlacedThings& PrefabUnpacker::placedThings() const {
 
 void BuildingPrefabUnpacker::load(const std::filesystem::path& filePath) {
   BuildingPrefab building = BuildingPrefabStore::loadPrefab(filePath);
-  require(!building.buildingBlockRecords.empty());
+  require(!building.buildingBlockRecords.empty() && building.buildingBlockRecords.size() <= PlacedThings::kMostThings);
   // Files exist whose box is inside out, because none of their blocks had a snap point.
   if (std::min({building.xLength, building.yLength, building.zLength}) < 0) setBox(building, boxOfPositions(building));
   require(length(building.getLengths()) < kLargestBuilding);
@@ -57,6 +57,7 @@ void BuildingPrefabUnpacker::load(const std::filesystem::path& filePath) {
 
 Highlight BuildingPrefabUnpacker::highlight() const {
   Highlight highlight = boxHighlight(buildingPrefab_.getLengths());
+  highlight.thingCount = buildingPrefab_.buildingBlockRecords.size();
   std::map<int, Highlight> kinds;
   for (MapUnitRecord block : buildingPrefab_.buildingBlockRecords) {
     const auto [kind, isNew] = kinds.try_emplace(block.unitPrefabIndex);

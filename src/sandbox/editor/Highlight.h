@@ -23,6 +23,8 @@ struct Highlight {
   std::vector<Piece> ghost;
   /// Boxes that nothing else may be in. Without any it is never obstructed.
   std::vector<Bounds> room;
+  /// What it adds to the map's lists.
+  std::size_t thingCount = 1;
   float unitCost = 0;
   /// The limit on the count of units applies.
   bool isForAnimal = false;

@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "sandbox/SandboxMainScript.h"
+#include "sandbox/maps/PlacedThings.h"
 
 namespace tussle {
 namespace {
@@ -54,6 +55,7 @@ bool UnitPlacementMarker::isOverBudget() const {
 }
 
 bool UnitPlacementMarker::isOverCountLimit() const {
+  if (!mainScript->placedThings->hasRoomFor(highlight_.thingCount)) return true;
   return mainScript->selectedTeam == kPlayerTeam && highlight_.isForAnimal &&
          mainScript->countTeam(kPlayerTeam).unitCount >= mainScript->getPlayerUnitCountLimit();
 }

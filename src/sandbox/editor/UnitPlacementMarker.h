@@ -23,6 +23,7 @@ public:
   bool isObstructed() const;
   /// The limits bind team 1 alone. An army may cost exactly its budget.
   bool isOverBudget() const;
+  /// Also, for any team, when the map is full.
   bool isOverCountLimit() const;
 
 private:

@@ -134,9 +134,10 @@ bool UnitPlacer::attachPart(const Placement& placement) {
   const IAnimal* animal = Util::getAnimalScript(*placement.surface);
   auto* body = placement.surface->findInParents<RigidBody>();
   // A mount is not saved, and neither would be what hangs on it.
-  return animal && body && animal->getPrefabIndex() != 0 && mayEdit(animal->getTeam()) &&
-         animal->rigidBodyControlScript->attachWeapon(unitPrefabIndex_, unitScale, 1, placement.pose.position,
-                                                      placement.pose.rotation, *body);
+  if (!animal || !body || animal->getPrefabIndex() == 0 || !mayEdit(animal->getTeam())) return false;
+  IAnimalRigidBodyControl& host = *animal->rigidBodyControlScript;
+  return host.getAttachedWeapons().size() < PlacedThings::kMostPartsOnAUnit &&
+         host.attachWeapon(unitPrefabIndex_, unitScale, 1, placement.pose.position, placement.pose.rotation, *body);
 }
 
 void UnitPlacer::createThing(const Pose& pose) {

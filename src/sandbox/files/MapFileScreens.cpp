@@ -5,6 +5,7 @@
 #include "sandbox/editor/EditorCommands.h"
 #include "sandbox/palette/Portraits.h"
 #include "shell/menus/Notice.h"
+#include "engine/ui/text/Utf8.h"
 
 namespace tussle {
 namespace {
@@ -34,8 +35,14 @@ bool tryOnFile(const std::function<void()>& work) {
   }
 }
 
+Text captionOfStoredName(const std::string& name) {
+  constexpr std::size_t kMostCharacters = 60;
+  const std::u32string characters = decodeUtf8(name);
+  return verbatim(characters.size() > kMostCharacters ? encodeUtf8(characters.substr(0, kMostCharacters)) + "…" : name);
+}
+
 void showMap(const PagedSlots::Slot& slot, SandBoxMap& map) {
-  slot.name->setText(verbatim(map.mapName));
+  slot.name->setText(captionOfStoredName(map.mapName));
   slot.picture->setTexture(portraitOfLandscape(map.getProp(MapSettings::kLandscape)));
 }
 
@@ -95,8 +102,7 @@ void LoadSandBoxMapManager::confirmDeleteSelectedMap() {
 }
 
 void PutMapNameToText::onEnable() {
-  const std::string& mapName = mainScript->sandBoxMap.mapName;
-  object().get<Label>().setText(mapName == SandBoxMap::kUnnamed ? "maps.unnamed" : verbatim(mapName));
+  object().get<Label>().setText(captionOfStoredName(mainScript->sandBoxMap.mapName));
 }
 
 void reportRestoreProblems(const SandboxMainScript& mainScript) {

@@ -5,6 +5,7 @@
 #include "sandbox/maps/SandBoxMapPersister.h"
 #include "sandbox/settings/MapPopUp.h"
 #include "shell/menus/PagedSlots.h"
+#include "engine/ui/text/Texts.h"
 
 // Saving, loading and deleting the player's maps.
 namespace tussle {
@@ -15,6 +16,8 @@ class TextField;
 /// Runs `work`. When that throws a `FileError`, tells the player why and answers false.
 bool tryOnFile(const std::function<void()>& work);
 
+/// A name from a file may be megabytes long, and would take minutes to lay out.
+Text captionOfStoredName(const std::string& name);
 /// Shows a map by its name and its landscape.
 void showMap(const PagedSlots::Slot& slot, SandBoxMap& map);
 

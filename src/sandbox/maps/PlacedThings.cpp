@@ -22,6 +22,7 @@ using namespace MapUnitRecordUtil;
 /// Far beyond what the editor can make, and well within what the physics can count with.
 constexpr float kMaxScale = 100;
 constexpr float kMaxDistance = 100'000;
+constexpr float kMaxPartOffset = 100;
 
 bool isSaneScale(float scale) {
   return scale > 0 && scale <= kMaxScale;
@@ -69,9 +70,10 @@ bool PlacedThings::canCreate(MapUnitRecord& record, PrefabKind kind) const {
   }
   if (kind != PrefabKind::Unit) return true;
   const auto parts = getAttachedWeapons(record);
-  return parts && std::ranges::all_of(*parts, [this](const AttachedWeaponInfo& part) {
-           return holds(part.weaponPrefabIndex, PrefabKind::Part) && isSaneScale(part.scale);
-         });
+  if (!parts || parts->size() > kMostPartsOnAUnit) return false;
+  return std::ranges::all_of(*parts, [this](const AttachedWeaponInfo& part) {
+    return holds(part.weaponPrefabIndex, PrefabKind::Part) && isSaneScale(part.scale) && length(part.localPosition) < kMaxPartOffset;
+  });
 }
 
 Object& PlacedThings::create(MapUnitRecord& record) {
@@ -112,6 +114,11 @@ Object* PlacedThings::thingOf(Object& piece) const {
   return nullptr;
 }
 
+bool PlacedThings::hasRoomFor(std::size_t count) const {
+  for (const auto& container : {animals, landscapeItems, buildingBlockItems, weaponItems}) count += container->children().size();
+  return count <= kMostThings;
+}
+
 void PlacedThings::clear() {
   IAnimal::animalRegister.clear();
   clearLooseThings();
@@ -126,11 +133,13 @@ int PlacedThings::restore(SandBoxMap& map) {
                                                                       {PrefabKind::Block, map.buildingParts},
                                                                       {PrefabKind::Weapon, map.weaponItems},
                                                                       {PrefabKind::Unit, map.animals}};
+  std::size_t created = 0;
   int skipped = 0;
   for (const auto& [kind, records] : lists) {
     for (MapUnitRecord& record : records) {
-      if (canCreate(record, kind)) {
+      if (created < kMostThings && canCreate(record, kind)) {
         create(record);
+        ++created;
       } else {
         ++skipped;
       }

@@ -21,6 +21,10 @@ MapUnitRecord recordOf(const BuildingBlock& block);
 /// Restoring, placing and unpacking a saved template all create through here.
 class PlacedThings final : public Component {
 public:
+  /// Far more than can be played. A shared file can name enough to use up all memory.
+  static constexpr std::size_t kMostThings = 10'000;
+  static constexpr std::size_t kMostPartsOnAUnit = 500;
+
   /// With its containers and the scene's template table.
   static PlacedThings& addTo(Scene& scene, IBattlefield& battlefield, PrefabTable prefabs);
 
@@ -46,8 +50,11 @@ public:
   /// The thing that an object is a piece of; null for the landscape and for spawned units.
   Object* thingOf(Object& piece) const;
 
+  /// Whether a map with so many more things would still be restored whole.
+  bool hasRoomFor(std::size_t count) const;
+
   void clear();
-  /// Adds the map's things to the scene, and answers how many records it had to skip.
+  /// Fills a cleared scene with the map's things, and answers how many records it had to skip.
   int restore(SandBoxMap& map);
   /// Rewrites the map's four lists.
   void store(SandBoxMap& map) const;

@@ -3,6 +3,7 @@
 #include "engine/storage/Pictures.h"
 #include "sandbox/maps/MapSchema.h"
 #include "sandbox/maps/SandBoxMapPersister.h"
+#include "engine/render/Overlay.h"
 
 namespace tussle {
 namespace {
@@ -108,6 +109,20 @@ TEST_F(CreationScreens, AStoredMapNameCannotLeadOutOfTheStagingFolder) {
   press({"maps", "mapMenu/share", "slot1/pick", "notice/ok"});
   EXPECT_THAT(listFiles(writableFolder(), "out"), IsEmpty());
   EXPECT_THAT(log.faults, IsEmpty());
+}
+
+TEST_F(CreationScreens, AHugeNameOrPictureIsCutDownBeforeItIsShown) {
+  const std::string endless(2'000'000, 'a');
+  writeFile(writableFolder() / "SandBoxMap_long", nrbf::encode(SandBoxMap(endless)));
+  BuildingPrefabStore::savePrefabAs({.prefabName = endless}, writableFolder() / "BUILD_PREF_long");
+  savePicture(picturePathOf(writableFolder() / "BUILD_PREF_long"), Image(40'000, 20));
+  enterCreator();
+
+  press({"maps", "mapMenu/share"});
+  EXPECT_LT(ui->textOf("slot1").size(), 100u);
+  ui->press("buildingsTab");
+  EXPECT_LT(ui->textOf("slot1").size(), 100u);
+  EXPECT_LT(ui->find<Picture>("slot1/picture").texture()->image().width, 1000);
 }
 
 TEST_F(CreationScreens, FitInEveryLanguage) {

@@ -8,6 +8,7 @@
 #include "support/StoredFiles.h"
 #include "support/ui/UiDriver.h"
 #include "units/framework/core/IAnimal.h"
+#include "sandbox/maps/PlacedThings.h"
 
 namespace tussle {
 namespace {
@@ -151,7 +152,7 @@ TEST(Editor, TheSceneGivesBackTheMapThatItWasMadeFrom) {
 
 TEST(Editor, WhatCannotBeMadeIsSkippedAndReported) {
   Editor editor;
-  SandBoxMap map = readMapText(parseStatements("units 33 0 0 count=8"));
+  SandBoxMap map = readMapText(parseStatements("units 33 0 0 count=10"));
   map.animals[0].unitPrefabIndex = 71;
   map.animals[1].unitPrefabIndex = kCube;
   map.animals[2].props[4] = 0;       // Its scale.
@@ -159,14 +160,29 @@ TEST(Editor, WhatCannotBeMadeIsSkippedAndReported) {
   MapUnitRecordUtil::setAttachedWeapons(map.animals[4], {{{.weaponPrefabIndex = kSoldier}}});
   map.animals[5].positionX = 1e30f;
   map.animals[6].quaternionW = 0;  // Acts as no turn.
+  MapUnitRecordUtil::setAttachedWeapons(map.animals[8], {{{.weaponPrefabIndex = 4089, .localPosition = kUp * 2e4f}}});
+  MapUnitRecordUtil::setAttachedWeapons(map.animals[9], std::vector(PlacedThings::kMostPartsOnAUnit + 1, AttachedWeaponInfo{4002}));
   map.buildingParts.push_back(map.animals[7]);
   map.setProp(MapSettings::kLandscape, 4);
 
   editor.open(map);
   EXPECT_EQ(IAnimal::animalRegister.size(), 2u);
-  EXPECT_EQ(editor.mainScript.restoreProblems().skippedRecords, 7);
+  EXPECT_EQ(editor.mainScript.restoreProblems().skippedRecords, 9);
   EXPECT_TRUE(editor.mainScript.restoreProblems().replacedLandscape);
   EXPECT_EQ(editor.mainScript.getLandscape(), 1);
+}
+
+TEST(Editor, AFullMapTakesNoMoreFromItsFileOrFromThePlayer) {
+  constexpr int kRock = 2000;
+  Editor editor;
+  SandBoxMap map;
+  for (int i = 0; i <= static_cast<int>(PlacedThings::kMostThings); ++i) {
+    map.landscapeItems.emplace_back(kRock, Vec3(i % 100, 0, 3 + i / 100) * 9.f, Quat());
+  }
+  editor.open(map);
+  EXPECT_EQ(editor.mainScript.restoreProblems().skippedRecords, 1);
+  EXPECT_FALSE(editor.place(kCube, 0, 0));
+  EXPECT_TRUE(editor.remove(0, 27) && editor.place(kCube, 0, 0));
 }
 
 TEST(Editor, EveryShippedMapOpensWholeAndCannotOverwriteAPlayersMap) {

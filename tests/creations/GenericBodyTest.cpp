@@ -97,6 +97,7 @@ TEST_F(GenericBody, ABoxIgnoresItsEnemiesAndOnlyTheLooseOneCanBePushed) {
   arena.run(5);
   EXPECT_EQ(loose.mode, AIMode::ENEMY_SEARCH);
   EXPECT_FLOAT_EQ(loose.getAnimalMass(), 8 * fixed.getAnimalMass());
+  EXPECT_EQ(loose.rigidBodyControlScript->getPreviousTotalMass(), loose.getAnimalMass());
 
   for (const IAnimal* box : {&loose, &fixed}) bodyOf(*box, 1).setVelocity(kForward * -8.f);
   arena.run(1);

@@ -32,11 +32,12 @@ constexpr UnitTraits kTraits{
     .orders = BaseAnimal::obeying(1),
 };
 
-/// Its total mass is always that of the one body, as it is now.
+/// Its total mass and its previous one, by which blasts push it, are both that of the one body as it is now.
 void scaleMass(IAnimalRigidBodyControl& registry, float factor) {
   RigidBody& body = *registry.rigidBodyForExplosionForce;
   RigidBodyBittenScript::setOwnMass(body, RigidBodyBittenScript::ownMassOf(body) * factor);
   registry.computeTotalMass();
+  registry.computeTotalMass();  // The second count pushes the old mass out.
 }
 
 class ABoxDamageProcessor final : public IDamageTakerProcessor {

@@ -9,6 +9,7 @@
 #include "sandbox/blocks/BuildingBlock.h"
 #include "sandbox/blocks/Fixtures.h"
 #include "sandbox/maps/TemplateIndices.h"
+#include "weapons/common/PieceRefs.h"
 
 namespace tussle {
 namespace {
@@ -126,6 +127,7 @@ void buildBlock(Object& root, const Kind& kind) {
   root.add<MeshRenderer>(shape.model);
   root.add<RigidBody>(kind.stuff.mass * std::pow(shape.volume, kMassExponent));
   shape.addColliders(root);
+  root.add<BuildingBlockRef>().buildingBlock = root;
   root.add<BuildingBlock>().snappers = addSnappers(root, shape.bounds.size(), kind.top);
   if (kind.equip) kind.equip(root);
 }

@@ -11,6 +11,7 @@
 #include "sandbox/blocks/BuildingBlock.h"
 #include "sandbox/spawners/Spawner.h"
 #include "units/framework/props/TeamColourSetter.h"
+#include "weapons/common/PieceRefs.h"
 
 namespace tussle {
 namespace {
@@ -85,6 +86,7 @@ void equipGate(Object& root, bool bothWays) {
   door.setLayer(Layer::Block);
   door.add<MeshRenderer>(piece("fixtures/gateDoor").model);
   piece("fixtures/gateDoor").addColliders(door);
+  door.add<BuildingBlockRef>().buildingBlock = root;
 
   for (int side = 0; side < (bothWays ? 2 : 1); ++side) {
     root.addChild("Sign", {Vec3(0), fromYaw(180.f * side)}).add<MeshRenderer>(piece("fixtures/gateSign").model);

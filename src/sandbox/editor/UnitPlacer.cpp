@@ -19,6 +19,8 @@
 #include "units/framework/core/IAnimal.h"
 #include "units/framework/weapons/IAttachedWeapon.h"
 #include "units/framework/weapons/IWeapon.h"
+#include "sandbox/world/LandscapeUnit.h"
+#include "weapons/common/PieceRefs.h"
 
 namespace tussle {
 namespace {
@@ -43,6 +45,17 @@ LayerMask getPlacementLayer(int prefabIndex) {
 /// In a campaign battle the player may change the own army only. Blocks and landscape items are of team 0.
 bool mayEdit(int team) {
   return !SandBoxCustomBattleInit::IS_CUSTOM_BATTLE() || team == kPlayerTeam;
+}
+
+/// The placed thing that a collider's object is a piece of; null for the landscape.
+Object* thingOf(Object& piece) {
+  if (const auto* ref = piece.find<BuildingBlockRef>()) return ref->buildingBlock.get();
+  if (const auto* ref = piece.find<WeaponRef>()) return ref->weapon.get();
+  if (const auto* ref = piece.find<LandscapePart>()) return ref->landscapeUnit.get();
+  // A mount, or one of a swarm, goes with its owner.
+  const IAnimal* animal = Util::getAnimalScript(piece);
+  while (animal && animal->getPrefabIndex() == 0) animal = Util::getAnimalScript(*animal->object().parent());
+  return animal ? &animal->object() : nullptr;
 }
 
 int teamOf(const Object& thing) {
@@ -165,14 +178,15 @@ void UnitPlacer::deleting(const Ray& ray) {
 }
 
 bool UnitPlacer::deletePart(Object& piece) {
-  const auto* part = piece.findInParents<IAttachedWeapon>();
+  const auto* ref = piece.find<AttachedWeaponRef>();
+  const IAttachedWeapon* part = ref ? ref->weapon.get() : nullptr;
   if (!part || !part->animalScript || !mayEdit(part->animalScript->getTeam())) return false;
   destroy(part->object());
   return true;
 }
 
 bool UnitPlacer::deleteThing(Object& piece) {
-  Object* thing = mainScript->placedThings->thingOf(piece);
+  Object* thing = thingOf(piece);
   if (!thing || !mayEdit(teamOf(*thing))) return false;
   mainScript->placedThings->remove(*thing);
   return true;

@@ -105,15 +105,6 @@ void PlacedThings::remove(Object& thing) {
   destroy(thing);
 }
 
-Object* PlacedThings::thingOf(Object& piece) const {
-  for (Object* object = &piece; object->parent(); object = object->parent()) {
-    for (const auto& container : {animals, landscapeItems, buildingBlockItems, weaponItems}) {
-      if (container == object->parent()) return object;
-    }
-  }
-  return nullptr;
-}
-
 bool PlacedThings::hasRoomFor(std::size_t count) const {
   for (const auto& container : {animals, landscapeItems, buildingBlockItems, weaponItems}) count += container->children().size();
   return count <= kMostThings;

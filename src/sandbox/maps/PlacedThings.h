@@ -47,8 +47,6 @@ public:
   Object& create(MapUnitRecord& record);
   /// At once as far as the game can tell: the object is off until the frame's end destroys it.
   void remove(Object& thing);
-  /// The thing that an object is a piece of; null for the landscape and for spawned units.
-  Object* thingOf(Object& piece) const;
 
   /// Whether a map with so many more things would still be restored whole.
   bool hasRoomFor(std::size_t count) const;

@@ -56,6 +56,7 @@ void buildItem(Object& root, const Item& item) {
   root.add<MeshRenderer>(shape.model);
   shape.addColliders(root);
   root.add<LandscapeUnit>();
+  root.add<LandscapePart>().landscapeUnit = root;
   if (item.equip) item.equip(root);
 }
 

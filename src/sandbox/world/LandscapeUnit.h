@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "units/framework/core/PrefabsManager.h"
 
 namespace tussle {
@@ -10,6 +10,12 @@ class LandscapeUnit final : public Component, public PrefabStamp {
 public:
   /// The scale that it was placed with.
   float scale = 1;
+};
+
+/// Beside each collider of such an item.
+struct LandscapePart final : Component {
+  /// The item's root.
+  Ref<Object> landscapeUnit;
 };
 
 }  // namespace tussle

@@ -4,6 +4,7 @@
 #include "engine/physics/RigidBody.h"
 #include "weapons/common/WeaponLooks.h"
 #include "weapons/explosives/MineExplosion.h"
+#include "weapons/common/PieceRefs.h"
 
 namespace tussle {
 namespace {
@@ -16,6 +17,7 @@ void build(Object& root) {
   root.setLayer(Layer::Weapon);
   root.add<RigidBody>(4.f);
   root.add<BoxCollider>(Vec3(0.5f, 0.12f, 0.5f), Vec3(0, 0.06f, 0));
+  root.add<WeaponRef>().weapon = root;
   addModel(root, kModel);
 
   Object& plate = root.addChild("PressurePlate");  // Clear of the ground that it lies on.

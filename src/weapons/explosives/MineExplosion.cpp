@@ -11,6 +11,7 @@
 #include "weapons/common/LooseThings.h"
 #include "weapons/explosives/Fireball.h"
 #include "weapons/explosives/Mine.h"
+#include "weapons/common/PieceRefs.h"
 
 namespace tussle {
 namespace {
@@ -48,8 +49,8 @@ void MineExplosion::onTriggerEnter(Collider& other) {
     animals_.emplace_back(unit);
   } else if (auto* weapon = touched.find<IWeapon>()) {
     weapons_.emplace_back(weapon);
-  } else if (other.layer() == Layer::Block) {
-    const Ref block = other.attachedBody();
+  } else if (const auto* piece = touched.find<BuildingBlockRef>()) {
+    const Ref block = piece->buildingBlock->find<RigidBody>();  // A static block has none.
     if (std::ranges::count(buildingBlocks_, block) == 0) buildingBlocks_.push_back(block);
   }
 }

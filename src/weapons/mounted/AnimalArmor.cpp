@@ -3,18 +3,21 @@
 #include "content/models/Models.h"
 #include "engine/physics/Collider.h"
 #include "weapons/common/WeaponLooks.h"
+#include "weapons/common/PieceRefs.h"
 
 namespace tussle {
 
 void AnimalArmor::build(Object& root, std::string_view model) {
   const Bounds& bounds = modelMesh(model)->bounds;
-  root.add<AnimalArmor>().addOutline(root, bounds.size(), bounds.center());
+  auto& armor = root.add<AnimalArmor>();
+  armor.addOutline(root, bounds.size(), bounds.center());
   Object& plate = addModel(root, model);
   plate.setLayer(Layer::Shield);
   plate.add<BoxCollider>(bounds.size(), bounds.center());
 
   Object& bulletStop = root.addChild("BulletStop");
   bulletStop.setLayer(Layer::AttachedPart);
+  bulletStop.add<AttachedWeaponRef>().weapon = armor;
   bulletStop.add<BoxCollider>(bounds.size(), bounds.center()).setTrigger(true);
 }
 

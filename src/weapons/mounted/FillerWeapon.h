@@ -22,7 +22,7 @@ public:
 /// What a part with 1 to 6 bodies leaves in its host's list.
 AttachedWeaponInfo fillerRecord(int bodyCount);
 
-/// The six templates. They have no model, and no palette shows them.
+/// The six templates, "fillerWeapon1" to "fillerWeapon6". They have no model, and no palette shows them.
 PrefabTable fillerPrefabs();
 
 }  // namespace tussle

@@ -17,12 +17,14 @@
 #include "units/framework/weapons/IWeapon.h"
 #include "units/framework/weapons/IWeaponOnHand.h"
 #include "weapons/mounted/FillerWeapon.h"
+#include "weapons/common/PieceRefs.h"
 
 namespace tussle {
 
 void MountedPart::addOutline(Object& carrier, const Vec3& size, const Vec3& center) {
   Object& outline = carrier.addChild("Outline");
   outline.setLayer(Layer::AttachedPart);
+  outline.add<AttachedWeaponRef>().weapon = this;
   auto& box = outline.add<BoxCollider>(size, center);
   box.setTrigger(true);
   outlines_.emplace_back(box);

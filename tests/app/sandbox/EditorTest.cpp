@@ -9,6 +9,7 @@
 #include "support/ui/UiDriver.h"
 #include "units/framework/core/IAnimal.h"
 #include "sandbox/maps/PlacedThings.h"
+#include "engine/physics/Collider.h"
 
 namespace tussle {
 namespace {
@@ -95,6 +96,18 @@ TEST(Editor, NothingIsPlacedInsideAnotherThingButBlocksSnapAndCarryUnits) {
   EXPECT_TRUE(editor.remove(-1, 0));
   EXPECT_FALSE(editor.remove(9, 9));
   EXPECT_EQ(std::pair(editor.map.animals.size(), editor.map.buildingParts.size()), std::pair(1ul, 2ul));
+}
+
+TEST(Editor, WhateverCanBePlacedOnTheGroundCanBeDeletedByATap) {
+  Editor editor;
+  for (const PrefabEntry& entry : editor->prefabsManager.entries()) {
+    if (entry.kind() == PrefabKind::Part || entry.skinOf != 0) continue;
+    ASSERT_TRUE(editor.place(entry.index, 0, 0)) << entry.name;
+    const Object& things = editor->placedThings.object();
+    const auto solids = things.findAllInChildren<Collider>();
+    const Vec3 aim = (*std::ranges::find(solids, false, &Collider::isTrigger))->bounds().center();
+    ASSERT_TRUE(editor.remove(aim.x, aim.z)) << entry.name;
+  }
 }
 
 TEST(Editor, APartIsMountedWhereItWasTappedPaidForAndDeletedBeforeItsUnit) {

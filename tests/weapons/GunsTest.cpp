@@ -121,5 +121,18 @@ TEST_F(Guns, AMachineGunOnATyrannosaurMowsDownLegionnaires) {
   EXPECT_EQ(count<Bullet>(), 0) << "it stops when they are dead";
 }
 
+TEST_F(Guns, AMachineGunOnARunningHostThinsOutAChargeBeforeItArrives) {
+  IAnimal& trex = arena.place(kTRex, {});
+  lab::mount(trex, kMachineGun, kRight);
+  const auto legion = lab::placeCrowd(arena, kLegionnaire, 6, kForward * 45.f);
+  arena.startBattle();
+
+  const auto hasArrived = [&](const Ref<IAnimal>& soldier) {
+    return soldier && distance(soldier->getHeightReferencePos(), trex.getHeightReferencePos()) < 8;
+  };
+  arena.runUntil([&] { return std::ranges::any_of(legion, hasArrived); }, 10);
+  EXPECT_LE(IAnimal::animalRegister.size(), 1 + 2);
+}
+
 }  // namespace
 }  // namespace tussle

@@ -20,11 +20,12 @@ void Bullet::fire(const Pose& muzzle, const Shot& shot, const Shooter& shooter) 
   destroyAfter(Prefab{"Bullet", build}.instantiate(muzzle, 1, &looseThings()), kLongestFlight);
 }
 
-void Bullet::fixedUpdate() {
-  constexpr float kLongestStreak = 4;
+void Bullet::fly() {
+  constexpr float kLongestStreak = 7;
+  const float step = kSpeed * gameClock.fixedStep;
   const Vec3 direction = object().forward();
-  const auto hit = raycast({position(), direction}, kSpeed * deltaTime(), kBulletLayers);
-  const float flown = hit ? hit->distance : kSpeed * deltaTime();
+  const auto hit = raycast({position(), direction}, step, kBulletLayers);
+  const float flown = hit ? hit->distance : step;
   object().setPosition(position() + direction * flown);
   tracer_->length = std::max(tracer_->length - flown, -kLongestStreak);
   if (!hit) return;
@@ -37,7 +38,8 @@ void Bullet::fixedUpdate() {
   destroyAfter(object(), kAfterglow);
 }
 
-void GunShotOnEnable::onEnable() {
+void GunShotOnEnable::fixedUpdate() {
+  if (!std::exchange(isLoaded_, false)) return;
   Vec3 lean;
   for (int axis = 0; axis < 3; ++axis) lean[axis] = Util::rand(0.f, shotDeviation);
   Bullet::fire({position(), lookRotation(fromEuler(lean) * object().forward())}, shot, shooter);

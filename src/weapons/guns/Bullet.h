@@ -10,13 +10,16 @@ class Tracer;
 /// Flies straight along its z, and ends at its first hit or after `kLongestFlight` seconds.
 class Bullet final : public Component {
 public:
-  static constexpr float kSpeed = 110;
+  static constexpr float kSpeed = 400;
   static constexpr float kLongestFlight = 2;
 
   static void fire(const Pose& muzzle, const Shot& shot, const Shooter& shooter);
 
 private:
-  void fixedUpdate() override;
+  void start() override { fly(); }
+  void fixedUpdate() override { fly(); }
+  /// As far as one physics step takes it.
+  void fly();
 
   Shot shot_;
   Shooter shooter_;
@@ -34,7 +37,11 @@ public:
   Ref<GunFlash> gunFlash;
 
 private:
-  void onEnable() override;
+  void onEnable() override { isLoaded_ = true; }
+  /// Animations run before a gun aims. Fired then, a bullet would go where a running host has swung the barrel.
+  void fixedUpdate() override;
+
+  bool isLoaded_ = false;
 };
 
 }  // namespace tussle

@@ -13,13 +13,13 @@
 namespace tussle {
 namespace {
 
-constexpr Shot kShot{.hitDamage = 50, .knockBack = {.maxForce = 260, .maxForceToMassRatio = 9}};
-constexpr float kShotPeriod = 0.08f;
-constexpr float kShotDeviation = 0.7f;
+constexpr Shot kShot{.hitDamage = 70, .knockBack = {.maxForce = 260, .maxForceToMassRatio = 9}};
+constexpr float kShotPeriod = 0.06f;
+constexpr float kShotDeviation = 0.2f;
 /// On the barrels.
 constexpr Vec3 kMuzzle{0, 0, 0.85f};
 /// Metres by which the gun rises on its mast for battle, to see over its host.
-constexpr float kRise = 1;
+constexpr float kRise = 1.3f;
 /// Of its model, so that it can be seen on a dinosaur.
 constexpr float kScale = 1.4f;
 

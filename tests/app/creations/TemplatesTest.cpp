@@ -69,7 +69,7 @@ TEST_F(Templates, AMachineGunOnATyrannosaurMowsDownLegionnaires) {
   };
   startBattle();
   EXPECT_TRUE(ui->waitUntil(isOver, 60));
-  EXPECT_GE(shot, 2);
+  EXPECT_GE(shot, 3);
 }
 
 TEST_F(Templates, ACustomUnitThatLostAnEarlierPartComesBackWholeAfterARestart) {

@@ -99,6 +99,7 @@ Sandbox buildSandbox(Scene& scene, PrefabTable prefabs) {
   PanningJoyStick& panning = addPlayer(scene, mainScript);
   EndSandboxBattle& end = addBattleFlow(scene, mainScript);
   end.timeSpeedControl->audioManager = addSound(scene, mainScript);
+  end.timeSpeedControl->backgroundAudioSource = mainScript.natureMusicScript->object().get<AudioSource>();
 
   auto& surface = Canvas::of(scene).screen().surface("battlefield").add<CamRotationTouch>();
   surface.kamera = mainScript.player;

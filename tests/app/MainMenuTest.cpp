@@ -129,6 +129,16 @@ TEST_F(MainMenuTest, ThePlayerIsToldOfProgressThatCannotBeReadOrSaved) {
   EXPECT_THAT(log.faults, IsEmpty());
 }
 
+TEST_F(MainMenuTest, ThePlayerIsToldOfSettingsThatCannotBeSaved) {
+  launchIntoMenu();
+  const CapturedLog log;
+  std::filesystem::remove(writableFolder() / "preferences");
+  std::filesystem::create_directory(writableFolder() / "preferences");
+  for (const char* name : {"settings", "gore/next", "ok"}) ui->press(name);
+  EXPECT_THAT(ui->textOf("notice"), HasSubstr("could not be saved"));
+  EXPECT_THAT(log.faults, IsEmpty());
+}
+
 TEST_F(MainMenuTest, EveryScreenFitsTheSmallestWindowInEveryLanguage) {
   for (int language = 1; language <= kLanguageCount; ++language) {
     const auto look = [&](const std::string& screen) {

@@ -4,7 +4,6 @@
 #include "shell/audio/AudioManager.h"
 #include "shell/behaviours/Timers.h"
 #include "shell/menus/Notice.h"
-#include "shell/prompts/Adverts.h"
 
 namespace tussle {
 namespace {
@@ -102,12 +101,12 @@ void addOutcomes(const SandboxScreen& ui) {
   addEndButton(ui, defeat, "battle.backToEditor", "edit").tone(Tone::Green);
 
   const auto addExit = [&ui](PopUp& popUp, const Text& caption, const char* icon) -> Button& {
-    Button& exit = popUp.footer().button("leave", caption, icon).onPress(ReklamaManager::incrementBattleNumber);
+    Button& exit = popUp.footer().button("leave", caption, icon);
     exit.add<SandBoxExitButton>(ui.sandbox, ui.curtain);
     return exit;
   };
   PopUp& campaignVictory = addOutcome(ui, "campaignVictory", BattleOutcome::Victory);
-  addExit(campaignVictory, "battle.continue", "play").tone(Tone::Green);
+  addExit(campaignVictory, "battle.continue", "play").tone(Tone::Green).add<CustomBattleVictoryExitButton>();
   PopUp& campaignDefeat = addOutcome(ui, "campaignDefeat", BattleOutcome::Defeat);
   addExit(campaignDefeat, "editor.leaveNow", "home").tone(Tone::Slate);
   addEndButton(ui, campaignDefeat, "battle.retry", "rotate").tone(Tone::Green);

@@ -28,10 +28,10 @@ public:
   bool setInt(std::string_view key, int value);
   /// A value that is not finite is refused.
   bool setFloat(std::string_view key, float value);
-
-private:
+  /// Tries again to write what did not reach the disk, and answers whether all has.
   bool save();
 
+private:
   Values values_;
   KeptFile file_;
   bool isSaved_ = true;

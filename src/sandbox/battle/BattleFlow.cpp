@@ -48,7 +48,7 @@ BattleStart StartSandBoxBattle::startBattle() {
 
 bool StartSandBoxBattle::thereIsACaptureFlag() const {
   return std::ranges::any_of(PlacedThings::allIn<BuildingBlock>(mainScript->placedThings->buildingBlockItems),
-                             [](const BuildingBlock* block) { return block->prefabIndex == kCaptureFlagIndex; });
+                             [](const BuildingBlock* block) { return block->object().name.find("CaptureFlag") != std::string::npos; });
 }
 
 Routine StartSandBoxBattle::setUpLandscapeAndEnableAnimalAI() {

@@ -7,6 +7,7 @@ namespace tussle {
 void TimeSpeedControl::setTimeScale(float timeScale) {
   gameClock.timeScale = timeScale;
   gameClock.fixedStep = Clock::kDefaultFixedStep * timeScale;
+  if (backgroundAudioSource) backgroundAudioSource->setPitch(timeScale);
   if (!audioManager) return;
   for (const Ref<AudioSource>& source : audioManager->audioSources()) {
     if (source) source->setPitch(timeScale);

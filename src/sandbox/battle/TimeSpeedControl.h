@@ -5,14 +5,16 @@
 namespace tussle {
 
 class AudioManager;
+class AudioSource;
 
 /// Pause and slow motion, which exclude each other. Time runs at its normal speed again when the scene ends.
 class TimeSpeedControl final : public Component {
 public:
   static constexpr float kSlowMotion = 0.5f;
 
-  /// Its sources slow down with the picture.
+  /// These sounds slow down with the picture.
   Ref<AudioManager> audioManager;
+  Ref<AudioSource> backgroundAudioSource;
 
   /// The physics step shrinks along, so that a slowed battle moves as smoothly as any. Ends a pause.
   void setTimeScale(float timeScale);

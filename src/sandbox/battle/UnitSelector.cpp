@@ -57,12 +57,12 @@ void UnitSelector::clearSelectedAnimals() {
 
 void UnitSelector::order(const Ray& ray) {
   const bool run = std::exchange(sinceLastOrder_, 0) < kDoubleClick;
-  if (getSelectedAnimals().empty()) return;
   if (const UnitHit target = unitOn(ray); target.animal && !isPlayers(target.animal)) {
     attackCross->showAt(target.point);
     for (const Ref<IAnimal>& animal : selectedAnimals_)
       animal->forceAnimalToAttackChosenEnemy(*target.animal->animalInfo);
   } else if (const std::optional<RayHit> ground = raycast(ray, kPointerReach, kGroundLayers)) {
+    if (getSelectedAnimals().empty()) return;
     moveCross->showAt(ground->point);
     makeAnimalsMoveToDestination(ground->point, run);
   }

@@ -1,6 +1,7 @@
 #include "sandbox/hud/BattleButtons.h"
 
 #include "engine/ui/Ui.h"
+#include "shell/prompts/Adverts.h"
 
 namespace tussle {
 
@@ -36,6 +37,10 @@ void CloseEndBattlePopUp::press() {
 void EndBattleButton::press() {
   object().findInParents<PopUp>()->hide();
   sandbox.battleEnd.endBattle();
+}
+
+void CustomBattleVictoryExitButton::onPointerDown(const PointerEvent&) {
+  ReklamaManager::incrementBattleNumber();
 }
 
 void CountDown::update() {

@@ -63,6 +63,12 @@ class EndBattleButton final : public SandboxButton {
   void press() override;
 };
 
+/// Beside the exit button of a won campaign battle, which leaves the scene without ending the battle.
+class CustomBattleVictoryExitButton final : public PointerHandler {
+public:
+  void onPointerDown(const PointerEvent&) override;
+};
+
 /// Shows the seconds that are left, while there are any to show. It sits above its display.
 class CountDown final : public Component {
 public:

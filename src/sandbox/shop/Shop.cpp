@@ -151,7 +151,6 @@ void PurchaseIcon::processBuy(int goldAmount) {
   saveProgress();
   iconAnimator->play(kPurchased);
   AudioManager::addAudioJob({soundClip("purchase"), position(), kPurchaseVolume, 0});
-  shop_->purchased.call();
   after(seconds(kCloseDelay), [this] { object().setActive(false); });
 }
 

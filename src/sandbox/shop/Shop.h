@@ -46,8 +46,6 @@ public:
 
   /// The pictures of a group's units, asked for when its tile is first shown.
   std::function<std::vector<std::shared_ptr<const Texture>>(ShopItem)> portraits;
-  /// The palette listens, to take its padlocks off.
-  Listeners purchased;
 
   /// Shows the group's tile, the pop-up "offer".
   void offer(ShopItem item);

@@ -112,10 +112,10 @@ void Spawner::createUnit() {
   ++createdCount_;
   createdUnits_.push_back({body, animal});
   after(seconds(kCountDelay), [this] { ++spawnCount_; });
-  startRoutine(sendOut(animal));
+  startRoutine(turnOnAIAndMoveAnim(animal));
 }
 
-Routine Spawner::sendOut(Ref<IAnimal> animal) {
+Routine Spawner::turnOnAIAndMoveAnim(Ref<IAnimal> animal) {
   co_await seconds(kSendOutDelay);
   if (!animal || !animal->isAlive()) co_return;
   animal->turnOnAI();

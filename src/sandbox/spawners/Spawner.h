@@ -52,7 +52,7 @@ private:
   bool hasTemplate() const;
   bool canSpawn() const;
   void createUnit();
-  Routine sendOut(Ref<IAnimal> animal);
+  Routine turnOnAIAndMoveAnim(Ref<IAnimal> animal);
   void destroyCorpses();
 
   bool active_ = false;

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/storage/Preferences.h"
+#include "shell/menus/Notice.h"
 
 namespace tussle {
 namespace {
@@ -84,6 +86,7 @@ void SettingsPart::openPage(int page) {
 void SettingsOKButton::press() {
   TransitionButton::press();
   gameSettingsUtil->applyAllSettings();
+  if (!preferences().save()) showNotice("settings.unsaved");
 }
 
 }  // namespace tussle

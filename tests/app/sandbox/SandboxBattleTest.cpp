@@ -2,6 +2,8 @@
 #include "sandbox/campaigns/SandBoxCustomBattleInit.h"
 #include "sandbox/maps/SandBoxMapPersister.h"
 #include "sandbox/shop/ShopManager.h"
+#include "engine/storage/Preferences.h"
+#include "shell/prompts/Adverts.h"
 
 namespace tussle {
 namespace {
@@ -154,6 +156,7 @@ TEST_F(SandboxBattleScreens, ACampaignBattleOffersOnlyTheAllowedUnitsAndLeavesWi
   gameClock.timeScale = 0;
   ui->press("campaignVictory/leave");
   EXPECT_TRUE(ui->waitUntil([] { return Scene::current().name() == kMainMenuScene; }, 3));
+  EXPECT_EQ(preferences().getInt(ReklamaManager::NUMBER_OF_BATTLES_SINCE_LAST_REKLAMA), 1);
   EXPECT_EQ(ShopManager::shopRegistry().GetInt("Trial1"), SandBoxCustomBattleInit::VICTORY_VALUE);
 }
 

@@ -20,9 +20,9 @@ PrefabTable bodyPrefabs() {
 
 PrefabTable bodyPartPrefabs() {
   return {
-      BodyPart::prefab({.index = 4222, .name = "humanoidTorso1", .title = "Brute Torso"}),
-      BodyPart::prefab({.index = 4226, .name = "humanoidHead1", .title = "Brute Head"}),
-      BodyPart::prefab({.index = 4253, .name = "tail1", .title = "Spiked Tail"}),
+      BodyPart::prefab<AttachableTorso>({.index = 4222, .name = "humanoidTorso1", .title = "Brute Torso"}),
+      BodyPart::prefab<AttachableHead>({.index = 4226, .name = "humanoidHead1", .title = "Brute Head"}),
+      BodyPart::prefab<AttachableTail>({.index = 4253, .name = "tail1", .title = "Spiked Tail"}),
   };
 }
 

@@ -7,6 +7,7 @@
 #include "creations/templates/Packing.h"
 #include "creations/templates/Unpackers.h"
 #include "engine/core/Folders.h"
+#include "sandbox/maps/WorkshopDownloader.h"
 
 namespace tussle {
 namespace {
@@ -28,9 +29,9 @@ public:
   TemplateBrowser& addShipped() {
     return addBrowser(tabs_.addTab("shipped", "templates.shipped", "star"), shippedBuildingsFolder(), text("none"));
   }
-  TemplateBrowser& addDownloaded() {
+  TemplateBrowser& addDownloaded(const std::filesystem::path& folder) {
     Panel& page = tabs_.addTab("downloaded", "templates.downloaded", "download");
-    return addBrowser(page, TemplateStore<Template>::workshopFolder(), "templates.noDownloads");
+    return addBrowser(page, folder, "templates.noDownloads");
   }
   TemplateBrowser& addOwn() {
     return addBrowser(tabs_.addTab("own", "templates.own", "folder"), writableFolder(), text("none"));
@@ -108,7 +109,7 @@ PopUp& addBuildingBrowser(const SandboxScreen& ui, Viewfinder& viewfinder) {
   BrowserPopUp<BuildingPrefab> browser(ui, "buildings", "castle", addUnpacker<BuildingPrefabUnpacker>(ui));
   browser.addShipped().captionOf = [](const std::string& name) { return textKey("building." + name); };
   browser.allowDeleting(browser.addOwn());
-  browser.addDownloaded();
+  browser.addDownloaded(WorkshopDownloader::workshopPrefabsFolder());
   browser.allowSaving(viewfinder, [&things = ui.sandbox.placedThings] { return packBuilding(things); });
   return browser.popUp();
 }
@@ -117,7 +118,7 @@ PopUp& addCustomUnitBrowser(const SandboxScreen& ui, Viewfinder& viewfinder) {
   BrowserPopUp<WeaponisedAnimalPrefab> browser(ui, "customUnits", "demon",
                                                addUnpacker<WeaponisedAnimalPrefabUnpacker>(ui));
   browser.allowDeleting(browser.addOwn());
-  browser.allowDeleting(browser.addDownloaded());
+  browser.allowDeleting(browser.addDownloaded(WorkshopDownloader::workshopWeaponisedAnimalPrefabsFolder()));
   browser.allowSaving(viewfinder, packCustomUnit);
   return browser.popUp();
 }

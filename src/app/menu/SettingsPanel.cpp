@@ -1,6 +1,7 @@
 #include "app/menu/MenuParts.h"
 #include "shell/menus/Books.h"
 #include "shell/settings/SettingsControls.h"
+#include "shell/menus/Localised.h"
 
 namespace tussle {
 namespace {
@@ -18,7 +19,8 @@ template <class Processor>
 Processor& addSetting(Panel& page, const std::string& name, const char* icon, const Text& firstText = {}) {
   Panel& line = page.row().gap(14);
   line.icon(icon, 30);
-  line.label(textKey("settings." + name)).textAlign(Align::Start).grow();
+  TextLanguageSet& caption = line.label(textKey("settings." + name));
+  caption.textAlign(Align::Start).grow();
   Pager& pager = line.pager(name).width(350);
   Processor& processor = pager.add<Processor>();
   processor.text = pager.info().setText(firstText);
@@ -27,8 +29,10 @@ Processor& addSetting(Panel& page, const std::string& name, const char* icon, co
   return processor;
 }
 
+template <class Processor>
 void addFixedSetting(Panel& page, const std::string& name, const char* icon, const Text& value) {
-  auto& pager = addSetting<FixedProcessor>(page, name, icon, value).object().get<Pager>();
+  Object& setting = addSetting<Processor>(page, name, icon, value).object();
+  auto& pager = setting.get<Pager>();
   pager.previous().tone(Tone::Slate);
   pager.next().tone(Tone::Slate);
   pager.info().color(theme::kSoft);
@@ -46,17 +50,17 @@ void fillGameplayPage(Panel& page, AudioSource& music) {
 
 void fillGraphicsPage(Panel& page) {
   addSetting<ResolutionProcessor>(page, "resolution", "screen");
-  addFixedSetting(page, "antiAliasing", "grid", "settings.automatic");
-  addFixedSetting(page, "bloom", "sun", "settings.off");
-  addFixedSetting(page, "shadows", "moon", "settings.on");
+  addFixedSetting<AAProcessor>(page, "antiAliasing", "grid", "settings.automatic");
+  addFixedSetting<BloomProcessor>(page, "bloom", "sun", "settings.off");
+  addFixedSetting<ShadowsProcessor>(page, "shadows", "moon", "settings.on");
 }
 
 void fillSpeeds(Panel& page) {
   addSetting<CameraMovementSpeedProcessor>(page, "panningSpeed", "move");
   addSetting<CameraRotationSpeedProcessor>(page, "rotateSpeed", "rotate");
-  addFixedSetting(page, "inertia", "wind", "settings.off");
-  addFixedSetting(page, "invertX", "swap", "settings.off");
-  addFixedSetting(page, "invertY", "scale", "settings.off");
+  addFixedSetting<CameraInertiaProcessor>(page, "inertia", "wind", "settings.off");
+  addFixedSetting<CameraXInvertProcessor>(page, "invertX", "swap", "settings.off");
+  addFixedSetting<CameraYInvertProcessor>(page, "invertY", "scale", "settings.off");
 }
 
 void fillKeys(Panel& page) {

@@ -25,9 +25,9 @@ Bounds boundsOf(const BodyShape& shape) {
 
 }  // namespace
 
-PrefabEntry BodyPart::prefab(PrefabEntry entry) {
+PrefabEntry BodyPart::prefab(PrefabEntry entry, BodyPart& (*addTo)(Object& root)) {
   const std::string creature = "custom/" + entry.name;
-  entry.build = [creature](Object& root) { root.add<BodyPart>().build(creatureDefinition(creature)); };
+  entry.build = [creature, addTo](Object& root) { addTo(root).build(creatureDefinition(creature)); };
   return measuredAsCreature(std::move(entry), creature);
 }
 

@@ -16,12 +16,12 @@ namespace fs = std::filesystem;
 bool isValidTemplateName(std::string_view name) {
   constexpr std::string_view kLongestStamp = "_9999-366-23-60-999";
   constexpr std::size_t kOtherBytes =
-      WeaponisedAnimalPrefab::PREFAB_PREFIX.size() + kLongestStamp.size() + kPictureSuffix.size();
+      WeaponisedAnimalPrefab::PREFAB_PREFIX.size() + kLongestStamp.size() + IMAGE_SUFFIX.size();
   // The underscore that follows the name in its file could complete the prefix of a map.
   const std::string inFile = fmt::format("{}_", name);
   return !name.empty() && fitsInFileName(name, kOtherBytes) &&
          inFile.find(SandBoxMapPersister::MAP_PREFIX) == std::string::npos &&
-         inFile.find(kPictureSuffix) == std::string::npos;
+         inFile.find(IMAGE_SUFFIX) == std::string::npos;
 }
 
 std::string fileTimeStamp(std::chrono::system_clock::time_point time) {
@@ -75,11 +75,6 @@ std::vector<StoredTemplate> TemplateStore<Template>::loadPrefabs(const fs::path&
     }
   }
   return entries;
-}
-
-template <class Template>
-fs::path TemplateStore<Template>::workshopFolder() {
-  return writableFolder() / Template::kWorkshopFolder;
 }
 
 template struct TemplateStore<BuildingPrefab>;

@@ -42,8 +42,6 @@ struct TemplateStore {
   /// By file name. A file that cannot be read is logged and skipped, and a missing folder is empty.
   static std::vector<StoredTemplate> loadPrefabs(const std::filesystem::path& folder);
 
-  /// Where downloaded templates of this kind lie.
-  static std::filesystem::path workshopFolder();
 };
 
 using BuildingPrefabStore = TemplateStore<BuildingPrefab>;

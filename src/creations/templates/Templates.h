@@ -11,7 +11,6 @@ namespace tussle {
 /// A saved arrangement of building blocks. The fields are those of its file, in their order.
 struct BuildingPrefab {
   static constexpr std::string_view PREFAB_PREFIX = "BUILD_PREF_";
-  static constexpr std::string_view kWorkshopFolder = "workshopPrefabsFolder";
 
   /// The lowest corner of the box that the blocks' snap points span, where they stood when they were saved.
   Vec3 getOrigin() const { return {xOrigin, yOrigin, zOrigin}; }
@@ -28,7 +27,6 @@ struct BuildingPrefab {
 /// A saved unit with its settings and attached parts. The fields are those of its file, in their order.
 struct WeaponisedAnimalPrefab {
   static constexpr std::string_view PREFAB_PREFIX = "WEP_ANIM_PREF_";
-  static constexpr std::string_view kWorkshopFolder = "workshopWeaponisedAnimalPrefabsFolder";
 
   bool operator==(const WeaponisedAnimalPrefab&) const = default;
 

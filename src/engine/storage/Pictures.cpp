@@ -10,11 +10,11 @@ bool isPng(const std::filesystem::path& path) {
 }  // namespace
 
 std::filesystem::path picturePathOf(const std::filesystem::path& file) {
-  return file.string().append(kPictureSuffix);
+  return file.string().append(IMAGE_SUFFIX);
 }
 
 bool isPicturePath(const std::filesystem::path& file) {
-  return file.filename().string().find(kPictureSuffix) != std::string::npos;
+  return file.filename().string().find(IMAGE_SUFFIX) != std::string::npos;
 }
 
 void savePicture(const std::filesystem::path& path, const Image& image) {

@@ -8,7 +8,7 @@
 namespace tussle {
 
 /// The picture of a map or template is its file's path with this appended.
-inline constexpr std::string_view kPictureSuffix = "-IMEG.jpg";
+inline constexpr std::string_view IMAGE_SUFFIX = "-IMEG.jpg";
 std::filesystem::path picturePathOf(const std::filesystem::path& file);
 bool isPicturePath(const std::filesystem::path& file);
 

@@ -59,8 +59,9 @@ void UnitSelector::order(const Ray& ray) {
   const bool run = std::exchange(sinceLastOrder_, 0) < kDoubleClick;
   if (const UnitHit target = unitOn(ray); target.animal && !isPlayers(target.animal)) {
     attackCross->showAt(target.point);
-    for (const Ref<IAnimal>& animal : selectedAnimals_)
-      animal->forceAnimalToAttackChosenEnemy(*target.animal->animalInfo);
+    for (const Ref<IAnimal>& animal : getSelectedAnimals()) {
+ animal->forceAnimalToAttackChosenEnemy(*target.animal->animalInfo);
+}
   } else if (const std::optional<RayHit> ground = raycast(ray, kPointerReach, kGroundLayers)) {
     if (getSelectedAnimals().empty()) return;
     moveCross->showAt(ground->point);

@@ -15,40 +15,41 @@ constexpr float kLoadDelay = 0.4f;
 constexpr float kFadeInDelay = 0.1f;
 constexpr float kFanfareVolume = 0.5f;
 
-struct CampaignBattle {
-  std::filesystem::path mapLocation;
-  std::string victoryKey;
-};
+// The request, which crosses the change of scene.
+bool INIT_CUSTOM_SANDBOX_BATTLE = false;
+std::filesystem::path SAND_BOX_MAP_LOCATION;
+std::string VICTORY_KEY;
+const OnRestart forgetRequest([] { INIT_CUSTOM_SANDBOX_BATTLE = false; });
 
-std::optional<CampaignBattle> requested;
-std::optional<CampaignBattle> running;
-const OnRestart forgetRequest([] { requested.reset(); });
+bool IS_CUSTOM_SANDBOX_BATTLE = false;
 
 }  // namespace
 
 void SandBoxCustomBattleInit::INIT_CUSTOM_BATTLE(std::filesystem::path mapLocation, std::string victoryKey) {
-  requested = {std::move(mapLocation), std::move(victoryKey)};
+  INIT_CUSTOM_SANDBOX_BATTLE = true;
+  SAND_BOX_MAP_LOCATION = std::move(mapLocation);
+  VICTORY_KEY = std::move(victoryKey);
 }
 
 bool SandBoxCustomBattleInit::IS_CUSTOM_BATTLE() {
-  return running.has_value();
+  return IS_CUSTOM_SANDBOX_BATTLE;
 }
 
 bool SandBoxCustomBattleInit::processVictory() {
-  ShopManager::shopRegistry().SetInt(running.value().victoryKey, VICTORY_VALUE);
+  ShopManager::shopRegistry().SetInt(VICTORY_KEY, VICTORY_VALUE);
   return ShopManager::saveShopRegistry();
 }
 
 void SandBoxCustomBattleInit::awake() {
-  running = std::exchange(requested, std::nullopt);
+  IS_CUSTOM_SANDBOX_BATTLE = std::exchange(INIT_CUSTOM_SANDBOX_BATTLE, false);
 }
 
 void SandBoxCustomBattleInit::onDestroy() {
-  running.reset();
+  IS_CUSTOM_SANDBOX_BATTLE = false;
 }
 
 void SandBoxCustomBattleInit::initSandBoxCustomBattle() {
-  if (running) startRoutine(initBattle());
+  if (IS_CUSTOM_SANDBOX_BATTLE) startRoutine(initBattle());
 }
 
 Routine SandBoxCustomBattleInit::initBattle() {
@@ -61,11 +62,11 @@ Routine SandBoxCustomBattleInit::initBattle() {
 
 void SandBoxCustomBattleInit::loadMap() {
   try {
-    mainScript->restoreSavedMap(SandBoxMapPersister::readMap(running->mapLocation), true);
+    mainScript->restoreSavedMap(SandBoxMapPersister::readMap(SAND_BOX_MAP_LOCATION), true);
     mainScript->clearHistory();
     mainScript->saveMapAndHistory();
   } catch (const FileError& error) {
-    logProblemLoading(running->mapLocation, error);
+    logProblemLoading(SAND_BOX_MAP_LOCATION, error);
     failedToLoad_ = true;
   }
 }

@@ -44,7 +44,7 @@ void saveMapAs(SandboxMainScript& mainScript, std::string mapName) {
   mainScript.sandBoxMap = std::move(named);
 }
 
-void logUnits() {
+void QuickTest::onEnable() {
   constexpr int kRuleLength = 83;
   constexpr const char* kModeNames[] = {
       "NONE", "IDLE", "ENEMY_SEARCH", "FIGHT", "ESCAPE", "FORCE_RUN_TO_DESTINATION", "FORCE_WALK_TO_DESTINATION"};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "sandbox/maps/SandBoxMap.h"
+#include "engine/scene/Component.h"
 
 // What the editor's buttons do. Each that changes the scene makes one undo step.
 namespace tussle {
@@ -23,7 +24,9 @@ void clearTeam(SandboxMainScript& mainScript, int team);
 /// when it was written. Throws `FileError`.
 void saveMapAs(SandboxMainScript& mainScript, std::string mapName);
 
-/// A diagnostic: logs the team, health, range and idle state of every unit.
-void logUnits();
+/// A diagnostic: when switched on, it logs the team, health, range and idle state of every unit.
+class QuickTest final : public Component {
+  void onEnable() override;
+};
 
 }  // namespace tussle

@@ -15,11 +15,32 @@ struct Key {
   int factor = kWhole;
 };
 
+// Units
+constexpr Key AI_OVERRIDE_KEY{0};
+constexpr Key MAX_DETECTION_RANGE_KEY{1};
+constexpr Key HP_MULTIPLIER_KEY{2, kHundredths};
+constexpr Key DAMAGE_MULTIPLIER_KEY{3, kHundredths};
 constexpr Key ANIM_SCALE_KEY{4, kFine};
+// Building blocks
 constexpr Key IS_STATIC_KEY{0};
 constexpr Key BUILDING_SCALE_KEY{1, kFine};
+constexpr Key SPAWNER_TEAM_KEY{2};
+constexpr Key SPAWNER_PREFAB_INDEX_KEY{3};
+constexpr Key TOTAL_COUNT_KEY{4};
+constexpr Key MAX_SIMULTANEOUSLY_KEY{5};
+constexpr Key MAX_TEAM_COUNT_KEY{6};
+constexpr Key INITIAL_DELAY_KEY{7, kFine};
+constexpr Key DELAY_KEY{8, kFine};
+constexpr Key REMOVE_CORPSES_KEY{9};
+constexpr Key CAN_DEACTIVATED_KEY{10};
+constexpr Key SPAWNER_AI_MODE_KEY{11};
+constexpr Key SPAWNER_DETECTION_DISTANCE_KEY{12};
+constexpr Key SPAWNER_HP_MULTI_KEY{13, kHundredths};
+constexpr Key SPAWNER_DAMAGE_MULTI_KEY{14, kHundredths};
+// Stand-alone weapons
 constexpr Key WEAPON_SCALE_KEY{0, kFine};
 constexpr Key BULLET_COUNT_KEY{1};
+// Landscape items
 constexpr Key LANDSCAPE_SCALE_KEY{0, kFine};
 
 constexpr float kDefaultDetectionRange = 100;
@@ -29,27 +50,27 @@ constexpr int kKeysPerSlot = 11;
 // Each of these tables serves both reading and writing.
 
 void unitKeys(auto& unit, auto visit) {
-  visit({0}, unit.aiOverride);
-  visit({1}, unit.detectionRange);
-  visit({2, kHundredths}, unit.healthMultiplier);
-  visit({3, kHundredths}, unit.damageMultiplier);
+  visit(AI_OVERRIDE_KEY, unit.aiOverride);
+  visit(MAX_DETECTION_RANGE_KEY, unit.detectionRange);
+  visit(HP_MULTIPLIER_KEY, unit.healthMultiplier);
+  visit(DAMAGE_MULTIPLIER_KEY, unit.damageMultiplier);
   visit(ANIM_SCALE_KEY, unit.scale);
 }
 
 void spawnerKeys(auto& spawner, auto visit) {
-  visit({2}, spawner.team);
-  visit({3}, spawner.unitPrefabIndex);
-  visit({4}, spawner.maxUnitsToBeSpawned);
-  visit({5}, spawner.maxUnitsOfThisTypeAtAGivenTime);
-  visit({6}, spawner.maxUnitsOfAnyTypeAtAGivenTime);
-  visit({7, kFine}, spawner.initialSpawnDelay);
-  visit({8, kFine}, spawner.spawnPeriod);
-  visit({9}, spawner.removeCorpses);
-  visit({10}, spawner.canBeDeactivated);
-  visit({11}, spawner.AIMode);
-  visit({12}, spawner.maxDetectionRange);
-  visit({13, kHundredths}, spawner.HPMultiplier);
-  visit({14, kHundredths}, spawner.damageMultiplier);
+  visit(SPAWNER_TEAM_KEY, spawner.team);
+  visit(SPAWNER_PREFAB_INDEX_KEY, spawner.unitPrefabIndex);
+  visit(TOTAL_COUNT_KEY, spawner.maxUnitsToBeSpawned);
+  visit(MAX_SIMULTANEOUSLY_KEY, spawner.maxUnitsOfThisTypeAtAGivenTime);
+  visit(MAX_TEAM_COUNT_KEY, spawner.maxUnitsOfAnyTypeAtAGivenTime);
+  visit(INITIAL_DELAY_KEY, spawner.initialSpawnDelay);
+  visit(DELAY_KEY, spawner.spawnPeriod);
+  visit(REMOVE_CORPSES_KEY, spawner.removeCorpses);
+  visit(CAN_DEACTIVATED_KEY, spawner.canBeDeactivated);
+  visit(SPAWNER_AI_MODE_KEY, spawner.AIMode);
+  visit(SPAWNER_DETECTION_DISTANCE_KEY, spawner.maxDetectionRange);
+  visit(SPAWNER_HP_MULTI_KEY, spawner.HPMultiplier);
+  visit(SPAWNER_DAMAGE_MULTI_KEY, spawner.damageMultiplier);
 }
 
 void slotKeys(int first, auto& part, auto visit) {

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Pictures.h"
 #include "sandbox/maps/MapSchema.h"
+#include "sandbox/maps/WorkshopDownloader.h"
 
 namespace tussle::SandBoxMapPersister {
 namespace {
@@ -85,12 +86,8 @@ std::vector<StoredMap> loadMaps() {
   return listed;
 }
 
-fs::path workshopMapsFolder() {
-  return writableFolder() / "workshopMapsFolder";
-}
-
 std::vector<StoredMap> loadWorkshopMaps() {
-  std::vector<fs::path> files = listFiles(workshopMapsFolder(), MAP_PREFIX);
+  std::vector<fs::path> files = listFiles(WorkshopDownloader::workshopMapsFolder(), MAP_PREFIX);
   std::erase_if(files, isPicturePath);
   return loadEach(files);
 }

@@ -36,7 +36,6 @@ void deleteMap(const StoredMap& entry);
 /// The player's maps by their stored names, one to a name: of two, the one whose file is named after it.
 std::vector<StoredMap> loadMaps();
 
-std::filesystem::path workshopMapsFolder();
 /// The downloaded maps, by file name.
 std::vector<StoredMap> loadWorkshopMaps();
 

@@ -6,8 +6,13 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/text/Language.h"
 
-// What differs by language and is not a text. A label that is given a key follows the language by itself.
+// What differs by language.
 namespace tussle {
+
+class Label;
+
+/// A text needs no component: a label that is given a key follows the language by itself.
+using TextLanguageSet = Label;
 
 /// Gives the picture on its object the file of the current language, each time it is switched on.
 /// A file that cannot be read leaves the picture as it is.

@@ -120,11 +120,18 @@ struct CameraRotationSpeedProcessor final : CameraSpeedProcessor {
       : CameraSpeedProcessor(GameSettings::getCameraRotateSpeed, GameSettings::setCameraRotateSpeed) {}
 };
 
-/// A setting that is shown and changes nothing: anti-aliasing, bloom, shadows, the camera's inertia and inversion.
-class FixedProcessor final : public IArrowProcessor {
+/// A setting that is shown and changes nothing.
+class FixedProcessor : public IArrowProcessor {
   void step(int) override {}
   void setText() override {}
 };
+
+struct AAProcessor final : FixedProcessor {};
+struct BloomProcessor final : FixedProcessor {};
+struct ShadowsProcessor final : FixedProcessor {};
+struct CameraInertiaProcessor final : FixedProcessor {};
+struct CameraXInvertProcessor final : FixedProcessor {};
+struct CameraYInvertProcessor final : FixedProcessor {};
 
 /// The keys are fixed, so it only clicks.
 class ControlsResetButton final : public ClickingButton {

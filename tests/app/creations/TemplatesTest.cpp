@@ -7,6 +7,7 @@
 #include "sandbox/maps/MapUnitRecordUtil.h"
 #include "units/framework/body/IAnimalRigidBodyControl.h"
 #include "units/framework/weapons/IAttachedWeapon.h"
+#include "sandbox/maps/WorkshopDownloader.h"
 
 namespace tussle {
 namespace {
@@ -164,7 +165,7 @@ TEST_F(Templates, ASavedBuildingIsPlacedTurnedAndScaled) {
 }
 
 TEST_F(Templates, TheSampleFilesCanBePlaced) {
-  copySample(kWallSample, BuildingPrefabStore::workshopFolder());
+  copySample(kWallSample, WorkshopDownloader::workshopPrefabsFolder());
   copySample(kBoxSample, writableFolder());
   enterCreator();
   openBuildings("downloaded");

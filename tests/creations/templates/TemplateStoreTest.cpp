@@ -6,6 +6,7 @@
 #include "engine/storage/Pictures.h"
 #include "sandbox/maps/MapUnitRecordUtil.h"
 #include "support/StoredFiles.h"
+#include "sandbox/maps/WorkshopDownloader.h"
 
 namespace tussle {
 namespace {
@@ -55,7 +56,7 @@ TEST(TemplateStore, ListsOnlyReadableTemplatesOfItsKindAndDeletesWithThePicture)
   EXPECT_EQ(entries[0].name, "Wall");
   deleteTemplate(entries[0]);
   EXPECT_EQ(listFiles(home, "").size(), 1u);
-  EXPECT_TRUE(BuildingPrefabStore::loadPrefabs(BuildingPrefabStore::workshopFolder()).empty());
+  EXPECT_TRUE(BuildingPrefabStore::loadPrefabs(WorkshopDownloader::workshopPrefabsFolder()).empty());
 }
 
 TEST(StoredFiles, EveryTruncationIsRefusedAndATailIsIgnored) {

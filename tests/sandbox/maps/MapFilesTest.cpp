@@ -6,6 +6,7 @@
 #include "sandbox/maps/MapUnitRecordUtil.h"
 #include "sandbox/maps/SandBoxMapPersister.h"
 #include "support/StoredFiles.h"
+#include "sandbox/maps/WorkshopDownloader.h"
 
 namespace tussle {
 namespace {
@@ -64,8 +65,8 @@ TEST(MapFiles, AListingOutlivesBadFilesAndDeletesTheFileThatAnEntryCameFrom) {
   EXPECT_FALSE(doesMapNameAlreadyExist("A"));
 
   EXPECT_TRUE(loadWorkshopMaps().empty());
-  saveMap(SandBoxMap("d"), workshopMapsFolder() / "SandBoxMap_d");
-  saveMap(SandBoxMap("e"), workshopMapsFolder() / "SandBoxMap_d-IMEG.jpg");
+  saveMap(SandBoxMap("d"), WorkshopDownloader::workshopMapsFolder() / "SandBoxMap_d");
+  saveMap(SandBoxMap("e"), WorkshopDownloader::workshopMapsFolder() / "SandBoxMap_d-IMEG.jpg");
   EXPECT_EQ(loadWorkshopMaps().size(), 1u);
 }
 

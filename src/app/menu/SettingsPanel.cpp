@@ -1,7 +1,7 @@
 #include "app/menu/MenuParts.h"
 #include "shell/menus/Books.h"
-#include "shell/settings/SettingsControls.h"
 #include "shell/menus/Localised.h"
+#include "shell/settings/SettingsControls.h"
 
 namespace tussle {
 namespace {

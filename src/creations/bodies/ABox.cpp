@@ -82,7 +82,7 @@ void build(Object& root, std::string_view model, ABox::Footing footing) {
                             .height = kSide,
                             .radius = kSide / 2,
                             .skin = &skin};
-  equipUnit(box, anatomy, processor, body.add<IAnimalRigidBodyControl>());
+  equipUnit(box, anatomy, processor, body.add<ABoxRigidBodyControl>());
 
   processor.damageTaker = body.addChild("Zone");
   processor.damageTaker->add<BoxCollider>(Vec3(kZoneSide)).setTrigger(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "units/framework/body/BodyPlans.h"
 #include "units/framework/families/BaseAnimal.h"
 
 namespace tussle {
@@ -18,5 +19,10 @@ private:
   void extraStartProcessing() override;
   void processActivityMode() override {}
 };
+
+// Its other companions are the shared components.
+using ABoxInfo = IAnimalInfo;
+using ABoxRigidBodyControl = IAnimalRigidBodyControl;
+using ABoxDamageOverride = DamageOverride;
 
 }  // namespace tussle

@@ -13,7 +13,8 @@ Image loadPrefabTexture(const std::filesystem::path& filePath) {
   Image picture = loadPicture(filePath).value_or(Image());
   const int side = std::max(picture.width, picture.height);
   if (side <= kLongestSide) return picture;
-  return picture.resized(std::max(picture.width * kLongestSide / side, 1), std::max(picture.height * kLongestSide / side, 1));
+  return picture.resized(std::max(picture.width * kLongestSide / side, 1),
+                         std::max(picture.height * kLongestSide / side, 1));
 }
 
 }  // namespace

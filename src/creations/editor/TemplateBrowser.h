@@ -2,8 +2,8 @@
 
 #include "creations/templates/TemplateStore.h"
 #include "engine/ui/text/Texts.h"
-#include "shell/menus/PagedSlots.h"
 #include "sandbox/files/MapFileScreens.h"
+#include "shell/menus/PagedSlots.h"
 
 namespace tussle {
 
@@ -51,5 +51,10 @@ private:
 
   StoredTemplate doomed_;
 };
+
+// The browsers differ only in the folder that they list, and in whether their slots have a delete button.
+using PlayerPrefabsManager = TemplateBrowser;
+using WorkshopPrefabsManager = TemplateBrowser;
+using WepAnimPrefabsUIManager = TemplateBrowser;
 
 }  // namespace tussle

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "weapons/mounted/MountedPart.h"
 #include "engine/scene/Object.h"
+#include "weapons/mounted/MountedPart.h"
 
 namespace tussle {
 

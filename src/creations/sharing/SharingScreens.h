@@ -52,6 +52,7 @@ private:
 class SteamWorkshopPopUpPrefabs final : public TemplateList {
   void onEnable() override;
 };
+using SteamWorkshopPopUpWepAnimPrefabs = SteamWorkshopPopUpPrefabs;
 
 /// Waits for the service to report through one of the results, and gives up by itself after two minutes.
 class SteamUploadProgressPopUp final : public Component {

@@ -41,7 +41,6 @@ struct TemplateStore {
 
   /// By file name. A file that cannot be read is logged and skipped, and a missing folder is empty.
   static std::vector<StoredTemplate> loadPrefabs(const std::filesystem::path& folder);
-
 };
 
 using BuildingPrefabStore = TemplateStore<BuildingPrefab>;

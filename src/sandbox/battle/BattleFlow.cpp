@@ -47,8 +47,9 @@ BattleStart StartSandBoxBattle::startBattle() {
 }
 
 bool StartSandBoxBattle::thereIsACaptureFlag() const {
-  return std::ranges::any_of(PlacedThings::allIn<BuildingBlock>(mainScript->placedThings->buildingBlockItems),
-                             [](const BuildingBlock* block) { return block->object().name.find("CaptureFlag") != std::string::npos; });
+  return std::ranges::any_of(
+      PlacedThings::allIn<BuildingBlock>(mainScript->placedThings->buildingBlockItems),
+      [](const BuildingBlock* block) { return block->object().name.find("CaptureFlag") != std::string::npos; });
 }
 
 Routine StartSandBoxBattle::setUpLandscapeAndEnableAnimalAI() {

@@ -60,8 +60,8 @@ void UnitSelector::order(const Ray& ray) {
   if (const UnitHit target = unitOn(ray); target.animal && !isPlayers(target.animal)) {
     attackCross->showAt(target.point);
     for (const Ref<IAnimal>& animal : getSelectedAnimals()) {
- animal->forceAnimalToAttackChosenEnemy(*target.animal->animalInfo);
-}
+      animal->forceAnimalToAttackChosenEnemy(*target.animal->animalInfo);
+    }
   } else if (const std::optional<RayHit> ground = raycast(ray, kPointerReach, kGroundLayers)) {
     if (getSelectedAnimals().empty()) return;
     moveCross->showAt(ground->point);

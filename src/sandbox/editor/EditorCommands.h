@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "sandbox/maps/SandBoxMap.h"
 #include "engine/scene/Component.h"
+#include "sandbox/maps/SandBoxMap.h"
 
 // What the editor's buttons do. Each that changes the scene makes one undo step.
 namespace tussle {

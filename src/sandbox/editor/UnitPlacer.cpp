@@ -15,11 +15,11 @@
 #include "sandbox/editor/EditorCommands.h"
 #include "sandbox/editor/UnitPlacementMarker.h"
 #include "sandbox/maps/PlacedThings.h"
+#include "sandbox/world/LandscapeUnit.h"
 #include "units/framework/body/IAnimalRigidBodyControl.h"
 #include "units/framework/core/IAnimal.h"
 #include "units/framework/weapons/IAttachedWeapon.h"
 #include "units/framework/weapons/IWeapon.h"
-#include "sandbox/world/LandscapeUnit.h"
 #include "weapons/common/PieceRefs.h"
 
 namespace tussle {

@@ -2,10 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/text/Utf8.h"
 #include "sandbox/editor/EditorCommands.h"
 #include "sandbox/palette/Portraits.h"
 #include "shell/menus/Notice.h"
-#include "engine/ui/text/Utf8.h"
 
 namespace tussle {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <functional>
 
+#include "engine/ui/text/Texts.h"
 #include "sandbox/maps/SandBoxMapPersister.h"
 #include "sandbox/settings/MapPopUp.h"
 #include "shell/menus/PagedSlots.h"
-#include "engine/ui/text/Texts.h"
 
 // Saving, loading and deleting the player's maps.
 namespace tussle {

@@ -72,7 +72,8 @@ bool PlacedThings::canCreate(MapUnitRecord& record, PrefabKind kind) const {
   const auto parts = getAttachedWeapons(record);
   if (!parts || parts->size() > kMostPartsOnAUnit) return false;
   return std::ranges::all_of(*parts, [this](const AttachedWeaponInfo& part) {
-    return holds(part.weaponPrefabIndex, PrefabKind::Part) && isSaneScale(part.scale) && length(part.localPosition) < kMaxPartOffset;
+    return holds(part.weaponPrefabIndex, PrefabKind::Part) && isSaneScale(part.scale) &&
+           length(part.localPosition) < kMaxPartOffset;
   });
 }
 
@@ -106,7 +107,8 @@ void PlacedThings::remove(Object& thing) {
 }
 
 bool PlacedThings::hasRoomFor(std::size_t count) const {
-  for (const auto& container : {animals, landscapeItems, buildingBlockItems, weaponItems}) count += container->children().size();
+  for (const auto& container : {animals, landscapeItems, buildingBlockItems, weaponItems})
+    count += container->children().size();
   return count <= kMostThings;
 }
 

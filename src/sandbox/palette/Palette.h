@@ -53,6 +53,7 @@ public:
 private:
   void press() override;
 };
+using BlocksSelect = UnitGroupSelect;
 
 /// Hides the icons of the units that the map locks.
 class UnitsLockManager final : public Component {

@@ -54,6 +54,10 @@ private:
   void showVariant();
 };
 
+using GateTypeDropDown = VariantDropDown;
+using RockTypeDropDown = VariantDropDown;
+using TreeColourDropDown = VariantDropDown;
+
 /// From now on the label explains the option that is chosen.
 void describeOptions(DropDown& dropDown, Label& descriptionText, std::vector<Text> descriptions);
 

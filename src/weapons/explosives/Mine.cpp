@@ -2,9 +2,9 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "weapons/common/PieceRefs.h"
 #include "weapons/common/WeaponLooks.h"
 #include "weapons/explosives/MineExplosion.h"
-#include "weapons/common/PieceRefs.h"
 
 namespace tussle {
 namespace {

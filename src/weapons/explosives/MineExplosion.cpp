@@ -9,9 +9,9 @@
 #include "units/framework/core/IAnimal.h"
 #include "units/framework/damage/IDamageTakerProcessor.h"
 #include "weapons/common/LooseThings.h"
+#include "weapons/common/PieceRefs.h"
 #include "weapons/explosives/Fireball.h"
 #include "weapons/explosives/Mine.h"
-#include "weapons/common/PieceRefs.h"
 
 namespace tussle {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "content/models/Models.h"
 #include "engine/physics/Collider.h"
-#include "weapons/common/WeaponLooks.h"
 #include "weapons/common/PieceRefs.h"
+#include "weapons/common/WeaponLooks.h"
 
 namespace tussle {
 

@@ -16,8 +16,8 @@
 #include "units/framework/targeting/IAnimalInfo.h"
 #include "units/framework/weapons/IWeapon.h"
 #include "units/framework/weapons/IWeaponOnHand.h"
-#include "weapons/mounted/FillerWeapon.h"
 #include "weapons/common/PieceRefs.h"
+#include "weapons/mounted/FillerWeapon.h"
 
 namespace tussle {
 

@@ -1,9 +1,9 @@
 #include "app/creations/PlayedCreator.h"
 #include "creations/sharing/WorkshopUploader.h"
+#include "engine/render/Overlay.h"
 #include "engine/storage/Pictures.h"
 #include "sandbox/maps/MapSchema.h"
 #include "sandbox/maps/SandBoxMapPersister.h"
-#include "engine/render/Overlay.h"
 
 namespace tussle {
 namespace {

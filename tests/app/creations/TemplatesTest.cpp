@@ -5,9 +5,9 @@
 #include "sandbox/editor/UnitPlacementMarker.h"
 #include "sandbox/editor/UnitPlacer.h"
 #include "sandbox/maps/MapUnitRecordUtil.h"
+#include "sandbox/maps/WorkshopDownloader.h"
 #include "units/framework/body/IAnimalRigidBodyControl.h"
 #include "units/framework/weapons/IAttachedWeapon.h"
-#include "sandbox/maps/WorkshopDownloader.h"
 
 namespace tussle {
 namespace {

@@ -1,15 +1,16 @@
 #include "content/text/TextFile.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Lighting.h"
 #include "lab/units/SandboxBench.h"
 #include "sandbox/editor/EditorCommands.h"
 #include "sandbox/maps/MapText.h"
+#include "sandbox/maps/PlacedThings.h"
 #include "sandbox/maps/SandBoxMapPersister.h"
 #include "sandbox/maps/ShippedMaps.h"
 #include "sandbox/shop/ShopManager.h"
 #include "support/StoredFiles.h"
 #include "support/ui/UiDriver.h"
 #include "units/framework/core/IAnimal.h"
-#include "sandbox/maps/PlacedThings.h"
-#include "engine/physics/Collider.h"
 
 namespace tussle {
 namespace {
@@ -151,11 +152,13 @@ TEST(Editor, TheSceneGivesBackTheMapThatItWasMadeFrom) {
       units 33 0 0 team=3 count=2 ai=guard range=40 health=1.5 damage=.5 scale=2
       blocks 1064 9 0 wide=2 high=2 scale=.5 static
       spawner 33 0 12 total=7 alive=3 delay=2 period=.5 capturable keepCorpses health=2
+      wind 2.5
       item 2000 -9 0 scale=1.5)"));
   editor.open(made);
   EXPECT_EQ(editor.map.animals, made.animals);
   EXPECT_EQ(editor.map.buildingParts, made.buildingParts);
   EXPECT_EQ(editor.map.landscapeItems, made.landscapeItems);
+  EXPECT_EQ(editor.mainScript.windZone->strength, 2.5f);
 
   EXPECT_EQ(problemOf([&] { saveMapAs(editor.mainScript, "a/b"); }), FileProblem::BadName);
   EXPECT_EQ(editor.map.mapName, SandBoxMap::kUnnamed);
@@ -174,7 +177,8 @@ TEST(Editor, WhatCannotBeMadeIsSkippedAndReported) {
   map.animals[5].positionX = 1e30f;
   map.animals[6].quaternionW = 0;  // Acts as no turn.
   MapUnitRecordUtil::setAttachedWeapons(map.animals[8], {{{.weaponPrefabIndex = 4089, .localPosition = kUp * 2e4f}}});
-  MapUnitRecordUtil::setAttachedWeapons(map.animals[9], std::vector(PlacedThings::kMostPartsOnAUnit + 1, AttachedWeaponInfo{4002}));
+  MapUnitRecordUtil::setAttachedWeapons(map.animals[9],
+                                        std::vector(PlacedThings::kMostPartsOnAUnit + 1, AttachedWeaponInfo{4002}));
   map.buildingParts.push_back(map.animals[7]);
   map.setProp(MapSettings::kLandscape, 4);
 

@@ -1,8 +1,8 @@
 #include "app/sandbox/PlayedSandbox.h"
+#include "engine/storage/Preferences.h"
 #include "sandbox/campaigns/SandBoxCustomBattleInit.h"
 #include "sandbox/maps/SandBoxMapPersister.h"
 #include "sandbox/shop/ShopManager.h"
-#include "engine/storage/Preferences.h"
 #include "shell/prompts/Adverts.h"
 
 namespace tussle {

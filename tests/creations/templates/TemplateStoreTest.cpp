@@ -5,8 +5,8 @@
 #include "creations/templates/StoredFile.h"
 #include "engine/storage/Pictures.h"
 #include "sandbox/maps/MapUnitRecordUtil.h"
-#include "support/StoredFiles.h"
 #include "sandbox/maps/WorkshopDownloader.h"
+#include "support/StoredFiles.h"
 
 namespace tussle {
 namespace {

@@ -12,6 +12,7 @@ namespace {
 
 TEST(GizmoArrowsTest, AnArrowDragsItsObjectAlongItsOwnAxisOnly) {
   Scene scene;
+  Canvas::of(scene);  // It takes the input in.
   UiDriver ui(scene);
   ui.pointer = PointerInput::kMouse;
   const Camera& camera = scene.createObject("Camera", {kUp * 20.f, fromEuler({90, 0, 0})}).add<Camera>();

@@ -5,8 +5,8 @@
 #include "sandbox/maps/MapSettings.h"
 #include "sandbox/maps/MapUnitRecordUtil.h"
 #include "sandbox/maps/SandBoxMapPersister.h"
-#include "support/StoredFiles.h"
 #include "sandbox/maps/WorkshopDownloader.h"
+#include "support/StoredFiles.h"
 
 namespace tussle {
 namespace {

@@ -8,16 +8,11 @@
 #include "content/creatures/BodyShape.h"
 #include "content/creatures/CopyRule.h"
 #include "content/creatures/JointGroup.h"
+#include "content/creatures/JointTurn.h"
 #include "engine/animation/Clip.h"
 
 // What a file of assets/creatures says, checked and ready to build from. Metres and kilograms, at scale 1.
 namespace tussle {
-
-/// How far a joint turns from its start about each of its body's axes, in degrees.
-struct TurnLimits {
-  Vec3 low{0};
-  Vec3 high{0};
-};
 
 struct BodyDefinition {
   /// In the body's own axes.
@@ -37,8 +32,7 @@ struct BodyDefinition {
   std::optional<CopyRule> copyRule;
   /// None for a joint that turns freely.
   std::optional<TurnLimits> limits;
-  /// The turn from its start that the joint is left to seek in death; none keeps the last one of its life.
-  std::optional<Quat> deadTurn;
+  Repose repose;
 };
 
 struct BoneDefinition {

@@ -16,9 +16,16 @@ Vec3 across(const Vec3& v, const Vec3& axis) {
   return v - axis * dot(v, axis);
 }
 
-/// From a swing's start to its end, in 0..1. It leaves and lands moving backwards at `groundSlope`, as the ground does.
-float swingProgress(float t, float groundSlope) {
-  return t * t * (3 - 2 * t) - groundSlope * t * (1 - t) * (1 - 2 * t);
+/// How far a swinging foot has come over the ground, in 0..1.
+float swingProgress(float t, float poise) {
+  return glm::smoothstep(poise, 1 - poise, t);
+}
+
+/// The height of a swinging foot, in 0..1. It rises and falls steeply, to be clear of the ground while it is fast.
+float swingHeight(float t, float kick) {
+  const float skewed = t + kick * t * (1 - t);
+  const float arc = 4 * skewed * (1 - skewed);
+  return arc * (1.5f - 0.5f * arc);
 }
 
 }  // namespace
@@ -113,13 +120,11 @@ FootPlace GaitShape::footAt(float phase, float hipHeight, float sink) const {
   const float peeled = glm::smoothstep(kPeelsFrom * stance, stance + kMostCurledAt * (1 - stance), phase);
   place.pitch = curl * peeled *
                 (1 - glm::smoothstep(stance + kMostCurledAt * (1 - stance), stance + kLevelAt * (1 - stance), phase));
-  if (phase <= stance) {
-    place.offset.z += stride * (0.5f - phase / stance);
-    return place;
-  }
+  place.offset.z += stride * (0.5f - phase / stance);
+  if (phase <= stance) return place;
   const float t = (phase - stance) / (1 - stance);
-  place.offset.z += stride * (swingProgress(t, (1 - stance) / stance) - 0.5f);
-  place.offset.y += lift * hipHeight * std::sin(kPi * t);
+  place.offset.z += speed * cycle * swingProgress(t, poise);
+  place.offset.y += lift * hipHeight * swingHeight(t, kick);
   return place;
 }
 

@@ -72,6 +72,11 @@ struct GaitShape {
   /// The share of the cycle that a foot is on the ground.
   float stance = 0.6f;
   float lift = 0.1f;
+  /// The share of the swing, at each end, in which the foot keeps pace with the ground just above it. A hip that sags
+  /// would else scuff it along.
+  float poise = 0;
+  /// From 0 to 1: how much of the lift comes early in the swing, as when a runner kicks up his heels.
+  float kick = 0;
   /// Beyond what the stride itself needs.
   float crouch = 0;
   /// How far the hip rises and falls twice a cycle; positive is highest over the standing foot.

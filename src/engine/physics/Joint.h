@@ -91,6 +91,8 @@ public:
   /// The drive turns the body to the INVERSE of this rotation, counted from the rest pose in the joint's axes.
   const Quat& targetRotation() const { return targetRotation_; }
   void setTargetRotation(const Quat& rotation);
+  /// How far the body has turned from the rest pose, in the joint's axes.
+  Quat turn() const;
 
   /// All six freedoms. The rest pose is kept, so locking again brings the body back to it.
   void setMotion(JointMotion all);

@@ -35,6 +35,12 @@ void ConfigurableJoint::setTargetRotation(const Quat& rotation) {
   change().target = glm::conjugate(normalized(rotation));
 }
 
+Quat ConfigurableJoint::turn() const {
+  if (!isHolding()) return {};
+  const auto inWorld = [](const physics::Link::End& end) { return end.body->rotation * end.frame; };
+  return glm::conjugate(inWorld(link().parent)) * inWorld(link().child);
+}
+
 void ConfigurableJoint::setMotion(JointMotion all) {
   setLinearMotion(all, all, all);
   setAngularMotion(all, all, all);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/render/Lighting.h"
+#include "engine/render/MeshRenderer.h"
 #include "lab/units/Performer.h"
 #include "shell/Util.h"
 #include "shell/settings/GameSettings.h"
@@ -117,7 +118,8 @@ void film(Image& sheet, int firstRow, int rows, const Strip& strip, const Take& 
   Performer unit(take.casting);
   GameSettings::setGoreOn();
   AnimalStats::showAnimalHP = false;
-  const Bounds atRest = skinBounds(*unit.root);
+  Bounds atRest = skinBounds(*unit.root);
+  for (const MeshRenderer* gear : unit.root->findAllInChildren<MeshRenderer>()) atRest.include(gear->measureBounds());
   const float room = strip.room * (unit.flyer() ? kRoomForWings : 1);
   const Vec3 offset = atRest.center() - horizontal(unit.mainBody->position());
   const float height = unit.mainBody->position().y;

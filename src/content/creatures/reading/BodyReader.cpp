@@ -88,6 +88,7 @@ void BodyReader::readJoint(Statement& statement, BodyDefinition& body) {
   body.damper = drive.y;
   // The clips widen these, as they are baked.
   if (const Value slack = statement.option("slack")) body.limits = {-slack.vec3(), slack.vec3()};
+  if (const Value give = statement.option("give")) body.repose.give = glm::abs(give.vec3());
   if (const Value rule = statement.option("quat")) body.copyRule = readCopyRule(rule, CopyRule::Form::Quaternion);
   if (const Value rule = statement.option("euler")) body.copyRule = readCopyRule(rule, CopyRule::Form::Euler);
   if (const Value copy = statement.option("copy")) {

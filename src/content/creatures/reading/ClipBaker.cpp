@@ -49,7 +49,11 @@ public:
   /// Gives the joints their dead pose, and limits that leave their slack beyond all that they were asked to do.
   void finishJoints() {
     for (const auto& [bone, angles] : repertoire_.deadAngles) {
-      if (auto& body = creature_.bones[bone].body) body->deadTurn = askOfJoint(bone, fromEuler(angles));
+      auto& body = creature_.bones[bone].body;
+      if (!body) continue;
+      // A joint with a give gets new limits at its death.
+      const Quat turn = fromEuler(angles);
+      body->repose.turn = body->repose.give ? asJointTurn(bone, turn) : askOfJoint(bone, turn);
     }
     for (std::size_t i = 0; i < used_.size(); ++i) {
       auto& body = creature_.bones[i].body;
@@ -132,11 +136,16 @@ private:
     return bone.body->copyRule.value_or(CopyRule{}).referenceFor(askOfJoint(index, turn));
   }
 
-  /// The same turn as the joint measures it, from its start and in its own axes. Its limits will allow it.
-  Quat askOfJoint(int index, const Quat& turn) {
+  /// The same turn as the joint measures it, from its start and in its own axes.
+  Quat asJointTurn(int index, const Quat& turn) const {
     const Quat& axes = creature_.bones[index].bind.rotation;
-    const Quat fromStart = glm::conjugate(startTurns_[index] * axes) * turn * axes;
-    const Vec3 angles = 2.f * glm::atan(Vec3(fromStart.x, fromStart.y, fromStart.z) / fromStart.w) * kRadiansToDegrees;
+    return glm::conjugate(startTurns_[index] * axes) * turn * axes;
+  }
+
+  /// As `asJointTurn`, and the joint's limits will allow it.
+  Quat askOfJoint(int index, const Quat& turn) {
+    const Quat fromStart = asJointTurn(index, turn);
+    const Vec3 angles = anglesAboutAxes(fromStart);
     used_[index] = {glm::min(used_[index].low, angles), glm::max(used_[index].high, angles)};
     return fromStart;
   }

@@ -85,12 +85,15 @@ void MotionReader::readGait(Statement& statement) {
   gait.rate = statement.option("rate").positive(gait.rate);
   gait.stance = statement.option("stance").positive(gait.stance);
   gait.lift = statement.option("lift").number(gait.lift);
+  gait.poise = statement.option("poise").number(gait.poise);
+  gait.kick = statement.option("kick").number(gait.kick);
   gait.crouch = statement.option("crouch").number(gait.crouch);
   gait.bob = statement.option("bob").number(gait.bob);
   gait.spread = statement.option("spread").number(gait.spread);
   gait.shift = statement.option("shift").number(gait.shift);
   gait.curl = statement.option("curl").number(gait.curl);
   if (gait.stance >= 1) statement.fail("a foot must leave the ground: stance= is less than 1");
+  if (gait.poise >= 0.5f) statement.fail("a foot must have time to swing: poise= is less than .5");
 }
 
 void MotionReader::readAnimator(Statement& statement) {

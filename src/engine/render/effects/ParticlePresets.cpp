@@ -12,6 +12,7 @@ constexpr Ink kFlame{Color::hex(0xff8a1c, 0.95f), 0.25f};
 constexpr Ink kDyingFlame{Color::hex(0xc22c10, 0), 0.1f};
 constexpr Ink kEmber{Color::hex(0xffb43c), 0.5f};
 constexpr Ink kWet{Color{}};
+constexpr Ink kClotted{Color{0.6f, 0.6f, 0.6f}};
 
 Ink paint(const Color& color, float opacity) {
   return {color.withAlpha(color.a * opacity)};
@@ -22,10 +23,10 @@ Ink paint(const Color& color, float opacity) {
 // clang-format off
 
 ParticleEffect bloodStream() {
-  return {{.shape = Disc, .rate = 42, .life = {0.5f, 0.9f}, .speed = {1.2f, 3.6f}, .cone = 38, .radius = 0.05f,
-           .size = {0.06f, 0.15f}, .growth = 0.6f, .gravity = kGravity, .young = kWet, .old = kWet, .stretch = 0.035f},
-          {.shape = Splat, .rate = 7, .life = {0.25f, 0.4f}, .speed = {0.5f, 1.4f}, .cone = 50, .size = {0.2f, 0.3f},
-           .growth = 2.2f, .gravity = 3, .young = kWet}};
+  return {{.shape = Disc, .rate = 56, .life = {0.5f, 0.9f}, .speed = {1.2f, 3.6f}, .cone = 38, .radius = 0.05f,
+           .size = {0.025f, 0.075f}, .growth = 0.6f, .gravity = kGravity, .young = kWet, .old = kClotted, .stretch = 0.04f},
+          {.shape = Splat, .rate = 7, .life = {0.25f, 0.4f}, .speed = {0.5f, 1.4f}, .cone = 50, .size = {0.14f, 0.22f},
+           .growth = 2.4f, .gravity = 3, .young = kWet}};
 }
 
 ParticleEffect fire() {
@@ -74,8 +75,8 @@ ParticleEffect fumes(const Color& color, float reach) {
 }
 
 ParticleEffect bloodBurst() {
-  return {{.shape = Disc, .burst = 26, .life = {0.5f, 1}, .speed = {1.5f, 6}, .radius = 0.1f, .size = {0.07f, 0.2f},
-           .growth = 0.6f, .gravity = kGravity, .drag = 0.6f, .young = kWet, .old = kWet, .stretch = 0.035f},
+  return {{.shape = Disc, .burst = 34, .life = {0.5f, 1}, .speed = {1.5f, 6}, .radius = 0.1f, .size = {0.035f, 0.11f},
+           .growth = 0.6f, .gravity = kGravity, .drag = 0.6f, .young = kWet, .old = kClotted, .stretch = 0.04f},
           {.shape = Splat, .burst = 3, .life = {0.25f, 0.45f}, .speed = {0.5f, 1.5f}, .size = {0.4f, 0.6f}, .growth = 2.6f,
            .gravity = 3, .young = kWet}};
 }

@@ -47,33 +47,46 @@ Texel paintPuff(const Vec2& point) {
   return {inside(distanceToPuff(point) + 0.02f, 0.16f), 0.76f + 0.24f * sunny};
 }
 
+/// A ragged middle, and drops flung out from it that are smaller the further they flew.
 Texel paintSplat(const Vec2& point) {
-  return {inside(distanceToBlobs(point,
-                                 {{0, 0, 0.38f},
-                                  {0.42f, 0.2f, 0.15f},
-                                  {0.68f, 0.36f, 0.09f},
-                                  {-0.3f, 0.36f, 0.16f},
-                                  {-0.5f, 0.68f, 0.08f},
-                                  {-0.46f, -0.16f, 0.13f},
-                                  {-0.82f, -0.3f, 0.06f},
-                                  {0.12f, -0.46f, 0.14f},
-                                  {0.22f, -0.76f, 0.08f},
-                                  {0.7f, -0.4f, 0.07f},
-                                  {0.14f, 0.74f, 0.05f},
-                                  {-0.4f, -0.66f, 0.05f}},
-                                 0.05f))};
+  constexpr int kDrops = 26;
+  constexpr float kGoldenAngle = 2.39996f;
+  const float radius = length(point);
+  const float angle = std::atan2(point.y, point.x);
+  const float fingers = std::pow(std::max(0.f, std::sin(angle * 7 + 2 * std::sin(angle * 3))), 5.f);
+  float edge = radius - 0.3f - 0.06f * std::sin(angle * 2 + 1) - 0.03f * std::sin(angle * 5) - 0.14f * fingers;
+  for (int i = 0; i < kDrops; ++i) {
+    const float flown = 0.42f + 0.52f * static_cast<float>(i) / kDrops;
+    const float bearing = static_cast<float>(i) * kGoldenAngle + std::sin(static_cast<float>(i * i));
+    const float size = (1.25f - flown) * (i % 3 == 0 ? 0.1f : 0.055f);
+    edge = std::min(edge, distance(point, flown * Vec2(std::cos(bearing), std::sin(bearing))) - size);
+  }
+  return {inside(edge) * (0.82f + 0.18f * inside(edge + 0.1f, 0.2f)), 0.9f - 0.22f * inside(edge + 0.16f, 0.25f)};
 }
 
+float distanceToPool(const Vec2& point) {
+  const Vec2 ripple{std::sin(point.y * 9 + 1) + 0.5f * std::sin(point.y * 21),
+                    std::sin(point.x * 8) + 0.5f * std::sin(point.x * 19 + 2)};
+  return distanceToBlobs(point + ripple * 0.02f,
+                         {{0, 0, 0.58f},
+                          {0.42f, 0.22f, 0.36f},
+                          {-0.44f, 0.18f, 0.33f},
+                          {-0.2f, -0.42f, 0.32f},
+                          {0.38f, -0.38f, 0.22f},
+                          {0.62f, -0.62f, 0.07f},
+                          {0, 0.56f, 0.2f},
+                          {-0.6f, 0.7f, 0.04f},
+                          {-0.78f, -0.42f, 0.05f}},
+                         0.05f);
+}
+
+/// Thin where it soaks into the ground, dark where it is deep, and with a wet gleam inside one edge.
 Texel paintPool(const Vec2& point) {
-  const float edge = distanceToBlobs(point,
-                                     {{0, 0, 0.55f},
-                                      {0.48f, 0.25f, 0.33f},
-                                      {-0.5f, 0.22f, 0.28f},
-                                      {-0.2f, -0.5f, 0.3f},
-                                      {0.45f, -0.45f, 0.18f},
-                                      {0, 0.62f, 0.18f}},
-                                     0.07f);
-  return {inside(edge), 1 - 0.25f * inside(edge + 0.16f, 0.12f)};
+  const float edge = distanceToPool(point);
+  const float deep = inside(edge + 0.2f, 0.4f);
+  const float gleam =
+      inside(std::abs(edge + 0.09f) - 0.015f, 0.04f) * inside(-distanceToPool(point + Vec2(-0.07f, 0.1f)), 0.06f);
+  return {std::max(inside(edge), 0.3f * inside(edge - 0.035f, 0.06f)), glm::mix(0.82f - 0.26f * deep, 1.f, gleam)};
 }
 
 Texel paint(SpriteShape shape, const Vec2& point) {

@@ -32,12 +32,11 @@ Slither::Slither(RagdollAnimal& animal, const Rig& rig, const Waves& waves) : an
 }
 
 void Slither::update() {
-  // A corpse keeps the waves that it died in.
-  if (!animal_) return;
-  const bool crawls = animal_->activityMode == ActivityMode::WALK || animal_->activityMode == ActivityMode::RUN;
+  const ActivityMode activity = animal_ ? animal_->activityMode : ActivityMode::IDLE;
+  const bool crawls = activity == ActivityMode::WALK || activity == ActivityMode::RUN;
   if (!crawls && strength_ == 0) return;
   strength_ = moveTowards(strength_, crawls ? 1 : 0, deltaTime() / kFadeTime);
-  const float speed = length(horizontal(animal_->mainRigidBody->velocity())) / object().scale().z;
+  const float speed = animal_ ? length(horizontal(animal_->mainRigidBody->velocity())) / object().scale().z : 0;
   travelled_ = std::fmod(travelled_ + speed * deltaTime(), waves_.length);
 
   const float spacing = segments_[1].start;

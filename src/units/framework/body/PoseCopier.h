@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "content/creatures/CopyRule.h"
+#include "content/creatures/JointTurn.h"
 #include "engine/scene/Component.h"
 
 namespace tussle {
@@ -19,19 +19,18 @@ public:
 
 /// Every physics step, hands each joint the rotation of its bone in the animated reference skeleton as its target.
 /// One class serves every body plan: the plan's file gives each joint's rule. Once it is destroyed the joints keep
-/// their last targets, except those with a `deadTurn`: a corpse is so light that legs left standing would lift it
+/// their last targets, except as their `Repose` says: a corpse is so light that legs left standing would lift it
 /// again.
 class PoseCopier final : public AnimJointAngleCopy {
 public:
-  void addPair(Object& reference, ConfigurableJoint& joint, const CopyRule& rule = {},
-               const std::optional<Quat>& deadTurn = {});
+  void addPair(Object& reference, ConfigurableJoint& joint, const CopyRule& rule = {}, const Repose& repose = {});
 
 private:
   struct Pair {
     Ref<Object> reference;
     Ref<ConfigurableJoint> joint;
     CopyRule rule;
-    std::optional<Quat> deadTurn;
+    Repose repose;
   };
 
   void fixedUpdate() override;

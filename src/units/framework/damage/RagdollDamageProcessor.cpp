@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "units/framework/behaviour/RagdollAnimal.h"
 #include "units/framework/body/IAnimalRigidBodyControl.h"
@@ -17,6 +18,9 @@ namespace {
 // Seconds after death.
 constexpr float kSettleDelay = 1;
 constexpr float kBloodPoolDelay = 3;
+
+constexpr std::string_view kDeadState = "Dead";
+constexpr float kDeadFade = 0.4f;
 
 bool names(std::string_view pattern, std::string_view body) {
   return pattern.ends_with('*') ? body.starts_with(pattern.substr(0, pattern.size() - 1)) : body == pattern;
@@ -74,7 +78,10 @@ void RagdollDamageProcessor::processDeathExtra() {
   destroy(jointAngleCopy);
   for (const auto& part : destroyedAtDeath) destroy(part);
   animal_->getJointStrengthControl().breakAllLimbs();
-  // Without the copier no clip reaches the joints, so the animators only see out the fingers and the like.
+  // Without the copier no clip reaches the joints, so the animators only see out the bones that have no body.
+  for (const auto& animator : animators) {
+    if (animator && animator->hasState(kDeadState)) animator->crossFade(kDeadState, kDeadFade);
+  }
   after(seconds(kSettleDelay), [this] {
     changeMass();
     for (const auto& animator : animators) destroy(animator);

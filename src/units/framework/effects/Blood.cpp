@@ -18,8 +18,9 @@ namespace tussle {
 namespace {
 
 /// Metres across, before a stain's own draw.
-constexpr float kStainSize = 0.42f;
-constexpr SpriteShape kStainShapes[]{SpriteShape::Splat, SpriteShape::Pool, SpriteShape::Pool};
+constexpr float kStainSize = 0.6f;
+/// Stains let the ground show through, and so deepen where they overlap.
+constexpr RandomRange kStainOpacity{0.55f, 0.9f};
 constexpr float kStainLife = 7;
 constexpr float kStainSpreadTime = 0.15f;
 
@@ -33,6 +34,7 @@ constexpr RandomRange kBurstStainOffset{0.5f, 1};
 constexpr float kBurstLife = 11;
 
 constexpr float kPoolSpreadTime = 4;
+constexpr float kPoolOpacity = 0.96f;
 
 bool shows(BloodType type) {
   return type != BloodType::NONE && GameSettings::isGoreOn();
@@ -43,8 +45,8 @@ Color colorOf(BloodType type) {
 }
 
 /// On the ground blood is darker than in the air.
-Ink stainInk(BloodType type) {
-  return {colorOf(type) * Color{0.8f, 0.8f, 0.8f, 0.92f}};
+Ink stainInk(BloodType type, float opacity) {
+  return {colorOf(type) * Color{0.85f, 0.85f, 0.85f, opacity}};
 }
 
 Quat anyYaw() {
@@ -66,7 +68,7 @@ Object& addEffectObject(std::string name, const Pose& pose, float scale, Object&
 
 void stain(BloodType type, const Vec3& ground, float scale, float life, Object& parent) {
   Object& mark = addEffectObject("Blood", {ground + kUp * kBloodLift, anyYaw()}, scale, parent);
-  Decal& decal = mark.add<Decal>(effectsRandom().pick(kStainShapes), stainInk(type), kStainSize);
+  Decal& decal = mark.add<Decal>(SpriteShape::Splat, stainInk(type, kStainOpacity.draw(effectsRandom())), kStainSize);
   decal.spreadTime = kStainSpreadTime;
   decal.lifetime = life;
   destroyAfter(mark, life);
@@ -146,7 +148,7 @@ void BloodSingleExplosion::start() {
 void BloodPool::onEnable() {
   object().setRotation(anyYaw());
   if (shows(bloodType_))
-    object().add<Decal>(SpriteShape::Pool, stainInk(bloodType_), size_).spreadTime = kPoolSpreadTime;
+    object().add<Decal>(SpriteShape::Pool, stainInk(bloodType_, kPoolOpacity), size_).spreadTime = kPoolSpreadTime;
   destroy(this);
 }
 

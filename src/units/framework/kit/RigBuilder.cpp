@@ -95,7 +95,7 @@ private:
 
     rig_.references_[index] = skeleton_.addChild(bone.name + "Ref");
     if (definition.copyRule)
-      rig_.poseCopier_->addPair(*rig_.references_[index], joint, *definition.copyRule, definition.deadTurn);
+      rig_.poseCopier_->addPair(*rig_.references_[index], joint, *definition.copyRule, definition.repose);
   }
 
   void addPart(const PartDefinition& part) {

@@ -105,7 +105,7 @@ TEST(Rig, AnInterruptedClipLeavesNothingSwitchedOn) {
 }
 
 TEST(Rig, WithoutItsCopierAJointSeeksTheDeadPoseOrElseKeepsItsLast) {
-  Adrift adrift("extend trex\npose dead jaw=30\nclip head Nod neck=25");
+  Adrift adrift("extend trex\nbody neck give=90,90,90\npose dead jaw=30\nclip head Nod neck=25");
   adrift.rig->animator("head").play("Nod");
   adrift.scene.runFor(0.1f);
   destroy(adrift.rig->poseCopier());
@@ -114,6 +114,25 @@ TEST(Rig, WithoutItsCopierAJointSeeksTheDeadPoseOrElseKeepsItsLast) {
   adrift.scene.runFor(1);
   EXPECT_TRUE(isNear(adrift.turnOf("neck"), fromEuler({25, 0, 0}), 1));
   EXPECT_TRUE(isNear(adrift.turnOf("jaw"), fromEuler({30, 0, 0}), 1));
+}
+
+TEST(Rig, ADeadJointIsLeftWhereItIsAndBendsNoFurtherThanItsGive) {
+  Adrift adrift("extend trex\nbody neck give=10,10,10\npose dead neck=0\nclip head Nod neck=40");
+  adrift.rig->animator("head").play("Nod");
+  adrift.scene.runFor(1);
+  destroy(adrift.rig->poseCopier());
+  adrift.rig->strength().setGroupStrength(JointGroup::Head, {0, 2000});
+  const auto bendUnder = [&](float torque) {
+    for (int step = 0; step < 100; ++step) {
+      adrift.rig->body("neck").addRelativeTorque(kRight * torque);
+      adrift.rig->body("frontSpine").addRelativeTorque(kRight * -torque);
+      adrift.scene.runFor(Clock::kDefaultFixedStep);
+    }
+    return anglesAboutAxes(adrift.turnOf("neck")).x;
+  };
+  EXPECT_NEAR(bendUnder(0), 40, 2);
+  EXPECT_NEAR(bendUnder(5000), 40, 2);
+  EXPECT_NEAR(bendUnder(-5000), -10, 2);
 }
 
 TEST(Rig, GroupedJointsFollowTheStrengthControlUntilDeath) {

@@ -21,7 +21,7 @@ void melee(benchmark::State& state) {
   setPhysicsThreads(static_cast<int>(state.range(1)));
   seedRandom(1);
   Scene scene;
-  addTerrain(scene, Terrain::HeightField);
+  addTerrain(scene, GroundKind::HeightField);
   const Melee armies(scene, static_cast<int>(state.range(0)));
   scene.runFor(4);
   for (auto _ : state) step(scene);
@@ -48,7 +48,7 @@ void measureAtRest(benchmark::State& state, Scene& scene) {
 
 void corpses(benchmark::State& state) {
   Scene scene;
-  addTerrain(scene, Terrain::HeightField);
+  addTerrain(scene, GroundKind::HeightField);
   const Melee armies(scene, 400);
   scene.runFor(4);
   for (const auto& team : armies.teams) std::ranges::for_each(team, &Soldier::die);
@@ -59,7 +59,7 @@ BENCHMARK(corpses)->Iterations(kSteps)->Unit(benchmark::kMillisecond);
 /// Ten walls, twenty blocks long and five high.
 void blocks(benchmark::State& state) {
   Scene scene;
-  addTerrain(scene, Terrain::HeightField);
+  addTerrain(scene, GroundKind::HeightField);
   for (int i = 0; i < 1000; ++i) {
     Object& block = scene.createObject("block", {{i % 20, i / 20 % 5 + 0.5f, i / 100 * 4}});
     block.add<BoxCollider>();

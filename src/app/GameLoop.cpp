@@ -44,7 +44,7 @@ void show(Scene& scene, Window& window, Renderer& renderer, Overlay& overlay) {
 
 }  // namespace
 
-void play(std::optional<glm::ivec2> windowedSize) {
+void play(const std::optional<glm::ivec2>& windowedSize) {
   loadInterfaceContent();
   Window window({.title = "Tussle",
                  .applicationId = "tussle",

@@ -8,6 +8,6 @@ namespace tussle {
 
 /// Opens the window and plays until the player quits: in full screen, or in a window of that size.
 /// Throws, with one line for the player, when the game cannot start.
-void play(std::optional<glm::ivec2> windowedSize);
+void play(const std::optional<glm::ivec2>& windowedSize);
 
 }  // namespace tussle

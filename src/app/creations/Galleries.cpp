@@ -26,7 +26,7 @@ Tabs::Tabs(PopUp& popUp) : body_(popUp.body()), buttons_(body_.row().justify(Ali
 Panel& Tabs::addTab(const std::string& name, const Text& caption, std::string icon) {
   Button& button = buttons_.button(name + "Tab", caption, std::move(icon)).tone(Tone::Slate).minWidth(240);
   button.onClick([this, tab = tabs_.size()] { switchTo(tab); }).caption().textSize(21);
-  return *tabs_.emplace_back(button, body_.column(name).hidden()).page;
+  return *tabs_.emplace_back(Tab{button, body_.column(name).hidden()}).page;
 }
 
 void Tabs::switchTo(std::size_t tab) {

@@ -12,7 +12,7 @@ namespace tussle {
 inline constexpr std::array<std::string_view, 11> kTutorialPages{"choose", "place", "teams", "camera", "size",  "build",
                                                                  "arm",    "undo",  "rules", "fight",  "orders"};
 
-/// The build takes these pictures of the real sandbox, with `tussle-lab tutorial`.
+/// The build takes these pictures of the real sandbox, in tools/bake/Tutorial.cpp.
 std::filesystem::path tutorialPicturePath(std::string_view page, Language language);
 
 }  // namespace tussle

@@ -42,7 +42,7 @@ PopUp& addLandscapePopUp(const SandboxScreen& ui) {
   popUp.body().label("landscape.text", theme::kNote).textSize(19);
   for (const auto& [index, name] : landscapeTable()) {
     Button& choice = addChoice(popUp, std::string(name), textKey(fmt::format("landscape.{}", name)), index);
-    choice.onClick([&chooser, index] { chooser.selectLandscape(index); });
+    choice.onClick([&chooser, index = index] { chooser.selectLandscape(index); });
   }
   for (const std::string& mapName : preparedMapNames()) {
     const std::string name = std::filesystem::path(mapName).filename();

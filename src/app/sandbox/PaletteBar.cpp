@@ -115,7 +115,7 @@ private:
     for (const auto& [shelf, name, icon] : kShelves) {
       Button& button = tools.iconButton(name, icon).tone(Tone::Slate).size(60, kToolHeight).inset(5);
       palette_.shelfButtons[shelf] = ui_.hinted(button, textKey(fmt::format("shelf.{}", name)));
-      button.onClick([&palette = palette_, shelf] { palette.showShelf(shelf); });
+      button.onClick([&palette = palette_, shelf = shelf] { palette.showShelf(shelf); });
     }
     Button& group = tools.button("group", {}, "grid").height(kToolHeight).inset(6).gap(8);
     group.layout.padding.topLeft.x = group.layout.padding.bottomRight.x = 12;

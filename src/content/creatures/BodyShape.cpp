@@ -46,7 +46,7 @@ Vec3 longAxis(std::span<const Vec3> points, const Vec3& centre) {
     spread /= spread[0][0] + spread[1][1] + spread[2][2];
     spread *= spread;
   }
-  return normalized(std::ranges::max({spread[2], spread[1], spread[0]}, {}, lengthSquared));
+  return normalized(std::ranges::max(std::array{spread[2], spread[1], spread[0]}, {}, lengthSquared));
 }
 
 BodyShape fittedBox(std::span<const Vec3> points) {
@@ -87,7 +87,7 @@ BodyShape BodyShape::box(const Pose& pose, const Vec3& halfSize) {
 
 BodyShape BodyShape::fitted(Kind kind, std::span<const Vec3> outline) {
   if (kind == Kind::Capsule) return fittedCapsule(outline);
-  const BodyShape bounds = fittedBox(outline);
+  BodyShape bounds = fittedBox(outline);
   if (kind == Kind::Box) return bounds;
   return ball(bounds.pose.position, dot(bounds.halfSize, Vec3(1)) / (3 * kBoxFill));
 }

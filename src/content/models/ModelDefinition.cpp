@@ -60,7 +60,7 @@ Skeleton ModelDefinition::finishedSkeleton() const {
   const Skeleton fleshed = finished;
   for (const Detail& detail : details) {
     if (!detail.shape->hasBulk() || detail.followsSkin) continue;
-    for (const Piece::Point& point : detail.build(*this, 0).points) {
+    for (const Submesh::Point& point : detail.build(*this, 0).points) {
       const int bone = point.skin.bones.front();
       if (fleshed[bone].outline.empty()) finished[bone].outline.push_back(point.position);
     }

@@ -39,15 +39,15 @@ float openness(const ModelDefinition& model, Vec3 point, Vec3 normal) {
   return std::clamp(open, kDarkest, 1.f);
 }
 
-Vertex toVertex(const ModelDefinition& model, const Piece& piece, const Piece::Point& point) {
+Vertex toVertex(const ModelDefinition& model, const Submesh& submesh, const Submesh::Point& point) {
   const Paint& paint = model.paint(point.paint);
   const float height = clamp01(point.position.y / model.size);
   Vertex vertex;
   vertex.position = point.position * model.scale;
   vertex.setNormal(normalized(point.normal / model.scale));
-  vertex.facet = static_cast<std::int8_t>(toByte(piece.facet) / 2);
+  vertex.facet = static_cast<std::int8_t>(toByte(submesh.facet) / 2);
   vertex.setColor({point.colour.r, point.colour.g, point.colour.b});
-  vertex.openness = toByte(glm::mix(1.f, openness(model, point.position, point.normal), piece.occlusion));
+  vertex.openness = toByte(glm::mix(1.f, openness(model, point.position, point.normal), submesh.occlusion));
   for (std::size_t slot = 0; slot < Skin::kBones; ++slot) {
     vertex.bones[slot] = static_cast<std::uint8_t>(point.skin.bones[slot]);
     vertex.weights[slot] = toByte(point.skin.weights[slot]);
@@ -60,10 +60,10 @@ Vertex toVertex(const ModelDefinition& model, const Piece& piece, const Piece::P
   return vertex;
 }
 
-void append(Mesh& mesh, const Piece& piece, const ModelDefinition& model) {
+void append(Mesh& mesh, const Submesh& submesh, const ModelDefinition& model) {
   const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-  for (const Piece::Point& point : piece.points) mesh.vertices.push_back(toVertex(model, piece, point));
-  for (const std::uint32_t index : piece.indices) mesh.indices.push_back(first + index);
+  for (const Submesh::Point& point : submesh.points) mesh.vertices.push_back(toVertex(model, submesh, point));
+  for (const std::uint32_t index : submesh.indices) mesh.indices.push_back(first + index);
 }
 
 /// Merges equal vertices, which closes the seams at the joints again, and orders the triangles for the vertex cache.
@@ -84,8 +84,8 @@ void weld(Mesh& mesh) {
 std::vector<Mesh> meshModel(const ModelDefinition& model) {
   std::vector<Mesh> levels(kModelLevels);
   for (const Shell& shell : model.shells) {
-    const std::vector<Piece> pieces = meshShell(model, shell);
-    for (int level = 0; level < kModelLevels; ++level) append(levels[level], pieces[level], model);
+    const std::vector<Submesh> submeshes = meshShell(model, shell);
+    for (int level = 0; level < kModelLevels; ++level) append(levels[level], submeshes[level], model);
   }
   for (int level = 0; level < kModelLevels; ++level) {
     for (const Detail& detail : model.details) append(levels[level], detail.build(model, level), model);

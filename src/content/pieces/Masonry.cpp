@@ -71,14 +71,14 @@ void addBricks(MeshBuilder& builder, const Dressing& dressing, const Vec3& size,
   builder.box({}, glm::max(size - 2 * bevel, size / 2.f));
 }
 
-void addBox(MeshBuilder& builder, const Solid& solid, float bevel, int seed) {
-  const Dressing& dressing = solid.dressing;
-  if (!dressing.straps) return addBricks(builder, dressing, solid.size, dressing.cell, bevel, seed);
+void addBox(MeshBuilder& builder, const Prism& prism, float bevel, int seed) {
+  const Dressing& dressing = prism.dressing;
+  if (!dressing.straps) return addBricks(builder, dressing, prism.size, dressing.cell, bevel, seed);
 
   // Planks stand upright, but lie along the length of a shape that is flat, and across a slope.
-  const Vec3& size = solid.size;
+  const Vec3& size = prism.size;
   const bool flat = size.y < std::max(size.x, size.z) / 2;
-  const int grain = solid.top.y < 1 ? 0 : !flat ? 1 : size.x >= size.z ? 0 : 2;
+  const int grain = prism.top.y < 1 ? 0 : !flat ? 1 : size.x >= size.z ? 0 : 2;
   Vec3 cell = dressing.cell;
   Vec3 planks = size - 2 * kStrapRelief;
   Vec3 strap = size;
@@ -94,35 +94,35 @@ void addBox(MeshBuilder& builder, const Solid& solid, float bevel, int seed) {
   }
 }
 
-Vec3 onRim(const Solid& solid, float side, float y, float inset = 0) {
-  const float angle = (side + 0.5f) / solid.sides * 2 * kPi;
-  return {std::sin(angle) * (solid.size.x / 2 - inset), y, std::cos(angle) * (solid.size.z / 2 - inset)};
+Vec3 onRim(const Prism& prism, float side, float y, float inset = 0) {
+  const float angle = (side + 0.5f) / prism.sides * 2 * kPi;
+  return {std::sin(angle) * (prism.size.x / 2 - inset), y, std::cos(angle) * (prism.size.z / 2 - inset)};
 }
 
-void addDrum(MeshBuilder& builder, const Solid& solid, float bevel, int seed) {
-  const auto ys = cutsOf(solid.size.y, solid.dressing.straps ? 0 : solid.dressing.cell.y, false);
+void addDrum(MeshBuilder& builder, const Prism& prism, float bevel, int seed) {
+  const auto ys = cutsOf(prism.size.y, prism.dressing.straps ? 0 : prism.dressing.cell.y, false);
   const auto band = [&](int side, Vec2 low, Vec2 high) {
-    builder.face({onRim(solid, side, low.x, low.y), onRim(solid, side + 1, low.x, low.y),
-                  onRim(solid, side + 1, high.x, high.y), onRim(solid, side, high.x, high.y)});
+    builder.face({onRim(prism, side, low.x, low.y), onRim(prism, side + 1, low.x, low.y),
+                  onRim(prism, side + 1, high.x, high.y), onRim(prism, side, high.x, high.y)});
   };
-  const float radius = std::min(solid.size.x, solid.size.z) / 2;
+  const float radius = std::min(prism.size.x, prism.size.z) / 2;
   int brick = 0;
-  for (int side = 0; side < solid.sides; ++side) {
+  for (int side = 0; side < prism.sides; ++side) {
     for (std::size_t y = 1; y < ys.size(); ++y) {
-      builder.brush.setColor(colorOf(solid.dressing, seed, brick++));
+      builder.brush.setColor(colorOf(prism.dressing, seed, brick++));
       band(side, {ys[y - 1] + bevel, 0}, {ys[y] - bevel, 0});
       builder.brush.openness = toByte(kJointOpenness);
       band(side, {ys[y - 1], bevel}, {ys[y - 1] + bevel, 0});
       band(side, {ys[y] - bevel, 0}, {ys[y], bevel});
       builder.brush.openness = toByte(1);
     }
-    builder.brush.setColor(solid.dressing.light);
+    builder.brush.setColor(prism.dressing.light);
     band(side, {ys.front(), radius}, {ys.front(), bevel});
     band(side, {ys.back(), bevel}, {ys.back(), radius});
-    if (!solid.dressing.straps) continue;
-    builder.brush.setColor(*solid.dressing.straps);
+    if (!prism.dressing.straps) continue;
+    builder.brush.setColor(*prism.dressing.straps);
     for (const float share : kStrapPlaces) {
-      const float y = share * solid.size.y;
+      const float y = share * prism.size.y;
       band(side, {y - kStrapWidth / 2, -kStrapRelief / 2}, {y + kStrapWidth / 2, -kStrapRelief / 2});
     }
   }
@@ -130,13 +130,13 @@ void addDrum(MeshBuilder& builder, const Solid& solid, float bevel, int seed) {
 
 }  // namespace
 
-Vec3 Solid::place(const Vec3& upright) const {
+Vec3 Prism::place(const Vec3& upright) const {
   const float up = upright.y / size.y + 0.5f;
   const Vec2 share = glm::mix(Vec2(1), top, up);
   return base * Vec3(upright.x * share.x, up * size.y, upright.z * share.y + lean * up);
 }
 
-std::vector<Vec3> Solid::corners() const {
+std::vector<Vec3> Prism::corners() const {
   std::vector<Vec3> points;
   for (const float y : {-size.y / 2, size.y / 2}) {
     for (int side = 0; side < (sides > 0 ? sides : 4); ++side) {
@@ -147,27 +147,27 @@ std::vector<Vec3> Solid::corners() const {
   return points;
 }
 
-void dress(MeshBuilder& builder, const Solid& solid, int level, int seed) {
-  Solid shown = solid;
+void dress(MeshBuilder& builder, const Prism& prism, int level, int seed) {
+  Prism shown = prism;
   if (level == 2) {
     // Far away, bricks of twice the size give the same mottled look.
     shown.dressing.cell *= 2;
     shown.dressing.straps.reset();
   }
-  MeshBuilder upright{solid.dressing.finish};
+  MeshBuilder upright{prism.dressing.finish};
   upright.brush.facet = 127;
-  const float bevel = level == 0 ? solid.dressing.bevel : 0;
-  if (solid.sides > 0) {
+  const float bevel = level == 0 ? prism.dressing.bevel : 0;
+  if (prism.sides > 0) {
     addDrum(upright, shown, bevel, seed);
   } else {
     addBox(upright, shown, bevel, seed);
   }
   for (Vertex& vertex : upright.mesh.vertices) {
     const Vec3 normal = vertex.unitNormal();
-    const Vec2 drawnIn = (1.f - solid.top) * Vec2(solid.size.x, solid.size.z) / 2.f;
-    const float tilt = dot(glm::abs(Vec2(normal.x, normal.z)), drawnIn) - normal.z * solid.lean;
-    vertex.setNormal(solid.base.rotation * normalized(normal + kUp * (tilt / solid.size.y)));
-    vertex.position = solid.place(vertex.position);
+    const Vec2 drawnIn = (1.f - prism.top) * Vec2(prism.size.x, prism.size.z) / 2.f;
+    const float tilt = dot(glm::abs(Vec2(normal.x, normal.z)), drawnIn) - normal.z * prism.lean;
+    vertex.setNormal(prism.base.rotation * normalized(normal + kUp * (tilt / prism.size.y)));
+    vertex.position = prism.place(vertex.position);
   }
   builder.append(upright.mesh);
 }

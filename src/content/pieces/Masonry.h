@@ -24,7 +24,7 @@ struct Dressing {
 };
 
 /// A box or a drum, which may narrow towards its top.
-struct Solid {
+struct Prism {
   /// The middle of its base.
   Pose base;
   Vec3 size{1};
@@ -45,6 +45,6 @@ struct Solid {
 };
 
 /// Adds the solid's look at a level of detail, 0 to 2. The same `seed` picks the same colours.
-void dress(MeshBuilder& builder, const Solid& solid, int level, int seed);
+void dress(MeshBuilder& builder, const Prism& prism, int level, int seed);
 
 }  // namespace tussle

@@ -47,7 +47,7 @@ private:
 
   void solid(Statement& statement) {
     const bool mirrored = statement.flag("both");
-    Solid shape{.seen = !statement.flag("unseen") && recipe(statement).model.empty(),
+    Prism shape{.seen = !statement.flag("unseen") && recipe(statement).model.empty(),
                 .collides = !statement.flag("trim")};
     shape.base = {statement.nextVec3("the middle of the base"), fromEuler(statement.option("rot").vec3(Vec3(0)))};
     shape.size.x = statement.next("a width").positive();
@@ -61,8 +61,8 @@ private:
 
     const Pose step{statement.option("step").vec3(Vec3(0)), fromYaw(statement.option("turn").number(0))};
     for (int copies = optionalCount(statement.option("n"), 1, 1); copies > 0; --copies) {
-      recipe(statement).solids.push_back(shape);
-      if (mirrored) recipe(statement).solids.push_back(mirror(shape));
+      recipe(statement).prisms.push_back(shape);
+      if (mirrored) recipe(statement).prisms.push_back(mirror(shape));
       shape.base = step * shape.base;
     }
   }
@@ -75,7 +75,7 @@ private:
     return value ? value.integerIn(least, kMostCopies) : fallback;
   }
 
-  static Solid mirror(Solid shape) {
+  static Prism mirror(Prism shape) {
     const Quat& rotation = shape.base.rotation;
     shape.base = {shape.base.position * Vec3(-1, 1, 1), quatXyzw(rotation.x, -rotation.y, -rotation.z, rotation.w)};
     return shape;

@@ -9,11 +9,11 @@
 namespace tussle {
 
 struct PieceRecipe {
-  /// A sculpted look, in place of the solids' own.
+  /// A sculpted look, in place of the prisms' own.
   std::string model;
   /// It collides as the hull of that model.
   bool solidModel = false;
-  std::vector<Solid> solids;
+  std::vector<Prism> prisms;
   std::vector<Piece::Flame> flames;
 };
 

@@ -34,8 +34,8 @@ ModelPtr modelOf(const PieceRecipe& recipe) {
   for (int level = 0; level < kLevels; ++level) {
     MeshBuilder builder;
     int seed = 0;
-    for (const Solid& solid : recipe.solids) {
-      if (solid.seen) dress(builder, solid, level, ++seed);
+    for (const Prism& prism : recipe.prisms) {
+      if (prism.seen) dress(builder, prism, level, ++seed);
     }
     levels.push_back(std::move(builder.mesh));
   }
@@ -68,14 +68,14 @@ Piece makePiece(const std::string& name) {
 
   Piece made{.model = modelOf(recipe), .flames = recipe.flames};
   if (recipe.solidModel) addHull(made, outlineOf(made.model->levels.front()));
-  for (const Solid& solid : recipe.solids) {
-    if (!solid.collides) continue;
-    made.volume += solid.size.x * solid.size.y * solid.size.z * (1 + solid.top.x) * (1 + solid.top.y) / 4;
-    if (solid.isPlainBox()) {
-      made.boxes.push_back({{solid.place(Vec3(0)), solid.base.rotation}, solid.size});
-      for (const Vec3& corner : solid.corners()) made.bounds.include(corner);
+  for (const Prism& prism : recipe.prisms) {
+    if (!prism.collides) continue;
+    made.volume += prism.size.x * prism.size.y * prism.size.z * (1 + prism.top.x) * (1 + prism.top.y) / 4;
+    if (prism.isPlainBox()) {
+      made.boxes.push_back({{prism.place(Vec3(0)), prism.base.rotation}, prism.size});
+      for (const Vec3& corner : prism.corners()) made.bounds.include(corner);
     } else {
-      addHull(made, solid.corners());
+      addHull(made, prism.corners());
     }
   }
   return made;

@@ -39,7 +39,8 @@ std::vector<std::string> findFlaws(const Pcm& pcm, float length, bool loops) {
 
   std::vector<std::string> flaws;
   if (peak > kLoudestPeak) flaws.emplace_back("clips");
-  const float actualLength = static_cast<float>(pcm.samples.size() / pcm.channels) / static_cast<float>(pcm.sampleRate);
+  const std::size_t frames = pcm.samples.size() / pcm.channels;
+  const float actualLength = static_cast<float>(frames) / static_cast<float>(pcm.sampleRate);
   if (std::abs(actualLength - length) > kLengthTolerance) flaws.emplace_back("is not as long as it claims");
   for (int channel = 0; channel < pcm.channels; ++channel) {
     if (loops ? clicksAtSeam(pcm, channel) : clicksAtAnEnd(pcm, channel)) flaws.emplace_back("clicks");

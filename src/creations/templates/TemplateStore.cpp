@@ -27,7 +27,7 @@ bool isValidTemplateName(std::string_view name) {
 std::string fileTimeStamp(std::chrono::system_clock::time_point time) {
   using namespace std::chrono;
   constexpr int kFirstYear = 1900;
-  const auto second = floor<seconds>(time);
+  const auto second = std::chrono::floor<std::chrono::seconds>(time);
   const std::time_t whole = system_clock::to_time_t(second);
   std::tm local{};
   localtime_r(&whole, &local);

@@ -17,8 +17,8 @@ glm::ivec2 tileAt(const Vec2& point) {
 
 }  // namespace
 
-Footprint Footprint::around(std::span<const Vec3> points) {
-  Footprint result{{points[0].x, points[0].z}, {points[0].x, points[0].z}};
+GroundRect GroundRect::around(std::span<const Vec3> points) {
+  GroundRect result{{points[0].x, points[0].z}, {points[0].x, points[0].z}};
   for (const Vec3& point : points) {
     result.min = glm::min(result.min, {point.x, point.z});
     result.max = glm::max(result.max, {point.x, point.z});
@@ -26,16 +26,16 @@ Footprint Footprint::around(std::span<const Vec3> points) {
   return result;
 }
 
-Footprint Footprint::of(TileKey tile) {
+GroundRect GroundRect::of(TileKey tile) {
   const Vec2 corner = Vec2(tile.first, tile.second) * kTileSize;
   return {corner, corner + kTileSize};
 }
 
-bool Footprint::overlaps(const Footprint& other) const {
+bool GroundRect::overlaps(const GroundRect& other) const {
   return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
 }
 
-std::vector<TileKey> Footprint::tiles() const {
+std::vector<TileKey> GroundRect::tiles() const {
   const glm::ivec2 first = tileAt(min);
   const glm::ivec2 last = tileAt(max);
   std::vector<TileKey> result;
@@ -49,7 +49,7 @@ void NavGeometry::setGround(std::vector<Vec3> triangles) {
   ground_ = std::move(triangles);
   groundByTile_.clear();
   for (std::size_t first = 0; first + 3 <= ground_.size(); first += 3) {
-    for (const TileKey& tile : Footprint::around({&ground_[first], 3}).tiles()) groundByTile_[tile].push_back(first);
+    for (const TileKey& tile : GroundRect::around({&ground_[first], 3}).tiles()) groundByTile_[tile].push_back(first);
   }
 }
 
@@ -59,21 +59,21 @@ int NavGeometry::addBox(const Pose& centre, const Vec3& size) {
   return nextBoxId_++;
 }
 
-std::vector<NavGeometry::Box> NavGeometry::boxesIn(const Footprint& area) const {
+std::vector<NavGeometry::Box> NavGeometry::boxesIn(const GroundRect& area) const {
   std::vector<Box> result;
   for (const auto& [id, box] : boxes_) {
-    if (Footprint::around(box).overlaps(area)) result.push_back(box);
+    if (GroundRect::around(box).overlaps(area)) result.push_back(box);
   }
   return result;
 }
 
-std::vector<Vec3> NavGeometry::trianglesIn(const Footprint& area) const {
+std::vector<Vec3> NavGeometry::trianglesIn(const GroundRect& area) const {
   std::vector<std::size_t> firsts;
   for (const TileKey& tile : area.tiles()) {
     const auto bin = groundByTile_.find(tile);
     if (bin == groundByTile_.end()) continue;
     std::ranges::copy_if(bin->second, std::back_inserter(firsts), [&](std::size_t first) {
-      return Footprint::around({&ground_[first], 3}).overlaps(area);
+      return GroundRect::around({&ground_[first], 3}).overlaps(area);
     });
   }
   std::ranges::sort(firsts);

@@ -15,14 +15,14 @@ inline constexpr float kTileSize = 24;
 using TileKey = std::pair<int, int>;
 
 /// A rectangle on the ground, in x and z.
-struct Footprint {
+struct GroundRect {
   Vec2 min{0};
   Vec2 max{0};
 
-  static Footprint around(std::span<const Vec3> points);
-  static Footprint of(TileKey tile);
-  Footprint grown(float margin) const { return {min - margin, max + margin}; }
-  bool overlaps(const Footprint& other) const;
+  static GroundRect around(std::span<const Vec3> points);
+  static GroundRect of(TileKey tile);
+  GroundRect grown(float margin) const { return {min - margin, max + margin}; }
+  bool overlaps(const GroundRect& other) const;
   /// Those within the navigable world.
   std::vector<TileKey> tiles() const;
 };
@@ -36,11 +36,11 @@ public:
   void setGround(std::vector<Vec3> triangles);
   int addBox(const Pose& centre, const Vec3& size);
   void removeBox(int id) { boxes_.erase(id); }
-  Footprint boxFootprint(int id) const { return Footprint::around(boxes_.at(id)); }
+  GroundRect boxFootprint(int id) const { return GroundRect::around(boxes_.at(id)); }
 
-  std::vector<Box> boxesIn(const Footprint& area) const;
+  std::vector<Box> boxesIn(const GroundRect& area) const;
   /// Of the ground and the boxes, three corners each.
-  std::vector<Vec3> trianglesIn(const Footprint& area) const;
+  std::vector<Vec3> trianglesIn(const GroundRect& area) const;
 
 private:
   std::vector<Vec3> ground_;

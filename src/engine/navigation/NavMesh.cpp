@@ -50,13 +50,13 @@ NavMesh::NavMesh(const AgentShape& agent)
 
 NavMesh::~NavMesh() = default;
 
-std::vector<TileKey> NavMesh::staleTiles(const Footprint& area) const {
+std::vector<TileKey> NavMesh::staleTiles(const GroundRect& area) const {
   std::vector<TileKey> tiles = area.tiles();
   std::erase_if(tiles, [this](TileKey tile) { return freshTiles_.contains(tile); });
   return tiles;
 }
 
-void NavMesh::markStale(const Footprint& area) {
+void NavMesh::markStale(const GroundRect& area) {
   for (const TileKey& tile : area.grown(agent_.tileBorder()).tiles()) freshTiles_.erase(tile);
 }
 

@@ -23,8 +23,8 @@ public:
   ~NavMesh();
 
   /// The tiles there that were never built, or whose geometry has changed since.
-  std::vector<TileKey> staleTiles(const Footprint& area) const;
-  void markStale(const Footprint& area);
+  std::vector<TileKey> staleTiles(const GroundRect& area) const;
+  void markStale(const GroundRect& area);
   void buildTile(TileKey tile, const NavGeometry& geometry);
 
   /// Over the tiles built so far.

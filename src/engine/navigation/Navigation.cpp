@@ -41,7 +41,7 @@ std::optional<std::vector<Vec3>> Navigation::findPath(const Vec3& from, const Ve
   NavMesh& navMesh = mesh(size);
   NavMesh::Path path;
   for (const float margin : kSearchMargins) {
-    for (const TileKey& tile : navMesh.staleTiles(Footprint::around(std::array{from, goal}).grown(margin))) {
+    for (const TileKey& tile : navMesh.staleTiles(GroundRect::around(std::array{from, goal}).grown(margin))) {
       if (tilesBuiltThisFrame_ == kTilesPerFrame) return std::nullopt;
       ++tilesBuiltThisFrame_;
       navMesh.buildTile(tile, *geometry_);

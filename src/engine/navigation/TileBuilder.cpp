@@ -25,7 +25,7 @@ using Owned = std::unique_ptr<T, void (*)(T*)>;
 class TileBuilder {
 public:
   TileBuilder(TileKey tile, const AgentShape& agent)
-      : tile_(tile), agent_(agent), area_(Footprint::of(tile).grown(agent.tileBorder())) {}
+      : tile_(tile), agent_(agent), area_(GroundRect::of(tile).grown(agent.tileBorder())) {}
 
   std::span<unsigned char> build(const NavGeometry& geometry) {
     const bool built = voxelize(geometry.trianglesIn(area_)) && findFloor(geometry.boxesIn(area_)) && makePolygons();
@@ -67,8 +67,8 @@ private:
   /// Voxels show only a box's skin: without this, the inside of a big one would pass for a room.
   void fillIn(const NavGeometry::Box& box) {
     const Vec3 base[] = {box[0], box[1], box[5], box[4]};
-    const float bottom = std::ranges::min({box[0].y, box[1].y, box[4].y, box[5].y});
-    const float top = std::ranges::min({box[2].y, box[3].y, box[6].y, box[7].y});
+    const float bottom = std::min({box[0].y, box[1].y, box[4].y, box[5].y});
+    const float top = std::min({box[2].y, box[3].y, box[6].y, box[7].y});
     if (top - bottom < agent_.height) return;
     rcMarkConvexPolyArea(&context_, &base[0].x, 4, bottom - kCellHeight, top - agent_.climb, RC_NULL_AREA, *floor_);
   }
@@ -114,7 +114,7 @@ private:
 
   TileKey tile_;
   AgentShape agent_;
-  Footprint area_;
+  GroundRect area_;
   rcContext context_{false};
   Owned<rcHeightfield> voxels_{rcAllocHeightfield(), rcFreeHeightField};
   Owned<rcCompactHeightfield> floor_{rcAllocCompactHeightfield(), rcFreeCompactHeightfield};

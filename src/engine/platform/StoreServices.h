@@ -15,7 +15,7 @@ public:
 
   virtual ~AdvertService() = default;
 
-  virtual void initialise(Handler) {}
+  virtual void initialise(const Handler&) {}
   virtual bool isInterstitialLoaded() const { return false; }
   virtual void showInterstitial() {}
 };

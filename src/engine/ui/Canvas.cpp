@@ -1,8 +1,6 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
-#include <ranges>
-
 #include "engine/render/Camera.h"
 #include "engine/render/Overlay.h"
 #include "engine/render/Renderer.h"
@@ -49,8 +47,8 @@ Image Canvas::capture() {
 
 Widget* Canvas::widgetAt(Vec2 point) const {
   const std::vector<Widget*> shown = levels();
-  for (Widget* level : shown | std::views::reverse) {
-    if (Widget* found = level->widgetAt(point)) return found;
+  for (auto level = shown.rbegin(); level != shown.rend(); ++level) {
+    if (Widget* found = (*level)->widgetAt(point)) return found;
   }
   return nullptr;
 }

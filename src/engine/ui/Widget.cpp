@@ -1,8 +1,6 @@
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
-#include <ranges>
-
 #include "engine/ui/Canvas.h"
 #include "engine/ui/paint/Painter.h"
 
@@ -94,8 +92,8 @@ Widget* Widget::widgetAt(Vec2 point) {
   const bool inside = rect_.contains(point);
   if (!inside && clipsChildren()) return nullptr;
   const std::vector<Widget*> shown = children();
-  for (Widget* child : shown | std::views::reverse) {
-    if (Widget* found = child->widgetAt(point)) return found;
+  for (auto child = shown.rbegin(); child != shown.rend(); ++child) {
+    if (Widget* found = (*child)->widgetAt(point)) return found;
   }
   return inside && pointerRole != PointerRole::None ? this : nullptr;
 }

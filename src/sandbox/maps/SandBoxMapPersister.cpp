@@ -72,7 +72,7 @@ void deleteMap(const StoredMap& entry) {
 
 std::vector<StoredMap> loadMaps() {
   std::vector<StoredMap> entries = loadEach(listFiles(writableFolder(), MAP_PREFIX));
-  std::ranges::stable_partition(entries, isNamedAfterItsMap);
+  std::stable_partition(entries.begin(), entries.end(), isNamedAfterItsMap);
   std::ranges::stable_sort(entries, {}, [](const StoredMap& entry) -> const std::string& { return entry.map.mapName; });
 
   std::vector<StoredMap> listed;

@@ -44,7 +44,7 @@ TEST_F(Bodies, TurnAboutTheirCenterOfMassAndMoveInWorldSpace) {
 }
 
 TEST_F(Bodies, EveryShapeComesToRestOnEveryGroundFromAnySpeed) {
-  for (const Terrain terrain : kTerrains) {
+  for (const GroundKind terrain : kTerrains) {
     Scene own;
     addTerrain(own, terrain);
     const auto drop = [&](float x, float restingHeight, auto addShape) {
@@ -92,7 +92,7 @@ TEST_F(Bodies, FrictionHoldsOnAGentleSlopeOnly) {
 }
 
 TEST_F(Bodies, AWallStandsSleepsAndFallsWhenItsBaseGoes) {
-  addTerrain(scene, Terrain::HeightField);
+  addTerrain(scene, GroundKind::HeightField);
   std::vector<RigidBody*> blocks;
   for (int i = 0; i < 50; ++i) blocks.push_back(&addBox({i % 5, i / 5 + 0.5f, 0}, Vec3(1), 100));
   scene.runFor(5);
@@ -105,7 +105,7 @@ TEST_F(Bodies, AWallStandsSleepsAndFallsWhenItsBaseGoes) {
 }
 
 TEST_F(Bodies, AMeshsRidgeCarriesAPlankAndItsWallStopsAPuck) {
-  addTerrain(scene, Terrain::HeightField).get<Collider>().setFriction(0);
+  addTerrain(scene, GroundKind::HeightField).get<Collider>().setFriction(0);
   Object& mould = scene.createObject("mould");
   mould.add<BoxCollider>(Vec3(0.4f, 2, 6));
   std::vector<Vec3> corners;
@@ -185,7 +185,7 @@ TEST_F(Bodies, GroupsLayersAndIgnoredPairsLetThingsThrough) {
 }
 
 TEST_F(Bodies, WhatIsNotFiniteIsRefusedAsAFault) {
-  addTerrain(scene, Terrain::Box);
+  addTerrain(scene, GroundKind::Box);
   RigidBody& body = addBox({0, 0.5f, 0});
   auto& joint = addBox({0, 1.5f, 0}).object().add<ConfigurableJoint>(&body);
   const Vec3 bad(0, NAN, 0);

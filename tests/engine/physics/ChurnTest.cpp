@@ -49,7 +49,7 @@ private:
 std::uint64_t churn(int seed) {
   seedRandom(seed);
   Scene scene;
-  addTerrain(scene, Terrain::HeightField, 1);
+  addTerrain(scene, GroundKind::HeightField, 1);
   std::vector<Ref<Object>> victims;
   for (int i = 0; i < 30; ++i) {
     const Vec3 place(i % 5 * 0.7f, i / 5 * 0.5f, i % 3 * 0.6f);

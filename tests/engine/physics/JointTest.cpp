@@ -63,7 +63,7 @@ TEST_F(Joints, ADamperCreepsAndAWeakMaximumForceGivesWay) {
 }
 
 TEST_F(Joints, AStiffChainOfTwentyFourLightBodiesStaysCalm) {
-  addTerrain(scene, Terrain::Box);
+  addTerrain(scene, GroundKind::Box);
   scene.createObject("snake").add<CollisionGroup>();
   RigidBody* last = nullptr;
   std::vector<ConfigurableJoint*> joints;

@@ -25,7 +25,7 @@ protected:
   Scene scene;
 };
 
-inline constexpr Terrain kTerrains[] = {Terrain::Box, Terrain::HeightField, Terrain::Mesh};
+inline constexpr GroundKind kTerrains[] = {GroundKind::Box, GroundKind::HeightField, GroundKind::Mesh};
 
 /// One metre each way, high at +z.
 inline std::shared_ptr<ConvexHull> wedge() {

@@ -45,8 +45,8 @@ TEST_F(Queries, ARayFindsTheSurfaceOfEachShapeAndSkipsOneItStartsIn) {
 }
 
 TEST_F(Queries, RaysAgreeOnAHeightFieldAndItsMesh) {
-  const HeightField& field = addTerrain(scene, Terrain::HeightField, 6).get<HeightFieldCollider>().geometry();
-  addTerrain(scene, Terrain::Mesh, 6).setLayer(Layer::Hard);
+  const HeightField& field = addTerrain(scene, GroundKind::HeightField, 6).get<HeightFieldCollider>().geometry();
+  addTerrain(scene, GroundKind::Mesh, 6).setLayer(Layer::Hard);
   for (int i = 0; i < 300; ++i) {
     // Straight down at a grid point, where a ray could slip between triangles; then at any slant.
     const Ray ray = i < 50 ? Ray{{i * 2 - 50, 5, i % 7}, kDown}
@@ -92,7 +92,7 @@ TEST_F(Queries, StaticTrianglesFaceOutwardAndLeaveOutWhatMoves) {
 }
 
 TEST_F(Queries, TheMoverStopsAtThinWallsAndSlidesAlongThem) {
-  for (const Terrain terrain : kTerrains) {
+  for (const GroundKind terrain : kTerrains) {
     Scene own;
     addTerrain(own, terrain);
     Object& wall = own.createObject("wall", {{5, 0, 0}});

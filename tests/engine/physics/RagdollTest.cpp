@@ -7,7 +7,7 @@ namespace {
 using Ragdolls = PhysicsTest;
 
 TEST_F(Ragdolls, StandStillOnEveryKindOfGround) {
-  for (const Terrain terrain : kTerrains) {
+  for (const GroundKind terrain : kTerrains) {
     Scene own;
     addTerrain(own, terrain);
     Soldier& soldier = Soldier::create(own, {{0.1f, 0, 0}, fromYaw(17)});
@@ -22,11 +22,11 @@ TEST_F(Ragdolls, StandStillOnEveryKindOfGround) {
 }
 
 TEST_F(Ragdolls, RunAndTurnWithoutTrippingOnSeams) {
-  const std::pair<Terrain, float> grounds[] = {{Terrain::Box, 0},
-                                               {Terrain::HeightField, 0},
-                                               {Terrain::Mesh, 0},
-                                               {Terrain::HeightField, 0.6f},
-                                               {Terrain::Mesh, 0.6f}};
+  const std::pair<GroundKind, float> grounds[] = {{GroundKind::Box, 0},
+                                               {GroundKind::HeightField, 0},
+                                               {GroundKind::Mesh, 0},
+                                               {GroundKind::HeightField, 0.6f},
+                                               {GroundKind::Mesh, 0.6f}};
   for (const auto& [terrain, hills] : grounds) {
     SCOPED_TRACE(fmt::format("terrain {}, hills {}", static_cast<int>(terrain), hills));
     Scene own;
@@ -49,7 +49,7 @@ TEST_F(Ragdolls, RunAndTurnWithoutTrippingOnSeams) {
 }
 
 TEST_F(Ragdolls, CorpsesFallAsleepAndWakeWhenStruck) {
-  addTerrain(scene, Terrain::HeightField, 0.6f);
+  addTerrain(scene, GroundKind::HeightField, 0.6f);
   std::vector<Soldier*> corpses;
   for (int i = 0; i < 8; ++i) {
     corpses.push_back(&Soldier::create(scene, {{i * 6.0f, 0, 0}, fromYaw(i * 45.0f)}));
@@ -66,7 +66,7 @@ TEST_F(Ragdolls, CorpsesFallAsleepAndWakeWhenStruck) {
 }
 
 TEST_F(Ragdolls, SurviveAMassChangeAndTheSplitOfABody) {
-  addTerrain(scene, Terrain::Box);
+  addTerrain(scene, GroundKind::Box);
   Soldier& soldier = Soldier::create(scene, {});
   RigidBody& head = *soldier.bodies[2];
   Object& helmet = head.object().addChild("helmet", {{0, 0.3f, 0}});
@@ -97,7 +97,7 @@ TEST_F(Ragdolls, MeleeHoldsTogetherAndIsTheSameOnAnyNumberOfThreads) {
     setPhysicsThreads(threads);
     seedRandom(7);
     Scene own;
-    addTerrain(own, Terrain::HeightField);
+    addTerrain(own, GroundKind::HeightField);
     const Melee melee(own, 80);
     own.runFor(4);
     std::vector<float> gaps = jointGaps();

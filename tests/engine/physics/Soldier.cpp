@@ -52,7 +52,7 @@ float towards(float rate, float wanted, float force) {
 
 }  // namespace
 
-Object& addTerrain(Scene& scene, Terrain terrain, float hills) {
+Object& addTerrain(Scene& scene, GroundKind terrain, float hills) {
   constexpr int kSide = 129;
   std::vector<float> heights;
   for (int i = 0; i < kSide * kSide; ++i)
@@ -61,9 +61,9 @@ Object& addTerrain(Scene& scene, Terrain terrain, float hills) {
 
   Object& ground = scene.createObject("ground");
   ground.setLayer(Layer::Ground);
-  if (terrain == Terrain::Box) ground.add<BoxCollider>(Vec3(256, 10, 256), Vec3(0, -5, 0));
-  if (terrain == Terrain::HeightField) ground.add<HeightFieldCollider>(field);
-  if (terrain == Terrain::Mesh) {
+  if (terrain == GroundKind::Box) ground.add<BoxCollider>(Vec3(256, 10, 256), Vec3(0, -5, 0));
+  if (terrain == GroundKind::HeightField) ground.add<HeightFieldCollider>(field);
+  if (terrain == GroundKind::Mesh) {
     std::vector<Vec3> corners;
     std::vector<std::uint32_t> indices;
     for (const Triangle& triangle : field->triangles()) corners.insert(corners.end(), triangle.begin(), triangle.end());

@@ -10,10 +10,10 @@
 // joints, its feet and the balancing and driving forces of the real ones.
 namespace tussle {
 
-enum class Terrain { Box, HeightField, Mesh };
+enum class GroundKind { Box, HeightField, Mesh };
 
 /// Ground around the origin, 256 m across, whose waves are `hills` metres high.
-Object& addTerrain(Scene& scene, Terrain terrain, float hills = 0);
+Object& addTerrain(Scene& scene, GroundKind terrain, float hills = 0);
 
 class Soldier final : public Component, public ContactListener {
 public:

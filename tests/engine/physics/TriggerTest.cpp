@@ -113,7 +113,7 @@ TEST_F(Triggers, MeetInsideAUnitAndReachTheBodysObjectToo) {
 }
 
 TEST_F(Triggers, ASolidContactIsReportedOnceWhenItTouchesAndMayChangeTheBody) {
-  auto& ground = addTerrain(scene, Terrain::HeightField).add<Recorder>();
+  auto& ground = addTerrain(scene, GroundKind::HeightField).add<Recorder>();
   RigidBody& box = addBox({10, 3, 0});
   auto& onBox = box.object().add<Recorder>();
   onBox.react = [&](Collider&) {

@@ -132,7 +132,8 @@ TEST(Pictures, ACutOrHugeJpegIsRefused) {
   for (std::size_t size = 0; size < bytes.size() - 8; ++size) {
     EXPECT_EQ(problemOf([&] { decodeJpeg(ByteView(bytes).first(size)); }), FileProblem::Damaged) << size;
   }
-  const auto frame = std::ranges::search(bytes, Bytes{0xFF, 0xC0}).begin();
+  const Bytes marker{0xFF, 0xC0};
+  const auto frame = std::search(bytes.begin(), bytes.end(), marker.begin(), marker.end());
   frame[5] = frame[7] = 0xF0;  // The high bytes of height and width.
   EXPECT_EQ(problemOf([&] { decodeJpeg(bytes); }), FileProblem::Damaged);
 }

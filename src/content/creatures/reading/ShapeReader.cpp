@@ -8,7 +8,7 @@ namespace {
 
 /// `places` coordinates and then `sizes` lengths.
 std::vector<float> measures(const Value& value, std::size_t places, std::size_t sizes, std::string_view expectation) {
-  const std::vector<float> numbers = value.numbers();
+  std::vector<float> numbers = value.numbers();
   if (numbers.size() != places + sizes || *std::min_element(numbers.begin() + places, numbers.end()) <= 0) {
     value.reject(expectation);
   }

@@ -95,11 +95,11 @@ int DetailContext::sides(int finest) const {
   return std::max(fewest, static_cast<int>(std::lround(static_cast<float>(finest) * coarseness(level).sides)));
 }
 
-Piece Detail::build(const ModelDefinition& model, int level) const {
-  Piece piece;
-  if (level > lastLevel) return piece;
-  piece.facet = facet;
-  piece.occlusion = shape->occlusion();
+Submesh Detail::build(const ModelDefinition& model, int level) const {
+  Submesh submesh;
+  if (level > lastLevel) return submesh;
+  submesh.facet = facet;
+  submesh.occlusion = shape->occlusion();
 
   const DetailContext context{model, *this, level};
   const Soup soup = repeated(shape->build(context), repeat, shape->anchor());
@@ -109,13 +109,13 @@ Piece Detail::build(const ModelDefinition& model, int level) const {
       const Vec3 normal = glm::normalize(normals.at(position, glm::normalize(triangle.normal())) + lean);
       const Vec3 colour = colours.empty() ? model.tinted(context.shell(), position, triangle.colour)
                                           : model.paint(triangle.colour).colour;
-      piece.indices.push_back(static_cast<std::uint32_t>(piece.points.size()));
-      piece.points.push_back(
+      submesh.indices.push_back(static_cast<std::uint32_t>(submesh.points.size()));
+      submesh.points.push_back(
           {position, normal, colour * shade, triangle.colour, skin ? *skin : context.skinAt(position)});
     }
   }
-  piece.place(frame, mirrored, model.skeleton);
-  return piece;
+  submesh.place(frame, mirrored, model.skeleton);
+  return submesh;
 }
 
 }  // namespace tussle

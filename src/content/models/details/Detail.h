@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "content/models/Piece.h"
+#include "content/models/Submesh.h"
 #include "content/models/details/Soup.h"
 
 namespace tussle {
@@ -84,7 +84,7 @@ struct Detail {
   float facet = 0.5f;
 
   /// In model space.
-  Piece build(const ModelDefinition& model, int level) const;
+  Submesh build(const ModelDefinition& model, int level) const;
 };
 
 }  // namespace tussle

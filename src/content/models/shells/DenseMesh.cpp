@@ -26,7 +26,7 @@ void DenseMesh::split(const std::vector<int>& labels,
     // Turn the triangle so that a corner unlike the other two comes first.
     auto corners = whole.corners;
     for (int turn = 0; turn < 2 && labels[corners[1]] != labels[corners[2]]; ++turn) {
-      std::ranges::rotate(corners, corners.begin() + 1);
+      std::rotate(corners.begin(), corners.begin() + 1, corners.end());
     }
     const auto [a, b, c] = corners;
     if (labels[a] == labels[b] && labels[b] == labels[c]) {

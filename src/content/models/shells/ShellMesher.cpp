@@ -87,22 +87,22 @@ public:
                                      sizeof(Vertex), wanted, level.tolerance * shell_.cell / extent, 0, nullptr));
   }
 
-  Piece toPiece(const ModelDefinition& model, const Level& level) const {
-    Piece piece;
-    piece.facet = shell_.facet;
+  Submesh toSubmesh(const ModelDefinition& model, const Level& level) const {
+    Submesh submesh;
+    submesh.facet = shell_.facet;
     std::unordered_map<std::uint32_t, std::uint32_t> kept;
     for (const std::uint32_t index : indices_) {
-      const auto [entry, isNew] = kept.try_emplace(index, static_cast<std::uint32_t>(piece.points.size()));
-      piece.indices.push_back(entry->second);
+      const auto [entry, isNew] = kept.try_emplace(index, static_cast<std::uint32_t>(submesh.points.size()));
+      submesh.indices.push_back(entry->second);
       if (!isNew) continue;
       const Vec3 at = vertices_[index].position;
       const int paint = level.crisp ? vertices_[index].paint : shell_.colourAt(at);
       const Vec3 normal = shell_.normal(at, shell_.cell * level.normalReach);
       const Vec3 swollen = at + normal * (level.crisp ? 0 : lostDepth(vertices_[index].point));
-      piece.points.push_back({swollen, normal, model.tinted(shell_, at, paint), paint, model.skinAt(shell_, at)});
+      submesh.points.push_back({swollen, normal, model.tinted(shell_, at, paint), paint, model.skinAt(shell_, at)});
     }
-    piece.place(shell_.frame, shell_.symmetric, model.skeleton);
-    return piece;
+    submesh.place(shell_.frame, shell_.symmetric, model.skeleton);
+    return submesh;
   }
 
 private:
@@ -146,7 +146,7 @@ private:
 
 }  // namespace
 
-std::vector<Piece> meshShell(const ModelDefinition& model, const Shell& shell) {
+std::vector<Submesh> meshShell(const ModelDefinition& model, const Shell& shell) {
   DenseMesh dense = traceSurface(shell);
   splitAtJoints(dense, shell, model.skeleton.bones.size());
   SeamedMesh plain(dense, shell);
@@ -155,13 +155,13 @@ std::vector<Piece> meshShell(const ModelDefinition& model, const Shell& shell) {
   }
   SeamedMesh painted(dense, shell);
 
-  std::vector<Piece> pieces;
+  std::vector<Submesh> submeshes;
   for (const Level& level : kLevels) {
     SeamedMesh& mesh = level.crisp ? painted : plain;
     mesh.simplify(level);
-    pieces.push_back(mesh.toPiece(model, level));
+    submeshes.push_back(mesh.toSubmesh(model, level));
   }
-  return pieces;
+  return submeshes;
 }
 
 }  // namespace tussle

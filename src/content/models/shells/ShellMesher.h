@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "content/models/Piece.h"
+#include "content/models/Submesh.h"
 
 namespace tussle {
 
@@ -10,6 +10,6 @@ struct ModelDefinition;
 struct Shell;
 
 /// The shell in model space at each level of detail, finest first.
-std::vector<Piece> meshShell(const ModelDefinition& model, const Shell& shell);
+std::vector<Submesh> meshShell(const ModelDefinition& model, const Shell& shell);
 
 }  // namespace tussle

@@ -11,8 +11,8 @@ constexpr int kOctave = 12, kMinorThird = 3, kMajorThird = 4, kFifth = 7;
 std::optional<int> takePitchClass(std::string_view& word, char c) {
   constexpr std::array kFromA{9, 11, 0, 2, 4, 5, 7};
   if (word.empty()) return std::nullopt;
-  const auto letter = static_cast<std::size_t>(word.front() - c + 2);
-  if (letter >= kFromA.size()) return std::nullopt;
+  const int letter = word.front() - c + 2;
+  if (letter < 0 || letter >= std::ssize(kFromA)) return std::nullopt;
   word.remove_prefix(1);
   const int accidental = word.starts_with('s') ? 1 : word.starts_with('b') ? -1 : 0;
   if (accidental != 0) word.remove_prefix(1);

@@ -39,20 +39,20 @@ Atlas& Atlas::shared() {
 }
 
 template <class Id, class Make>
-Sprite Atlas::findOrMake(std::map<Id, Sprite>& sprites, const Id& id, Make make) {
+AtlasImage Atlas::findOrMake(std::map<Id, AtlasImage>& sprites, const Id& id, Make make) {
   if (const auto found = sprites.find(id); found != sprites.end()) return found->second;
-  const Sprite made = make();
+  const AtlasImage made = make();
   return sprites[id] = made;
 }
 
-Sprite Atlas::glyph(const Glyph& glyph, int pixelsPerEm, float outline) {
+AtlasImage Atlas::glyph(const Glyph& glyph, int pixelsPerEm, float outline) {
   return findOrMake(glyphs_, {glyph.face, glyph.index, pixelsPerEm, outline}, [&] {
     const GlyphBitmap bitmap = rasteriseGlyph(glyph, pixelsPerEm, outline);
     return pack(pictureOf(bitmap), bitmap.origin);
   });
 }
 
-Sprite Atlas::icon(const std::string& name, int pixelsHigh) {
+AtlasImage Atlas::icon(const std::string& name, int pixelsHigh) {
   return findOrMake(icons_, {name, pixelsHigh}, [&] {
     const Icon& icon = Icons::get(name);
     const float pixelsPerUnit = pixelsHigh / icon.size.y;
@@ -60,17 +60,17 @@ Sprite Atlas::icon(const std::string& name, int pixelsHigh) {
   });
 }
 
-Sprite Atlas::corners(const CornerShape& shape) {
+AtlasImage Atlas::corners(const CornerShape& shape) {
   return findOrMake(corners_, shape, [&] { return pack(pictureOf(shape)); });
 }
 
-Sprite Atlas::pack(const Image& image, Vec2 origin) {
+AtlasImage Atlas::pack(const Image& image, Vec2 origin) {
   const Vec2 size(image.width, image.height);
   if (std::max(image.width, image.height) > kAtlasSize / 2) return {std::make_shared<Texture>(image), {}, size, origin};
 
   if (pen_.x + image.width >= kAtlasSize) pen_ = {1, pen_.y + std::exchange(shelfHeight_, 0) + 1};
   if (!texture_ || pen_.y + image.height >= kAtlasSize) startTexture();
-  const Sprite sprite{texture_, pen_, size, origin};
+  AtlasImage sprite{texture_, pen_, size, origin};
   if (!image.empty()) texture_->write(image, pen_.x, pen_.y);
   pen_.x += image.width + 1;
   shelfHeight_ = std::max(shelfHeight_, image.height);

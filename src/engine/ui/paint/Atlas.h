@@ -10,7 +10,7 @@
 namespace tussle {
 
 /// A piece of the atlas. Lengths are pixels.
-struct Sprite {
+struct AtlasImage {
   TexturePtr texture;
   Vec2 corner{0};
   Vec2 size{0};
@@ -35,23 +35,23 @@ class Atlas {
 public:
   static Atlas& shared();
 
-  Sprite glyph(const Glyph& glyph, int pixelsPerEm, float outline);
-  Sprite icon(const std::string& name, int pixelsHigh);
+  AtlasImage glyph(const Glyph& glyph, int pixelsPerEm, float outline);
+  AtlasImage icon(const std::string& name, int pixelsHigh);
   /// A rounded square whose middle three rows and columns are alike, to be stretched.
-  Sprite corners(const CornerShape& shape);
+  AtlasImage corners(const CornerShape& shape);
 
 private:
   template <class Id, class Make>
-  Sprite findOrMake(std::map<Id, Sprite>& sprites, const Id& id, Make make);
-  Sprite pack(const Image& image, Vec2 origin = Vec2(0));
+  AtlasImage findOrMake(std::map<Id, AtlasImage>& sprites, const Id& id, Make make);
+  AtlasImage pack(const Image& image, Vec2 origin = Vec2(0));
   void startTexture();
 
   std::shared_ptr<Texture> texture_;
   glm::ivec2 pen_{0};
   int shelfHeight_ = 0;
-  std::map<std::tuple<Typeface, std::uint32_t, int, float>, Sprite> glyphs_;
-  std::map<std::pair<std::string, int>, Sprite> icons_;
-  std::map<CornerShape, Sprite> corners_;
+  std::map<std::tuple<Typeface, std::uint32_t, int, float>, AtlasImage> glyphs_;
+  std::map<std::pair<std::string, int>, AtlasImage> icons_;
+  std::map<CornerShape, AtlasImage> corners_;
 };
 
 }  // namespace tussle

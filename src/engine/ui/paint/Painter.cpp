@@ -15,7 +15,7 @@ constexpr float kTextDrop = 0.075f;
 /// Points by which shadows and badges may reach beyond their widget.
 constexpr float kOverhang = 40;
 
-Vec2 uvOf(const Sprite& sprite, Vec2 pixel) {
+Vec2 uvOf(const AtlasImage& sprite, Vec2 pixel) {
   return (sprite.corner + pixel) / Vec2(sprite.texture->image().width, sprite.texture->image().height);
 }
 
@@ -106,7 +106,7 @@ void Painter::stretch(CornerShape shape, const Rect& rect, const Gradient& color
   if (box.isEmpty() || (colors.from.a <= 0 && colors.to.a <= 0)) return;
   shape.radius = std::min(shape.radius, static_cast<int>(std::min(box.width(), box.height()) / 2));
   box = box.inset(-shape.blur);
-  const Sprite sprite = Atlas::shared().corners(shape);
+  const AtlasImage sprite = Atlas::shared().corners(shape);
 
   // Nine cells: the corners keep their size, and the rest is stretched.
   const Vec2 cell = glm::min(Vec2(shape.radius + shape.blur + 1), box.size() / 2.f);
@@ -127,7 +127,7 @@ void Painter::stretch(CornerShape shape, const Rect& rect, const Gradient& color
   }
 }
 
-void Painter::place(const Sprite& sprite, Vec2 pixel, const Color& color) {
+void Painter::place(const AtlasImage& sprite, Vec2 pixel, const Color& color) {
   if (sprite.size.x <= 0) return;
   const Vec2 corner = glm::floor(pixel + sprite.origin + 0.5f);
   clippedOverlay().rectangle(sprite.texture, {transformed(corner), transformed(corner + sprite.size)},

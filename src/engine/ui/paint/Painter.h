@@ -13,7 +13,7 @@ class Overlay;
 class Texture;
 struct CornerShape;
 struct Glyph;
-struct Sprite;
+struct AtlasImage;
 
 /// One colour, or a blend of two from top to bottom.
 struct Gradient {
@@ -72,7 +72,7 @@ private:
   Rect snapped(const Rect& rect) const;
   Vec2 transformed(Vec2 pixel) const { return pixel * state_.scale + state_.offset; }
   void stretch(CornerShape shape, const Rect& rect, const Gradient& colors);
-  void place(const Sprite& sprite, Vec2 pixel, const Color& color);
+  void place(const AtlasImage& sprite, Vec2 pixel, const Color& color);
   void glyphRun(std::span<const Glyph> glyphs, Vec2 pen, float em, float outline, const Color& color);
   Overlay& clippedOverlay();
 

@@ -11,7 +11,7 @@ namespace tussle {
 struct Skeleton;
 
 /// A shell or a detail at one level of detail, on its way into the model's mesh.
-struct Piece {
+struct Submesh {
   struct Point {
     Vec3 position{0};
     Vec3 normal{0};
@@ -28,7 +28,7 @@ struct Piece {
   /// How much of the shade in the model's hollows it takes, 0..1.
   float occlusion = 1;
 
-  /// Takes the piece from `frame` into model space, first adding its image in the frame's x if `mirrored`.
+  /// Takes the submesh from `frame` into model space, first adding its image in the frame's x if `mirrored`.
   void place(const Frame& frame, bool mirrored, const Skeleton& skeleton);
 };
 

@@ -19,7 +19,6 @@ struct FamilyTable {
 };
 
 constexpr FamilyTable kFamilies[]{
-    // One family a line.
     {"blocks", blockPrefabs},       {"landscape items", landscapeItemPrefabs},
     {"dinosaurs", dinosaurPrefabs}, {"humans", humanPrefabs},
     {"primates", primatePrefabs},   {"beasts", beastPrefabs},

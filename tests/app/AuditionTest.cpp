@@ -24,7 +24,6 @@ TEST_P(EveryUnit, PassesTheAudition) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryUnit, testing::ValuesIn(unitNames()), [](const auto& unit) { return unit.param; });
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryUnit);
 
 }  // namespace
 }  // namespace tussle

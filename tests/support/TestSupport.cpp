@@ -69,7 +69,7 @@ testing::AssertionResult isNear(const Quat& actual, const Quat& expected, float 
 
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
-  // Keeps the tests out of the player's own cache.
+  // Keeps the graphics driver's compiled shaders out of the player's own cache.
   setenv("XDG_CACHE_HOME", (tussle::dataFolder().parent_path() / "cache").c_str(), 1);
   testing::UnitTest::GetInstance()->listeners().Append(new tussle::FreshStart);
   return RUN_ALL_TESTS();

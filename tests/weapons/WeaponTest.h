@@ -4,13 +4,10 @@
 #include "engine/physics/RigidBody.h"
 #include "lab/weapons/Range.h"
 #include "support/TestSupport.h"
-#include "units/framework/damage/IDamageTakerProcessor.h"
+#include "support/Units.h"
 
 namespace tussle {
 
-inline constexpr int kTRex = 8;
-inline constexpr int kLegionnaire = 33;
-inline constexpr int kBox = 87;
 inline constexpr int kPiercer = 4000;
 inline constexpr int kDynamite = 4001;
 inline constexpr int kMachineGun = 4002;
@@ -33,10 +30,6 @@ protected:
     slab.setLayer(layer);
     slab.add<BoxCollider>(Vec3(6, 4, 0.2f));
     return slab;
-  }
-
-  static float damageTo(const IAnimal& unit) {
-    return unit.damageProcessorScript->actualInitHealth - unit.damageProcessorScript->health;
   }
 
   template <class T>

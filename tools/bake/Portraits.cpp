@@ -124,8 +124,7 @@ void bakePortrait(const PrefabEntry& entry) {
   for (MeshRenderer* renderer : renderers) {
     renderer->forcedLevel = 0;
     renderer->material.glow = kFillLight;
-    bounds.include(renderer->measureBounds().min);
-    bounds.include(renderer->measureBounds().max);
+    bounds.include(renderer->measureBounds());
     source.addBytes(std::as_bytes(std::span(renderer->model->levels.front().vertices)));
   }
   bake(portraitPath(entry), source.add(bounds), [&] { return drawPortrait(arena.scene(), bounds, entry.kind()); });

@@ -73,8 +73,7 @@ public:
     Bounds bounds;
     for (MeshRenderer* renderer : renderers_) {
       renderer->forcedLevel = panel.level;
-      bounds.include(renderer->measureBounds().min);
-      bounds.include(renderer->measureBounds().max);
+      bounds.include(renderer->measureBounds());
     }
     if (panel.closeUp) bounds = headBounds().value_or(bounds);
     camera_.frame(bounds, fromEuler({panel.pitch, 180, 0}) * kForward,

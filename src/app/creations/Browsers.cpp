@@ -38,12 +38,10 @@ public:
   }
 
   void allowDeleting(TemplateBrowser& browser) {
-    PopUp& question =
-        ui_.addMessage("deleteTemplate", "common.delete", "trash", "templates.deleteText").tone(Tone::Red);
+    const auto [question, name] = ui_.addDeleteQuestion("deleteTemplate", "common.delete", "templates.deleteText",
+                                                        [&browser] { browser.deletePrefab(); });
     browser.deleteConfirmPopUp = question.object();
-    browser.nameToDelete = question.body().panel({}, Backing::Well).label({}, theme::kFigure);
-    question.dismissButton("cancel", "common.cancel");
-    question.footer().button("ok", "common.delete").tone(Tone::Red).onClick([&browser] { browser.deletePrefab(); });
+    browser.nameToDelete = name;
     for (std::size_t i = 0; i < browser.pages.slots.size(); ++i) {
       Button& erase = browser.pages.slots[i].plate->get<Panel>().iconButton("delete", "trash").tone(Tone::Red);
       erase.size(theme::kTouchSize, theme::kTouchSize).inset(9).anchor(Anchor::TopRight, {3, 3});

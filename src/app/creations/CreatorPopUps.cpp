@@ -10,14 +10,14 @@ PopUp& addCreatorPopUp(const SandboxScreen& ui) {
   keepValid(addNumberField(form, "unitDamage", "creator.unitDamage", TextFilter::Decimal), kUnitCreatorPropsBox);
   keepValid(addNumberField(form, "weaponDamage", "creator.weaponDamage", TextFilter::Decimal), kWeaponAttachedPropBox);
   keepValid(addNumberField(form, "bullets", "creator.bullets", TextFilter::Integer), kWeaponsPropsBox);
-  addOkButton(popUp, [&popUp] { popUp.hide(); });
+  addOkButton(popUp);
   return popUp;
 }
 
 PopUp& addDetachPopUp(const SandboxScreen& ui) {
   PopUp& popUp = ui.screen.popUp("detachPopUp", "detach.title").cardWidth(640);
   popUp.body().entry("detach.text").toggle("detach").add<DetachWeaponAmorOnDeathPopUp>(ui.sandbox.mainScript);
-  addOkButton(popUp, [&popUp] { popUp.hide(); });
+  addOkButton(popUp);
   return popUp;
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "app/sandbox/SandboxScreen.h"
+
 namespace tussle {
 namespace {
 
@@ -42,10 +44,7 @@ Panel& addGallery(Panel& page, PagedSlots& pages, const GalleryLook& look, const
   Panel& grid = well.grid(look.columns);
   for (int slot = 0; slot < look.columns * look.rows; ++slot) pages.slots.push_back(addSlot(grid, slot, look, onPick));
 
-  Panel& note = well.column("empty").align(Align::Centre).justify(Align::Centre);
-  note.icon(look.icon, 80).color(theme::kSoft);
-  note.label(look.whenEmpty).maxWidth(620);
-  pages.emptyNote = note.object();
+  pages.emptyNote = addEmptyNote(well, "empty", look.icon, look.whenEmpty).object();
 
   Panel& foot = page.stack();
   pages.turnBy(foot.pager("pager").width(260).anchor(Anchor::Centre));

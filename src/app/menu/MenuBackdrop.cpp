@@ -11,7 +11,7 @@
 #include "sandbox/maps/PlacedThings.h"
 #include "sandbox/maps/ShippedMaps.h"
 #include "units/framework/core/IAnimal.h"
-#include "units/framework/core/IBattlefield.h"
+#include "units/framework/core/OpenField.h"
 #include "units/framework/props/AnimalStats.h"
 #include "weapons/common/LooseThings.h"
 
@@ -77,17 +77,13 @@ class RingsideCamera final : public Component {
 };
 
 /// Fights the maps of assets/maps/menu in turn. The scene has no sound pool, so only the music is heard.
-class ShowFights final : public Component, public IBattlefield {
+class ShowFights final : public Component {
 public:
   Ref<PlacedThings> things;
   /// Hides the change from one fight to the next.
   Ref<Widget> veil;
 
 private:
-  int getPathFinding() override { return kStraightPaths; }
-  bool getDetachWeaponsArmorOnDeathFlag() override { return true; }
-  Vec3 getPlayerPosition() override { return Camera::main()->position(); }
-
   void start() override { startRoutine(fightForEver()); }
   void update() override { veil->opacity = moveTowards(veil->opacity, veiled_, deltaTime() / kVeilTime); }
 
@@ -142,7 +138,7 @@ void addMenuBackdrop(Scene& scene) {
   eye.add<RingsideCamera>();
 
   auto& fights = scene.createObject("Fights").add<ShowFights>();
-  fights.things = PlacedThings::addTo(scene, fights, templateTable());
+  fights.things = PlacedThings::addTo(scene, fights.object().add<OpenField>(), templateTable());
   fights.veil = Canvas::of(scene).screen().stack().wash(theme::kInk, theme::kInk);
   fights.veil->opacity = 0;
 }

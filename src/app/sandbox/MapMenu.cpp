@@ -41,20 +41,14 @@ PopUp& addLoadPopUp(const SandboxScreen& ui) {
   Panel& grid = well.grid(3);
   for (int i = 0; i < LoadSandBoxMapManager::kMapsPerPage; ++i)
     manager.pages.slots.push_back(addPlate(grid, manager, i));
-  Panel& note = well.column("noMaps").align(Align::Centre).justify(Align::Centre);
-  note.icon("map", 80).color(theme::kSoft);
-  note.label("maps.none");
-  manager.pages.emptyNote = note.object();
+  manager.pages.emptyNote = addEmptyNote(well, "noMaps", "map", "maps.none").object();
 
   manager.pages.turnBy(popUp.footer().pager("pager").width(260));
 
-  PopUp& question = ui.addMessage("deleteMap", "maps.deleteTitle", "trash", "maps.deleteText").tone(Tone::Red);
+  const auto [question, name] = ui.addDeleteQuestion("deleteMap", "maps.deleteTitle", "maps.deleteText",
+                                                     [&manager] { manager.confirmDeleteSelectedMap(); });
   manager.confirmPopUp = question.object();
-  manager.nameToDelete = question.body().panel({}, Backing::Well).label({}, theme::kFigure);
-  question.dismissButton("cancel", "common.cancel");
-  question.footer().button("ok", "common.delete").tone(Tone::Red).onClick([&manager] {
-    manager.confirmDeleteSelectedMap();
-  });
+  manager.nameToDelete = name;
   return popUp;
 }
 

@@ -78,8 +78,28 @@ PopUp& SandboxScreen::addNotice(std::string name, const Text& title, std::string
   return popUp;
 }
 
+std::pair<PopUp&, Label&> SandboxScreen::addDeleteQuestion(std::string name, const Text& title, const Text& message,
+                                                           std::function<void()> confirm) const {
+  PopUp& question = addMessage(std::move(name), title, "trash", message).tone(Tone::Red);
+  Label& doomed = question.body().panel({}, Backing::Well).label({}, theme::kFigure);
+  question.dismissButton("cancel", "common.cancel");
+  question.footer().button("ok", "common.delete").tone(Tone::Red).onClick(std::move(confirm));
+  return {question, doomed};
+}
+
 Button& addOkButton(PopUp& popUp, std::function<void()> confirm) {
   return popUp.footer().button("ok", "common.ok").tone(Tone::Green).minWidth(180).onClick(std::move(confirm));
+}
+
+Button& addOkButton(PopUp& popUp) {
+  return addOkButton(popUp, [&popUp] { popUp.hide(); });
+}
+
+Panel& addEmptyNote(Widget& well, std::string name, std::string icon, const Text& text) {
+  Panel& note = well.column(std::move(name)).align(Align::Centre).justify(Align::Centre);
+  note.icon(std::move(icon), 80).color(theme::kSoft);
+  note.label(text).maxWidth(620);
+  return note;
 }
 
 TextField& addNumberField(Widget& form, std::string name, const Text& caption, TextFilter filter) {

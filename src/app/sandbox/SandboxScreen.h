@@ -35,6 +35,9 @@ struct SandboxScreen {
   PopUp& addMessage(std::string name, const Text& title, std::string icon, const Text& message) const;
   /// The same with the button "ok".
   PopUp& addNotice(std::string name, const Text& title, std::string icon, const Text& message) const;
+  /// Asks before a file is deleted. Answers the pop-up, and the label for the file's name.
+  std::pair<PopUp&, Label&> addDeleteQuestion(std::string name, const Text& title, const Text& message,
+                                              std::function<void()> confirm) const;
 
   const Sandbox sandbox;
   Panel& screen;
@@ -52,6 +55,10 @@ struct SandboxScreen {
 
 /// A button that only leads on: "ok" in a pop-up's footer.
 Button& addOkButton(PopUp& popUp, std::function<void()> confirm);
+/// The same for a pop-up whose controls act at once: it only closes.
+Button& addOkButton(PopUp& popUp);
+/// What an empty list shows in its well.
+Panel& addEmptyNote(Widget& well, std::string name, std::string icon, const Text& text);
 /// A line of a form.
 TextField& addNumberField(Widget& form, std::string name, const Text& caption, TextFilter filter);
 /// An icon and a number, side by side.

@@ -39,7 +39,7 @@ PopUp& addVictoryPopUp(const SandboxScreen& ui) {
   rules.captureTheFlagButton->onClick([&rules] { rules.setVictoryCondition(WinCondition::CaptureTheFlag); });
   addTimer(popUp, rules.timeToVictory, "winAfter", "victory.winAfter");
   addTimer(popUp, rules.timeToDefeat, "loseAfter", "victory.loseAfter");
-  addOkButton(popUp, [&popUp] { popUp.hide(); });
+  addOkButton(popUp);
   return popUp;
 }
 
@@ -73,7 +73,7 @@ PopUp& addPathFindingPopUp(const SandboxScreen& ui) {
   auto& paths = popUp.add<PathFindingPopUp>(ui.sandbox.mainScript);
   paths.pathFindingDropDown = popUp.body().dropDown("mode", {"paths.straight", "paths.avoid"}).width(0);
   paths.descriptionText = addDescription(popUp).named("description");
-  addOkButton(popUp, [&popUp] { popUp.hide(); });
+  addOkButton(popUp);
   return popUp;
 }
 
@@ -99,7 +99,7 @@ PopUp& addTimeOfDayPopUp(const SandboxScreen& ui) {
   for (int lighting = 1; const Ref<Button>& choice : light.choices) {
     choice->onClick([&light, timeOfDay = lighting++] { light.setTimeOfDay(timeOfDay); });
   }
-  addOkButton(popUp, [&popUp] { popUp.hide(); });
+  addOkButton(popUp);
   return popUp;
 }
 
@@ -110,7 +110,7 @@ PopUp& addCameraPopUp(const SandboxScreen& ui) {
   popUp.body().button("setStart", "camera.setStart", "camera").onClick([&camera] { camera.setDefaultCamPosRot(); });
   camera.cameraPosRotSetPopUp =
       ui.addNotice("cameraSet", "settings.camera", "done", "camera.startSet").tone(Tone::Green).object();
-  addOkButton(popUp, [&popUp] { popUp.hide(); });
+  addOkButton(popUp);
   return popUp;
 }
 
@@ -125,7 +125,7 @@ PopUp& addUnitLocksPopUp(const SandboxScreen& ui, UnitsLockManager& locks) {
     addTitle(line, entry, 18).textAlign(Align::Start).grow();
     line.toggle("toggle").add<UnitLockToggle>(locks, lockKeyOf(entry));
   }
-  addOkButton(popUp, [&popUp] { popUp.hide(); });
+  addOkButton(popUp);
   return popUp;
 }
 

@@ -14,14 +14,6 @@ fs::path findDataFolder() {
   return fs::is_directory(built / "assets", ignored) ? built : programs.parent_path() / "share/tussle";
 }
 
-/// The XDG rules: a variable that is unset or not an absolute path gives way to the default under the home folder.
-fs::path userFolder(const char* variable, const char* underHome) {
-  const char* chosen = std::getenv(variable);
-  if (chosen && *chosen == '/') return fs::path(chosen) / "tussle";
-  const char* home = std::getenv("HOME");
-  return fs::path(home ? home : ".") / underHome / "tussle";
-}
-
 }  // namespace
 
 const fs::path& dataFolder() {
@@ -33,12 +25,12 @@ fs::path assetsFolder() {
   return dataFolder() / "assets";
 }
 
+/// The XDG rules: a variable that is unset or not an absolute path gives way to the default under the home folder.
 fs::path writableFolder() {
-  return userFolder("XDG_DATA_HOME", ".local/share");
-}
-
-fs::path cacheFolder() {
-  return userFolder("XDG_CACHE_HOME", ".cache");
+  const char* chosen = std::getenv("XDG_DATA_HOME");
+  if (chosen && *chosen == '/') return fs::path(chosen) / "tussle";
+  const char* home = std::getenv("HOME");
+  return fs::path(home ? home : ".") / ".local/share/tussle";
 }
 
 }  // namespace tussle

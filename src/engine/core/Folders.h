@@ -10,7 +10,5 @@ std::filesystem::path assetsFolder();
 
 /// Where maps, templates, progress and preferences go: tussle/ under XDG_DATA_HOME. It may not exist yet.
 std::filesystem::path writableFolder();
-/// What can be made again: tussle/ under XDG_CACHE_HOME. It may not exist yet.
-std::filesystem::path cacheFolder();
 
 }  // namespace tussle

@@ -43,8 +43,7 @@ static_assert(sizeof(Vertex) == 32);
 
 /// From 0..1, clamped.
 constexpr std::uint8_t toByte(float share) {
-  // NOLINTNEXTLINE(bugprone-incorrect-roundings): it is never negative.
-  return static_cast<std::uint8_t>(clamp01(share) * 255 + 0.5f);
+  return static_cast<std::uint8_t>(clamp01(share) * 255 + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
 }
 
 /// Triangles. The side that shows of (a, b, c) is the one that cross(b - a, c - a) points out of.

@@ -1,15 +1,12 @@
 #include "engine/physics/Collider.h"
 #include "lab/units/Arena.h"
 #include "support/TestSupport.h"
+#include "support/Units.h"
 #include "units/framework/flight/Flyer.h"
 #include "units/framework/kit/Rig.h"
 
 namespace tussle {
 namespace {
-
-constexpr int kSoldier = 33;
-constexpr int kWyvern = 68;
-constexpr int kPteranodon = 81;
 
 using Fight = Flyer::Fight;
 
@@ -17,13 +14,12 @@ using Fight = Flyer::Fight;
 struct Hunt {
   explicit Hunt(int index, float scale = 1)
       : flyer(dynamic_cast<Flyer&>(arena.place(index, {}, 0, {.scale = scale}))),
-        prey(arena.place(kSoldier, {0, 0, 12}, 180, {.team = 2, .healthMultiplier = 20, .damageMultiplier = 0})) {
+        prey(arena.place(kLegionnaire, {0, 0, 12}, 180, {.team = 2, .healthMultiplier = 20, .damageMultiplier = 0})) {
     arena.startBattle();
   }
 
   bool reaches(Fight state) {
-    return arena.runUntil([&] { return flyer->mode == AIMode::FIGHT && flyer->subState == static_cast<int>(state); },
-                          60);
+    return arena.runUntil([&] { return isIn(*flyer, state); }, 60);
   }
   bool lands() {
     return arena.runUntil([&] { return flyer->activityMode == ActivityMode::IDLE && !flyer->isAirborne(); }, 20);

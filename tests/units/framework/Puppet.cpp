@@ -1,6 +1,7 @@
 #include "Puppet.h"
 
 #include "units/framework/body/IAnimalRigidBodyControl.h"
+#include "units/framework/core/OpenField.h"
 #include "units/framework/core/UnitEquipment.h"
 
 namespace tussle {
@@ -8,12 +9,6 @@ namespace {
 
 class PuppetHealth final : public IDamageTakerProcessor {
   float getDefaultInitHealth() const override { return Puppet::kHealth; }
-};
-
-class Field final : public Component, public IBattlefield {
-  int getPathFinding() override { return kStraightPaths; }
-  bool getDetachWeaponsArmorOnDeathFlag() override { return true; }
-  Vec3 getPlayerPosition() override { return {}; }
 };
 
 void buildPuppet(Object& root, float mass) {
@@ -41,7 +36,7 @@ PuppetStage::PuppetStage(PrefabTable parts) {
   ground.setLayer(Layer::Ground);
   ground.add<BoxCollider>(Vec3(400, 2, 400));
   prefabs_ = ground.add<PrefabsManager>(std::move(parts));
-  battlefield_ = ground.add<Field>();
+  battlefield_ = ground.add<OpenField>();
 }
 
 Ref<Puppet> PuppetStage::place(const Vec3& place, const UnitSettings& settings, float mass) {

@@ -1,5 +1,6 @@
 #include "lab/units/Arena.h"
 #include "support/TestSupport.h"
+#include "support/Units.h"
 #include "units/framework/behaviour/RagdollAnimal.h"
 #include "units/framework/damage/IDamageTakerProcessor.h"
 #include "units/framework/weapons/IWeapon.h"
@@ -12,7 +13,7 @@ namespace {
 class Legionnaire : public testing::Test {
 protected:
   Ref<RagdollAnimal> enlist(const UnitSettings& settings = {}) {
-    return dynamic_cast<RagdollAnimal&>(arena.place(33, {}, 0, settings));
+    return dynamic_cast<RagdollAnimal&>(arena.place(kLegionnaire, {}, 0, settings));
   }
   bool spearFlies() { return arena.scene().root().findInChildren<SpearAsProjectile>() != nullptr; }
 
@@ -74,7 +75,7 @@ TEST_F(Legionnaire, IgnoresEnemiesUnderOrdersAndFightsOnArrival) {
 
 TEST_F(Legionnaire, WandersWhenHeHuntsAndAFallFromAHeightKillsHim) {
   const Ref<RagdollAnimal> hunter = enlist();
-  const Ref<IAnimal> dropped = arena.place(33, {30, 12, 0});
+  const Ref<IAnimal> dropped = arena.place(kLegionnaire, {30, 12, 0});
   arena.startBattle();
   EXPECT_TRUE(arena.runUntil([&] { return length(horizontal(hunter->getHeightReferencePos())) > 4; }, 15));
   EXPECT_FALSE(dropped);

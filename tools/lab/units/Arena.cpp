@@ -5,10 +5,9 @@
 #include "app/TemplateTable.h"
 #include "engine/core/ProcessState.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Land.h"
 #include "engine/render/Lighting.h"
-#include "units/framework/core/IBattlefield.h"
+#include "units/framework/core/OpenField.h"
 #include "units/framework/dummy/DummyEnemyAnimal.h"
 
 namespace tussle::lab {
@@ -20,12 +19,6 @@ constexpr Vec3 kSunDirection{-0.55f, -0.72f, -0.35f};
 /// Longer than the editor's properties take to reach a unit.
 constexpr float kSettlingTime = 0.2f;
 
-class OpenField final : public Component, public IBattlefield {
-  int getPathFinding() override { return kStraightPaths; }
-  bool getDetachWeaponsArmorOnDeathFlag() override { return true; }
-  Vec3 getPlayerPosition() override { return Camera::main() ? Camera::main()->position() : Vec3(0); }
-};
-
 void addGround(Object& ground) {
   static const auto kLevel = std::make_shared<const HeightField>(kGroundPoints, kGroundPoints, kGroundSpacing,
                                                                  std::vector<float>(kGroundPoints * kGroundPoints));
@@ -35,6 +28,12 @@ void addGround(Object& ground) {
 }
 
 }  // namespace
+
+const PrefabEntry& unitEntry(const PrefabsManager& prefabs, int prefabIndex) {
+  const PrefabEntry* entry = prefabs.find(prefabIndex);
+  if (entry && entry->kind() == PrefabKind::Unit) return *entry;
+  throw std::invalid_argument(fmt::format("There is no unit {}; 'list' names them", prefabIndex));
+}
 
 FreshStart::FreshStart(int seed) {
   restartProcessState(seed);
@@ -49,11 +48,7 @@ Arena::Arena(int seed) : freshStart_(seed) {
 }
 
 IAnimal& Arena::place(int prefabIndex, const Vec3& position, float yaw, const UnitSettings& settings) {
-  const PrefabEntry* entry = prefabs_->find(prefabIndex);
-  if (!entry || entry->kind() != PrefabKind::Unit) {
-    throw std::invalid_argument(fmt::format("There is no unit {}; 'list' names them", prefabIndex));
-  }
-  return place(*entry, {position, fromYaw(yaw)}, settings);
+  return place(unitEntry(*prefabs_, prefabIndex), {position, fromYaw(yaw)}, settings);
 }
 
 IAnimal& Arena::placeDummy(const Vec3& position, const UnitSettings& settings) {

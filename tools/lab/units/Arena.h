@@ -9,6 +9,9 @@ namespace tussle::lab {
 /// Seconds of game time in each frame of the lab: one physics step.
 inline constexpr float kStep = Clock::kDefaultFixedStep;
 
+/// Throws when the table has no such unit.
+const PrefabEntry& unitEntry(const PrefabsManager& prefabs, int prefabIndex);
+
 /// Puts the process state back. As a member it comes before the scene, which must not exist yet.
 struct FreshStart {
   explicit FreshStart(int seed);

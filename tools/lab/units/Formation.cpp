@@ -8,6 +8,7 @@
 
 #include "app/TemplateTable.h"
 #include "content/models/Models.h"
+#include "lab/units/Arena.h"
 #include "sandbox/maps/MapSettings.h"
 #include "sandbox/maps/MapUnitRecordUtil.h"
 #include "sandbox/world/LandscapeMapManager.h"
@@ -33,11 +34,7 @@ Company parseCompany(const std::string& text, const PrefabsManager& prefabs) {
   if (!(words >> index >> times >> count) || !words.eof() || times != 'x' || count < 1 || count > kLargestCompany) {
     throw std::invalid_argument(fmt::format("'{}' is not INDEXxCOUNT, as in 33x20", text));
   }
-  const PrefabEntry* entry = prefabs.find(index);
-  if (!entry || entry->kind() != PrefabKind::Unit) {
-    throw std::invalid_argument(fmt::format("There is no unit {}; 'list' names them", index));
-  }
-  return {entry, count};
+  return {&unitEntry(prefabs, index), count};
 }
 
 void addBlock(SandBoxMap& map, const std::string& army, const UnitSettings& settings, const PrefabsManager& prefabs) {

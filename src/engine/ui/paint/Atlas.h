@@ -26,7 +26,7 @@ struct CornerShape {
   /// How far the edge fades to either side.
   int blur = 0;
 
-  auto operator<=>(const CornerShape&) const = default;
+  auto operator<=>(const CornerShape&) const = default;  // NOLINT(modernize-use-nullptr): its hidden 0 is no pointer.
 };
 
 /// Glyphs, icons and rounded corners, each rasterised once at the size it is shown in and all in one texture, so that

@@ -2,20 +2,13 @@
 
 #include "lab/units/Arena.h"
 #include "support/TestSupport.h"
+#include "support/Units.h"
 #include "units/crawlers/ground/EmperorScorpion.h"
 #include "units/crawlers/ground/GreenAnaconda.h"
 #include "units/crawlers/monsters/PrayingMantis.h"
-#include "units/framework/damage/IDamageTakerProcessor.h"
 
 namespace tussle {
 namespace {
-
-constexpr int kTRex = 8;
-constexpr int kKingKhung = 13;
-constexpr int kLegionnaire = 33;
-constexpr int kAnaconda = 36;
-constexpr int kScorpion = 47;
-constexpr int kMantis = 108;
 
 /// An attacker, and a tough victim that does not fight back.
 struct Ambush {
@@ -24,14 +17,6 @@ struct Ambush {
         victim(arena.place(victimIndex, {0, 0, 14}, 180, {.team = 2, .healthMultiplier = 10})) {
     arena.startBattle();
     victim->turnOffAI();
-  }
-
-  template <class State>
-  bool isIn(State state) const {
-    return attacker->mode == AIMode::FIGHT && attacker->subState == static_cast<int>(state);
-  }
-  float damage() const {
-    return victim->damageProcessorScript->actualInitHealth - victim->damageProcessorScript->health;
   }
 
   lab::Arena arena;
@@ -54,23 +39,23 @@ TEST(PrayingMantis, ThrowsCrushesOrTearsByTheVictimsMass) {
     bool crushed = false;
     ASSERT_TRUE(fight.arena.runUntil(
         [&] {
-          threw |= fight.isIn(Throw);
-          crushed |= fight.isIn(Crush);
-          return fight.damage() > 0;
+          threw |= isIn(fight.attacker, Throw);
+          crushed |= isIn(fight.attacker, Crush);
+          return damageTo(*fight.victim) > 0;
         },
         30));
     EXPECT_EQ(threw, expected.throws);
     EXPECT_EQ(crushed, expected.crushes);
-    EXPECT_FLOAT_EQ(std::fmod(fight.damage(), expected.damagePerHook), 0);
+    EXPECT_FLOAT_EQ(std::fmod(damageTo(*fight.victim), expected.damagePerHook), 0);
   }
 }
 
 TEST(PrayingMantis, FinishesACrushWhoseVictimHasDied) {
   Ambush fight(kMantis, kKingKhung);
   fight.arena.placeDummy({0, 0, 60});
-  ASSERT_TRUE(fight.arena.runUntil([&] { return fight.isIn(PrayingMantis::Fight::Crush); }, 30));
+  ASSERT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, PrayingMantis::Fight::Crush); }, 30));
   fight.victim->kill();
-  EXPECT_TRUE(fight.arena.runUntil([&] { return fight.isIn(PrayingMantis::Fight::Approach); }, 10));
+  EXPECT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, PrayingMantis::Fight::Approach); }, 10));
 }
 
 TEST(EmperorScorpion, PoisonsAllButItsOwnKind) {
@@ -81,7 +66,7 @@ TEST(EmperorScorpion, PoisonsAllButItsOwnKind) {
       return venom && venom->get<VenomInflicter>().venomLevel() > 0;
     };
     EXPECT_EQ(fight.arena.runUntil(isPoisoned, 12), victim != kScorpion);
-    EXPECT_GT(fight.damage(), 0);
+    EXPECT_GT(damageTo(*fight.victim), 0);
   }
 }
 
@@ -89,12 +74,12 @@ TEST(GreenAnaconda, CoilsStrikesWrapsAndRests) {
   using enum GreenAnaconda::Fight;
   Ambush fight(kAnaconda, kLegionnaire);
   for (const auto state : {Coil, Lunge, Wrap}) {
-    ASSERT_TRUE(fight.arena.runUntil([&] { return fight.isIn(state); }, 10)) << static_cast<int>(state);
+    ASSERT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, state); }, 10)) << static_cast<int>(state);
   }
   const float wrappedAt = now();
-  ASSERT_TRUE(fight.arena.runUntil([&] { return fight.isIn(Pause); }, 10));
+  ASSERT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, Pause); }, 10));
   EXPECT_GT(now() - wrappedAt, 3) << "its own coils tore the bite loose";
-  EXPECT_TRUE(fight.arena.runUntil([&] { return fight.isIn(Approach); }, 3));
+  EXPECT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, Approach); }, 3));
 }
 
 }  // namespace

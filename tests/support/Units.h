@@ -1,0 +1,32 @@
+#pragma once
+
+#include "units/framework/core/IAnimal.h"
+#include "units/framework/damage/IDamageTakerProcessor.h"
+
+namespace tussle {
+
+// Template indices.
+inline constexpr int kTRex = 8;
+inline constexpr int kTriceratops = 9;
+inline constexpr int kKingKhung = 13;
+inline constexpr int kRaptor = 18;
+inline constexpr int kLegionnaire = 33;
+inline constexpr int kAnaconda = 36;
+inline constexpr int kScorpion = 47;
+inline constexpr int kWyvern = 68;
+inline constexpr int kBrachiosaurus = 73;
+inline constexpr int kPteranodon = 81;
+inline constexpr int kBox = 87;
+inline constexpr int kMantis = 108;
+
+/// Whether the unit lives, and is in that state of its fight.
+template <class State>
+bool isIn(const Ref<IAnimal>& unit, State state) {
+  return unit && unit->mode == AIMode::FIGHT && unit->subState == static_cast<int>(state);
+}
+
+inline float damageTo(const IAnimal& unit) {
+  return unit.damageProcessorScript->actualInitHealth - unit.damageProcessorScript->health;
+}
+
+}  // namespace tussle

@@ -44,7 +44,8 @@ void Palette::showShelf(Shelf shelf) {
 
 void Palette::refresh() {
   for (const auto& [shelf, button] : shelfButtons) {
-    button->show(std::ranges::any_of(groups, [&](const Group& g) { return g.kind.shelf == shelf && isOffered(g); }));
+    const auto isOnOffer = [on = shelf](const Group& group) { return group.kind.shelf == on && isOffered(group); };
+    button->show(std::ranges::any_of(groups, isOnOffer));
   }
   const auto first = std::ranges::find_if(groups, isOffered);
   showGroup(isOffered(groups[shown_]) || first == groups.end() ? shown_ : first - groups.begin());

@@ -110,7 +110,8 @@ private:
   }
 
   void water(Statement& statement) {
-    auto& lake = recipe.lake.emplace(LandscapeRecipe::Lake{statement.next("a level").number(), statement.option("depth").positive(4)});
+    auto& lake = recipe.lake.emplace(
+        LandscapeRecipe::Lake{statement.next("a level").number(), statement.option("depth").positive(4)});
     lake.look.shallow = statement.option("shallow").colour(lake.look.shallow);
     lake.look.deep = statement.option("deep").colour(lake.look.deep);
     lake.look.foam = statement.option("foam").colour(lake.look.foam);

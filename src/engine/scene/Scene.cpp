@@ -102,7 +102,8 @@ void Scene::schedule(Component& component) {
 void Scene::runStarts() {
   while (!pendingStarts_.empty()) {
     auto batch = std::exchange(pendingStarts_, {});
-    std::stable_partition(batch.begin(), batch.end(), [](const Ref<Component>& next) { return next && next->startsEarly(); });
+    std::stable_partition(batch.begin(), batch.end(),
+                          [](const Ref<Component>& next) { return next && next->startsEarly(); });
     for (const Ref<Component>& component : batch) {
       if (!component || !component->running_ || std::exchange(component->started_, true)) continue;
       schedule(*component);

@@ -23,10 +23,10 @@ TEST_F(Ragdolls, StandStillOnEveryKindOfGround) {
 
 TEST_F(Ragdolls, RunAndTurnWithoutTrippingOnSeams) {
   const std::pair<GroundKind, float> grounds[] = {{GroundKind::Box, 0},
-                                               {GroundKind::HeightField, 0},
-                                               {GroundKind::Mesh, 0},
-                                               {GroundKind::HeightField, 0.6f},
-                                               {GroundKind::Mesh, 0.6f}};
+                                                  {GroundKind::HeightField, 0},
+                                                  {GroundKind::Mesh, 0},
+                                                  {GroundKind::HeightField, 0.6f},
+                                                  {GroundKind::Mesh, 0.6f}};
   for (const auto& [terrain, hills] : grounds) {
     SCOPED_TRACE(fmt::format("terrain {}, hills {}", static_cast<int>(terrain), hills));
     Scene own;

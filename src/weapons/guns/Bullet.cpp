@@ -21,7 +21,7 @@ void Bullet::fire(const Pose& muzzle, const Shot& shot, const Shooter& shooter) 
 }
 
 void Bullet::fly() {
-  constexpr float kLongestStreak = 7;
+  constexpr float kLongestStreak = 16;  // Two steps, so that it is first seen reaching back to the muzzle.
   const float step = kSpeed * gameClock.fixedStep;
   const Vec3 direction = object().forward();
   const auto hit = raycast({position(), direction}, step, kBulletLayers);

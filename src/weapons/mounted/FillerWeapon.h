@@ -19,10 +19,18 @@ public:
   void deactivate(bool) override {}
 };
 
+// They differ only in the number of their dummy bodies.
+using FillerWeapon1 = FillerWeapon;
+using FillerWeapon2 = FillerWeapon;
+using FillerWeapon3 = FillerWeapon;
+using FillerWeapon4 = FillerWeapon;
+using FillerWeapon5 = FillerWeapon;
+using FillerWeapon6 = FillerWeapon;
+
 /// What a part with 1 to 6 bodies leaves in its host's list.
 AttachedWeaponInfo fillerRecord(int bodyCount);
 
-/// The six templates, "fillerWeapon1" to "fillerWeapon6". They have no model, and no palette shows them.
+/// The six templates. They have no model, and no palette shows them.
 PrefabTable fillerPrefabs();
 
 }  // namespace tussle

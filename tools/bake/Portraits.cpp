@@ -53,11 +53,23 @@ Image trimmed(const Image& image) {
   return max.x == 0 ? Image(1, 1) : image.cropped(min.x, min.y, max.x - min.x, max.y - min.y);
 }
 
+/// Without the top rows that hold next to nothing, such as the point of a raised spear.
+Image withoutThinTop(const Image& figure) {
+  const auto isThin = [&](int y) {
+    const std::span row(&figure.at(0, y), figure.width);
+    return std::ranges::count_if(row, [](const Pixel& pixel) { return pixel.a > 0; }) < figure.width / 8;
+  };
+  int top = 0;
+  while (top < figure.height / 2 && isThin(top)) ++top;
+  top = std::max(top - figure.width / 8, 0);  // Spares horns and crests.
+  return figure.cropped(0, top, figure.width, figure.height - top);
+}
+
 /// Of a tall, thin figure only the upper part, fading out, so that it is not lost in its tile.
 Image bust(const Image& figure) {
   const int height = roundToInt(static_cast<float>(figure.width) * kTallestBust);
   if (height >= figure.height) return figure;
-  Image upper = figure.cropped(0, 0, figure.width, height);
+  Image upper = withoutThinTop(figure).cropped(0, 0, figure.width, height);
   const int fade = height / 8;
   for (int y = height - fade; y < height; ++y) {
     for (int x = 0; x < upper.width; ++x) upper.at(x, y).a = upper.at(x, y).a * (height - y) / fade;

@@ -6,7 +6,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/effects/Effect.h"
 #include "engine/render/effects/EffectBatch.h"
 #include "lab/units/Battle.h"
 #include "lab/units/Formation.h"
@@ -26,9 +25,11 @@ constexpr float kSecondsToMelee = 12;
 constexpr glm::ivec2 kPictureSize{1280, 720};
 
 /// Too healthy to die, so that the melee stays dense.
-SandBoxMap twoArmies(int soldiers) {
+constexpr float kUndying = 1000;
+
+SandBoxMap twoArmies(int soldiers, float health = kUndying) {
   const std::string army = fmt::format("33x{}", soldiers / 2);
-  return drawUp({army, army}, 1, 1000);
+  return drawUp({army, army}, 1, health);
 }
 
 /// The time is that of the median step.
@@ -54,6 +55,12 @@ BENCHMARK(melee)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+/// The living wade through corpses and dropped gear, which makes three times the contacts.
+void meleeToTheDeath(benchmark::State& state) {
+  fight(state, twoArmies(static_cast<int>(state.range(0)), 1));
+}
+BENCHMARK(meleeToTheDeath)->Arg(200)->Arg(400)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void meleeWithPathFinding(benchmark::State& state) {
   constexpr int kAroundObstacles = 2;
@@ -103,15 +110,14 @@ void preparingAPicture(benchmark::State& state) {
   CrowdInView crowd;
   const View view(*Camera::main(), kPictureSize);
   DrawList list;
+  EffectBatch effects;
   for (auto _ : state) {
     state.PauseTiming();
     crowd.scene().runFrame(kStep);
     state.ResumeTiming();
     list.gather(crowd.scene(), view, Quality().detail);
     list.sortIntoBatches(view.frustum, view.frustum);
-    EffectBatch effects(view, {});
-    for (const Effect* effect : Effect::shownIn(crowd.scene())) effect->draw(effects);
-    benchmark::DoNotOptimize(effects.finish());
+    state.counters["sprites"] = static_cast<double>(effects.gather(crowd.scene(), view, {}).size());
   }
 }
 BENCHMARK(preparingAPicture)->Iterations(200)->Unit(benchmark::kMillisecond);

@@ -133,7 +133,7 @@ Vec3 HeightField::vertex(int column, int row) const {
           bounds_.min.z + static_cast<float>(row) * spacing_};
 }
 
-HeightField::Surface HeightField::surfaceAt(float x, float z) const {
+[[gnu::flatten]] HeightField::Surface HeightField::surfaceAt(float x, float z) const {
   const glm::ivec2 cell = cellAt(x, z);
   const Vec3 first = vertex(cell.x, cell.y);
   const float dx = std::clamp(x - first.x, 0.0f, spacing_);
@@ -143,6 +143,16 @@ HeightField::Surface HeightField::surfaceAt(float x, float z) const {
   const float slopeX = (dx > dz ? side - first.y : last - side) / spacing_;
   const float slopeZ = (dx > dz ? last - side : side - first.y) / spacing_;
   return {first.y + slopeX * dx + slopeZ * dz, glm::normalize(Vec3(-slopeX, 1, -slopeZ))};
+}
+
+float HeightField::highestUnder(const Bounds& area) const {
+  const glm::ivec2 first = cellAt(area.min.x, area.min.z);
+  const glm::ivec2 last = cellAt(area.max.x, area.max.z) + 1;
+  float highest = bounds_.min.y;
+  for (int row = first.y; row <= last.y; ++row) {
+    for (int column = first.x; column <= last.x; ++column) highest = std::max(highest, heights_[row * columns_ + column]);
+  }
+  return highest;
 }
 
 std::array<Triangle, 2> HeightField::cellTriangles(int column, int row) const {

@@ -74,6 +74,8 @@ public:
   }
   /// Beyond the rim this answers for the nearest point of the rim.
   Surface surfaceAt(float x, float z) const;
+  /// No point of the surface under or over `area` is higher.
+  float highestUnder(const Bounds& area) const;
   /// The column and row of the cell at, or nearest to, a place.
   glm::ivec2 cellAt(float x, float z) const;
   Vec3 vertex(int column, int row) const;

@@ -48,7 +48,7 @@ std::optional<RayHit> raycast(const Ray& ray, float maxDistance, LayerMask layer
   PhysicsSystem::current().world().clusters().tree().along(segment, [&](const Cluster& cluster) {
     if (!(cluster.layers & layers.bits())) return;
     for (const Cluster::Entry& entry : cluster.entries) {
-      if (!(entry.layerBit & layers.bits()) || !segment.spanIn(entry.bounds.grown(1e-3f))) continue;
+      if (!(entry.layerBit & layers.bits()) || !segment.spanIn(entry.bounds.plain().grown(1e-3f))) continue;
       const auto hit = castRay(segment, entry.fixture->shape);
       // The order of the visits is arbitrary, so age settles a tie.
       if (!hit || (nearest && hit->distance == segment.length && nearest->id < entry.fixture->id)) continue;

@@ -124,6 +124,12 @@ void RigidBody::useCorpseInertia() {
   forgetImpulses(*body_);
 }
 
+void RigidBody::makeLitter() {
+  // About its length a spear has next to no inertia, and would shiver for ever.
+  setInertiaFloor(0);
+  body_->litter = true;
+}
+
 void RigidBody::setKinematic(bool kinematic) {
   if (std::exchange(kinematic_, kinematic) == kinematic) return;
   body_->velocity = body_->spin = body_->force = body_->torque = Vec3(0);

@@ -65,6 +65,9 @@ public:
   void inheritInertiaFloor(RigidBody& parent, float share = 1.0f / 3);
   /// Gives up the floor for three times the shape's own moment. With the living inertia a corpse never comes to rest.
   void useCorpseInertia();
+  /// For dropped gear and spent missiles, which litter a battlefield by the hundred: the body soon stops rolling, and
+  /// sleeps whatever goes on around it. Nothing tall stands on such a body.
+  void makeLitter();
 
   // Settings
 

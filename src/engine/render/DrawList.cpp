@@ -53,8 +53,9 @@ int levelFor(const Model& model, float pixels, DrawList::Surface surface) {
   return static_cast<int>(level);
 }
 
-auto kindOf(const DrawList::Batch& batch) {
-  return std::tuple(batch.pass, batch.surface, !batch.skinned, batch.level, batch.model->get());
+/// A number that sorts by pass, surface, skin and level.
+int kindOf(const DrawList::Batch& batch) {
+  return static_cast<int>(batch.pass) << 24 | static_cast<int>(batch.surface) << 16 | !batch.skinned << 8 | batch.level;
 }
 
 }  // namespace
@@ -125,33 +126,34 @@ void DrawList::add(Item item, const View& view, float detail, float size, int fo
   items_.push_back(item);
 }
 
+void DrawList::enter(const Batch& batch, const Item& item) {
+  entries_.push_back({batch, &item, kindOf(batch), batch.model->get(), item.distance});
+}
+
 void DrawList::sortIntoBatches(const Frustum& seen, const Frustum& shadowed) {
-  struct Entry {
-    Batch batch;
-    const Item* item;
-  };
-  std::vector<Entry> entries;
+  entries_.clear();
   for (const Item& item : items_) {
     const bool isSeen = seen.touches(item.sphere);
-    if (isSeen) entries.push_back({item.batch, &item});
+    if (isSeen) enter(item.batch, item);
     if (item.castsShadow && shadowed.touches(item.sphere)) {
       const int level = isSeen ? item.shadowLevel : static_cast<int>((*item.batch.model)->levels.size()) - 1;
-      entries.push_back({{Pass::Shadow, Surface::Matte, item.batch.skinned, item.batch.model, level}, &item});
+      enter({Pass::Shadow, Surface::Matte, item.batch.skinned, item.batch.model, level}, item);
     }
   }
   // Near before far within a batch, so that hidden pixels are not shaded.
-  std::ranges::sort(entries, {},
-                    [](const Entry& entry) { return std::pair(kindOf(entry.batch), entry.item->distance); });
+  std::ranges::sort(entries_, {}, [](const Entry& entry) { return std::tuple(entry.kind, entry.model, entry.distance); });
 
   batches_.clear();
   instances_.clear();
-  for (const Entry& entry : entries) {
-    if (batches_.empty() || kindOf(batches_.back()) != kindOf(entry.batch)) {
+  const Entry* previous = nullptr;
+  for (const Entry& entry : entries_) {
+    if (!previous || previous->kind != entry.kind || previous->model != entry.model) {
       batches_.push_back(entry.batch);
       batches_.back().firstInstance = static_cast<int>(instances_.size());
     }
     ++batches_.back().instanceCount;
     instances_.push_back(entry.item->instance);
+    previous = &entry;
   }
 }
 

@@ -60,10 +60,22 @@ private:
     int shadowLevel = 0;
   };
 
+  /// An item in one pass.
+  struct Entry {
+    Batch batch;
+    const Item* item;
+    /// What it is sorted by: all of the batch but its model, the model, and the distance.
+    int kind;
+    const Model* model;
+    float distance;
+  };
+
+  void enter(const Batch& batch, const Item& item);
   void addRenderer(const MeshRenderer& renderer, const View& view, float detail);
   void add(Item item, const View& view, float detail, float size, int forcedLevel = -1);
 
   std::vector<Item> items_;
+  std::vector<Entry> entries_;
   Bounds casters_;
   std::vector<Mat4> boneMatrices_;
   std::vector<Batch> batches_;

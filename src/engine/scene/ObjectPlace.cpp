@@ -97,7 +97,8 @@ Pose Object::drawPose() const {
   }
   const Object* carrier = parent_;
   while (carrier && !carrier->simulated_) carrier = carrier->parent_;
-  return carrier ? placeUnder(parent_->drawPose(), parent_->worldScale_, local_) : pose();
+  if (!carrier || carrier->simulatedInStep_ != scene_.stepCount()) return pose();
+  return placeUnder(parent_->drawPose(), parent_->worldScale_, local_);
 }
 
 void Object::deriveLocal() const {

@@ -15,6 +15,7 @@ struct Body;
 struct Cluster;
 struct Link;
 struct Pair;
+struct SolverBody;
 
 /// Tells units apart. Bodies of one group don't collide.
 using GroupId = std::uint32_t;
@@ -57,13 +58,14 @@ struct Body {
   float maxSpin = 7;
   bool gravity = true;
   bool continuous = false;
+  bool litter = false;  ///< Nothing is built of it, so it is solved and sleeps as a corpse does.
   bool roundInertia = true;  ///< The same about every axis, which saves turning it each step.
 
   Pose calmPose;  ///< Its center and rotation when its cluster last began to be calm.
 
   GroupId group = kNoGroup;
   Cluster* cluster = nullptr;  ///< Null while it is out of the world.
-  std::uint32_t solverIndex = 0;
+  SolverBody* solving = nullptr;  ///< Only while its island is being solved.
   std::vector<Fixture*> fixtures;
   std::vector<Link*> links;  ///< Those that hold it and those that it holds.
   RigidBody* owner = nullptr;

@@ -44,7 +44,7 @@ void rebuild(Cluster& cluster) {
 Cluster::Cluster() = default;
 Cluster::~Cluster() = default;
 
-void Cluster::placeShapes() {
+[[gnu::flatten]] void Cluster::placeShapes() {
   const Body* body = nullptr;
   Mat3 axes(1);
   bounds = {};
@@ -56,17 +56,23 @@ void Cluster::placeShapes() {
     }
     fixture.shape.center = body->center + axes * (fixture.localCenter - body->localCenter);
     if (fixture.shape.kind != ShapeKind::Field) fixture.shape.axes = axes * fixture.localAxes;
-    entry.bounds = fixture.shape.bounds().grown(fixture.trigger ? 0 : kContactMargin / 2);
-    bounds.include(entry.bounds);
+    const Bounds placed = fixture.shape.bounds().grown(fixture.trigger ? 0 : kContactMargin / 2);
+    entry.bounds = placed;
+    bounds.include(placed);
   }
   anyMoved = true;
 }
 
 void Cluster::sweepBounds(float step) {
+  float farthestSquared = 0;
   for (Entry& entry : std::span(entries).first(solidCount)) {
-    entry.bounds = entry.bounds.swept(entry.fixture->body->travel(step));
-    bounds.include(entry.bounds);
+    const Vec3 travel = entry.fixture->body->travel(step);
+    const Bounds swept = entry.bounds.plain().swept(travel);
+    entry.bounds = swept;
+    bounds.include(swept);
+    farthestSquared = std::max(farthestSquared, lengthSquared(travel));
   }
+  farthestTravel = std::sqrt(farthestSquared);
 }
 
 void Clusters::file(Body& body) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/physics/dynamics/Lanes.h"
 #include "engine/physics/dynamics/Link.h"
 #include "engine/physics/geometry/BoxTree.h"
 
@@ -16,10 +17,17 @@ inline constexpr float kContactMargin = 0.02f;
 struct Cluster {
   /// What the pair search needs of a fixture, packed.
   struct Entry {
-    Bounds bounds;
+    LaneBounds bounds;
     std::uint32_t layerBit;
     std::uint32_t meets;
     Fixture* fixture;
+  };
+
+  /// All that a search found with one other cluster, so that waking and islands need not visit the pairs.
+  struct Touch {
+    Cluster* other;
+    bool ownPartMoves;
+    bool otherPartMoves;
   };
 
   std::uint32_t id = 0;
@@ -44,13 +52,18 @@ struct Cluster {
 
   // Scratch of the pair search and of the islands.
   std::uint64_t searchRound = 0;
+  float farthestTravel = 0;  ///< Of any of its bodies in the coming step.
   std::vector<Pair*> found;
+  std::vector<Touch> touches;
+  std::vector<Pair*> begun;
   std::vector<std::unique_ptr<Pair>> fresh;
   std::uint32_t slot = 0;
+  std::uint32_t strip = 0;
 
   Cluster();
   ~Cluster();
 
+  bool isSimulated() const { return dynamic && awake; }
   std::span<const Entry> solids() const { return std::span(entries).first(solidCount); }
   std::span<const Entry> triggers() const { return std::span(entries).subspan(solidCount); }
 

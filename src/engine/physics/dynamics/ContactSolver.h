@@ -19,8 +19,6 @@ public:
   ContactRow(const Pair& pair, ContactPoint& point, SolverBody& first, SolverBody& second)
       : pair_(&pair), point_(&point), first_(&first), second_(&second) {}
 
-  bool isBetweenMovers() const { return pair_->body(0).isDynamic() && pair_->body(1).isDynamic(); }
-
   void prepare(const ContactStyle& style, float step);
 
   void warmStart() { push(normal_ * normalImpulse_ + frictionImpulse_); }

@@ -2,45 +2,11 @@
 
 #include <numeric>
 
-#include "engine/physics/Physics.h"
 #include "engine/physics/dynamics/Parallel.h"
 #include "engine/physics/dynamics/Sleep.h"
 
 namespace tussle::physics {
 namespace {
-
-constexpr float kLargestTurn = 0.785f;  // radians in one step; joints can't follow more
-constexpr float kFastest = 1000;        // m/s
-/// Jointed bodies tremble with a fuller warm start.
-constexpr ContactStyle kLimbOnGround{.correction = 0.2f, .softness = 0, .warmStart = 0.5f, .fastestParting = 3};
-/// Stiff limbs wedge in a crowd and would pull their joints apart, so these give way a little.
-constexpr ContactStyle kLimbOnMover{.correction = 0.2f, .softness = 0.1f, .warmStart = 0.5f, .fastestParting = 3};
-
-Vec3 capped(Vec3 v, float most) {
-  const float squared = dot(v, v);
-  return squared > most * most ? v * (most / std::sqrt(squared)) : v;
-}
-
-SolverBody withForcesApplied(const Body& body, float step) {
-  Mat3 inverseInertia = body.inverseInertia;
-  if (!body.roundInertia) {
-    const Mat3 axes = glm::mat3_cast(body.rotation);
-    inverseInertia = axes * inverseInertia * transpose(axes);
-  }
-  const Vec3 acceleration = body.force * body.inverseMass - Vec3(0, body.gravity ? kGravity : 0, 0);
-  const Vec3 velocity = (body.velocity + acceleration * step) / (1 + body.drag * step);
-  const Vec3 spin = (body.spin + inverseInertia * body.torque * step) / (1 + body.angularDrag * step);
-  return {lanes(capped(velocity, kFastest)), lanes(capped(spin, body.maxSpin)), LaneMatrix::of(inverseInertia),
-          body.inverseMass};
-}
-
-void advance(Body& body, Vec3 travel, Vec3 turn) {
-  body.center += travel;
-  const Vec3 half = capped(turn, kLargestTurn) * 0.5f;
-  const float squared = dot(half, half);
-  const Vec3 tangent = half * (1 + squared * (1.0f / 3 + squared * (2.0f / 15)));
-  body.rotation = glm::normalize(Quat(1, tangent.x, tangent.y, tangent.z) * body.rotation);
-}
 
 /// Sets of clusters, by their slots, that can be merged.
 class Unions {
@@ -52,83 +18,50 @@ public:
     return slot;
   }
 
-  void merge(const Body& a, const Body& b) {
-    if (isSimulated(a) && isSimulated(b) && a.cluster != b.cluster)
-      parent_[find(a.cluster->slot)] = find(b.cluster->slot);
+  void merge(const Cluster& a, const Cluster& b) {
+    if (a.isSimulated() && b.isSimulated()) parent_[find(a.slot)] = find(b.slot);
   }
 
 private:
   std::vector<std::uint32_t> parent_;
 };
 
-}  // namespace
-
-void Island::clear() {
-  clusters.clear();
-  links.clear();
-  pairs.clear();
-  broken.clear();
+/// A fixed thing that was moved has searched too, but belongs to no island.
+void handPairsToMovers(Cluster& fixed) {
+  std::erase_if(fixed.found, [](Pair* pair) {
+    if (pair->canMove()) pair->body(pair->body(0).isDynamic() ? 0 : 1).cluster->found.push_back(pair);
+    return pair->canMove();
+  });
 }
 
+}  // namespace
+
 void Island::solve(float step) {
-  loadBodies(step);
-  loadConstraints(step);
-  iterate();
-  failed = !std::ranges::all_of(bodies_, [](const SolverBody& body) {
-    return std::isfinite(dot(body.velocity, body.velocity) + dot(body.spin, body.spin));
+  const std::span<Strip> strips = cutIntoStrips(clusters, strips_);
+  sideBySide(strips, [&](Strip& strip) { strip.loadBodies(step); });
+  sideBySide(strips, [&](Strip& strip) { strip.loadConstraints(step); });
+  stacks_.load(clusters, step);
+  iterate(strips);
+
+  failed = !std::ranges::all_of(strips, &Strip::isFinite);
+  if (!failed) stacks_.store();
+  sideBySide(strips, [&](Strip& strip) {
+    failed ? strip.forgetImpulses() : strip.storeImpulses(step);
+    strip.moveBodies(stacks_, step);
   });
-  if (failed) {
-    forgetImpulses();
-  } else {
-    storeImpulses(step);
-  }
-  moveBodies(step);
+  broken.clear();
+  for (const Strip& strip : strips) broken.insert(broken.end(), strip.broken.begin(), strip.broken.end());
   putToSleep(clusters);
 }
 
-void Island::loadBodies(float step) {
-  std::uint32_t count = 1;
-  for (const Cluster* cluster : clusters) {
-    for (Body* body : cluster->bodies) body->solverIndex = count++;
-  }
-  bodies_.resize(count);
-  bodies_[0] = {};
-  parallelEach(clusters, kClustersPerTask * 4, [&](const Cluster* cluster) {
-    for (const Body* body : cluster->bodies)
-      bodies_[body->solverIndex] = body->isDynamic() ? withForcesApplied(*body, step) : SolverBody{};
-  });
-}
-
-void Island::loadConstraints(float step) {
-  blocks_.clear();
-  rows_.clear();
-  contacts_.clear();
-  stacks_.clear();
-  for (Link* link : links) {
-    SolverBody& parent = solverBody(*link->parent.body);
-    SolverBody& child = solverBody(*link->child.body);
-    blocks_.emplace_back(*link, parent, child);
-    if (needsRows(*link)) appendRows(*link, parent, child, step, rows_);
-  }
-  for (Pair* pair : pairs) {
-    SolverBody& first = solverBody(pair->body(0));
-    SolverBody& second = solverBody(pair->body(1));
-    if (Stacks::takes(*pair)) {
-      stacks_.add(*pair, first, second);
-    } else {
-      for (ContactPoint& point : pair->points()) contacts_.emplace_back(*pair, point, first, second);
-    }
-  }
-  parallelEach(blocks_, kConstraintsPerTask, [&](JointBlock& block) { block.prepare(step); });
-  parallelEach(contacts_, kConstraintsPerTask, [&](ContactRow& contact) {
-    contact.prepare(contact.isBetweenMovers() ? kLimbOnMover : kLimbOnGround, step);
-  });
-  stacks_.prepare(step);
-}
-
-void Island::iterate() {
-  for (JointBlock& block : blocks_) block.warmStart();
-  for (ContactRow& contact : contacts_) contact.warmStart();
+void Island::iterate(std::span<Strip> strips) {
+  const auto iterateOnce = [&] {
+    sideBySide(strips, [](Strip& strip) { strip.inner.iterate(); });
+    for (Strip& strip : strips) strip.crossing.iterate();
+    stacks_.iterate();
+  };
+  sideBySide(strips, [](Strip& strip) { strip.inner.warmStart(); });
+  for (Strip& strip : strips) strip.crossing.warmStart();
   for (int substep = 0; substep < Stacks::kSubsteps; ++substep) {
     stacks_.beginSubstep();
     iterateOnce();
@@ -137,53 +70,14 @@ void Island::iterate() {
   }
 }
 
-void Island::iterateOnce() {
-  for (JointBlock& block : blocks_) block.solve();
-  for (JointRow& row : rows_) row.solve();
-  for (ContactRow& contact : contacts_) contact.solve();
-  stacks_.iterate();
-}
-
-void Island::storeImpulses(float step) {
-  parallelEach(blocks_, kConstraintsPerTask * 4, [](const JointBlock& block) { block.store(); });
-  parallelEach(contacts_, kConstraintsPerTask * 4, [&](const ContactRow& contact) { contact.store(step); });
-  stacks_.store();
-  for (const JointRow& row : rows_) row.store();
-  for (Link* link : links) {
-    if (std::isfinite(link->breakForce) && length(link->linearImpulse) > link->breakForce * step)
-      broken.push_back(link);
-  }
-}
-
-void Island::forgetImpulses() {
-  std::ranges::fill(bodies_, SolverBody{});
-  for (Link* link : links) link->linearImpulse = link->angularImpulse = Vec3(0);
-  for (Pair* pair : pairs) pair->pointCount = 0;
-}
-
-void Island::moveBodies(float step) {
-  parallelEach(clusters, kClustersPerTask * 2, [&](Cluster* cluster) {
-    for (Body* body : cluster->bodies) {
-      if (!body->isDynamic()) continue;
-      body->velocity = vec3(solverBody(*body).velocity);
-      body->spin = vec3(solverBody(*body).spin);
-      body->force = body->torque = Vec3(0);
-      const auto [velocity, spin] = stacks_.meanMotion(solverBody(*body));
-      advance(*body, vec3(velocity * step), vec3(spin * step));
-    }
-    trackCalm(*cluster, step);
-    cluster->placeShapes();
-  });
-}
-
 std::span<Island> gatherIslands(std::span<Cluster* const> searchers, std::vector<Island>& islands) {
   const auto count = static_cast<std::uint32_t>(searchers.size());
   for (std::uint32_t slot = 0; slot < count; ++slot) searchers[slot]->slot = slot;
   Unions unions(count);
-  for (const Cluster* cluster : searchers) {
-    for (const Pair* pair : cluster->found) unions.merge(pair->body(0), pair->body(1));
-    if (cluster->linked.empty()) continue;
-    for (const Link* link : cluster->links) unions.merge(*link->parent.body, *link->child.body);
+  for (Cluster* cluster : searchers) {
+    for (const Cluster::Touch& touch : cluster->touches) unions.merge(*cluster, *touch.other);
+    for (const Cluster* other : cluster->linked) unions.merge(*cluster, *other);
+    if (!cluster->dynamic) handPairsToMovers(*cluster);
   }
 
   std::vector<std::uint32_t> sizes(count);
@@ -195,20 +89,11 @@ std::span<Island> gatherIslands(std::span<Cluster* const> searchers, std::vector
   if (islands.size() < roots.size()) islands.resize(roots.size());
   std::vector<Island*> islandOfRoot(count);
   for (std::size_t i = 0; i < roots.size(); ++i) {
-    islands[i].clear();
+    islands[i].clusters.clear();
     islandOfRoot[roots[i]] = &islands[i];
   }
-
-  const auto islandOf = [&](const Cluster& cluster) -> Island& { return *islandOfRoot[unions.find(cluster.slot)]; };
   for (Cluster* cluster : searchers) {
-    for (Pair* pair : cluster->found) {
-      const Body& mover = pair->body(isSimulated(pair->body(0)) ? 0 : 1);
-      if (isSimulated(mover)) islandOf(*mover.cluster).pairs.push_back(pair);
-    }
-    if (!cluster->dynamic) continue;
-    Island& island = islandOf(*cluster);
-    island.clusters.push_back(cluster);
-    island.links.insert(island.links.end(), cluster->links.begin(), cluster->links.end());
+    if (cluster->dynamic) islandOfRoot[unions.find(cluster->slot)]->clusters.push_back(cluster);
   }
   return std::span(islands).first(roots.size());
 }

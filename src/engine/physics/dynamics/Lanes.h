@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/core/Bounds.h"
 
 // The solver's vectors: three floats in one processor register, on any processor the compiler knows.
 
@@ -24,6 +24,21 @@ inline Lanes cross(Lanes a, Lanes b) {
   const auto rolled = [](Lanes v) -> Lanes { return __builtin_shufflevector(v, v, 1, 2, 0, 3); };
   return rolled(a * rolled(b) - rolled(a) * b);
 }
+
+/// Bounds for the pair search, which tests some hundred thousand of them in a step.
+struct LaneBounds {
+  Lanes min{}, max{};
+
+  LaneBounds() = default;
+  LaneBounds(const Bounds& bounds) : min(lanes(bounds.min)), max(lanes(bounds.max)) {}
+
+  Bounds plain() const { return {vec3(min), vec3(max)}; }
+  bool overlaps(const LaneBounds& other) const {
+    using Halves = std::uint64_t __attribute__((vector_size(16)));
+    const auto apart = reinterpret_cast<Halves>((min > other.max) | (other.min > max));
+    return (apart[0] | apart[1]) == 0;
+  }
+};
 
 /// A 3x3 matrix by its columns.
 struct LaneMatrix {

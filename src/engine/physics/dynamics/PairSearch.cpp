@@ -1,6 +1,7 @@
 #include "engine/physics/dynamics/PairSearch.h"
 
 #include "engine/physics/dynamics/Pairs.h"
+#include "engine/physics/dynamics/Sleep.h"
 
 namespace tussle::physics {
 namespace {
@@ -116,6 +117,20 @@ void testContact(Cluster& cluster, Fixture& first, Fixture& second, float step) 
   Pair& pair = meet(cluster, fixtures);
   replacePoints(pair, manifold);
   cluster.found.push_back(&pair);
+
+  if (cluster.touches.empty() || cluster.touches.back().other != b.cluster) cluster.touches.push_back({b.cluster});
+  cluster.touches.back().ownPartMoves |= !isSlow(a);
+  cluster.touches.back().otherPartMoves |= !isSlow(b);
+}
+
+/// The bounds of a landscape hold every limb of everybody. Most limbs are well above the ground that is under them.
+void searchField(Cluster& cluster, Entry ground, float step) {
+  const Shape& shape = ground.fixture->shape;
+  const float top = shape.field->highestUnder({cluster.bounds.min - shape.center, cluster.bounds.max - shape.center});
+  ground.bounds.max[1] = std::min(ground.bounds.max[1], shape.center.y + top + kContactMargin + cluster.farthestTravel);
+  for (const Entry& entry : cluster.solids()) {
+    if (mayMeet(entry, ground)) testContact(cluster, *entry.fixture, *ground.fixture, step);
+  }
 }
 
 }  // namespace
@@ -125,8 +140,12 @@ void searchContacts(Cluster& cluster, const BoxTree<Cluster>& tree, std::uint64_
   for (const Cluster* other : neighboursOf(cluster, tree, firstRound)) {
     if (!cluster.dynamic && !other->dynamic) continue;
     if (cluster.group != kNoGroup && cluster.group == other->group) continue;
-    forCandidates(cluster, cluster.solids(), *other, other->solids(),
-                  [&](Fixture& a, Fixture& b) { testContact(cluster, a, b, step); });
+    if (!other->dynamic && other->solidCount == 1 && other->entries[0].fixture->shape.kind == ShapeKind::Field) {
+      searchField(cluster, other->entries[0], step);
+    } else {
+      forCandidates(cluster, cluster.solids(), *other, other->solids(),
+                    [&](Fixture& a, Fixture& b) { testContact(cluster, a, b, step); });
+    }
   }
 }
 

@@ -73,15 +73,21 @@ const std::vector<Cluster*>& Pairs::findContacts(Clusters& clusters, float step)
 }
 
 void Pairs::reportContacts(std::vector<ContactEvent>& events) {
-  for (const Body* body : unsupported_) stir(*body->cluster);
+  for (const Body* body : unsupported_) {
+    if (!body->cluster->awake) stir(*body->cluster);
+  }
   unsupported_.clear();
 
-  for (const Cluster* cluster : searchers_) {
+  parallelEach(searchers_, kClustersPerTask * 4, [](Cluster* cluster) {
+    cluster->begun.clear();
     for (Pair* pair : cluster->found) {
       if (pair->touching || std::ranges::none_of(pair->points(), &ContactPoint::touched)) continue;
       pair->touching = true;
-      events.push_back({ContactEvent::Kind::CollisionEnter, pair->fixtures});
+      cluster->begun.push_back(pair);
     }
+  });
+  for (const Cluster* cluster : searchers_) {
+    for (const Pair* pair : cluster->begun) events.push_back({ContactEvent::Kind::CollisionEnter, pair->fixtures});
   }
 }
 
@@ -115,20 +121,29 @@ void Pairs::beginRound(std::span<Cluster* const> clusters) {
   for (Cluster* cluster : clusters) {
     cluster->searchRound = round_;
     cluster->found.clear();
+    cluster->touches.clear();
   }
 }
 
 /// Frees the pairs that were dropped, and those that this search would have found if they still held.
 template <class Ended>
-void Pairs::retire(List& pairs, Ended ended) const {
+void Pairs::retire(List& pairs, Ended ended) {
   const auto searched = [&](const Fixture* fixture) { return fixture->body->cluster->searchRound >= firstRound_; };
-  std::erase_if(pairs, [&](const std::unique_ptr<Pair>& pair) {
-    if (!pair->fixtures[0]) return true;
-    if (pair->seenInRound >= firstRound_ || std::ranges::none_of(pair->fixtures, searched)) return false;
+  isOver_.resize(pairs.size());
+  parallelRanges(pairs.size(), kConstraintsPerTask * 4, [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+      const Pair& pair = *pairs[i];
+      isOver_[i] = !pair.fixtures[0] || (pair.seenInRound < firstRound_ && std::ranges::any_of(pair.fixtures, searched));
+    }
+  });
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    if (!isOver_[i]) continue;
+    const std::unique_ptr<Pair> pair = std::move(pairs[i]);
+    if (!pair->fixtures[0]) continue;
     ended(*pair);
     unlist(*pair);
-    return true;
-  });
+  }
+  std::erase(pairs, nullptr);
 }
 
 }  // namespace tussle::physics

@@ -24,6 +24,7 @@ struct Pair {
   std::array<ContactPoint, Manifold::kMaxPoints> storage;
 
   Body& body(int side) const { return *fixtures[side]->body; }
+  bool canMove() const { return isSimulated(body(0)) || isSimulated(body(1)); }
   std::span<ContactPoint> points() { return {storage.data(), pointCount}; }
 };
 
@@ -57,12 +58,13 @@ private:
   void beginRound(std::span<Cluster* const> clusters);
 
   template <class Ended>
-  void retire(List& pairs, Ended ended) const;
+  void retire(List& pairs, Ended ended);
 
   List contacts_;
   List overlaps_;
   std::vector<Cluster*> searchers_;
   std::vector<const Body*> unsupported_;
+  std::vector<std::uint8_t> isOver_;  ///< Scratch of `retire`, by pair.
   /// A search goes in rounds, as what it wakes must search too. Rounds are numbered through all searches.
   std::uint64_t round_ = 0;
   std::uint64_t firstRound_ = 0;

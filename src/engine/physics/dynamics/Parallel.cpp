@@ -25,11 +25,15 @@ tbb::task_arena& arena() {
 }  // namespace
 
 void parallelRanges(std::size_t count, std::size_t grain, const std::function<void(std::size_t, std::size_t)>& work) {
-  if (arena().max_concurrency() == 1) return work(0, count);
+  if (count <= grain || arena().max_concurrency() == 1) return work(0, count);
   arena().execute([&] {
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, count, grain),
                       [&](const auto& range) { work(range.begin(), range.end()); });
   });
+}
+
+void parallelTurns(std::size_t count, const std::function<void(std::size_t)>& work) {
+  arena().execute([&] { tbb::parallel_for(std::size_t{0}, count, work, tbb::static_partitioner()); });
 }
 
 void setThreadCount(int threads) {

@@ -19,6 +19,17 @@ void parallelEach(Items& items, std::size_t grain, Work work) {
   parallelRanges(items.size(), grain, stretch);
 }
 
+/// Calls `work` once for each of 0..count, and waits. Calls with the same index keep to one thread while that is free,
+/// and so find their data in its cache.
+void parallelTurns(std::size_t count, const std::function<void(std::size_t)>& work);
+
+/// As `parallelEach`, for a few large items that are worked on again and again.
+template <class Items, class Work>
+void sideBySide(Items& items, Work work) {
+  if (items.size() == 1) return work(items[0]);
+  parallelTurns(items.size(), [&](std::size_t i) { work(items[i]); });
+}
+
 /// How many are worth handing to another thread.
 inline constexpr std::size_t kClustersPerTask = 12;
 inline constexpr std::size_t kConstraintsPerTask = 400;

@@ -21,7 +21,7 @@ constexpr Calm kCalmLimb{.distance = 0.08f, .turn = 0.4f, .speed = 0.2f, .spin =
 constexpr Calm kCalmBody{.distance = 0.02f, .turn = 0.03f, .speed = 0.06f, .spin = 0.12f};
 
 const Calm& calmFor(const Body& body) {
-  return body.cluster->bodies.size() > 1 ? kCalmLimb : kCalmBody;
+  return body.litter || body.cluster->bodies.size() > 1 ? kCalmLimb : kCalmBody;
 }
 
 bool hasStrayed(const Body* body) {
@@ -31,27 +31,35 @@ bool hasStrayed(const Body* body) {
          4 * (1 - halfCosine * halfCosine) > calm.turn * calm.turn;
 }
 
-bool isSlow(const Body* body) {
-  return length(body->velocity) < calmFor(*body).speed && length(body->spin) < calmFor(*body).spin;
-}
-
 bool isDrowsy(const Cluster* cluster) {
-  return cluster->calmTime >= kTimeToSleep && std::ranges::all_of(cluster->bodies, isSlow);
+  return cluster->calmTime >= kTimeToSleep &&
+         std::ranges::all_of(cluster->bodies, [](const Body* body) { return isSlow(*body); });
 }
 
 bool sleepsAlone(const Cluster& cluster) {
-  return cluster.bodies.size() > 1 && cluster.linked.empty();
+  return cluster.linked.empty() && (cluster.bodies.size() > 1 || cluster.bodies.front()->litter);
 }
 
-void disturb(Cluster& cluster, const Cluster& by, std::vector<Cluster*>& woken) {
+/// A corpse with one foot kicked leaves alone the corpses that lie against the rest of it. What a script pushed in this
+/// step disturbs even where it is held still.
+bool isRestless(const Cluster& by, bool withMovingPart, const Cluster& toward) {
+  if (!by.dynamic || by.calmTime == 0) return true;
+  return by.calmTime < kRestlessTime && (withMovingPart || !sleepsAlone(toward));
+}
+
+void disturb(Cluster& cluster, const Cluster& by, bool withMovingPart, std::vector<Cluster*>& woken) {
   if (!cluster.dynamic || (by.dynamic && !by.awake)) return;
-  const bool restless = !by.dynamic || by.calmTime < kRestlessTime;
-  if (!restless && (cluster.awake || sleepsAlone(cluster))) return;
+  if (!isRestless(by, withMovingPart, cluster) && (cluster.awake || sleepsAlone(cluster))) return;
   if (!cluster.awake) woken.push_back(&cluster);
   stir(cluster);
 }
 
 }  // namespace
+
+bool isSlow(const Body& body) {
+  const Calm& calm = calmFor(body);
+  return lengthSquared(body.velocity) < calm.speed * calm.speed && lengthSquared(body.spin) < calm.spin * calm.spin;
+}
 
 void trackCalm(Cluster& cluster, float step) {
   if (cluster.calmTime > 0 && std::ranges::none_of(cluster.bodies, hasStrayed)) {
@@ -80,12 +88,12 @@ void stir(Cluster& cluster) {
 }
 
 void wakeTouched(Cluster& searcher, std::vector<Cluster*>& woken) {
-  const auto meet = [&](Cluster& other) {
-    disturb(other, searcher, woken);
-    if (other.dynamic) disturb(searcher, other, woken);
+  const auto meet = [&](const Cluster::Touch& touch) {
+    disturb(*touch.other, searcher, touch.ownPartMoves, woken);
+    if (touch.other->dynamic) disturb(searcher, *touch.other, touch.otherPartMoves, woken);
   };
-  for (Cluster* other : searcher.linked) meet(*other);
-  for (const Pair* pair : searcher.found) meet(*pair->body(pair->body(0).cluster == &searcher ? 1 : 0).cluster);
+  for (Cluster* other : searcher.linked) meet({other, true, true});
+  std::ranges::for_each(searcher.touches, meet);
 }
 
 }  // namespace tussle::physics

@@ -2,10 +2,14 @@
 
 #include "engine/physics/dynamics/Clusters.h"
 
-// Blocks sleep and wake with all that they touch, so that a blow is passed on at once. A corpse does so alone, and
-// holds still under calm neighbours: otherwise one twitch, or one soldier, would keep a whole battlefield awake.
+// Blocks sleep and wake with all that they touch, so that a blow is passed on at once. A corpse or a piece of litter
+// does so alone, and holds still under calm neighbours: otherwise one twitch, or one soldier, would keep a whole
+// battlefield awake.
 
 namespace tussle::physics {
+
+/// Slow enough to be put to sleep.
+bool isSlow(const Body& body);
 
 /// After a cluster has moved: counts how long it has stayed in one place.
 void trackCalm(Cluster& cluster, float step);

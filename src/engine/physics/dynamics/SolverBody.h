@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/dynamics/Lanes.h"
+#include "engine/physics/dynamics/Clusters.h"
 
 namespace tussle::physics {
 
@@ -19,5 +19,9 @@ struct SolverBody {
     spin += inverseInertia * angularImpulse;
   }
 };
+
+inline SolverBody& solverBodyOf(const Body& body, SolverBody& still) {
+  return isSimulated(body) ? *body.solving : still;
+}
 
 }  // namespace tussle::physics

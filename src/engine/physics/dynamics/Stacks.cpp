@@ -11,27 +11,32 @@ constexpr float kShare = 1.0f / Stacks::kSubsteps;
 
 }  // namespace
 
-void Stacks::clear() {
+void Stacks::load(std::span<Cluster* const> clusters, float step) {
   members_.clear();
   contacts_.clear();
+  for (const Cluster* cluster : clusters) {
+    if (!takes(*cluster->bodies.front())) continue;
+    for (Pair* pair : cluster->found) {
+      if (takes(*pair)) add(*pair);
+    }
+  }
+  substep_ = step * kShare;
+  parallelEach(contacts_, kConstraintsPerTask, [&](ContactRow& contact) { contact.prepare(kStacked, substep_); });
 }
 
-void Stacks::add(Pair& pair, SolverBody& first, SolverBody& second) {
-  enlist(pair.body(0), first);
-  enlist(pair.body(1), second);
+void Stacks::add(Pair& pair) {
+  SolverBody& first = enlist(pair.body(0));
+  SolverBody& second = enlist(pair.body(1));
   for (ContactPoint& point : pair.points()) contacts_.emplace_back(pair, point, first, second);
 }
 
-void Stacks::enlist(const Body& body, SolverBody& solverBody) {
-  if (solverBody.inverseMass == 0 || solverBody.placeInStacks >= 0) return;
+SolverBody& Stacks::enlist(const Body& body) {
+  SolverBody& solverBody = solverBodyOf(body, still_);
+  if (solverBody.inverseMass == 0 || solverBody.placeInStacks >= 0) return solverBody;
   solverBody.placeInStacks = static_cast<int>(members_.size());
   members_.push_back({&solverBody, (solverBody.velocity - lanes(body.velocity)) * kShare});
   solverBody.velocity = lanes(body.velocity);
-}
-
-void Stacks::prepare(float step) {
-  substep_ = step * kShare;
-  parallelEach(contacts_, kConstraintsPerTask, [&](ContactRow& contact) { contact.prepare(kStacked, substep_); });
+  return solverBody;
 }
 
 void Stacks::beginSubstep() {

@@ -11,12 +11,11 @@ class Stacks {
 public:
   static constexpr int kSubsteps = 5;
 
-  static bool takes(const Pair& pair) { return pair.body(0).links.empty() && pair.body(1).links.empty(); }
+  static bool takes(const Body& body) { return body.links.empty() && !body.litter; }
+  static bool takes(const Pair& pair) { return takes(pair.body(0)) && takes(pair.body(1)); }
 
-  void clear();
   /// The solver bodies have the whole step's forces applied, which this takes back to hand them out in shares.
-  void add(Pair& pair, SolverBody& first, SolverBody& second);
-  void prepare(float step);
+  void load(std::span<Cluster* const> clusters, float step);
 
   void beginSubstep();
   void iterate();
@@ -35,8 +34,10 @@ private:
     Lanes meanSpin{};
   };
 
-  void enlist(const Body& body, SolverBody& solverBody);
+  void add(Pair& pair);
+  SolverBody& enlist(const Body& body);
 
+  SolverBody still_;
   std::vector<Member> members_;
   std::vector<ContactRow> contacts_;
   float substep_ = 0;

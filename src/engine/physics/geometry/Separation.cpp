@@ -130,7 +130,7 @@ Separation separateBalls(Vec3 centerA, float radiusA, Vec3 centerB, float radius
   return {centerA + normal * (radiusA + distance / 2), normal, distance};
 }
 
-std::optional<Separation> separate(const Shape& a, const Shape& b, float margin) {
+[[gnu::flatten]] std::optional<Separation> separate(const Shape& a, const Shape& b, float margin) {
   if (b.kind == ShapeKind::Round) return roundAndRound(a, b, margin);
   if (b.kind != ShapeKind::Box) return separateBySearch(a, b, margin);
   return a.kind == ShapeKind::Round ? roundAndBox(a, b, margin) : boxAndBox(a, b, margin);

@@ -101,13 +101,6 @@ Bounds Shape::localBounds() const {
   }
 }
 
-Bounds Shape::bounds() const {
-  if (kind == ShapeKind::Round) return Bounds::around(center, abs(halfSegment()) + radius);
-  if (kind == ShapeKind::Box) return turnedBounds(center, axes, extent);
-  const Bounds local = localBounds();
-  return turnedBounds(toWorld(local.center()), axes, local.size() * 0.5f);
-}
-
 Vec3 Shape::support(Vec3 direction) const {
   if (kind == ShapeKind::Triangle) return best(*triangle, [&](Vec3 point) { return dot(point, direction); });
   const Vec3 local = direction * axes;

@@ -86,4 +86,11 @@ inline Bounds turnedBounds(Vec3 center, const Mat3& axes, Vec3 halfSize) {
   return Bounds::around(center, abs(axes[0]) * halfSize.x + abs(axes[1]) * halfSize.y + abs(axes[2]) * halfSize.z);
 }
 
+inline Bounds Shape::bounds() const {
+  if (kind == ShapeKind::Round) return Bounds::around(center, abs(halfSegment()) + radius);
+  if (kind == ShapeKind::Box) return turnedBounds(center, axes, extent);
+  const Bounds local = localBounds();
+  return turnedBounds(toWorld(local.center()), axes, local.size() * 0.5f);
+}
+
 }  // namespace tussle::physics

@@ -12,11 +12,20 @@ constexpr float kDecalLift = 0.04f;
 constexpr float kDrapeCellSize = 1.2f;
 constexpr int kMostDrapeCells = 8;
 
-void appendTriangles(std::vector<EffectBatch::Corner>& triangles, const std::array<EffectBatch::Corner, 4>& quad) {
-  triangles.insert(triangles.end(), {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]});
-}
-
 }  // namespace
+
+std::span<const EffectBatch::Quad> EffectBatch::gather(const Scene& scene, const View& view,
+                                                       const Surroundings& surroundings) {
+  view_ = &view;
+  surroundings_ = surroundings;
+  ordered_.clear();
+  floating_.clear();
+  depths_.clear();
+  for (const Effect* effect : Effect::shownIn(scene)) effect->draw(*this);
+  std::ranges::stable_sort(depths_, std::greater(), &Depth::distance);
+  for (const Depth& depth : depths_) ordered_.push_back(floating_[depth.quad]);
+  return ordered_;
+}
 
 Pixel EffectBatch::premultiplied(const Ink& ink) const {
   const Color color = ink.shine > 0 ? ink.color : ink.color * surroundings_.daylight;
@@ -24,11 +33,12 @@ Pixel EffectBatch::premultiplied(const Ink& ink) const {
           toByte(color.a * (1 - ink.shine))};
 }
 
-void EffectBatch::add(const std::array<Corner, 4>& corners) {
+void EffectBatch::add(const Quad& corners) {
   const Vec3 center = (corners[0].position + corners[2].position) / 2.f;
   const float radius = std::max(distance(center, corners[0].position), distance(center, corners[1].position));
-  if (radius > 0 && view_.frustum.touches({center, radius})) {
-    quads_.push_back({corners, distance(center, view_.eye.position)});
+  if (radius > 0 && view_->frustum.touches({center, radius})) {
+    depths_.push_back({distance(center, view_->eye.position), static_cast<std::uint32_t>(floating_.size())});
+    floating_.push_back(corners);
   }
 }
 
@@ -43,16 +53,16 @@ void EffectBatch::quad(SpriteShape shape, const Ink& ink, const Vec3& center, co
 
 void EffectBatch::billboard(SpriteShape shape, const Ink& ink, const Vec3& center, float size, float degrees) {
   // Brought nearer and shrunk to match, as the near side of a ball would be, so that the ground cuts less off it.
-  const Vec3 sight = center - view_.eye.position;
+  const Vec3 sight = center - view_->eye.position;
   const float share = length(sight) > size ? 1 - size / 2 / length(sight) : 0.5f;
   const float radians = degrees * kDegreesToRadians;
   const Vec2 half = Vec2(std::cos(radians), std::sin(radians)) * (size * share / 2);
-  quad(shape, ink, view_.eye.position + sight * share, view_.eye.rotation * Vec3(half, 0),
-       view_.eye.rotation * Vec3(-half.y, half.x, 0));
+  quad(shape, ink, view_->eye.position + sight * share, view_->eye.rotation * Vec3(half, 0),
+       view_->eye.rotation * Vec3(-half.y, half.x, 0));
 }
 
 void EffectBatch::streak(SpriteShape shape, const Ink& ink, const Vec3& center, const Vec3& along, float size) {
-  const Vec3 sight = normalized(center - view_.eye.position);
+  const Vec3 sight = normalized(center - view_->eye.position);
   const Vec3 side = normalized(cross(along, sight));
   if (side == Vec3(0)) return billboard(shape, ink, center, size);
   const Vec3 seenAlong = cross(sight, side);
@@ -62,7 +72,7 @@ void EffectBatch::streak(SpriteShape shape, const Ink& ink, const Vec3& center, 
 void EffectBatch::ribbon(SpriteShape shape, std::span<const RibbonPoint> points) {
   const auto edge = [&](std::size_t i, float side) {
     const Vec3 along = points[std::min(i + 1, points.size() - 1)].position - points[i == 0 ? 0 : i - 1].position;
-    const Vec3 across = normalized(cross(along, points[i].position - view_.eye.position));
+    const Vec3 across = normalized(cross(along, points[i].position - view_->eye.position));
     return Corner{points[i].position + across * (side * points[i].width / 2), spriteUv(shape, {side, 0}),
                   premultiplied(points[i].ink)};
   };
@@ -71,7 +81,7 @@ void EffectBatch::ribbon(SpriteShape shape, std::span<const RibbonPoint> points)
 
 void EffectBatch::decal(SpriteShape shape, const Ink& ink, const Vec3& center, const Vec3& halfAcross) {
   const float size = 2 * length(halfAcross);
-  if (ink.color.a <= 0 || !view_.frustum.touches({center, size})) return;
+  if (ink.color.a <= 0 || !view_->frustum.touches({center, size})) return;
   const Terrain* terrain = surroundings_.terrain;
   const bool draped = terrain && std::abs(terrain->heightAt({center.x, center.z}) - center.y) < kDrapeReach;
   const int cells = draped ? std::clamp(static_cast<int>(size / kDrapeCellSize) + 1, 1, kMostDrapeCells) : 1;
@@ -85,17 +95,10 @@ void EffectBatch::decal(SpriteShape shape, const Ink& ink, const Vec3& center, c
   };
   for (int row = 0; row < cells; ++row) {
     for (int column = 0; column < cells; ++column) {
-      appendTriangles(triangles_, {corner(column, row), corner(column, row + 1), corner(column + 1, row + 1),
+      ordered_.push_back({corner(column, row), corner(column, row + 1), corner(column + 1, row + 1),
                                    corner(column + 1, row)});
     }
   }
-}
-
-std::vector<EffectBatch::Corner> EffectBatch::finish() {
-  std::ranges::stable_sort(quads_, std::greater(), &Quad::depth);
-  for (const Quad& next : quads_) appendTriangles(triangles_, next.corners);
-  quads_.clear();
-  return std::exchange(triangles_, {});
 }
 
 }  // namespace tussle

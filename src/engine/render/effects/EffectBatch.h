@@ -37,9 +37,15 @@ public:
     const Terrain* terrain = nullptr;
   };
 
-  EffectBatch(const View& view, const Surroundings& surroundings) : view_(view), surroundings_(surroundings) {}
+  using Quad = std::array<Corner, 4>;
 
-  const View& view() const { return view_; }
+  /// Has the scene's effects draw themselves. Answers the decals in the order given, and then the rest from far to
+  /// near; they last until the next call.
+  std::span<const Quad> gather(const Scene& scene, const View& view, const Surroundings& surroundings);
+
+  // For the effects, while they draw.
+
+  const View& view() const { return *view_; }
   const Vec3& wind() const { return surroundings_.wind; }
 
   void quad(SpriteShape shape, const Ink& ink, const Vec3& center, const Vec3& halfRight, const Vec3& halfUp);
@@ -52,22 +58,21 @@ public:
   /// A level square, under all other effects.
   void decal(SpriteShape shape, const Ink& ink, const Vec3& center, const Vec3& halfAcross);
 
-  /// Triangles: the decals in the order given, and then the rest from far to near.
-  std::vector<Corner> finish();
-
 private:
-  struct Quad {
-    std::array<Corner, 4> corners;
-    float depth;
+  struct Depth {
+    float distance;
+    std::uint32_t quad;
   };
 
   Pixel premultiplied(const Ink& ink) const;
-  void add(const std::array<Corner, 4>& corners);
+  void add(const Quad& corners);
 
-  const View& view_;
+  const View* view_ = nullptr;
   Surroundings surroundings_;
-  std::vector<Corner> triangles_;
-  std::vector<Quad> quads_;
+  // Megabytes in a big battle, which the system would take back and hand out again for every picture.
+  std::vector<Quad> ordered_;
+  std::vector<Quad> floating_;
+  std::vector<Depth> depths_;
 };
 
 }  // namespace tussle

@@ -10,13 +10,17 @@ class FlatPass {
 public:
   explicit FlatPass(Device& device);
 
-  void drawEffects(std::span<const EffectBatch::Corner> corners);
+  void drawEffects(std::span<const EffectBatch::Quad> quads);
   void drawOverlay(const Overlay& overlay, glm::ivec2 size);
 
 private:
+  void bindQuadIndices(std::size_t quads);
+
   Device& device_;
   VertexArray layout_;
   Buffer corners_;
+  Buffer quadIndices_;
+  std::size_t indexedQuads_ = 0;
   TexturePtr white_;
   /// Painted when the first effect shows.
   TexturePtr spriteSheet_;

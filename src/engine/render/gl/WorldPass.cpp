@@ -85,10 +85,8 @@ void WorldPass::draw(const Scene& scene, const Target& target, const Quality& qu
   drawWater(scene, view);
   drawGhosts(scene);
 
-  EffectBatch effects(view, frame.surroundings(scene));
-  for (const Effect* effect : Effect::shownIn(scene)) effect->draw(effects);
   glDepthMask(GL_FALSE);
-  flat_.drawEffects(effects.finish());
+  flat_.drawEffects(effects_.gather(scene, view, frame.surroundings(scene)));
   glDepthMask(GL_TRUE);
 }
 
@@ -113,7 +111,8 @@ void WorldPass::prepare(const Scene& scene, const View& view, FrameUniforms& fra
   frame.viewProjection = view.viewProjection;
   sendFrame(frame_, frame);
   bindTexture(kShadowUnit, shadowMap_->texture());
-  lighting_ = std::string(quality.softShadows ? " SOFT_SHADOWS" : "") + (frame.lampCount > 0 ? " LAMPS" : "");
+  // Only a software renderer gains by programs without lamps, and a second set would stall the first explosion.
+  lighting_ = quality.softShadows ? " SOFT_SHADOWS LAMPS" : frame.lampCount > 0 ? " LAMPS" : "";
 }
 
 void WorldPass::uploadBones() {

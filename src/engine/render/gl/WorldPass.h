@@ -31,6 +31,7 @@ private:
   Device& device_;
   FlatPass& flat_;
   DrawList list_;
+  EffectBatch effects_;
   /// The switches that all lit programs of this picture share.
   std::string lighting_;
 

@@ -20,6 +20,7 @@ void DetachableWeapon::detach() {
   object().setParent(animal_.get());
   RigidBody& body = object().add<RigidBody>(detachedMass);
   body.setAngularDrag(kAngularDrag);
+  body.makeLitter();
   if (holder) body.setVelocity(holder->velocity());
   // Let go of level, a shield would land on its edge and stay standing.
   body.setAngularVelocity(gameRandom().direction() * kTumble);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/physics/dynamics/ContactSolver.h"
+#include "engine/physics/dynamics/JointSolver.h"
+
+namespace tussle::physics {
+
+/// Joints and contacts that one thread solves, one after the other. Adding and storing only read the solver bodies.
+class Constraints {
+public:
+  void clear();
+  void add(Link& link, float step);
+  void add(Pair& pair, float step);
+
+  void warmStart();
+  void iterate();
+  /// Hands the impulses back, and appends the links that were loaded past their break force.
+  void store(float step, std::vector<Link*>& broken) const;
+
+private:
+  SolverBody still_;
+  std::vector<JointBlock> blocks_;
+  std::vector<JointRow> rows_;
+  std::vector<ContactRow> contacts_;
+  std::vector<Link*> breakable_;
+};
+
+}  // namespace tussle::physics

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/physics/dynamics/Constraints.h"
+#include "engine/physics/dynamics/Stacks.h"
+
+namespace tussle::physics {
+
+/// One thread's share of an island. The strips of an island take each of these turns side by side.
+struct Strip {
+  std::vector<Cluster*> clusters;
+  /// Those that move only the strip's own bodies.
+  Constraints inner;
+  /// Those that reach into another strip, and so may be solved only while no strip is at work.
+  Constraints crossing;
+  std::vector<Link*> broken;
+
+  void loadBodies(float step);
+  /// Leaves out the contacts that `Stacks` takes.
+  void loadConstraints(float step);
+  bool isFinite() const;
+  void storeImpulses(float step);
+  /// For a solve that failed: stops the bodies and forgets what led to it.
+  void forgetImpulses();
+  void moveBodies(const Stacks& stacks, float step);
+
+private:
+  std::vector<SolverBody> bodies_;
+};
+
+/// Shares clusters out among as many strips as their work is worth, cutting across their longer side. The answer never
+/// depends on the number of threads. `strips` only ever grows, to keep its memory; the answer is the part in use.
+std::span<Strip> cutIntoStrips(std::span<Cluster* const> clusters, std::vector<Strip>& strips);
+
+}  // namespace tussle::physics

@@ -117,8 +117,9 @@ void preparingAPicture(benchmark::State& state) {
     state.ResumeTiming();
     list.gather(crowd.scene(), view, Quality().detail);
     list.sortIntoBatches(view.frustum, view.frustum);
-    state.counters["sprites"] = static_cast<double>(effects.gather(crowd.scene(), view, {}).size());
+    effects.gather(crowd.scene(), view, {});
   }
+  state.counters["sprites"] = static_cast<double>(effects.quads().size());
 }
 BENCHMARK(preparingAPicture)->Iterations(200)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsSystem.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
@@ -8,6 +9,18 @@
 #include "engine/scene/Scene.h"
 
 namespace tussle::physics {
+namespace {
+
+void placeObjects(const Cluster* cluster) {
+  prefetchAll(cluster->bodies);
+  // A static collider's body has no owner, but neither is it in a cluster that moves.
+  prefetchAll(cluster->bodies, [](const Body* body) { return &body->owner->object(); });
+  for (const Body* body : cluster->bodies) {
+    if (body->isDynamic()) body->owner->object().setSimulatedPose({body->origin(), body->rotation});
+  }
+}
+
+}  // namespace
 
 void PhysicsComponent::awake() {
   system_ = &scene().system<PhysicsSystem>();
@@ -85,11 +98,7 @@ void PhysicsSystem::solveStep() {
   const World::StepResult& result = world_.step(gameClock.fixedStep, events_);
   if (result.failed) logFault("A physics step gave motion that is not finite; the bodies concerned were stopped");
   // Each body marks only the objects that it carries, so no two threads write to the same one.
-  parallelEach(result.moved, kClustersPerTask * 2, [](const Cluster* cluster) {
-    for (const Body* body : cluster->bodies) {
-      if (body->isDynamic()) body->owner->object().setSimulatedPose({body->origin(), body->rotation});
-    }
-  });
+  parallelEach(result.moved, kClustersPerTask * 2, placeObjects);
   for (const Link* link : result.broken) link->owner->snap();
   std::erase_if(carried_, [](const Ref<RigidBody>& body) { return !body || !body->followCarrier(); });
 }

@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/render/Land.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
@@ -64,9 +65,9 @@ void DrawList::gather(const Scene& scene, const View& view, float detail) {
   items_.clear();
   bones_.clear();
   casters_ = {};
-  for (const MeshRenderer* renderer : MeshRenderer::shownIn(scene)) {
-    if (renderer->model) addRenderer(*renderer, view, detail);
-  }
+  forEachPrefetched(MeshRenderer::shownIn(scene), [&](const MeshRenderer& renderer) {
+    if (renderer.model) addRenderer(renderer, view, detail);
+  });
   for (const Scenery* scenery : Scenery::shownIn(scene)) {
     for (const Scenery::Prop& prop : scenery->props) {
       const Sphere sphere = sphereOf(*prop.model, prop.transform);
@@ -141,7 +142,8 @@ void DrawList::sortIntoBatches(const Frustum& seen, const Frustum& shadowed) {
     }
   }
   // Near before far within a batch, so that hidden pixels are not shaded.
-  std::ranges::sort(entries_, {}, [](const Entry& entry) { return std::tuple(entry.kind, entry.model, entry.distance); });
+  std::ranges::sort(entries_, {},
+                    [](const Entry& entry) { return std::tuple(entry.kind, entry.model, entry.distance); });
 
   batches_.clear();
   instances_.clear();

@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/core/Prefetch.h"
+
 namespace tussle {
 namespace {
 
@@ -42,6 +44,7 @@ void SkinnedRenderer::handOver(const Object& from, Object& to) {
 }
 
 void SkinnedRenderer::appendBoneMatrices(std::vector<Mat4>& matrices) const {
+  prefetchAll(bones_, [this](const Bone& bone) { return bone.object ? bone.object.get() : &object(); });
   Vec3 lastPlace = position();
   for (const Bone& bone : bones_) {
     const Object* carrier = bone.object.get();

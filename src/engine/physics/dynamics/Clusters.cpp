@@ -1,5 +1,6 @@
 #include "engine/physics/dynamics/Clusters.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/physics/dynamics/Pairs.h"
 #include "engine/physics/dynamics/Parallel.h"
 
@@ -64,6 +65,8 @@ Cluster::~Cluster() = default;
 }
 
 void Cluster::sweepBounds(float step) {
+  prefetchAll(bodies);
+  prefetchAll(solids(), &Entry::fixture);
   float farthestSquared = 0;
   for (Entry& entry : std::span(entries).first(solidCount)) {
     const Vec3 travel = entry.fixture->body->travel(step);

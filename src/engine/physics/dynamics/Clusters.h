@@ -30,8 +30,15 @@ struct Cluster {
     bool otherPartMoves;
   };
 
+  // First what a neighbour's search reads, so that it lies together.
   std::uint32_t id = 0;
   GroupId group = kNoGroup;
+  std::uint64_t searchRound = 0;
+  Bounds bounds;
+  std::uint32_t layers = 0;
+  bool dynamic = false;
+  bool awake = true;
+
   std::vector<Body*> bodies;
 
   // Derived from the bodies whenever they change.
@@ -39,19 +46,14 @@ struct Cluster {
   std::size_t solidCount = 0;
   std::vector<Link*> links;      ///< Those whose mover is here, in the order of the bodies.
   std::vector<Cluster*> linked;  ///< Other clusters at the far end of a link.
-  Bounds bounds;
-  std::uint32_t layers = 0;
-  bool dynamic = false;
 
   BoxTree<Cluster>::Leaf leaf = nullptr;
   bool changed = false;
   bool solidsMoved = false;  ///< Since the last search for contacts.
   bool anyMoved = false;     ///< Since the last search for overlaps.
-  bool awake = true;
   float calmTime = 0;
 
   // Scratch of the pair search and of the islands.
-  std::uint64_t searchRound = 0;
   float farthestTravel = 0;  ///< Of any of its bodies in the coming step.
   std::vector<Pair*> found;
   std::vector<Touch> touches;

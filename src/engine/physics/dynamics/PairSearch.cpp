@@ -1,5 +1,6 @@
 #include "engine/physics/dynamics/PairSearch.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/physics/dynamics/Pairs.h"
 #include "engine/physics/dynamics/Sleep.h"
 
@@ -52,11 +53,19 @@ void forCandidates(const Cluster& a, std::span<const Entry> ofA, const Cluster& 
   const auto nearA = reaching(ofA, b, bufferA);
   if (nearA.empty()) return;
   const auto nearB = reaching(ofB, a, bufferB);
+  // Listed first, as a branch on each answer would be guessed wrongly so often.
+  thread_local std::vector<std::array<Fixture*, 2>> candidates;
+  if (candidates.size() < nearA.size() * nearB.size()) candidates.resize(nearA.size() * nearB.size());
+  auto* end = candidates.data();
   for (const Entry* first : nearA) {
     for (const Entry* second : nearB) {
-      if (mayMeet(*first, *second)) visit(*first->fixture, *second->fixture);
+      *end = {first->fixture, second->fixture};
+      end += mayMeet(*first, *second);
     }
   }
+  const std::span listed(candidates.data(), end);
+  prefetchAll(listed, [](const auto& fixtures) { return fixtures[1]; });
+  for (const auto& [first, second] : listed) visit(*first, *second);
 }
 
 bool ignores(const Fixture& a, const Fixture& b) {
@@ -137,6 +146,8 @@ void searchField(Cluster& cluster, Entry ground, float step) {
 
 void searchContacts(Cluster& cluster, const BoxTree<Cluster>& tree, std::uint64_t firstRound, float step) {
   if (cluster.solidCount == 0) return;
+  prefetchAll(cluster.bodies);
+  prefetchAll(cluster.solids(), &Entry::fixture);
   for (const Cluster* other : neighboursOf(cluster, tree, firstRound)) {
     if (!cluster.dynamic && !other->dynamic) continue;
     if (cluster.group != kNoGroup && cluster.group == other->group) continue;

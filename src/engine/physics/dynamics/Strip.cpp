@@ -1,5 +1,6 @@
 #include "engine/physics/dynamics/Strip.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/dynamics/Sleep.h"
 
@@ -58,7 +59,11 @@ void interleave(std::span<Cluster* const> clusters, std::vector<Item*> Cluster::
   for (std::size_t first = 0; first < clusters.size(); first += kClustersInterleaved) {
     const auto group = clusters.subspan(first, std::min(kClustersInterleaved, clusters.size() - first));
     std::size_t longest = 0;
-    for (const Cluster* cluster : group) longest = std::max(longest, (cluster->*list).size());
+    for (const Cluster* cluster : group) {
+      longest = std::max(longest, (cluster->*list).size());
+      prefetchAll(cluster->*list);
+      prefetchAll(cluster->bodies);
+    }
     for (std::size_t i = 0; i < longest; ++i) {
       for (const Cluster* cluster : group) {
         if (i < (cluster->*list).size()) visit(*(cluster->*list)[i]);
@@ -94,6 +99,7 @@ void Strip::loadBodies(float step) {
   bodies_.clear();
   bodies_.reserve(count);
   for (const Cluster* cluster : clusters) {
+    prefetchAll(cluster->bodies);
     for (Body* body : cluster->bodies) {
       if (body->isDynamic()) body->solving = &bodies_.emplace_back(withForcesApplied(*body, step));
     }
@@ -137,6 +143,8 @@ void Strip::forgetImpulses() {
 
 void Strip::moveBodies(const Stacks& stacks, float step) {
   for (Cluster* cluster : clusters) {
+    prefetchAll(cluster->bodies);
+    prefetchAll(cluster->entries, &Cluster::Entry::fixture);
     for (Body* body : cluster->bodies) {
       if (!body->isDynamic()) continue;
       body->velocity = vec3(body->solving->velocity);

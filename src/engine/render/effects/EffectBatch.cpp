@@ -1,5 +1,6 @@
 #include "engine/render/effects/EffectBatch.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/render/Land.h"
 #include "engine/render/effects/SpriteSheet.h"
 
@@ -14,17 +15,20 @@ constexpr int kMostDrapeCells = 8;
 
 }  // namespace
 
-std::span<const EffectBatch::Quad> EffectBatch::gather(const Scene& scene, const View& view,
-                                                       const Surroundings& surroundings) {
+void EffectBatch::gather(const Scene& scene, const View& view, const Surroundings& surroundings) {
   view_ = &view;
   surroundings_ = surroundings;
-  ordered_.clear();
-  floating_.clear();
+  quads_.clear();
+  indices_.clear();
   depths_.clear();
-  for (const Effect* effect : Effect::shownIn(scene)) effect->draw(*this);
+  forEachPrefetched(Effect::shownIn(scene), [this](const Effect& effect) { effect.draw(*this); });
   std::ranges::stable_sort(depths_, std::greater(), &Depth::distance);
-  for (const Depth& depth : depths_) ordered_.push_back(floating_[depth.quad]);
-  return ordered_;
+  for (const Depth& depth : depths_) appendTriangles(depth.quad);
+}
+
+void EffectBatch::appendTriangles(std::size_t quad) {
+  for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3})
+    indices_.push_back(static_cast<std::uint32_t>(4 * quad) + corner);
 }
 
 Pixel EffectBatch::premultiplied(const Ink& ink) const {
@@ -37,8 +41,8 @@ void EffectBatch::add(const Quad& corners) {
   const Vec3 center = (corners[0].position + corners[2].position) / 2.f;
   const float radius = std::max(distance(center, corners[0].position), distance(center, corners[1].position));
   if (radius > 0 && view_->frustum.touches({center, radius})) {
-    depths_.push_back({distance(center, view_->eye.position), static_cast<std::uint32_t>(floating_.size())});
-    floating_.push_back(corners);
+    depths_.push_back({distance(center, view_->eye.position), static_cast<std::uint32_t>(quads_.size())});
+    quads_.push_back(corners);
   }
 }
 
@@ -95,8 +99,9 @@ void EffectBatch::decal(SpriteShape shape, const Ink& ink, const Vec3& center, c
   };
   for (int row = 0; row < cells; ++row) {
     for (int column = 0; column < cells; ++column) {
-      ordered_.push_back({corner(column, row), corner(column, row + 1), corner(column + 1, row + 1),
-                                   corner(column + 1, row)});
+      appendTriangles(quads_.size());
+      quads_.push_back(
+          {corner(column, row), corner(column, row + 1), corner(column + 1, row + 1), corner(column + 1, row)});
     }
   }
 }

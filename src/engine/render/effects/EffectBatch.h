@@ -39,9 +39,11 @@ public:
 
   using Quad = std::array<Corner, 4>;
 
-  /// Has the scene's effects draw themselves. Answers the decals in the order given, and then the rest from far to
-  /// near; they last until the next call.
-  std::span<const Quad> gather(const Scene& scene, const View& view, const Surroundings& surroundings);
+  /// Starts anew, and has the scene's effects draw themselves.
+  void gather(const Scene& scene, const View& view, const Surroundings& surroundings);
+  std::span<const Quad> quads() const { return quads_; }
+  /// Triangles of the quads' corners: the decals in the order given, and then the rest from far to near.
+  std::span<const std::uint32_t> indices() const { return indices_; }
 
   // For the effects, while they draw.
 
@@ -66,12 +68,13 @@ private:
 
   Pixel premultiplied(const Ink& ink) const;
   void add(const Quad& corners);
+  void appendTriangles(std::size_t quad);
 
   const View* view_ = nullptr;
   Surroundings surroundings_;
   // Megabytes in a big battle, which the system would take back and hand out again for every picture.
-  std::vector<Quad> ordered_;
-  std::vector<Quad> floating_;
+  std::vector<Quad> quads_;
+  std::vector<std::uint32_t> indices_;
   std::vector<Depth> depths_;
 };
 

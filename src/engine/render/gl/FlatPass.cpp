@@ -8,8 +8,6 @@
 namespace tussle::gl {
 namespace {
 
-constexpr std::array<GLuint, 6> kQuadTriangles{0, 1, 2, 0, 2, 3};
-
 void scissor(const Overlay::Box& clip, glm::ivec2 size) {
   const glm::ivec2 min = glm::round(glm::clamp(clip.min, Vec2(0), Vec2(size)));
   const glm::ivec2 max = glm::round(glm::clamp(clip.max, Vec2(min), Vec2(size)));
@@ -21,34 +19,23 @@ void scissor(const Overlay::Box& clip, glm::ivec2 size) {
 FlatPass::FlatPass(Device& device)
     : device_(device), white_(std::make_shared<Texture>(Image(1, 1, {255, 255, 255, 255}))) {}
 
-void FlatPass::drawEffects(std::span<const EffectBatch::Quad> quads) {
+void FlatPass::drawEffects(const EffectBatch& effects) {
   using Corner = EffectBatch::Corner;
-  if (quads.empty()) return;
+  if (effects.indices().empty()) return;
   if (!spriteSheet_) spriteSheet_ = std::make_shared<Texture>(paintSpriteSheet(), Texture::Shrinking::Smooth);
 
   glBindVertexArray(layout_);
-  fill(GL_ARRAY_BUFFER, corners_, quads);
-  bindQuadIndices(quads.size());
+  fill(GL_ARRAY_BUFFER, corners_, effects.quads());
+  fill(GL_ELEMENT_ARRAY_BUFFER, indices_, effects.indices());
   setAttribute(0, 3, GL_FLOAT, Reading::AsItIs, sizeof(Corner), offsetof(Corner, position));
   setAttribute(1, 2, GL_FLOAT, Reading::AsItIs, sizeof(Corner), offsetof(Corner, uv));
   setAttribute(2, 4, GL_UNSIGNED_BYTE, Reading::AsAShare, sizeof(Corner), offsetof(Corner, color));
   device_.programs.use(kFlatVertexShader, kFlatFragmentShader);
   device_.uploads.bind(spriteSheet_);
   glDisable(GL_CULL_FACE);
-  const auto indices = static_cast<GLsizei>(quads.size() * kQuadTriangles.size());
+  const auto indices = static_cast<GLsizei>(effects.indices().size());
   glDrawElements(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr);
   device_.count(indices);
-}
-
-void FlatPass::bindQuadIndices(std::size_t quads) {
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices_);
-  if (quads <= indexedQuads_) return;
-  indexedQuads_ = 2 * quads;
-  std::vector<GLuint> indices;
-  for (GLuint quad = 0; quad < indexedQuads_; ++quad) {
-    for (const GLuint corner : kQuadTriangles) indices.push_back(4 * quad + corner);
-  }
-  fill(GL_ELEMENT_ARRAY_BUFFER, quadIndices_, std::span<const GLuint>(indices), GL_STATIC_DRAW);
 }
 
 void FlatPass::drawOverlay(const Overlay& overlay, glm::ivec2 size) {

@@ -10,17 +10,14 @@ class FlatPass {
 public:
   explicit FlatPass(Device& device);
 
-  void drawEffects(std::span<const EffectBatch::Quad> quads);
+  void drawEffects(const EffectBatch& effects);
   void drawOverlay(const Overlay& overlay, glm::ivec2 size);
 
 private:
-  void bindQuadIndices(std::size_t quads);
-
   Device& device_;
   VertexArray layout_;
   Buffer corners_;
-  Buffer quadIndices_;
-  std::size_t indexedQuads_ = 0;
+  Buffer indices_;
   TexturePtr white_;
   /// Painted when the first effect shows.
   TexturePtr spriteSheet_;

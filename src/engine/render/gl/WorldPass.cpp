@@ -85,8 +85,9 @@ void WorldPass::draw(const Scene& scene, const Target& target, const Quality& qu
   drawWater(scene, view);
   drawGhosts(scene);
 
+  effects_.gather(scene, view, frame.surroundings(scene));
   glDepthMask(GL_FALSE);
-  flat_.drawEffects(effects_.gather(scene, view, frame.surroundings(scene)));
+  flat_.drawEffects(effects_);
   glDepthMask(GL_TRUE);
 }
 

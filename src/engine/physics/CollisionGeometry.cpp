@@ -150,7 +150,8 @@ float HeightField::highestUnder(const Bounds& area) const {
   const glm::ivec2 last = cellAt(area.max.x, area.max.z) + 1;
   float highest = bounds_.min.y;
   for (int row = first.y; row <= last.y; ++row) {
-    for (int column = first.x; column <= last.x; ++column) highest = std::max(highest, heights_[row * columns_ + column]);
+    for (int column = first.x; column <= last.x; ++column)
+      highest = std::max(highest, heights_[row * columns_ + column]);
   }
   return highest;
 }

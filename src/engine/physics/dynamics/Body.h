@@ -58,13 +58,13 @@ struct Body {
   float maxSpin = 7;
   bool gravity = true;
   bool continuous = false;
-  bool litter = false;  ///< Nothing is built of it, so it is solved and sleeps as a corpse does.
+  bool litter = false;       ///< Nothing is built of it, so it is solved and sleeps as a corpse does.
   bool roundInertia = true;  ///< The same about every axis, which saves turning it each step.
 
   Pose calmPose;  ///< Its center and rotation when its cluster last began to be calm.
 
   GroupId group = kNoGroup;
-  Cluster* cluster = nullptr;  ///< Null while it is out of the world.
+  Cluster* cluster = nullptr;     ///< Null while it is out of the world.
   SolverBody* solving = nullptr;  ///< Only while its island is being solved.
   std::vector<Fixture*> fixtures;
   std::vector<Link*> links;  ///< Those that hold it and those that it holds.

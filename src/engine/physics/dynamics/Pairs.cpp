@@ -133,7 +133,8 @@ void Pairs::retire(List& pairs, Ended ended) {
   parallelRanges(pairs.size(), kConstraintsPerTask * 4, [&](std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
       const Pair& pair = *pairs[i];
-      isOver_[i] = !pair.fixtures[0] || (pair.seenInRound < firstRound_ && std::ranges::any_of(pair.fixtures, searched));
+      isOver_[i] =
+          !pair.fixtures[0] || (pair.seenInRound < firstRound_ && std::ranges::any_of(pair.fixtures, searched));
     }
   });
   for (std::size_t i = 0; i < pairs.size(); ++i) {

@@ -2,6 +2,7 @@
 #include "lab/units/Arena.h"
 #include "shell/Util.h"
 #include "support/TestSupport.h"
+#include "support/Units.h"
 #include "units/framework/body/IAnimalRigidBodyControl.h"
 #include "units/framework/damage/DamageTaker.h"
 #include "units/framework/damage/IDamageTakerProcessor.h"
@@ -12,7 +13,6 @@
 namespace tussle {
 namespace {
 
-constexpr int kBox = 87;
 constexpr int kFixedBox = 112;
 constexpr int kHumanoid = 88;
 constexpr int kTorso = 4222;

@@ -1,7 +1,6 @@
-#include "lab/CheckCommand.h"
-
 #include "content/creatures/CreatureDefinition.h"
 #include "engine/scene/Scene.h"
+#include "lab/commands/Commands.h"
 #include "lab/units/PlayedStates.h"
 #include "support/TestSupport.h"
 #include "units/dinosaurs/TRex.h"

@@ -17,7 +17,7 @@ protected:
   static std::filesystem::path saveWall(const std::string& name) {
     BuildingPrefab wall = BuildingPrefabStore::loadPrefab(samplePath(kWallSample));
     wall.prefabName = name;
-    const std::filesystem::path file = BuildingPrefabStore::savePrefab(wall, "1");
+    std::filesystem::path file = BuildingPrefabStore::savePrefab(wall, "1");
     savePicture(picturePathOf(file), Image(16, 9, {90, 140, 60, 255}));
     return file;
   }

@@ -15,7 +15,6 @@
 namespace tussle {
 namespace {
 
-constexpr int kSoldier = 33;
 constexpr int kCube = 1064;
 
 /// The editor's tools, used from straight above.
@@ -39,13 +38,13 @@ struct Editor : lab::SandboxBench {
   SandboxMainScript& mainScript = sandbox().mainScript;
   UnitPlacer& placer = sandbox().unitPlacer;
   SandBoxMap& map = mainScript.sandBoxMap;
-  const float price = sandbox().prefabsManager.getPrefab(kSoldier)->price;
+  const float price = sandbox().prefabsManager.getPrefab(kLegionnaire)->price;
 };
 
 TEST(Editor, UndoTakesBackOneEditAndTheSettingsChangedSince) {
   Editor editor;
   EXPECT_FALSE(editor.mainScript.canUndo());
-  for (const float x : {0, 3, 6}) ASSERT_TRUE(editor.place(kSoldier, x, 0));
+  for (const float x : {0, 3, 6}) ASSERT_TRUE(editor.place(kLegionnaire, x, 0));
   editor.mainScript.setWinAfterTime(30);
   editor.mainScript.undoChange();
   editor.mainScript.undoChange();  // In the same frame: the units of the first must never come alive.
@@ -53,7 +52,7 @@ TEST(Editor, UndoTakesBackOneEditAndTheSettingsChangedSince) {
   EXPECT_EQ(editor.mainScript.greenTeamStats().text(), fmt::format("{}/1", editor.price));
   EXPECT_EQ(editor.mainScript.getWinAfterTime(), MapSettings::kNoTimeLimit);
 
-  ASSERT_TRUE(editor.place(kSoldier, 3, 0, 2));
+  ASSERT_TRUE(editor.place(kLegionnaire, 3, 0, 2));
   EXPECT_FALSE(editor.mainScript.canRedo());
   EXPECT_TRUE(editor.changesMap([&] { clearTeam(editor.mainScript, 1); }));
   EXPECT_EQ(editor.map.animals.at(0).team, 2);
@@ -65,24 +64,24 @@ TEST(Editor, UndoTakesBackOneEditAndTheSettingsChangedSince) {
 TEST(Editor, LimitsAndTheLockedAreaBindTeamOneAlone) {
   Editor editor;
   editor.open(fmt::format("limits budget={} areaLock=2", 2 * editor.price));
-  EXPECT_FALSE(editor.place(kSoldier, 20, 0));
-  EXPECT_TRUE(editor.place(kSoldier, 20, 0, 2));
-  EXPECT_TRUE(editor.place(kSoldier, -20, 0));
-  EXPECT_TRUE(editor.place(kSoldier, -20, 3));  // Exactly the budget.
-  EXPECT_FALSE(editor.place(kSoldier, -20, 6));
+  EXPECT_FALSE(editor.place(kLegionnaire, 20, 0));
+  EXPECT_TRUE(editor.place(kLegionnaire, 20, 0, 2));
+  EXPECT_TRUE(editor.place(kLegionnaire, -20, 0));
+  EXPECT_TRUE(editor.place(kLegionnaire, -20, 3));  // Exactly the budget.
+  EXPECT_FALSE(editor.place(kLegionnaire, -20, 6));
 
   editor.mainScript.setPlayerBudgetLimit(MapSettings::kNoArmyLimit);
   editor.mainScript.setPlayerUnitCountLimit(3);
-  EXPECT_TRUE(editor.place(kSoldier, -20, 6));
-  EXPECT_FALSE(editor.place(kSoldier, -20, 9));
+  EXPECT_TRUE(editor.place(kLegionnaire, -20, 6));
+  EXPECT_FALSE(editor.place(kLegionnaire, -20, 9));
   EXPECT_TRUE(editor.place(kCube, -20, 9));
-  EXPECT_TRUE(editor.place(kSoldier, -20, 12, 2));
+  EXPECT_TRUE(editor.place(kLegionnaire, -20, 12, 2));
 }
 
 TEST(Editor, NothingIsPlacedInsideAnotherThingButBlocksSnapAndCarryUnits) {
   Editor editor;
-  ASSERT_TRUE(editor.place(kSoldier, 0, 5));
-  EXPECT_FALSE(editor.place(kSoldier, 0.1f, 5));
+  ASSERT_TRUE(editor.place(kLegionnaire, 0, 5));
+  EXPECT_FALSE(editor.place(kLegionnaire, 0.1f, 5));
   EXPECT_FALSE(editor.place(kCube, 0.1f, 5));
 
   ASSERT_TRUE(editor.place(kCube, 0, 0));
@@ -91,7 +90,7 @@ TEST(Editor, NothingIsPlacedInsideAnotherThingButBlocksSnapAndCarryUnits) {
   ASSERT_EQ(editor.map.buildingParts.size(), 3u);
   EXPECT_TRUE(isNear(editor.map.buildingParts[1].getPosition(), {0, 1, 0}, 0.01f));
   EXPECT_TRUE(isNear(editor.map.buildingParts[2].getPosition(), {-1, 0, 0}, 0.01f));
-  EXPECT_TRUE(editor.place(kSoldier, 0, 0));
+  EXPECT_TRUE(editor.place(kLegionnaire, 0, 0));
 
   EXPECT_TRUE(editor.remove(0, 5));
   EXPECT_TRUE(editor.remove(-1, 0));
@@ -173,7 +172,7 @@ TEST(Editor, WhatCannotBeMadeIsSkippedAndReported) {
   map.animals[1].unitPrefabIndex = kCube;
   map.animals[2].props[4] = 0;       // Its scale.
   map.animals[3].props[100] = 4002;  // A part without its other values.
-  MapUnitRecordUtil::setAttachedWeapons(map.animals[4], {{{.weaponPrefabIndex = kSoldier}}});
+  MapUnitRecordUtil::setAttachedWeapons(map.animals[4], {{{.weaponPrefabIndex = kLegionnaire}}});
   map.animals[5].positionX = 1e30f;
   map.animals[6].quaternionW = 0;  // Acts as no turn.
   MapUnitRecordUtil::setAttachedWeapons(map.animals[8], {{{.weaponPrefabIndex = 4089, .localPosition = kUp * 2e4f}}});
@@ -215,7 +214,7 @@ TEST(Editor, EveryShippedMapOpensWholeAndCannotOverwriteAPlayersMap) {
 TEST(Editor, ADragTurnsTheCameraWithinItsLimitsAndPlacesNothing) {
   Editor editor;
   UiDriver ui(editor.scene());
-  editor.placer.setUnitPrefabs(kSoldier);
+  editor.placer.setUnitPrefabs(kLegionnaire);
   EXPECT_FALSE(editor.changesMap([&] { ui.drag({600, 300}, {700, 360}); }));
   EXPECT_TRUE(isNear(editor.mainScript.player->eulerAngles(), {30, 100, 0}, 0.01f));
   EXPECT_TRUE(editor.changesMap([&] { ui.drag({600, 300}, {605, 300}); }));
@@ -231,7 +230,7 @@ TEST(CampaignBattle, OnlyTheOwnArmyCanBeChangedAndOnlyAnAnnouncedVictoryCounts) 
   editor.run(0.6f);
   EXPECT_FALSE(editor.mainScript.canUndo());
   EXPECT_FALSE(editor.remove(30, 0) || editor.remove(20, 9));
-  EXPECT_TRUE(editor.place(kSoldier, -30, 0) && editor.remove(-30, 0) && editor.place(kSoldier, -30, 0));
+  EXPECT_TRUE(editor.place(kLegionnaire, -30, 0) && editor.remove(-30, 0) && editor.place(kLegionnaire, -30, 0));
 
   for (const float wait : {1.f, 2.f}) {
     EXPECT_FALSE(ShopManager::shopRegistry().HasKey("Test1"));

@@ -123,7 +123,7 @@ TEST(Model, FaultsNameTheirLine) {
       {"horn front 0 0 0  0 0 0  0 0 0 .1 c=tip", "tip"},
   };
   for (const auto& [line, message] : faults) {
-    EXPECT_THAT([&] { read(kWorm + line); },
+    EXPECT_THAT([text = kWorm + line] { read(text); },
                 ThrowsMessage<ContentError>(AllOf(HasSubstr("worm.txt:10: "), HasSubstr(message))));
   }
 }

@@ -2,29 +2,19 @@
 #include "lab/units/Arena.h"
 #include "lab/units/Battle.h"
 #include "support/TestSupport.h"
+#include "support/Units.h"
 #include "units/dinosaurs/Brachiosaurus.h"
 #include "units/dinosaurs/TRex.h"
 #include "units/dinosaurs/Triceratops.h"
 #include "units/dinosaurs/Velociraptor.h"
-#include "units/framework/damage/IDamageTakerProcessor.h"
 #include "units/framework/kit/Rig.h"
 
 namespace tussle {
 namespace {
 
-constexpr int kTRex = 8;
-constexpr int kTriceratops = 9;
-constexpr int kRaptor = 18;
-constexpr int kBrachiosaurus = 73;
-
 template <class... States>
 std::set<int> states(States... all) {
   return {static_cast<int>(all)...};
-}
-
-template <class State>
-bool isIn(const Ref<IAnimal>& animal, State state) {
-  return animal && animal->mode == AIMode::FIGHT && animal->subState == static_cast<int>(state);
 }
 
 std::set<int> statesSeen(int unit, int enemy, int count, int seed) {

@@ -56,7 +56,8 @@ void addBlock(SandBoxMap& map, const std::string& army, const UnitSettings& sett
       position.y = groundHeight(landscape, {position.x, position.z});
       MapUnitRecordUtil::setUnitSettings(map.animals.emplace_back(entry->index, position, facing, team), settings);
     }
-    depth += ((count - 1) / files + 1) * room.z;
+    const int ranks = (count - 1) / files + 1;
+    depth += ranks * room.z;
   }
 }
 

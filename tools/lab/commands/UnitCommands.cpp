@@ -1,10 +1,9 @@
-#include "lab/UnitCommands.h"
-
 #include <nlohmann/json.hpp>
 
 #include "app/TemplateTable.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Pictures.h"
+#include "lab/commands/Commands.h"
 #include "lab/units/Audition.h"
 #include "lab/units/Sheet.h"
 

@@ -1,10 +1,9 @@
-#include "lab/WeaponCommand.h"
-
 #include <fmt/core.h>
 
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/storage/Pictures.h"
+#include "lab/commands/Commands.h"
 #include "lab/units/Photographer.h"
 #include "lab/weapons/Range.h"
 #include "shell/settings/GameSettings.h"

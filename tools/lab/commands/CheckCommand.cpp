@@ -1,5 +1,3 @@
-#include "lab/CheckCommand.h"
-
 #include <fmt/core.h>
 
 #include "app/TemplateTable.h"
@@ -11,6 +9,7 @@
 #include "content/sounds/Sounds.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "lab/commands/Commands.h"
 #include "lab/units/PlayedStates.h"
 #include "sandbox/maps/ShippedMaps.h"
 

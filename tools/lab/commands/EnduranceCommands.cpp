@@ -1,11 +1,10 @@
-#include "lab/EnduranceCommands.h"
-
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "app/TemplateTable.h"
 #include "engine/core/Log.h"
+#include "lab/commands/Commands.h"
 #include "lab/endurance/Memory.h"
 #include "lab/endurance/RandomBattle.h"
 #include "lab/endurance/RandomPlayer.h"

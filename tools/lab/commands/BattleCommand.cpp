@@ -1,10 +1,9 @@
-#include "lab/BattleCommand.h"
-
 #include <algorithm>
 #include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Pictures.h"
+#include "lab/commands/Commands.h"
 #include "lab/units/Battle.h"
 #include "lab/units/Formation.h"
 #include "lab/units/Photographer.h"

@@ -1,8 +1,7 @@
-#include "lab/ResaveCommand.h"
-
 #include <memory>
 
 #include "creations/templates/StoredFile.h"
+#include "lab/commands/Commands.h"
 
 namespace tussle::lab {
 

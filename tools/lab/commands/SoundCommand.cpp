@@ -1,5 +1,3 @@
-#include "lab/SoundCommand.h"
-
 #include <fmt/format.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 
 #include "content/sounds/Sounds.h"
 #include "engine/audio/SoundFile.h"
+#include "lab/commands/Commands.h"
 
 namespace tussle::lab {
 namespace {

@@ -1,5 +1,3 @@
-#include "lab/WorldCommands.h"
-
 #include "content/landscapes/Landscapes.h"
 #include "content/pieces/Pieces.h"
 #include "engine/render/Camera.h"
@@ -8,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Pictures.h"
+#include "lab/commands/Commands.h"
 #include "sandbox/maps/MapSettings.h"
 
 namespace tussle::lab {

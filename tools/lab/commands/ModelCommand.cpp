@@ -1,5 +1,3 @@
-#include "lab/ModelCommand.h"
-
 #include <fmt/core.h>
 
 #include "content/models/Models.h"
@@ -10,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Pictures.h"
+#include "lab/commands/Commands.h"
 
 namespace tussle::lab {
 namespace {

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "lab/Command.h"
-
-namespace tussle::lab {
-
-Command battleCommand();
-
-}  // namespace tussle::lab

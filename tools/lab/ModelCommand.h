@@ -1,9 +1,0 @@
-#pragma once
-
-#include "lab/Command.h"
-
-namespace tussle::lab {
-
-Command modelCommand();
-
-}  // namespace tussle::lab

@@ -216,12 +216,14 @@ void Brachiosaurus::kick() {
 
 void Brachiosaurus::neckSwing() {
   constexpr float kDrawsBackUntil = 0.3f;
+  constexpr float kDrawingForce = 10'000;
+  constexpr float kSwingForce = 25'000;
   brace();
   setHeadAttackStrength(kHeadNeckAttackStrength);
   if (timeInState < kDrawsBackUntil) {
-    neckRigidbody->addForce(-forwardDirection() * 10'000.f);
+    neckRigidbody->addForce(-forwardDirection() * kDrawingForce);
   } else if (chosenEnemy) {
-    pushTowards(*neckRigidbody, enemyMiddle(), 25'000);
+    pushTowards(*neckRigidbody, enemyMiddle(), kSwingForce);
   }
   endAttackAfter(1.25f, {2, 2.5f});
 }
@@ -240,7 +242,8 @@ void Brachiosaurus::poseLegs(std::string_view frontState) {
 }
 
 void Brachiosaurus::liftFront() {
-  chestRigidBody->addForceAtPosition(kUp * 20'000.f, frontSpinePullPos->position());
+  constexpr float kLift = 20'000;
+  chestRigidBody->addForceAtPosition(kUp * kLift, frontSpinePullPos->position());
 }
 
 void Brachiosaurus::endAttackAfter(float duration, const RandomRange& pause) {

@@ -169,13 +169,14 @@ TRex::Fight TRex::chooseHold() const {
 
 void TRex::shakeToDeath() {
   constexpr float kDuration = 2;
+  constexpr float kShakePeriod = 0.6f;
   timeInState += deltaTime();
   if (attackState == kBegin) {
     idleInit(kQuickFade);
     headAnimator->crossFade(kHeadShake, kQuickFade);
     ++attackState;
   } else {
-    shake(kKillingShakeTorque, 0.6f);
+    shake(kKillingShakeTorque, kShakePeriod);
   }
 
   if (!jawBite->isPiercing()) {
@@ -190,8 +191,10 @@ void TRex::crush() {
   constexpr float kCrunchHeardAt = 0.8f;
   constexpr float kKillsAt = 1;
   constexpr float kDuration = 1.5f;
+  constexpr float kHeadPull = 2000;
+  constexpr float kPressForce = 20'000;
   timeInState += deltaTime();
-  pullHeadDown(2000);
+  pullHeadDown(kHeadPull);
   switch (attackState) {
     case kBegin:
       idleInit(kQuickFade);
@@ -212,7 +215,7 @@ void TRex::crush() {
       killPrey();
       attackState = kPressing;
       break;
-    case kPressing: headRigidBody->addForce(kDown * 20'000.f); break;
+    case kPressing: headRigidBody->addForce(kDown * kPressForce); break;
   }
   if ((!jawBite->isPiercing() && attackState < kCrunching) || timeInState > kDuration) setSubstate(Fight::Enter);
 }
@@ -249,6 +252,8 @@ void TRex::swing() {
 /// In bouts, each of which counts `timeInState` down and ends in a wound, for as long as the bite holds.
 void TRex::holdAndShake() {
   constexpr RandomRange kBout{1.5f, 1.9f};
+  constexpr float kShakePeriod = 0.8f;
+  constexpr float kPullForce = 45'000;
   switch (attackState) {
     case kBegin:
       headAnimator->crossFade(kHeadBiting, kQuickFade);
@@ -261,9 +266,9 @@ void TRex::holdAndShake() {
     default:
       timeInState -= deltaTime();
       if (attackState == kShaking) {
-        shake(kHoldingShakeTorque, 0.8f);
+        shake(kHoldingShakeTorque, kShakePeriod);
       } else if (std::fmod(timeInState, 1.f) < 0.5f) {
-        chestRigidBody->addForceAtPosition(kDown * 45'000.f, spinePullPos->position());
+        chestRigidBody->addForceAtPosition(kDown * kPullForce, spinePullPos->position());
       }
       if (timeInState >= 0) break;
       hurtPrey();
@@ -278,6 +283,9 @@ void TRex::bodySlam() {
   constexpr float kSlamsFrom = 0.5f;
   constexpr float kSlamsUntil = 0.9f;
   constexpr float kDuration = 1;
+  constexpr float kWindUpShare = 0.25f;
+  constexpr float kFootForce = 1000;
+  constexpr float kHeadPull = 4000;
   timeInState += deltaTime();
   switch (attackState) {
     case kBegin:
@@ -287,7 +295,7 @@ void TRex::bodySlam() {
       attackState = kWindingUp;
       break;
     case kWindingUp:
-      if (timeInState < kWindsUpUntil) twist(-0.25f * swingForce);
+      if (timeInState < kWindsUpUntil) twist(-kWindUpShare * swingForce);
       if (timeInState <= kSlamsFrom) break;
       headAnimator->crossFade(swingForce < 0 ? kHeadLowLeft : kHeadLowRight, kQuickFade);
       after(seconds(0.2f), [this] { swingSound->setActive(true); });
@@ -295,9 +303,9 @@ void TRex::bodySlam() {
       attackState = kSlamming;
       break;
     case kSlamming:
-      leftFootRigidBody->addForce(kDown * 1000.f);
-      rightFootRigidBody->addForce(kDown * 1000.f);
-      pullHeadDown(4000);
+      leftFootRigidBody->addForce(kDown * kFootForce);
+      rightFootRigidBody->addForce(kDown * kFootForce);
+      pullHeadDown(kHeadPull);
       if (timeInState < kSlamsUntil) twist(swingForce);
       break;
   }

@@ -170,8 +170,9 @@ bool Velociraptor::isFacingEnemy() const {
 
 void Velociraptor::crouch() {
   constexpr float kCrouchedHeight = 0.7f;
+  constexpr float kCrouchForce = 100;
   direction({80, 12});
-  mainRigidBody->addForce(kDown * 100.f);
+  mainRigidBody->addForce(kDown * kCrouchForce);
   // A larger raptor cannot get its hip as low, and would crouch for ever.
   if (!dropToGround(getHeightReferencePos(), kCrouchedHeight * std::max(1.f, object().scale().x))) return;
   legsAnimator->play(kLegsJump);
@@ -185,13 +186,15 @@ void Velociraptor::leap() {
   constexpr float kMissedAfter = 1.5f;
   constexpr float kHighest = 2;
   constexpr float kFallingSpeed = -1;
+  constexpr float kDownForce = 400;
+  constexpr float kLift = 200;
 
   timeInState += deltaTime();
   direction({50, 10});
   if (distanceToGround > kHighest && mainRigidBody->velocity().y > kFallingSpeed) {
-    mainRigidBody->addForce(kDown * 400.f);
+    mainRigidBody->addForce(kDown * kDownForce);
   } else if (timeInState < kTakeOff && motionTarget->position().y > enemySearcher->position().y) {
-    mainRigidBody->addForce(kUp * 200.f);
+    mainRigidBody->addForce(kUp * kLift);
   }
   if (timeInState < kTakeOff) {
     pullHeadAndArms(200, 100);

@@ -9,6 +9,7 @@
 #include "sandbox/maps/ShippedMaps.h"
 #include "sandbox/shop/ShopManager.h"
 #include "support/StoredFiles.h"
+#include "support/Units.h"
 #include "support/ui/UiDriver.h"
 #include "units/framework/core/IAnimal.h"
 

@@ -122,15 +122,18 @@ void PrayingMantis::engage() {
 void PrayingMantis::strike() {
   constexpr float kRaisedUntil = 0.5f;
   constexpr float kDuration = 0.9f;
+  constexpr float kLift = 500;
+  constexpr float kDownForce = 5000;
+  constexpr float kAimingForce = 3000;
   if (beginMove(kPunchDown, 0.2f)) return;
   if (timeInState < kRaisedUntil) {
-    for (const Foreleg& leg : forelegs_) leg.outer->addForceAtPosition(kUp * 500.f, leg.pullPos2->position());
+    for (const Foreleg& leg : forelegs_) leg.outer->addForceAtPosition(kUp * kLift, leg.pullPos2->position());
     return;
   }
   jointStrengthControl->restoreGroup(JointGroup::Arms);
   for (const Foreleg& leg : forelegs_) {
     const Vec3 aim = normalized(motionTarget->position() - leg.pullRef->position());
-    leg.outer->addForceAtPosition(kDown * 5000.f + aim * 3000.f, leg.pullPos1->position());
+    leg.outer->addForceAtPosition(kDown * kDownForce + aim * kAimingForce, leg.pullPos1->position());
   }
   if (timeInState > kDuration) setSubstate(Fight::Engage);
 }
@@ -139,8 +142,9 @@ void PrayingMantis::crush() {
   constexpr float kWrenchesFrom = 0.7f;
   constexpr float kDuration = 1;
   constexpr float kWrenchTorque = 150'000;
+  constexpr float kPressForce = 2000;
   if (beginMove(kCrushing, kFade)) return;
-  for (const Foreleg& leg : forelegs_) leg.middle->addForceAtPosition(kDown * 2000.f, leg.pullPos1->position());
+  for (const Foreleg& leg : forelegs_) leg.middle->addForceAtPosition(kDown * kPressForce, leg.pullPos1->position());
   if (timeInState > kWrenchesFrom) {
     balancing(Balancing::even(8000, 10));
     mainRigidBody->addTorque(kUp * kWrenchTorque);

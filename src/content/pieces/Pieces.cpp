@@ -1,5 +1,7 @@
 #include "content/pieces/Pieces.h"
 
+#include <fmt/core.h>
+
 #include "content/models/Models.h"
 #include "content/pieces/PieceFile.h"
 #include "content/text/AssetCache.h"
@@ -107,7 +109,7 @@ const Piece& piece(std::string_view name) {
 std::vector<std::string> pieceNames() {
   std::vector<std::string> names;
   for (const std::string& file : textFileNames(piecesFolder())) {
-    for (const auto& [name, recipe] : pieceFile(file)) names.push_back(file + "/" + name);
+    for (const auto& [name, recipe] : pieceFile(file)) names.push_back(fmt::format("{}/{}", file, name));
   }
   return names;
 }

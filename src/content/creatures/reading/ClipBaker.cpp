@@ -121,8 +121,10 @@ private:
     }
     for (int bone : animator.bones) {
       std::vector<Key<Quat>> keys;
-      for (const auto& sample : samples)
+      keys.reserve(samples.size());
+      for (const auto& sample : samples) {
         keys.push_back({sample.time, localRotation(bone, sample.value[bone]), Ease::Linear});
+      }
       const auto isStill = [&](const Key<Quat>& key) { return key.value == keys.front().value; };
       if (std::ranges::all_of(keys, isStill)) keys.resize(1);
       clip.rotation(creature_.bones[bone].name, keys);

@@ -1,11 +1,13 @@
 #include "lab/units/Battle.h"
 
 #include "content/text/TextFile.h"
+#include "engine/physics/Physics.h"
 #include "lab/units/Formation.h"
 #include "lab/units/SandboxBattle.h"
 #include "sandbox/maps/MapText.h"
 #include "shell/settings/GameSettings.h"
 #include "support/TestSupport.h"
+#include "support/Units.h"
 
 namespace tussle::lab {
 namespace {
@@ -29,6 +31,22 @@ TEST(Battle, IsFoughtAtTheSmallestAndTheLargestScale) {
   for (const float scale : {0.5f, 2.f}) {
     EXPECT_THAT(legionAgainstTyrannosaur(1, true, scale).damage, testing::Each(testing::Gt(0))) << scale;
   }
+}
+
+TEST(Battle, OfACrowdIsTheSameOnAnyNumberOfThreadsAndItsDeadSleepWithTheirGear) {
+  const auto fight = [](int threads) {
+    setPhysicsThreads(threads);
+    SandboxBattle battle(drawUp({"33x40", "33x40"}), 1);
+    battle.scene().runFor(9);
+    for (const Ref<IAnimal>& animal : std::vector(IAnimal::animalRegister.begin(), IAnimal::animalRegister.end())) {
+      animal->damageProcessorScript->processDamageExtra(animal->damageProcessorScript->health);
+    }
+    battle.scene().runFor(20);
+    EXPECT_EQ(physicsCounts().awakeBodies, 0);
+    return physicsHash();
+  };
+  const std::uint64_t alone = fight(1);
+  EXPECT_EQ(fight(0), alone);
 }
 
 TEST(Battle, UnitsGoRoundAWallOnlyWithPathFinding) {

@@ -24,10 +24,12 @@ constexpr Color kHealthColour = Color::hex(0x4cdc3c);
 constexpr Color kOpponentHealthColour = Color::hex(0xff0000);
 constexpr Color kLostColour = Color::hex(0x000000);
 /// The bar's height, over the root of its width: a long bar is no beam.
-constexpr float kThickness = 0.13f;
+constexpr float kThickness = 0.11f;
 /// Metres of dark edge, without which a green bar is lost against grass.
-constexpr float kEdge = 0.035f;
-constexpr float kLeastWidth = 0.9f;
+constexpr float kEdge = 0.025f;
+constexpr float kLeastWidth = 0.8f;
+/// Metres from the player within which a bar stops growing on the screen, so that it never hides a close fight.
+constexpr float kFullSizeDistance = 32;
 
 /// One end of the bar, which is scaled from the edge at `side`, -1 or 1.
 Object& addBarEnd(Object& bar, float side, float width, const Color& colour) {
@@ -71,7 +73,9 @@ void AnimalStats::lateUpdate() {
   for (const auto& summit : summits_) {
     if (summit) place.y = std::max(place.y, summit->drawPose().position.y);
   }
-  healthBar_->setPose({place, lookRotation(place - battlefield->getPlayerPosition())});
+  const Vec3 sight = place - battlefield->getPlayerPosition();
+  healthBar_->setPose({place, lookRotation(sight)});
+  healthBar_->setLocalScale(clamp01(length(sight) / kFullSizeDistance));
   if (!nextReading_.tryStart(kReadingPeriod)) return;
   const float ratio = clamp01(animal_->getMainHealthRatio());
   remaining_->setLocalScale({ratio, 1, 1});

@@ -182,6 +182,7 @@ std::vector<Terrain::Tile> Ground::tiles() const {
     steep = steep || (solid && normalized(cross(b - a, c - a)).y < kShadowingSlope);
   }
   std::vector<Terrain::Tile> made;
+  made.reserve(parts.size());
   for (auto& [key, part] : parts) made.push_back({makeModel(std::move(part.first.mesh)), part.second});
   return made;
 }

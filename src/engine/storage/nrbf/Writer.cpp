@@ -19,6 +19,7 @@ constexpr ObjectId kNoHeaders = -1;
 
 Type Type::generic(std::string_view shortName, const std::vector<Type>& arguments) {
   std::vector<std::string> names;
+  names.reserve(arguments.size());
   for (const Type& argument : arguments) {
     names.push_back(
         fmt::format("[{}, {}]", argument.name, argument.kind == TypeKind::Class ? kGameLibrary : kCoreLibrary));
@@ -103,7 +104,7 @@ void Writer::beginArray(ObjectId id, const Type& item, std::size_t length) {
   putTypeDetails(item);
 }
 
-Bytes Writer::finish(Body root) {
+Bytes Writer::finish(const Body& root) {
   root(kRootId);
   for (; !promised_.empty(); promised_.pop_front()) promised_.front().second(promised_.front().first);
   put(Record::MessageEnd);

@@ -56,7 +56,7 @@ public:
   void beginArray(ObjectId id, const Type& item, std::size_t length);
 
   /// Throws `FileError` for a message that could not be read back.
-  Bytes finish(Body root);
+  Bytes finish(const Body& root);
 
 private:
   template <class T>

@@ -8,6 +8,13 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/WindowEvents.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// For the leak checker. SDL's start looks for the desktop's bus, and the bus's library loses a buffer over it.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+  return "leak:libdbus-1.so";
+}
+#endif
+
 namespace tussle {
 namespace {
 

@@ -1,5 +1,7 @@
 // The editor's buttons along the top, its sliders on the left and its team tools on the right.
 #include "app/sandbox/SandboxScreen.h"
+
+#include <fmt/format.h>
 #include "sandbox/editor/EditorCommands.h"
 #include "sandbox/hud/EditorButtons.h"
 #include "sandbox/inputs/PlacementSliders.h"

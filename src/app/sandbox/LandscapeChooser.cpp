@@ -1,5 +1,7 @@
 // The pop-up that offers the landscapes, and after them the prepared maps.
 #include "app/sandbox/SandboxScreen.h"
+
+#include <fmt/format.h>
 #include "engine/storage/FileError.h"
 #include "sandbox/maps/ShippedMaps.h"
 #include "sandbox/palette/Portraits.h"

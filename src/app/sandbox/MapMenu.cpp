@@ -1,5 +1,7 @@
 // The menu of the map's files, and its pop-ups.
 #include "app/sandbox/SandboxScreen.h"
+
+#include <fmt/format.h>
 #include "sandbox/editor/EditorCommands.h"
 #include "sandbox/files/MapFileScreens.h"
 

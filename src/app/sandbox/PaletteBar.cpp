@@ -1,5 +1,7 @@
 // The palette along the bottom: a row of shelves and tools, over a strip of one group's icons.
 #include "app/creations/CreationScreens.h"
+
+#include <fmt/format.h>
 #include "app/sandbox/PaletteTiles.h"
 #include "sandbox/inputs/PropertyBoxes.h"
 #include "sandbox/palette/Palette.h"

@@ -1,5 +1,7 @@
 #include "app/sandbox/PaletteTiles.h"
 
+#include <fmt/format.h>
+
 #include "sandbox/palette/Catalogue.h"
 #include "sandbox/palette/Portraits.h"
 #include "sandbox/palette/UnitIcon.h"

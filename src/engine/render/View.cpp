@@ -1,5 +1,6 @@
 #include "engine/render/View.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/Camera.h"

@@ -1,5 +1,7 @@
 #include "sandbox/inputs/PlacementSliders.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/Ui.h"
 #include "sandbox/editor/UnitPlacer.h"
 

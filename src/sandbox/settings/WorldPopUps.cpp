@@ -1,5 +1,7 @@
 #include "sandbox/settings/WorldPopUps.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/Ui.h"
 #include "sandbox/editor/EditorCommands.h"
 #include "sandbox/files/MapFileScreens.h"

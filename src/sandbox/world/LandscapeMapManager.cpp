@@ -1,5 +1,7 @@
 #include "sandbox/world/LandscapeMapManager.h"
 
+#include <algorithm>
+
 #include "content/landscapes/Landscapes.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"

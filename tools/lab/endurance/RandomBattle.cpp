@@ -1,5 +1,6 @@
 #include "lab/endurance/RandomBattle.h"
 
+#include <fmt/ranges.h>
 #include <algorithm>
 
 #include "content/landscapes/Landscapes.h"

@@ -1,5 +1,7 @@
 #include "engine/physics/dynamics/Clusters.h"
 
+#include <utility>
+
 #include "engine/core/Prefetch.h"
 #include "engine/physics/dynamics/Pairs.h"
 #include "engine/physics/dynamics/Parallel.h"

@@ -1,5 +1,7 @@
 #include "engine/physics/dynamics/JointSolver.h"
 
+#include <utility>
+
 namespace tussle::physics {
 namespace {
 

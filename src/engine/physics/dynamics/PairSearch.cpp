@@ -1,5 +1,7 @@
 #include "engine/physics/dynamics/PairSearch.h"
 
+#include <utility>
+
 #include "engine/core/Prefetch.h"
 #include "engine/physics/dynamics/Pairs.h"
 #include "engine/physics/dynamics/Sleep.h"

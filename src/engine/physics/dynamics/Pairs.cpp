@@ -1,5 +1,7 @@
 #include "engine/physics/dynamics/Pairs.h"
 
+#include <utility>
+
 #include "engine/physics/dynamics/PairSearch.h"
 #include "engine/physics/dynamics/Parallel.h"
 #include "engine/physics/dynamics/Sleep.h"

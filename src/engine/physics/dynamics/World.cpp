@@ -1,5 +1,7 @@
 #include "engine/physics/dynamics/World.h"
 
+#include <utility>
+
 #include "engine/physics/dynamics/Parallel.h"
 
 namespace tussle::physics {

@@ -1,5 +1,7 @@
 #include "engine/render/effects/ParticleSystem.h"
 
+#include <algorithm>
+
 #include "engine/core/Random.h"
 #include "engine/render/effects/EffectBatch.h"
 

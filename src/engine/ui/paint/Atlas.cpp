@@ -1,5 +1,7 @@
 #include "engine/ui/paint/Atlas.h"
 
+#include <utility>
+
 #include "engine/ui/paint/Icons.h"
 
 namespace tussle {

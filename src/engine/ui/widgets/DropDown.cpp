@@ -1,5 +1,7 @@
 #include "engine/ui/widgets/DropDown.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/Ui.h"
 #include "engine/ui/paint/Skin.h"
 

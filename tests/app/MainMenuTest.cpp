@@ -4,6 +4,7 @@
 #include "engine/core/Folders.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
 #include "sandbox/campaigns/Campaigns.h"
 #include "sandbox/shop/ShopManager.h"
 #include "shell/settings/GameSettings.h"
@@ -129,11 +130,22 @@ TEST_F(MainMenuTest, ThePlayerIsToldOfProgressThatCannotBeReadOrSaved) {
   EXPECT_THAT(log.faults, IsEmpty());
 }
 
+TEST_F(MainMenuTest, SettingsKeptBesideTheMapsMoveToTheirOwnFolderOnce) {
+  const std::filesystem::path old = writableFolder() / "preferences";
+  Preferences earlier;
+  earlier.open(old);
+  earlier.setInt("LANGUAGE_KEY", 2);
+  launchIntoMenu();
+  EXPECT_EQ(GameSettings::getLanguage(), 2);
+  EXPECT_FALSE(std::filesystem::exists(old));
+  EXPECT_TRUE(std::filesystem::exists(configFolder() / "preferences"));
+}
+
 TEST_F(MainMenuTest, ThePlayerIsToldOfSettingsThatCannotBeSaved) {
   launchIntoMenu();
   const CapturedLog log;
-  std::filesystem::remove(writableFolder() / "preferences");
-  std::filesystem::create_directory(writableFolder() / "preferences");
+  std::filesystem::remove(configFolder() / "preferences");
+  std::filesystem::create_directory(configFolder() / "preferences");
   for (const char* name : {"settings", "gore/next", "ok"}) ui->press(name);
   EXPECT_THAT(ui->textOf("notice"), HasSubstr("could not be saved"));
   EXPECT_THAT(log.faults, IsEmpty());
@@ -146,6 +158,7 @@ TEST_F(MainMenuTest, EveryScreenFitsTheSmallestWindowInEveryLanguage) {
       ui->screenshot(fmt::format("{}-{}", screen, kLanguageTags[language - 1]));
     };
     std::filesystem::remove_all(writableFolder());
+    std::filesystem::remove_all(configFolder());
     launch();
     GameSettings::setLanguage(language);
     win(kHumanSalvationCampaign, 1);

@@ -272,8 +272,7 @@ TEST_F(Templates, AUnitIsSavedOnlyWhileItIsTheOneThatAMapWouldSave) {
   ui->press("notice/ok");
   ui->type("templateName/name", "Gone");
   ui->press("templateName/ok");
-  // Nothing dies in the editor; a unit that did anyway must still not be saved.
-  Truce::holds = false;
+  Truce::holds = false;  // Only a battle's wounds kill.
   IAnimal::animalRegister.front()->kill();
   Truce::holds = true;
   takePicture();

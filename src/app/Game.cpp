@@ -5,6 +5,7 @@
 #include "content/interface/InterfaceContent.h"
 #include "engine/core/Folders.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "sandbox/shop/ShopManager.h"
 #include "shell/menus/SceneChange.h"
@@ -35,10 +36,14 @@ fs::path preferencesFile() {
 Game::Game() {
   loadInterfaceContent();
   std::vector<Text> problems;
-  if (preferences().open(preferencesFile()) == KeptFile::Found::Unreadable) {
-    problems.push_back("menu.unreadableSettings");
-  }
-  if (ShopManager::loadShopRegistry() == KeptFile::Found::Unreadable) problems.push_back("menu.unreadableProgress");
+  removeLeftoverSaves(writableFolder());
+  removeLeftoverSaves(configFolder());
+  const KeptFile::Found settings = preferences().open(preferencesFile());
+  if (settings == KeptFile::Found::Unreadable) problems.push_back("menu.unreadableSettings");
+  if (settings == KeptFile::Found::Unreachable) problems.push_back("menu.unreachableSettings");
+  const KeptFile::Found progress = ShopManager::loadShopRegistry();
+  if (progress == KeptFile::Found::Unreadable) problems.push_back("menu.unreadableProgress");
+  if (progress == KeptFile::Found::Unreachable) problems.push_back("menu.unreachableProgress");
 
   director.define(kLogoScene, logoScene());
   director.define(kMainMenuScene, mainMenuScene(std::move(problems)));

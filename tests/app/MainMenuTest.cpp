@@ -80,7 +80,8 @@ TEST_F(MainMenuTest, SettingsStopAtTheirEndsAndSurviveARestart) {
   using Shown = std::vector<std::pair<const char*, const char*>>;
   for (const Shown& page :
        {Shown{{"language", "DEUTSCHE"}, {"gore", "ANGESCHALTET"}, {"globalVolume", "70%"}, {"battleVolume", "0%"}},
-        Shown{{"resolution", "1176x664"}}, Shown{{"panningSpeed", "x2"}, {"rotateSpeed", "x0.75"}}}) {
+        Shown{{"resolution", "1176x664"}, {"shadows", "AN"}},
+        Shown{{"panningSpeed", "x2"}, {"rotateSpeed", "x0.75"}, {"invertX", "AUS"}}}) {
     for (const auto& [name, value] : page) EXPECT_EQ(ui->textOf(name), value);
     ui->press("page/next");
   }
@@ -128,6 +129,21 @@ TEST_F(MainMenuTest, ThePlayerIsToldOfProgressThatCannotBeReadOrSaved) {
   openCampaign("humanSalvation");
   EXPECT_THAT(ui->textOf("notice"), HasSubstr("could not be saved"));
   EXPECT_THAT(log.faults, IsEmpty());
+}
+
+TEST_F(MainMenuTest, TheTutorialPagesBackAndSaysWhenItsButtonCloses) {
+  launchIntoMenu();
+  ui->press("tutorial");
+  EXPECT_FALSE(ui->isShown("tutorialPanel/back"));
+  ui->press("next");
+  ASSERT_TRUE(ui->isShown(kTutorialPages[1]));
+  ui->press("tutorialPanel/back");
+  EXPECT_TRUE(ui->isShown(kTutorialPages[0]));
+  EXPECT_EQ(ui->textOf("tutorialPanel/next"), "Next");
+  press("next", static_cast<int>(kTutorialPages.size()) - 1);
+  EXPECT_EQ(ui->textOf("tutorialPanel/next"), "Close");
+  ui->press("next");
+  EXPECT_FALSE(ui->isShown("tutorialPanel"));
 }
 
 TEST_F(MainMenuTest, SettingsKeptBesideTheMapsMoveToTheirOwnFolderOnce) {

@@ -40,6 +40,7 @@ std::string TeamStats::text() const {
 void SandboxMainScript::start() {
   SoundOnEnableControlled::initTimes();
   Util::initSoundTimes();
+  setBattleInProgress(false);
   natureMusicScript->turnAudioOn();
   createNewMap();
   saveMapAndHistory();

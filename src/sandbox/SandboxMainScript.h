@@ -8,6 +8,7 @@
 #include "sandbox/maps/MapSettings.h"
 #include "sandbox/maps/TemplateIndices.h"
 #include "units/framework/core/IBattlefield.h"
+#include "units/framework/damage/Truce.h"
 
 namespace tussle {
 
@@ -41,6 +42,11 @@ struct RestoreProblems {
 class SandboxMainScript final : public Component, public MapSettings, public IBattlefield {
 public:
   static inline bool BATTLE_IN_PROGRESS = false;
+  /// Outside a battle the units are the player's map, which nothing may hurt.
+  static void setBattleInProgress(bool inProgress) {
+    BATTLE_IN_PROGRESS = inProgress;
+    Truce::holds = !inProgress;
+  }
 
   Ref<PlacedThings> placedThings;
   Ref<LandscapeMapManager> landscapeManager;
@@ -104,7 +110,10 @@ public:
 
 private:
   void start() override;
-  void onDestroy() override { BATTLE_IN_PROGRESS = false; }
+  void onDestroy() override {
+    BATTLE_IN_PROGRESS = false;
+    Truce::holds = false;
+  }
   void restoreProps();
 
   MapHistory history_;

@@ -57,14 +57,20 @@ void SaveMapPopUp::saveMap() {
 }
 
 void SaveMapPopUp::saveMapAs() {
-  if (input->text().empty()) return;
-  if (SandBoxMapPersister::doesMapNameAlreadyExist(input->text())) return mapNameAlreadyExistsPopUp->setActive(true);
-  write(input->text());
+  const std::string name = typedName();
+  if (name.empty()) return;
+  if (SandBoxMapPersister::doesMapNameAlreadyExist(name)) return mapNameAlreadyExistsPopUp->setActive(true);
+  write(name);
 }
 
 void SaveMapPopUp::saveMapConfirm() {
   mapNameAlreadyExistsPopUp->setActive(false);
-  write(input->text());
+  write(typedName());
+}
+
+std::string SaveMapPopUp::typedName() const {
+  const std::string& typed = input->text();
+  return typed.substr(0, typed.find_last_not_of(" \t") + 1);
 }
 
 void SaveMapPopUp::write(const std::string& mapName) {

@@ -38,6 +38,8 @@ public:
 
 private:
   void onEnable() override;
+  /// Without the spaces that trail it, which a file name would keep unseen.
+  std::string typedName() const;
   void write(const std::string& mapName);
 };
 

@@ -73,6 +73,20 @@ TEST_F(SandboxEditor, WhatIsPlacedTakesTheInputsOfTheScreen) {
   EXPECT_THAT(map().animals, testing::IsEmpty());
 }
 
+TEST_F(SandboxEditor, AnArmyWithoutALimitShowsAnEmptyFieldAndAnEmptiedFieldLiftsTheLimit) {
+  enterSandbox();
+  openSetting("limits");
+  EXPECT_EQ(ui->find<TextField>("limitsPopUp/budget").text(), "");
+  ui->type("limitsPopUp/budget", "250");
+  ui->press("limitsPopUp/ok");
+  openSetting("limits");
+  EXPECT_EQ(ui->find<TextField>("limitsPopUp/budget").text(), "250");
+  ui->type("limitsPopUp/budget", "");
+  ui->press("limitsPopUp/ok");
+  EXPECT_EQ(mainScript().getPlayerBudgetLimit(), MapSettings::kNoArmyLimit);
+  EXPECT_FALSE(ui->isShown("limitsBox"));
+}
+
 TEST_F(SandboxEditor, SettingsReachTheMapAndOpeningTheirPopUpsChangesNothing) {
   enterSandbox();
   openSetting("limits");
@@ -127,10 +141,11 @@ TEST_F(SandboxEditor, AMapCountsAsSavedOnlyWhenItWasWritten) {
   ui->press("mapSaved/ok");
 
   mainScript().setLighting(2);
-  saveAs("Fort");
+  saveAs("Fort  ");
   EXPECT_NE(SandBoxMapPersister::loadMaps().at(0).map.props[MapSettings::kLighting], 2);
   press({"overwrite", "mapSaved/ok"});
   EXPECT_EQ(SandBoxMapPersister::loadMaps().at(0).map.props[MapSettings::kLighting], 2);
+  EXPECT_EQ(SandBoxMapPersister::loadMaps().size(), 1u);
 
   const std::filesystem::path file = SandBoxMapPersister::loadMaps().at(0).file;
   std::filesystem::remove(file);

@@ -36,5 +36,16 @@ TEST(Progress, AnUndecodableRegistryIsKeptAndAFreshOneStarted) {
   EXPECT_EQ(shopRegistry(), ShopRegistry());
 }
 
+TEST(Progress, ARegistryTheSystemWillNotGiveIsLeftAsItIsAndNeverWrittenOver) {
+  // A folder in its place fails as refused rights or a failing disk do: the bytes may be fine.
+  const auto path = writableFolder() / "veriveded";
+  std::filesystem::create_directories(path / "gold");
+  EXPECT_EQ(loadShopRegistry(), KeptFile::Found::Unreachable);
+  shopRegistry().addGoldAmount(5);
+  EXPECT_FALSE(saveShopRegistry());
+  EXPECT_TRUE(std::filesystem::is_directory(path / "gold"));
+  EXPECT_FALSE(std::filesystem::exists(writableFolder() / "veriveded.damaged1"));
+}
+
 }  // namespace
 }  // namespace tussle

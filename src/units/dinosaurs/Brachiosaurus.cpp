@@ -1,7 +1,7 @@
 #include "units/dinosaurs/Brachiosaurus.h"
 
 #include "shell/Util.h"
-#include "units/dinosaurs/BrachiosaurusBlows.h"
+#include "units/framework/damage/Blows.h"
 #include "units/framework/effects/Blood.h"
 #include "units/framework/kit/Rig.h"
 #include "units/framework/targeting/IAnimalInfo.h"
@@ -61,6 +61,19 @@ constexpr JointDrive kHeadNeckAttackStrength{20'000, 2000};
 /// Newtons on each foot.
 constexpr float kFootForce = 15'000;
 
+constexpr float kKickDamage = 100;
+constexpr float kStompDamage = 400;
+
+BlowKind& kicks() {
+  static BlowKind kind{.hit = sound("punch_heavy")};
+  return kind;
+}
+
+BlowKind& stomps() {
+  static BlowKind kind{.hit = sound("slam"), .ground = sound("stomp")};
+  return kind;
+}
+
 constexpr std::string_view kFrontStompUp = "FrontStompUp";
 constexpr std::string_view kFrontKick = "FrontKick";
 
@@ -80,18 +93,21 @@ void Brachiosaurus::link(Rig& rig) {
   frontFeet_ = {rig.body("frontFootL"), rig.body("frontFootR")};
   for (const char* name : {"stompL", "stompR"}) {
     Object& trigger = rig.object(name);
-    addBlow<BrachiosaurusStompScript>(trigger, stompTriggers_).bloodSplash = addBloodSplash(*trigger.parent());
+    addBlow<BrachiosaurusStompScript>(trigger, stompTriggers_, stomps(), kStompDamage).bloodSplash =
+        addBloodSplash(*trigger.parent());
   }
-  for (const char* name : {"kickL", "kickR"}) addBlow<BrachiosaurusKickScript>(rig.object(name), kickTriggers_);
+  for (const char* name : {"kickL", "kickR"}) {
+    addBlow<BrachiosaurusKickScript>(rig.object(name), kickTriggers_, kicks(), kKickDamage);
+  }
   for (const char* name : {"neckBlow1", "neckBlow2", "neckBlow3", "neckBlow4"}) {
-    addBlow<BrachiosaurusKickScript>(rig.object(name), neckTriggers_);
+    addBlow<BrachiosaurusKickScript>(rig.object(name), neckTriggers_, kicks(), kKickDamage);
   }
   rig.requireStates("arms", {kFrontStompUp, kFrontKick});
 }
 
-template <class Blow>
-Blow& Brachiosaurus::addBlow(Object& trigger, Triggers& triggers) {
-  Blow& blow = trigger.add<Blow>();
+template <class Kind>
+Kind& Brachiosaurus::addBlow(Object& trigger, Triggers& triggers, BlowKind& kind, float damage) {
+  Kind& blow = trigger.add<Kind>(kind, damage);
   blow.animalScript = this;
   blow.spineRigidBody = mainRigidBody;
   triggers.emplace_back(trigger);

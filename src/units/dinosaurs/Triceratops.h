@@ -30,12 +30,8 @@ private:
 
   void startCharge();
   void startBackingOff(const RandomRange& duration);
-  /// `preferred` when it is piercing, else `other` when that is, else null.
-  static ClawHook* piercing(ClawHook& preferred, ClawHook& other);
-  void restHorns();
 
-  Ref<ClawHook> horn1;
-  Ref<ClawHook> horn2;
+  std::array<Ref<ClawHook>, 2> horns_;
 
   /// Seconds near the enemy without a pierce, and how many of them it stands before it backs off.
   float timeTryingToPoke = 0;
@@ -44,12 +40,5 @@ private:
   float swingForce = 0;
   float bulldozeDir = 1;
 };
-
-// Its companions are the shared components, with the values of its traits, its drives and its creature file.
-using TriceratopsDamageProcessor = RagdollDamageProcessor;
-using TriceratopsInfo = IAnimalInfo;
-using TriceratopsAudio = IAnimalAudio;
-using TriceratopsJointStrengthControl = JointStrengthControl;
-using TriceDamageOverride = DamageOverride;
 
 }  // namespace tussle

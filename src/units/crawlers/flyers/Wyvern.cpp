@@ -1,9 +1,8 @@
 #include "units/crawlers/flyers/Wyvern.h"
 
-#include <algorithm>
-
 #include "shell/Util.h"
 #include "units/framework/holds/ClawHook.h"
+#include "units/framework/holds/HeldPrey.h"
 #include "units/framework/kit/Rig.h"
 #include "units/framework/targeting/IAnimalInfo.h"
 
@@ -181,10 +180,9 @@ void Wyvern::rakeWithin(float distanceToEnemy) {
 bool Wyvern::tryToCarry() {
   constexpr RandomRange kFirstCourse{1, 2.5f};
   constexpr float kAhead = 100;
-  Ref<IAnimal> prey;
+  IAnimal* prey = nullptr;
   for (const auto& claw : claws) {
-    const Ref<IAnimal>& held = claw->getPiercedAnimalScript();
-    if (claw->isPiercing() && held && held->isAlive()) prey = held;
+    if (IAnimal* held = heldPrey(*claw)) prey = held;
   }
   if (!prey) return false;
   chosenEnemy = prey->animalInfo;
@@ -208,9 +206,9 @@ void Wyvern::carry() {
   sting(prey);
   if (nextTargetChange_.isOver()) changeCourse();
 
-  const std::array holds{claws[0].get(), claws[1].get(), jawBite.get()};
-  if (timeInState > kLongestCarry) std::ranges::for_each(holds, &ClawHook::stopPiercing);
-  if (std::ranges::none_of(holds, &ClawHook::isPiercing)) enter(Fight::Choose);
+  const std::array holds{claws[0], claws[1], jawBite};
+  if (timeInState > kLongestCarry) letGoAll(holds);
+  if (!isAnyHolding(holds)) enter(Fight::Choose);
 }
 
 void Wyvern::bite(const Vec3& prey) {

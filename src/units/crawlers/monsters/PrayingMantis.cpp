@@ -2,12 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "shell/Util.h"
-#include "units/framework/damage/IDamageTakerProcessor.h"
-#include "units/framework/effects/Blood.h"
 #include "units/framework/holds/ClawHook.h"
+#include "units/framework/holds/HeldPrey.h"
 #include "units/framework/kit/Rig.h"
 
 namespace tussle {
@@ -139,13 +136,10 @@ void PrayingMantis::crush() {
 }
 
 void PrayingMantis::crunchVictim() {
-  ClawHook* hook = firstHoldingHook();
+  ClawHook* hook = firstHolding(piercers_);
   if (!hook) return;
-  const Ref<IAnimal>& victim = hook->getPiercedAnimalScript();
-  if (const Ref<RigidBody>& held = hook->getPiercedRigidBody(); victim && held) {
-    burstBlood(victim->damageProcessorScript->bloodType, held->position(), object());
-    Util::playOneOf(crushSound, held->position(), 0.5f, 0.8f);
-  }
+  if (burstHeldPreysBlood(*hook, object()))
+    Util::playOneOf(crushSound, hook->getPiercedRigidBody()->position(), 0.5f, 0.8f);
   release(*hook, kCrushDamage);
 }
 
@@ -157,7 +151,7 @@ void PrayingMantis::throwInTheAir() {
 }
 
 void PrayingMantis::handleCatch() {
-  const ClawHook* hook = firstHoldingHook();
+  const ClawHook* hook = firstHolding(piercers_);
   if (!hook) return;
   const float mass = hook->getPiercedAnimalMass();
   if (mass < kCrushedMass) {
@@ -179,11 +173,6 @@ bool PrayingMantis::beginMove(std::string_view clip, float crossPhade) {
   return true;
 }
 
-ClawHook* PrayingMantis::firstHoldingHook() const {
-  const auto found = std::ranges::find_if(piercers_, [](const Ref<ClawHook>& hook) { return hook->isPiercing(); });
-  return found == piercers_.end() ? nullptr : found->get();
-}
-
 void PrayingMantis::releaseAll(float damage) {
   constexpr float kRestOfEmptyHooks = 0.5f;
   for (const Ref<ClawHook>& hook : piercers_) {
@@ -196,9 +185,7 @@ void PrayingMantis::releaseAll(float damage) {
 }
 
 void PrayingMantis::release(ClawHook& hook, float damage) {
-  if (const Ref<IAnimal>& victim = hook.getPiercedAnimalScript()) {
-    victim->damageProcessorScript->processDamageExtra(damage * damageMultiplier);
-  }
+  woundHeldPrey(hook, damage * damageMultiplier);
   hook.stopPiercing();
 }
 

@@ -152,6 +152,19 @@ TEST_F(MainMenuTest, TheKeysSwitchToAWindowForGoodAndAPresetTooLargeShowsWhatItG
   EXPECT_EQ(ui->textOf("resolution"), "1176x664");
 }
 
+TEST_F(MainMenuTest, ThePlayerIsToldOfASoundDeviceOrAProgressFileThatCannotBeHad) {
+  std::filesystem::create_directories(ShopManager::FILE_LOCATION() / "in the way");
+  launchIntoMenu();
+  EXPECT_THAT(ui->textOf("notice"), HasSubstr("could not be opened"));
+  EXPECT_TRUE(std::filesystem::exists(ShopManager::FILE_LOCATION() / "in the way"));
+
+  std::filesystem::remove_all(ShopManager::FILE_LOCATION());
+  launch(Game::Sound::Missing);
+  ui->tap({10, 10});
+  ui->wait(0.5f);
+  EXPECT_THAT(ui->textOf("notice"), HasSubstr("No sound device"));
+}
+
 TEST_F(MainMenuTest, TheTutorialPagesBackAndSaysWhenItsButtonCloses) {
   launchIntoMenu();
   ui->press("tutorial");

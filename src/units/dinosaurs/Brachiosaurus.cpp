@@ -9,11 +9,6 @@
 namespace tussle {
 namespace {
 
-constexpr DeathMass kDeathMasses[] = {
-    {"backSpine", 2}, {"frontSpine", 2}, {"neck*", 0.3f},   {"head", 1},     {"tail5", 1},
-    {"tail*", 0.3f},  {"backFoot*", 1},  {"frontFoot*", 1}, {"back*", 0.3f}, {"front*", 0.3f},
-};
-
 /// Of every change of its legs.
 constexpr float kFade = 0.3f;
 constexpr Pace kWalk{.speed = 1, .fade = kFade};
@@ -21,7 +16,7 @@ constexpr Pace kBriskWalk{.speed = 2, .fade = kFade};
 constexpr Pace kRun{.speed = 1.5f, .fade = kFade};
 
 constexpr UnitTraits kTraits{
-    .vitals = {.health = 4200, .deathMasses = kDeathMasses},
+    .vitals = {.health = 4200},
     .offGroundHeight = 7,
     .orderSpacing = 3,
     .mainTurnLimit = 15,
@@ -87,16 +82,6 @@ void pushTowards(RigidBody& body, const Vec3& point, float force) {
 }
 
 }  // namespace
-
-const JointDrives Brachiosaurus::kDrives{
-    .legsNormalStrength = {200'000, 10'000},
-    .spineNormalStrength = {500'000, 20'000},
-    .tailNormalStrength = {200'000, 10'000},
-    .headNeckNormalStrength = {300'000, 20'000},
-    .partialStrength = JointDrive{200'000, 100'000},
-    .tempBreakStrength = {20, 5},
-    .deadStrength = {20, 5},
-};
 
 Brachiosaurus::Brachiosaurus(bool isBase) : Dinosaur(isBase ? kSilentTraits : kTraits), isBase_(isBase) {}
 

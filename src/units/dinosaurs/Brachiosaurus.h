@@ -17,8 +17,6 @@ class Brachiosaurus final : public Dinosaur {
 public:
   enum class Fight { Enter = 1, Approach, RearUp, Stomp, Kick, NeckSwing };
 
-  static const JointDrives kDrives;
-
   /// With `isBase` it is silent, and never swings its neck.
   explicit Brachiosaurus(bool isBase = false);
   void link(Rig& rig) override;

@@ -12,18 +12,12 @@
 namespace tussle {
 namespace {
 
-constexpr DeathMass kDeathMasses[] = {
-    {"backSpine", 5}, {"frontSpine", 3}, {"head", 2},         {"jaw", 0.5f},    {"neck*", 0.5f},
-    {"tail5", 2},     {"tail*", 0.5f},   {"upperArm*", 0.3f}, {"tibia*", 0.5f}, {"fibula*", 0.5f},
-    {"footL2", 2},    {"footR2", 2},     {"foot*", 0.5f},
-};
-
 constexpr Balancing kMovingBalance{60'000, 40'000, 10, 7};
 constexpr Pace kWalk{.speed = 1, .fade = 0.2f};
 constexpr Pace kRun{.speed = 1.6f, .fade = 0.2f};
 
 constexpr UnitTraits kTraits{
-    .vitals = {.health = 3000, .deathMasses = kDeathMasses},
+    .vitals = {.health = 3000},
     .offGroundHeight = 6.5f,
     .orderSpacing = 3,
     .mainTurnLimit = 15,
@@ -84,17 +78,6 @@ enum HoldStep { kChoosing = 2, kPullingDown, kShaking };
 enum SlamStep { kWindingUp = 2, kSlamming };
 
 }  // namespace
-
-const JointDrives TRex::kDrives{
-    .armsNormalStrength = {400, 50},
-    .legsNormalStrength = {1'000'000, 20'000},
-    .spineNormalStrength = {100'000, 10'000},
-    .tailNormalStrength = {100'000, 10'000},
-    .headNeckNormalStrength = {10'000, 1000},
-    .partialStrength = JointDrive{50'000, 50'000},
-    .tempBreakStrength = {500, 50},
-    .deadStrength = {20, 10},
-};
 
 TRex::TRex() : Theropod(kTraits, kFrame) {}
 

@@ -11,8 +11,6 @@ class TRex final : public Theropod {
 public:
   enum class Fight { Enter = 1, Approach, ShakeToDeath, Crush, Swing, HoldAndShake, BodySlam };
 
-  static const JointDrives kDrives;
-
   TRex();
   void link(Rig& rig) override;
 

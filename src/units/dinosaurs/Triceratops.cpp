@@ -10,17 +10,12 @@
 namespace tussle {
 namespace {
 
-constexpr DeathMass kDeathMasses[] = {
-    {"backSpine", 2}, {"frontSpine", 2}, {"neck", 0.3f},    {"head", 1.5f},  {"tail5", 1},
-    {"tail*", 0.3f},  {"backFoot*", 1},  {"frontFoot*", 1}, {"back*", 0.3f}, {"front*", 0.3f},
-};
-
 constexpr Balancing kWalkingBalance{20'000, 20'000, 10, 7};
 constexpr Pace kWalk{.speed = 2};
 constexpr Pace kRun{.speed = 5};
 
 constexpr UnitTraits kTraits{
-    .vitals = {.health = 2200, .deathMasses = kDeathMasses},
+    .vitals = {.health = 2200},
     .offGroundHeight = 4.5f,
     .orderSpacing = 2.5f,
     .mainTurnLimit = 15,
@@ -56,16 +51,6 @@ constexpr int kBegin = 1;
 enum SwingStep { kSettling = 2, kSwinging, kRecovering };
 
 }  // namespace
-
-const JointDrives Triceratops::kDrives{
-    .legsNormalStrength = {500'000, 5000},
-    .spineNormalStrength = {200'000, 20'000},
-    .tailNormalStrength = {50'000, 5000},
-    .headNeckNormalStrength = {4000, 1000},
-    .partialStrength = JointDrive{50'000, 35'000},
-    .tempBreakStrength = {1000, 200},
-    .deadStrength = {20, 10},
-};
 
 Triceratops::Triceratops() : Dinosaur(kTraits) {}
 

@@ -12,8 +12,6 @@ class Triceratops final : public Dinosaur {
 public:
   enum class Fight { Enter = 1, Charge, BackOff, ThrowUp, SideSwing, Bulldoze };
 
-  static const JointDrives kDrives;
-
   Triceratops();
   void link(Rig& rig) override;
 

@@ -9,19 +9,13 @@
 namespace tussle {
 namespace {
 
-constexpr DeathMass kDeathMasses[] = {
-    {"backSpine", 1}, {"frontSpine", 1}, {"head", 1},        {"jaw", 1},          {"neck*", 0.3f}, {"tail5", 1},
-    {"tail*", 0.3f},  {"tibia*", 0.3f},  {"fibula*", 0.3f},  {"footL2", 1},       {"footR2", 1},   {"foot*", 0.3f},
-    {"leftArm3", 1},  {"rightArm3", 1},  {"leftArm*", 0.3f}, {"rightArm*", 0.3f},
-};
-
 constexpr Gait kLevel{.balance = Balancing::even(1000, 5)};
 /// Only on its back is it beyond this.
 constexpr Tilt kUpturned{1, 1};
 constexpr Pace kWalk{.speed = 1.5f, .fade = 0.5f};
 
 constexpr UnitTraits kTraits{
-    .vitals = {.health = 1000, .deathMasses = kDeathMasses},
+    .vitals = {.health = 1000},
     .orderSpacing = 2,
     .mainTurnLimit = 45,
     .locomotion = {.tilt = kUpturned,
@@ -86,19 +80,6 @@ void restoreStrengthHead(JointStrengthControl& strength) {
 }
 
 }  // namespace
-
-const JointDrives Wyvern::kDrives{
-    .armsNormalStrength = {10'000, 500},
-    .legsNormalStrength = {100'000, 5000},
-    .spineNormalStrength = {50'000, 10'000},
-    .tailNormalStrength = {1500, 200},
-    .headNeckNormalStrength = {4000, 800},
-    .wingsNormalStrength = {3000, 200},
-    .neckNormalStrength = {4000, 50},
-    .partialStrength = JointDrive{50'000, 50'000},
-    .tempBreakStrength = {5, 5},
-    .deadStrength = {5, 5},
-};
 
 Wyvern::Wyvern() : AerialUnit(kTraits, kFlyer) {}
 

@@ -10,15 +10,10 @@
 namespace tussle {
 namespace {
 
-constexpr DeathMass kDeathMasses[] = {
-    {"lowerSpine", 2}, {"upperSpine", 2}, {"ass", 1},      {"neck", 1},      {"leg1C", 1}, {"leg2C", 1},
-    {"leg3C", 1},      {"leg4C", 1},      {"leftArm3", 1}, {"rightArm3", 1}, {"*", 0.5f},
-};
-
 constexpr Balancing kMovingBalance = Balancing::even(12'000, 10);
 
 constexpr UnitTraits kTraits = GenericAnimal::withHabits(
-    {.vitals = {.health = 2500, .deathMasses = kDeathMasses, .blood = BloodType::INSECT_BLOOD},
+    {.vitals = {.health = 2500, .blood = BloodType::INSECT_BLOOD},
      .offGroundHeight = 15,
      .orderSpacing = 2.5f,
      .mainTurnLimit = 50,
@@ -55,17 +50,6 @@ constexpr std::string_view kCrushing = "CrushMediumSizedAnim";
 constexpr std::string_view kThrowing = "ThrowInTheAir";
 
 }  // namespace
-
-const JointDrives PrayingMantis::kDrives{
-    .armsNormalStrength = {30'000, 3000},
-    .legsNormalStrength = {500'000, 8000},
-    .spineNormalStrength = {400'000, 15'000},
-    .tailNormalStrength = {20'000, 800},
-    .headNeckNormalStrength = {20'000, 800},
-    // The antennas.
-    .wingsNormalStrength = {40, 2},
-    .deadStrength = {10, 2},
-};
 
 PrayingMantis::PrayingMantis() : GenericAnimal(kTraits) {}
 

@@ -13,8 +13,6 @@ class PrayingMantis final : public GenericAnimal {
 public:
   enum class Fight { Enter = 1, Approach, Engage, Strike, Crush, Throw };
 
-  static const JointDrives kDrives;
-
   PrayingMantis();
   void link(Rig& rig) override;
 

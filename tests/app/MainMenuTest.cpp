@@ -131,6 +131,19 @@ TEST_F(MainMenuTest, ThePlayerIsToldOfProgressThatCannotBeReadOrSaved) {
   EXPECT_THAT(log.faults, IsEmpty());
 }
 
+TEST_F(MainMenuTest, ThePlayerIsToldOfASoundDeviceOrAProgressFileThatCannotBeHad) {
+  std::filesystem::create_directories(ShopManager::FILE_LOCATION() / "in the way");
+  launchIntoMenu();
+  EXPECT_THAT(ui->textOf("notice"), HasSubstr("could not be opened"));
+  EXPECT_TRUE(std::filesystem::exists(ShopManager::FILE_LOCATION() / "in the way"));
+
+  std::filesystem::remove_all(ShopManager::FILE_LOCATION());
+  launch(Game::Sound::Missing);
+  ui->tap({10, 10});
+  ui->wait(0.5f);
+  EXPECT_THAT(ui->textOf("notice"), HasSubstr("No sound device"));
+}
+
 TEST_F(MainMenuTest, TheTutorialPagesBackAndSaysWhenItsButtonCloses) {
   launchIntoMenu();
   ui->press("tutorial");

@@ -64,6 +64,7 @@ private:
   void loadMapsInfo();
 
   std::vector<StoredMap> maps_;
+  std::vector<std::string> unreadable_;
   int deleteIndex_ = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "app/sandbox/PlayedSandbox.h"
+#include "engine/core/Folders.h"
 #include "sandbox/editor/UnitPlacer.h"
 #include "sandbox/maps/SandBoxMapPersister.h"
 #include "sandbox/shop/ShopManager.h"
@@ -154,6 +155,16 @@ TEST_F(SandboxEditor, AMapCountsAsSavedOnlyWhenItWasWritten) {
   EXPECT_FALSE(ui->isShown("mapSaved"));
   EXPECT_THAT(ui->textOf("notice"), testing::HasSubstr(Texts::get("file.refused")));
   EXPECT_THAT(log.faults, testing::IsEmpty());
+}
+
+TEST_F(SandboxEditor, TheListOfMapsNamesTheFilesThatCannotBeRead) {
+  enterSandbox();
+  SandBoxMapPersister::saveMap(SandBoxMap("Whole"));
+  writeFile(writableFolder() / "SandBoxMap_Torn", Bytes(40, 9));
+  press({"maps", "mapMenu/load"});
+  EXPECT_THAT(ui->textOf("notice"), testing::HasSubstr("cannot be opened: Torn"));
+  ui->press("notice/ok");
+  EXPECT_EQ(ui->textOf("map1"), "Whole");
 }
 
 TEST_F(SandboxEditor, TheListOfMapsNeverShowsAnEmptyPageAndADamagedMapIsExplained) {

@@ -65,6 +65,8 @@ constexpr Dinosaur::Approach kApproach{.run = kRun,
 constexpr JointDrive kHeadNeckAttackStrength{20'000, 2000};
 /// Newtons on each foot.
 constexpr float kFootForce = 15'000;
+/// Of one stomp on each unit under a foot: less than a soldier's health, so that the brachiosaur is no sweeper.
+constexpr float kStompDamage = 70;
 
 constexpr std::string_view kFrontStompUp = "FrontStompUp";
 constexpr std::string_view kFrontKick = "FrontKick";
@@ -95,7 +97,9 @@ void Brachiosaurus::link(Rig& rig) {
   frontFeet_ = {rig.body("frontFootL"), rig.body("frontFootR")};
   for (const char* name : {"stompL", "stompR"}) {
     Object& trigger = rig.object(name);
-    addBlow<BrachiosaurusStompScript>(trigger, stompTriggers_).bloodSplash = addBloodSplash(*trigger.parent());
+    BrachiosaurusStompScript& stomp = addBlow<BrachiosaurusStompScript>(trigger, stompTriggers_);
+    stomp.bloodSplash = addBloodSplash(*trigger.parent());
+    stomp.damage = kStompDamage;
   }
   for (const char* name : {"kickL", "kickR"}) addBlow<BrachiosaurusKickScript>(rig.object(name), kickTriggers_);
   for (const char* name : {"neckBlow1", "neckBlow2", "neckBlow3", "neckBlow4"}) {

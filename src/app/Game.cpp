@@ -33,7 +33,7 @@ fs::path preferencesFile() {
 
 }  // namespace
 
-Game::Game() {
+Game::Game(Sound sound) {
   loadInterfaceContent();
   std::vector<Text> problems;
   removeLeftoverSaves(writableFolder());
@@ -44,6 +44,8 @@ Game::Game() {
   const KeptFile::Found progress = ShopManager::loadShopRegistry();
   if (progress == KeptFile::Found::Unreadable) problems.push_back("menu.unreadableProgress");
   if (progress == KeptFile::Found::Unreachable) problems.push_back("menu.unreachableProgress");
+
+  if (sound == Sound::Missing) problems.push_back("menu.noSound");
 
   director.define(kLogoScene, logoScene());
   director.define(kMainMenuScene, mainMenuScene(std::move(problems)));

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "sandbox/maps/MapHistory.h"
 #include "sandbox/maps/MapSettings.h"
+#include "sandbox/maps/PlacedThings.h"
 #include "sandbox/maps/TemplateIndices.h"
 #include "units/framework/core/IBattlefield.h"
 #include "units/framework/damage/Truce.h"
@@ -30,11 +31,11 @@ struct TeamStats {
 
 /// What a restore could not bring back, for the player to be told.
 struct RestoreProblems {
-  int skippedRecords = 0;
+  PlacedThings::Skipped skipped;
   /// The map named no landscape that exists, and stands on the first.
   bool replacedLandscape = false;
 
-  explicit operator bool() const { return skippedRecords > 0 || replacedLandscape; }
+  explicit operator bool() const { return skipped.total() > 0 || replacedLandscape; }
 };
 
 /// The sandbox's controller. It holds the current map (`sandBoxMap`) with its settings, turns the scene into that map

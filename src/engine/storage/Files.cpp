@@ -131,8 +131,10 @@ Bytes readFile(const fs::path& path, std::size_t maxBytes) {
 
 void writeFile(const fs::path& path, ByteView bytes, IfExists ifExists, const DiskCalls& disk) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  std::error_code reportedByOpen;
-  fs::create_directories(folder, reportedByOpen);
+  if (std::error_code error; !fs::create_directories(folder, error) && error) {
+    throw FileError(problemOf(error.value()),
+                    fmt::format("cannot make the folder {}: {}", folder.string(), error.message()));
+  }
 
   const fs::path temporary = folder / temporaryName();
   const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);

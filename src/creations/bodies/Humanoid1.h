@@ -9,8 +9,6 @@ namespace tussle {
 /// A pelvis on two legs. Torso, head and arms are the player's to add.
 class Humanoid1 final : public LeggedBody {
 public:
-  static const JointDrives kDrives;
-
   Humanoid1();
 };
 

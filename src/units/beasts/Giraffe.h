@@ -7,8 +7,6 @@ namespace tussle {
 /// Walks in on its enemy kicking with its front legs, and swings its head at one that is tall.
 class Giraffe final : public Dinosaur {
 public:
-  static const JointDrives kDrives;
-
   Giraffe();
 
   void link(Rig& rig) override;

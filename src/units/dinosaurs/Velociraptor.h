@@ -13,8 +13,6 @@ class Velociraptor final : public Dinosaur {
 public:
   enum class Fight { Enter = 1, Flank, CloseIn, Crouch, Leap, Latched = 100 };
 
-  static const JointDrives kDrives;
-
   Velociraptor();
   void link(Rig& rig) override;
 

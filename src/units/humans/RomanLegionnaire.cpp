@@ -75,16 +75,6 @@ Piece& addPiece(Object& gear, float mass, Collider* looseCollider = nullptr) {
 
 }  // namespace
 
-const JointDrives RomanLegionnaire::kDrives{
-    .armsNormalStrength = {500, 25},
-    .legsNormalStrength = {50'000, 1000},
-    .spineNormalStrength = {1000, 200},
-    .headNeckNormalStrength = {10, 0.5f},
-    .partialStrength = JointDrive{200, 10},
-    .tempBreakStrength = {1, 0.5f},
-    .deadStrength = {1, 0.5f},
-};
-
 RomanLegionnaire::RomanLegionnaire() : Humans(kTraits, kAttackStrength) {}
 
 void RomanLegionnaire::link(Rig& rig) {

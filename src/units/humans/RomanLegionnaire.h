@@ -10,8 +10,6 @@ class Sword;
 /// Charges behind his shield, throws his one spear, and closes in with the sword.
 class RomanLegionnaire final : public Humans {
 public:
-  static const JointDrives kDrives;
-
   RomanLegionnaire();
 
   void link(Rig& rig) override;

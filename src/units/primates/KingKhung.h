@@ -7,8 +7,6 @@ namespace tussle {
 /// A giant ape that runs at its enemy, puts up its fists on the way, and punches at the enemy's height.
 class KingKhung final : public Primates {
 public:
-  static const JointDrives kDrives;
-
   KingKhung();
 
   void link(Rig& rig) override;

@@ -12,8 +12,6 @@ class Collider;
 /// Never walks. It skims in at its enemy's height, snatches it in its beak, climbs, and lets it drop.
 class Pteranodon final : public AerialUnit2 {
 public:
-  static const JointDrives kDrives;
-
   Pteranodon();
   void link(Rig& rig) override;
 

@@ -12,8 +12,6 @@ class ClawHook;
 /// catches, biting and stinging it on the way.
 class Wyvern final : public AerialUnit {
 public:
-  static const JointDrives kDrives;
-
   Wyvern();
   void link(Rig& rig) override;
 

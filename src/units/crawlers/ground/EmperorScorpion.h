@@ -12,8 +12,6 @@ class EmperorScorpion final : public Crawler, public VenomImmunity {
 public:
   enum class Fight { Enter = 1, Approach, Press };
 
-  static const JointDrives kDrives;
-
   EmperorScorpion();
   void link(Rig& rig) override;
   void onDeath() override;

@@ -11,8 +11,6 @@ class GreenAnaconda final : public Crawler {
 public:
   enum class Fight { Enter = 1, Approach, Coil, Lunge, Wrap = 1000, Pause };
 
-  static const JointDrives kDrives;
-
   GreenAnaconda();
   void link(Rig& rig) override;
 

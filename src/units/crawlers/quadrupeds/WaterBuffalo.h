@@ -7,8 +7,6 @@ namespace tussle {
 /// Light and cheap: it charges its enemy and tosses its horns.
 class WaterBuffalo final : public Quadripeds {
 public:
-  static const JointDrives kDrives;
-
   WaterBuffalo();
 
   void link(Rig& rig) override;

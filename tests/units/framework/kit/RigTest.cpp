@@ -17,24 +17,19 @@ namespace tussle {
 namespace {
 
 constexpr JointDrive kStiff{100'000, 2000};
-constexpr JointDrives kDrives{.armsNormalStrength = kStiff,
-                              .legsNormalStrength = kStiff,
-                              .feetNormalStrength = kStiff,
-                              .spineNormalStrength = kStiff,
-                              .tailNormalStrength = kStiff,
-                              .headNeckNormalStrength = kStiff,
-                              .partialStrength = JointDrive{300, 3},
-                              .tempBreakStrength = {200, 2},
-                              .deadStrength = {100, 1}};
+/// After the creature's own lines, so that it takes the place of the table of what it extends.
+constexpr std::string_view kDrives =
+    "\ndrive arms,legs,feet,spine,tail,head 100000,2000\ndrive partial 300,3\ndrive tempBreak 200,2\ndrive dead 100,1";
 
 /// A creature adrift without gravity.
 struct Adrift {
   explicit Adrift(const std::string& text)
-      : creature(readCreature("test", parseStatements(text, assetsFolder() / "creatures/test"), modelSkeleton)) {
+      : creature(readCreature("test", parseStatements(text + std::string(kDrives), assetsFolder() / "creatures/test"),
+                              modelSkeleton)) {
     Object& root = scene.createObject("root");
     root.setActive(false);
     root.add<CollisionGroup>();
-    rig = Rig::build(root, creature, kDrives);
+    rig = Rig::build(root, creature);
     rig->mainBody().setInertiaFloor(100);
     for (RigidBody* body : root.findAllInChildren<RigidBody>()) body->setUseGravity(false);
     root.setActive(true);

@@ -49,9 +49,4 @@ private:
   float maxThrowDistance_ = 0;
 };
 
-// Its companions are the shared components, with the values of its traits, its drives and its creature file.
-using RomanLegionnaireDamageProcessor = RagdollDamageProcessor;
-using RomanLegionnaireJointStrengthControl = JointStrengthControl;
-using RomanLegDamageOverride = DamageOverride;
-
 }  // namespace tussle

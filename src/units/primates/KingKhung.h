@@ -27,10 +27,4 @@ private:
   std::string_view armState_;
 };
 
-// Its companions are the shared components, with the values of its traits, its drives and its creature file.
-using KingKhungDamageProcessor = RagdollDamageProcessor;
-using KingKhungInfo = IAnimalInfo;
-using KingKhungAudio = IAnimalAudio;
-using KingKhungJointStrengthControl = JointStrengthControl;
-
 }  // namespace tussle

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Scene.h"
-#include "units/framework/core/Deployment.h"
 #include "units/framework/core/IAnimal.h"
+#include "units/framework/kit/Deployment.h"
 
 namespace tussle::lab {
 

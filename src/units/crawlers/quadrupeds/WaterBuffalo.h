@@ -19,10 +19,4 @@ private:
   Cooldown nextHeadAttack_;
 };
 
-// Its companions are the shared components, with the values of its traits, its drives and its creature file.
-using WaterBuffaloDamageProcessor = RagdollDamageProcessor;
-using WaterBuffaloInfo = IAnimalInfo;
-using WaterBuffaloAudio = IAnimalAudio;
-using WaterBuffaloJointStrengthControl = JointStrengthControl;
-
 }  // namespace tussle

@@ -1,6 +1,6 @@
 #include "units/beasts/Giraffe.h"
 
-#include "units/beasts/MammalTraits.h"
+#include "units/framework/families/MammalTraits.h"
 #include "units/framework/kit/Rig.h"
 
 namespace tussle {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/humans/Humans.h"
+#include "units/framework/families/Humans.h"
 
 namespace tussle {
 

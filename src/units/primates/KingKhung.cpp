@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "shell/Util.h"
+#include "units/framework/families/PrimateTraits.h"
 #include "units/framework/kit/Rig.h"
 #include "units/framework/sounds/ImpactSounds.h"
-#include "units/primates/PrimateTraits.h"
 
 namespace tussle {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/primates/Primates.h"
+#include "units/framework/families/Primates.h"
 
 namespace tussle {
 

@@ -1,6 +1,6 @@
 #include "units/crawlers/quadrupeds/WaterBuffalo.h"
 
-#include "units/crawlers/quadrupeds/QuadripedTraits.h"
+#include "units/framework/families/QuadripedTraits.h"
 #include "units/framework/kit/Rig.h"
 
 namespace tussle {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/crawlers/quadrupeds/Quadripeds.h"
+#include "units/framework/families/Quadripeds.h"
 
 namespace tussle {
 

@@ -65,9 +65,9 @@ constexpr Dinosaur::Approach kApproach{.run = kRun,
 constexpr JointDrive kHeadNeckAttackStrength{20'000, 2000};
 /// Newtons on each foot.
 constexpr float kFootForce = 15'000;
-
 constexpr float kKickDamage = 100;
-constexpr float kStompDamage = 400;
+/// Of one stomp on each unit under a foot: less than a soldier's health, so that the brachiosaur is no sweeper.
+constexpr float kStompDamage = 70;
 
 BlowKind& kicks() {
   static BlowKind kind{.hit = sound("punch_heavy")};

@@ -145,11 +145,12 @@ TEST(DinosaurFights, AStompHurtsAFriendUnderfootOnceAndByTheDamageMultiplier) {
   lab::Arena arena;
   IAnimal& giant = arena.place(kBrachiosaurus, {}, 0, {.damageMultiplier = 0.5f});
   Object& stomp = giant.object().get<Rig>().object("stompR");
-  const IAnimal& friendly = arena.place(kRaptor, horizontal(stomp.position()) + kRight);
+  const IAnimal& friendly = arena.place(kRaptor, horizontal(stomp.position()) + kRight * 0.5f);
   arena.run(0.5f);
   stomp.setActive(true);
   arena.run(1);
-  EXPECT_FLOAT_EQ(friendly.damageProcessorScript->health, 100);
+  constexpr float kStompDamage = 70;
+  EXPECT_FLOAT_EQ(friendly.damageProcessorScript->health, 300 - kStompDamage / 2);
   EXPECT_FLOAT_EQ(giant.getMainHealthRatio(), 1);
 }
 

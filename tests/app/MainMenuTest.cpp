@@ -131,6 +131,27 @@ TEST_F(MainMenuTest, ThePlayerIsToldOfProgressThatCannotBeReadOrSaved) {
   EXPECT_THAT(log.faults, IsEmpty());
 }
 
+TEST_F(MainMenuTest, TheKeysSwitchToAWindowForGoodAndAPresetTooLargeShowsWhatItGets) {
+  launchIntoMenu();
+  EXPECT_TRUE(Application::current().fullScreen);
+  ui->pressKey(InputKey::F11);
+  EXPECT_FALSE(Application::current().fullScreen);
+
+  launchIntoMenu();
+  EXPECT_FALSE(Application::current().fullScreen);
+  Input::post(KeyInput{InputKey::Alt, true});
+  ui->pressKey(InputKey::Enter);
+  Input::post(KeyInput{InputKey::Alt, false});
+  EXPECT_TRUE(Application::current().fullScreen);
+
+  Application::current().displaySize = glm::ivec2(1280, 720);
+  ui->press("settings");
+  press("page/next", 1);
+  EXPECT_EQ(ui->textOf("resolution"), "1280x720");
+  press("resolution/next", 5);
+  EXPECT_EQ(ui->textOf("resolution"), "1176x664");
+}
+
 TEST_F(MainMenuTest, ThePlayerIsToldOfASoundDeviceOrAProgressFileThatCannotBeHad) {
   std::filesystem::create_directories(ShopManager::FILE_LOCATION() / "in the way");
   launchIntoMenu();

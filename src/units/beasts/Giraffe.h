@@ -21,10 +21,4 @@ private:
   Cooldown nextHeadHit_;
 };
 
-// Its companions are the shared components, with the values of its traits, its drives and its creature file.
-using GiraffeDamageProcessor = RagdollDamageProcessor;
-using GiraffeInfo = IAnimalInfo;
-using GiraffeAudio = IAnimalAudio;
-using GiraffeJointStrengthControl = JointStrengthControl;
-
 }  // namespace tussle

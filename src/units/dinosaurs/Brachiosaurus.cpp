@@ -39,12 +39,17 @@ constexpr UnitTraits kTraits{
     .voice = {.idle = {"brachiosaurus_idle", {5, 8}}, .attack = {"brachiosaurus_attack", {3.5f, 5}}},
 };
 
-constexpr UnitTraits kSilentTraits = [] {
-  UnitTraits traits = kTraits;
-  traits.voice = {};
-  return traits;
-}();
-
+/// The same, silent, for a brachiosaur that serves as a base.
+constexpr UnitTraits kSilentTraits{.vitals = kTraits.vitals,
+                                   .offGroundHeight = kTraits.offGroundHeight,
+                                   .orderSpacing = kTraits.orderSpacing,
+                                   .mainTurnLimit = kTraits.mainTurnLimit,
+                                   .chestTurnLimit = kTraits.chestTurnLimit,
+                                   .locomotion = kTraits.locomotion,
+                                   .stances = kTraits.stances,
+                                   .idling = kTraits.idling,
+                                   .search = kTraits.search,
+                                   .orders = kTraits.orders};
 constexpr Dinosaur::Approach kApproach{.run = kRun,
                                        .walk = kBriskWalk,
                                        .backwards = kBriskWalk,
@@ -60,9 +65,9 @@ constexpr Dinosaur::Approach kApproach{.run = kRun,
 constexpr JointDrive kHeadNeckAttackStrength{20'000, 2000};
 /// Newtons on each foot.
 constexpr float kFootForce = 15'000;
-
 constexpr float kKickDamage = 100;
-constexpr float kStompDamage = 400;
+/// Of one stomp on each unit under a foot: less than a soldier's health, so that the brachiosaur is no sweeper.
+constexpr float kStompDamage = 70;
 
 BlowKind& kicks() {
   static BlowKind kind{.hit = sound("punch_heavy")};

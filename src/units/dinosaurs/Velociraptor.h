@@ -59,10 +59,4 @@ private:
   int misses = 0;
 };
 
-// Its companions are the shared components, with the values of its traits, its drives and its creature file.
-using VelociraptorDamageProcessor = RagdollDamageProcessor;
-using VelociraptorInfo = IAnimalInfo;
-using VelociraptorAudio = IAnimalAudio;
-using VelociraptorJointStrengthControl = JointStrengthControl;
-
 }  // namespace tussle

@@ -1,22 +1,28 @@
 #include "units/humans/RomanLegionnaire.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "units/framework/damage/IDamageTakerProcessor.h"
+#include "units/framework/families/HumanTraits.h"
 #include "units/framework/kit/Rig.h"
-#include "units/humans/HumanTraits.h"
+#include "weapons/common/Throw.h"
 #include "weapons/hand/DetachablePieces.h"
 #include "weapons/projectiles/SpearAsProjectile.h"
 
 namespace tussle {
 namespace {
 
-constexpr UnitTraits kTraits = [] {
-  UnitTraits traits = kSoldierTraits;
-  traits.vitals.health = 200;
-  return traits;
-}();
+constexpr UnitTraits kTraits{
+    .vitals = {.health = 200, .deathDrag = kSoldierDeathDrag},
+    .offGroundHeight = 2,
+    .mainTurnLimit = 25,
+    .chestTurnLimit = 50,
+    .locomotion = kSoldierLocomotion,
+    .stances = kSoldierStances,
+    .idling = kSoldierIdling,
+    .search = kSoldierSearch,
+    .orders = kSoldierOrders,
+};
 
 constexpr JointDrive kAttackStrength{500'000, 200};
 constexpr float kSwordArmTurnLimit = 50;
@@ -30,15 +36,9 @@ constexpr float kShakenHealth = 100;
 constexpr float kShieldLossChance = 0.15f;
 
 constexpr RandomRange kThrowDistance{16, 18};
-/// Seconds from the start of the throw to the release, and to the drawing of the sword.
-constexpr float kReleaseTime = 0.34f;
+/// Seconds from the start of the throw to the drawing of the sword.
 constexpr float kThrowTime = 1;
-constexpr float kSpearSpeed = 35;
 constexpr float kSpearDamage = 45;
-/// Metres along each axis, for each metre of the throw.
-constexpr float kScatter = 0.25f / 15;
-/// Kilograms above which he throws at an enemy's nearest part instead of its middle.
-constexpr float kBigEnemyMass = 300;
 
 constexpr float kSwordDamage = 22;
 constexpr float kStrikeWithin = 1.5f;
@@ -178,7 +178,7 @@ void RomanLegionnaire::beginThrow() {
   armsAnimator->crossFade(kThrow, kThrowFade);
   setSubstate(Fight::Throwing);
   spearThrown_ = true;
-  startRoutine(throwSpear(kReleaseTime, enemySearcher->getTargetPoint(kBigEnemyMass)));
+  startRoutine(throwSpear(kSpearThrow.windUp, throwTarget(kSpearThrow, *enemySearcher)));
   startRoutine(spearThrownCleanUp(kThrowTime));
 }
 
@@ -186,11 +186,8 @@ Routine RomanLegionnaire::throwSpear(float waitTime, Ref<Object> target) {
   co_await seconds(waitTime);
   if (!target || !isAlive()) co_return;
   const Vec3 from = spearAsProjectileRef->position();
-  const float range = distance(from, target->position());
-  const RandomRange scatter{-kScatter * range, kScatter * range};
-  const Vec3 aim = normalized(target->position() + Vec3{scatter.draw(), scatter.draw(), scatter.draw()} - from);
-  const float lift = range / kSpearSpeed * kGravity / 2;
-  const auto& spear = tussle::throwSpear(*this, {from, lookRotation(aim)}, aim * kSpearSpeed + kUp * lift,
+  const Launch launch = aimThrow(kSpearThrow, from, target->position());
+  const auto& spear = tussle::throwSpear(*this, {from, lookRotation(launch.direction)}, launch.velocity,
                                          kSpearDamage * damageMultiplier);
   spear.object().findInChildren<MeshRenderer>()->material = spearInHand->get<MeshRenderer>().material;
   spearInHand->setActive(false);

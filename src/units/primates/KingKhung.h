@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/primates/Primates.h"
+#include "units/framework/families/Primates.h"
 
 namespace tussle {
 
@@ -26,11 +26,5 @@ private:
   /// What the fight last chose for the arms.
   std::string_view armState_;
 };
-
-// Its companions are the shared components, with the values of its traits, its drives and its creature file.
-using KingKhungDamageProcessor = RagdollDamageProcessor;
-using KingKhungInfo = IAnimalInfo;
-using KingKhungAudio = IAnimalAudio;
-using KingKhungJointStrengthControl = JointStrengthControl;
 
 }  // namespace tussle

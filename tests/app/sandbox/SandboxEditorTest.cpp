@@ -28,6 +28,37 @@ TEST_F(SandboxEditor, APadlockLeadsToTheShopAndABoughtUnitOffersItsSkins) {
   EXPECT_TRUE(ui->find<Button>("dinosaurs/trex").isSelected());
 }
 
+TEST_F(SandboxEditor, EscapeClosesThePopUpInFrontAndEnterConfirmsIt) {
+  enterSandbox();
+  openSetting("limits");
+  ui->pressKey(InputKey::Escape);
+  EXPECT_FALSE(ui->isShown("limitsPopUp"));
+
+  openSetting("limits");
+  ui->type("limitsPopUp/budget", "250");
+  EXPECT_TRUE(ui->isShown("limitsPopUp"));
+  ui->pressKey(InputKey::Enter);
+  EXPECT_FALSE(ui->isShown("limitsPopUp"));
+  EXPECT_EQ(mainScript().getPlayerBudgetLimit(), 250);
+}
+
+TEST_F(SandboxEditor, APlacementThatIsRefusedSaysWhy) {
+  enterSandbox();
+  mainScript().setPlayerBudgetLimit(5);
+  pick("units", "dinosaurs", "velociraptor");
+  tapGround(-10, 6);
+  EXPECT_THAT(map().animals, testing::IsEmpty());
+  EXPECT_THAT(ui->textOf("refusal"), testing::HasSubstr("budget"));
+
+  mainScript().setPlayerBudgetLimit(MapSettings::kNoArmyLimit);
+  tapGround(-10, 6);
+  tapGround(-10, 6);
+  EXPECT_EQ(map().animals.size(), 1u);
+  EXPECT_THAT(ui->textOf("refusal"), testing::HasSubstr("in the way"));
+  ui->wait(3);
+  EXPECT_FALSE(ui->isShown("refusal"));
+}
+
 TEST_F(SandboxEditor, WhatIsPlacedTakesTheInputsOfTheScreen) {
   enterSandbox();
   press({"teams", "team5/select"});

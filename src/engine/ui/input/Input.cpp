@@ -10,7 +10,7 @@
 namespace tussle {
 namespace {
 
-using Keys = std::bitset<static_cast<std::size_t>(InputKey::End) + 1>;
+using Keys = std::bitset<static_cast<std::size_t>(InputKey::F11) + 1>;
 
 std::size_t bitOf(InputKey key) {
   return static_cast<std::size_t>(key);
@@ -115,6 +115,10 @@ std::span<const InputEvent> Input::beginFrame(bool typing) {
     state.setKey(InputKey::Primary, state.touches.front().phase == TouchPhase::Began);
   }
   return state.applied;
+}
+
+void Input::takePress(InputKey key) {
+  if (wasPressed(key)) state.changed.reset(bitOf(key));
 }
 
 void Input::markOverInterface(int touchId) {

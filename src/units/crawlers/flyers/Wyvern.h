@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "units/framework/flight/AerialUnit.h"
+#include "units/framework/families/AerialUnit.h"
 
 namespace tussle {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/crawlers/ground/Crawler.h"
+#include "units/framework/families/Crawler.h"
 #include "units/framework/venom/VenomInflicter.h"
 
 namespace tussle {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/crawlers/ground/Crawler.h"
+#include "units/framework/families/Crawler.h"
 
 namespace tussle {
 

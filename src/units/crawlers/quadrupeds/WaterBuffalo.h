@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/crawlers/quadrupeds/Quadripeds.h"
+#include "units/framework/families/Quadripeds.h"
 
 namespace tussle {
 
@@ -18,11 +18,5 @@ private:
 
   Cooldown nextHeadAttack_;
 };
-
-// Its companions are the shared components, with the values of its traits, its drives and its creature file.
-using WaterBuffaloDamageProcessor = RagdollDamageProcessor;
-using WaterBuffaloInfo = IAnimalInfo;
-using WaterBuffaloAudio = IAnimalAudio;
-using WaterBuffaloJointStrengthControl = JointStrengthControl;
 
 }  // namespace tussle

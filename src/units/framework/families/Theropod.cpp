@@ -23,15 +23,18 @@ void Theropod::processFightState() {
   };
   if (!sawEnemy && frame_.leavesBeforeMove && !isFinishing()) {
     leave();
-  } else if (subState == kEntry) {
-    const std::string_view head = frame_.entryHead.empty() ? traits().stances.headAtRest() : frame_.entryHead;
-    headAnimator->crossFade(head, frame_.entryFade);
-    setSubstate(kEntry + 1);
   } else {
-    fight(subState);
+    beforeMove();
+    subState == kEntry ? beginFight() : fight(subState);
   }
   if (!hasEnemy() && !frame_.leavesBeforeMove && !isFinishing()) leave();
   if (sawEnemy || !frame_.roarsAtEnemy) voice->processAttackSounds(frame_.roarVolume);
+}
+
+void Theropod::beginFight() {
+  const std::string_view head = frame_.entryHead.empty() ? traits().stances.headAtRest() : frame_.entryHead;
+  headAnimator->crossFade(head, frame_.entryFade);
+  setSubstate(kEntry + 1);
 }
 
 bool Theropod::isFinishing() const {

@@ -48,6 +48,8 @@ protected:
 
   /// The step of a move of the type's own: every one but the entry.
   virtual void fight(int move) = 0;
+  /// Every step that the fight goes on, the entry's too, before the move: what holds in all of them.
+  virtual void beforeMove() {}
   /// Just before a lost enemy ends the fight.
   virtual void onEnemyLost() {}
 
@@ -58,6 +60,8 @@ protected:
 
 private:
   void processFightState() final;
+  /// Turns the head as the frame asks, and goes on to the type's first move.
+  void beginFight();
   bool isFinishing() const;
 
   const Frame& frame_;

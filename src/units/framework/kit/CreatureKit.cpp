@@ -6,7 +6,7 @@
 #include "units/framework/behaviour/RagdollAnimal.h"
 #include "units/framework/body/JointStrengthControl.h"
 #include "units/framework/body/PoseCopier.h"
-#include "units/framework/core/UnitEquipment.h"
+#include "units/framework/kit/UnitEquipment.h"
 #include "units/framework/sounds/ImpactSounds.h"
 
 namespace tussle {

@@ -55,17 +55,17 @@ TEST(Rig, ABoneTakesThePoseThatItsClipAsksWhateverItsCopyRuleAxesAndStart) {
     std::string animator;
     std::string bone;
   };
-  const std::string rex = "extend plans/theropodOld\nmodel trex\nbody jaw drive=10000,200\n";
+  const std::string rex = "extend plans/theropodTurnedJaw\nmodel trex\nbody jaw drive=10000,200\n";
   const Case cases[]{
       {rex, "legs", "fibulaL"},
       {rex, "arms", "upperArmL"},
       {rex, "head", "jaw"},
       {rex + "body frontSpine axes=0,90,0\nbody neck axes=0,-90,-90\n", "head", "neck"},
       {rex + "body neck2 axes=0,90,0\nwithout head jaw\n", "head", "head"},
-      {"extend plans/theropod2\nmodel trex\n", "legs", "footR2"},
-      {"extend plans/cerapodOld\nmodel triceratops\n", "arms", "frontFootR"},
+      {"extend plans/theropodStiffToes\nmodel trex\n", "legs", "footR2"},
+      {"extend plans/cerapodEuler\nmodel triceratops\n", "arms", "frontFootR"},
       {"extend plans/sauropod\nmodel brachiosaurus\n", "tail", "tail2"},
-      {"extend plans/humanOld\nmodel legionnaire\n", "arms", "upperArmR"},
+      {"extend plans/humanTurnedArms\nmodel legionnaire\n", "arms", "upperArmR"},
   };
   for (const auto& [creature, animator, bone] : cases) {
     Adrift adrift(creature + fmt::format("mass 100\nclip {} Bent {}=100,-15,20", animator, bone));

@@ -1,4 +1,4 @@
-#include "units/framework/core/UnitEquipment.h"
+#include "units/framework/kit/UnitEquipment.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,8 +8,6 @@
 
 namespace tussle {
 
-class Crowding;
-
 class BuildingBlock;
 class IAnimal;
 class IBattlefield;
@@ -60,18 +58,11 @@ public:
     int unmakeable = 0;
     /// Sound, but beyond `kMostThings`.
     int overCap = 0;
-    /// Loose blocks inside others.
-    int heaped = 0;
 
-    int total() const { return unmakeable + overCap + heaped; }
-  };
-  struct Restored {
-    Skipped skipped;
-    /// Units that stood inside others, and were moved apart.
-    int movedApart = 0;
+    int total() const { return unmakeable + overCap; }
   };
   /// Fills a cleared scene with the map's things.
-  Restored restore(SandBoxMap& map);
+  Skipped restore(SandBoxMap& map);
   /// Rewrites the map's four lists.
   void store(SandBoxMap& map) const;
 
@@ -86,13 +77,6 @@ public:
   }
 
 private:
-  /// `NoRoom` is false: there is no room.
-  enum Room { NoRoom, AsAsked, Moved };
-
-  /// Metres: how tall a thing stands, or how thick a block is.
-  float sizeOf(MapUnitRecord& record, PrefabKind kind) const;
-  /// Units on a spot that another has taken are moved apart; loose blocks there are left out.
-  Room makeRoom(MapUnitRecord& record, PrefabKind kind, Crowding& units, Crowding& blocks) const;
   Object& containerOf(PrefabKind kind) const;
   void setUpAnimal(IAnimal& animal, MapUnitRecord& record);
   void setUpBlock(BuildingBlock& block, MapUnitRecord& record);

@@ -2,9 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <cstdint>
-
 #include "content/sounds/Sounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
@@ -42,22 +39,6 @@ float runOutDistance(float mass) {
 
 const std::vector<Spawner*>& Spawner::spawners() {
   return standing;
-}
-
-bool Spawner::mayOutgrowTheCap() {
-  std::int64_t allowed = 0;
-  for (const Spawner* spawner : standing) allowed += spawner->mostAliveAtOnce();
-  return allowed > kMostLivingSpawned;
-}
-
-int Spawner::mostAliveAtOnce() const {
-  return std::max(0, std::min({settings.maxUnitsToBeSpawned, settings.maxUnitsOfThisTypeAtAGivenTime,
-                               settings.maxUnitsOfAnyTypeAtAGivenTime}));
-}
-
-int Spawner::livingCreated() const {
-  return static_cast<int>(std::ranges::count_if(
-      createdUnits_, [](const CreatedUnit& unit) { return unit.animal && unit.animal->isAlive(); }));
 }
 
 void Spawner::onEnable() {
@@ -111,11 +92,8 @@ bool Spawner::canSpawn() const {
     ++ofTeam;
     ofType += animal->getPrefabIndex() == settings.unitPrefabIndex;
   }
-  int livingSpawned = 0;
-  for (const Spawner* spawner : standing) livingSpawned += spawner->livingCreated();
   return hasTemplate() && createdCount_ < settings.maxUnitsToBeSpawned &&
-         ofType < settings.maxUnitsOfThisTypeAtAGivenTime && ofTeam < settings.maxUnitsOfAnyTypeAtAGivenTime &&
-         livingSpawned < kMostLivingSpawned;
+         ofType < settings.maxUnitsOfThisTypeAtAGivenTime && ofTeam < settings.maxUnitsOfAnyTypeAtAGivenTime;
 }
 
 void Spawner::createUnit() {

@@ -38,10 +38,8 @@ void ClawHook::startPiercing(Collider& other, DamageTaker& damageTaker) {
   object().setLocalScale(kHoldingScale);
 
   ownMass_ = RigidBodyBittenScript::ownMassOf(*piercerRigidBody);
-  if (!grip_.isFixed) {
-    RigidBodyBittenScript::of(*piercerRigidBody).addMass(grip_.bodyMass);
-    RigidBodyBittenScript::of(*grip_.body).addMass(ownMass_);
-  }
+  RigidBodyBittenScript::of(*piercerRigidBody).addMass(grip_.bodyMass);
+  RigidBodyBittenScript::of(*grip_.body).addMass(ownMass_);
   hold_.start(pierceTime.draw());
 }
 
@@ -50,8 +48,8 @@ void ClawHook::stopPiercing() {
   if (blood) blood->stopBloodFlow();
   object().setLocalScale(1);
   grip_.letGo();
-  if (!grip_.isFixed && piercerRigidBody) RigidBodyBittenScript::of(*piercerRigidBody).removeMass(grip_.bodyMass);
-  if (!grip_.isFixed && grip_.body) RigidBodyBittenScript::of(*grip_.body).removeMass(ownMass_);
+  if (piercerRigidBody) RigidBodyBittenScript::of(*piercerRigidBody).removeMass(grip_.bodyMass);
+  if (grip_.body) RigidBodyBittenScript::of(*grip_.body).removeMass(ownMass_);
   rest_.start(minTimeBetweenPiercing);
 }
 
@@ -61,7 +59,7 @@ void ClawHook::overrideAnchor(const Vec3& anchorPos) {
 
 void ClawHook::fixedUpdate() {
   if (!isPiercing_) return;
-  const bool holds = grip_.holds() && !hold_.isOver();
+  const bool holds = grip_.joint && !hold_.isOver();
   if (holds && grip_.isVictimAlive() && nextTick_.tryStart(kTick)) {
     grip_.zone->dealDirectDamage(damagePerSecond * kTick, *piercerRigidBody, animalScript);
   }

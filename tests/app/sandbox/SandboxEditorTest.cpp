@@ -28,6 +28,20 @@ TEST_F(SandboxEditor, APadlockLeadsToTheShopAndABoughtUnitOffersItsSkins) {
   EXPECT_TRUE(ui->find<Button>("dinosaurs/trex").isSelected());
 }
 
+TEST_F(SandboxEditor, EscapeClosesThePopUpInFrontAndEnterConfirmsIt) {
+  enterSandbox();
+  openSetting("limits");
+  ui->pressKey(InputKey::Escape);
+  EXPECT_FALSE(ui->isShown("limitsPopUp"));
+
+  openSetting("limits");
+  ui->type("limitsPopUp/budget", "250");
+  EXPECT_TRUE(ui->isShown("limitsPopUp"));
+  ui->pressKey(InputKey::Enter);
+  EXPECT_FALSE(ui->isShown("limitsPopUp"));
+  EXPECT_EQ(mainScript().getPlayerBudgetLimit(), 250);
+}
+
 TEST_F(SandboxEditor, APlacementThatIsRefusedSaysWhy) {
   enterSandbox();
   mainScript().setPlayerBudgetLimit(5);

@@ -95,6 +95,8 @@ private:
   static std::span<const InputEvent> beginFrame(bool typing);
   static void markOverInterface(int touchId);
   static void setPointerOverInterface(bool over);
+  /// The key's press has been answered by the interface: `wasPressed` no longer tells of it this frame.
+  static void takePress(InputKey key);
 };
 
 }  // namespace tussle

@@ -1,6 +1,10 @@
 #include "engine/ui/input/PointerRouter.h"
 
+#include <algorithm>
+
 #include "engine/ui/Canvas.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/PopUp.h"
 #include "engine/ui/widgets/ScrollList.h"
 #include "engine/ui/widgets/TextField.h"
 
@@ -70,7 +74,28 @@ void PointerRouter::route(const PointerInput& input) {
 }
 
 void PointerRouter::route(const KeyInput& input) {
-  if (focus_ && input.down) focus_->pressKey(input.key);
+  if (!input.down) return;
+  if (focus_) return focus_->pressKey(input.key);
+  if (input.key == InputKey::Escape) answerTopPopUp(input.key, {"cancel", "close"});
+  if (input.key == InputKey::Enter && !Input::isHeld(InputKey::Alt)) answerTopPopUp(input.key, {"ok"});
+}
+
+/// A key stands for the first of these buttons that the pop-up in front shows, as if it were pressed.
+void PointerRouter::answerTopPopUp(InputKey key, std::initializer_list<std::string_view> buttonNames) {
+  const std::vector<Widget*> shown = canvas_.levels();
+  const auto front = std::ranges::find_if(shown.rbegin(), shown.rend(), [](const Widget* level) {
+    return dynamic_cast<const PopUp*>(level) || level->pointerRole == PointerRole::Solid;
+  });
+  auto* popUp = front == shown.rend() ? nullptr : dynamic_cast<PopUp*>(*front);
+  if (!popUp) return;
+  const std::vector<Button*> buttons = popUp->object().findAllInChildren<Button>();
+  for (const std::string_view name : buttonNames) {
+    for (Button* button : buttons) {
+      if (button->object().name != name || !button->isRunning() || !button->isInteractive()) continue;
+      Input::takePress(key);
+      return send(button, &PointerHandler::onPointerDown, PointerEvent{.point = button->rect().centre()});
+    }
+  }
 }
 
 void PointerRouter::route(const WheelInput& input) {

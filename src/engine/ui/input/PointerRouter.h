@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
+#include <string_view>
 
 #include "engine/ui/input/Input.h"
 #include "engine/ui/input/PointerHandler.h"
@@ -38,6 +40,7 @@ private:
   void route(const KeyInput& input);
   void route(const WheelInput& input);
   void route(const TextInput& input);
+  void answerTopPopUp(InputKey key, std::initializer_list<std::string_view> buttonNames);
 
   void press(Pointer& pointer, const PointerEvent& event);
   void drag(Pointer& pointer, const PointerEvent& event);

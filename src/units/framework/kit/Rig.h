@@ -17,6 +17,7 @@ class PoseCopier;
 class RigidBody;
 class SkinnedRenderer;
 struct CreatureDefinition;
+struct DriveProfile;
 struct Stance;
 
 /// A creature's body as built from its file, and the way to find its pieces by the names given there.
@@ -71,6 +72,8 @@ public:
     requireStates(animatorName, std::span(states));
   }
   void requireStance(const Stance& stance) const;
+  /// A profile of the creature's drive table, for `JointStrengthControl::apply`; keep a copy.
+  const DriveProfile& driveProfile(std::string_view name) const;
 
 private:
   friend class RigBuilder;

@@ -18,6 +18,15 @@ enum class InputKey {
   A,
   S,
   D,
+  /// Beside W, where the hand already is: rise and sink.
+  E,
+  Q,
+  /// These two go by the letter printed on the key, as shortcuts do.
+  Y,
+  Z,
+  Space,
+  PageUp,
+  PageDown,
   Up,
   Down,
   Left,

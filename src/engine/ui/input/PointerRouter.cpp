@@ -82,20 +82,21 @@ void PointerRouter::route(const KeyInput& input) {
 
 /// A key stands for the first of these buttons that the pop-up in front shows, as if it were pressed.
 void PointerRouter::answerTopPopUp(InputKey key, std::initializer_list<std::string_view> buttonNames) {
-  const std::vector<Widget*> shown = canvas_.levels();
-  const auto front = std::ranges::find_if(shown.rbegin(), shown.rend(), [](const Widget* level) {
-    return dynamic_cast<const PopUp*>(level) || level->pointerRole == PointerRole::Solid;
-  });
-  auto* popUp = front == shown.rend() ? nullptr : dynamic_cast<PopUp*>(*front);
+  auto* popUp = dynamic_cast<PopUp*>(canvas_.frontLevel());
   if (!popUp) return;
   const std::vector<Button*> buttons = popUp->object().findAllInChildren<Button>();
   for (const std::string_view name : buttonNames) {
     for (Button* button : buttons) {
-      if (button->object().name != name || !button->isRunning() || !button->isInteractive()) continue;
-      Input::takePress(key);
-      return send(button, &PointerHandler::onPointerDown, PointerEvent{.point = button->rect().centre()});
+      if (button->object().name == name && button->isRunning() && button->isInteractive())
+        return pressByKey(key, *button);
     }
   }
+}
+
+void PointerRouter::pressByKey(InputKey key, Widget& widget) {
+  Input::takePress(key);
+  const Vec2 middle = widget.rect().centre();
+  send(&widget, &PointerHandler::onPointerDown, {.position = Canvas::toPosition(middle), .point = middle});
 }
 
 void PointerRouter::route(const WheelInput& input) {

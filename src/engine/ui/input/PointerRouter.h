@@ -23,6 +23,9 @@ public:
 
   /// Null when the player is not typing.
   TextField* focus() const;
+  /// Presses it as a tap on its middle would, for the key that stands for it; other readers of the key no longer
+  /// hear of that press.
+  void pressByKey(InputKey key, Widget& widget);
   /// The field that loses the focus ends its edit.
   void setFocus(TextField* field);
 

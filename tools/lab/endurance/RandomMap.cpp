@@ -14,6 +14,8 @@ constexpr float kTapTime = 0.08f;
 constexpr float kTapDistance = 80;
 constexpr int kMostTeams = 4;
 constexpr int kMostTries = 400;
+/// Metres from the middle.
+constexpr float kHeapReach = 12;
 
 SandBoxMap randomRules(Random& random) {
   MapSettings rules;
@@ -87,7 +89,8 @@ public:
   /// smallest or the largest. The map is opened again, as a file would be.
   void heapUp() {
     SandBoxMap map = bench_->mainScript.sandBoxMap;
-    const Vec3 spot = somePlace() + kUp * 0.5f;
+    // Near the middle: spread apart, a crowd of giants would reach beyond the border.
+    const Vec3 spot = randomPlace(bench_->mainScript.getLandscape(), kHeapReach, random_) + kUp * 0.5f;
     const float scale = random_.pick(std::array{1.f, 1.f, 0.001f, 0.01f, random_.range(3, 10)});
     const int count = scale > 1 ? random_.below(2, 7) : random_.below(20, 150);
     const int unit = someTemplate(PrefabKind::Unit);

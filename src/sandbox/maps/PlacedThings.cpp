@@ -26,6 +26,8 @@ using namespace MapUnitRecordUtil;
 constexpr float kMaxScale = 100;
 constexpr float kMaxDistance = 100'000;
 constexpr float kMaxPartOffset = 100;
+/// Metres above a unit that is moved apart, whence the ground under its new place is found.
+constexpr float kLookForGroundFrom = 200;
 
 bool isSaneScale(float scale) {
   return scale > 0 && scale <= kMaxScale;
@@ -142,23 +144,27 @@ PlacedThings::Room PlacedThings::makeRoom(MapUnitRecord& record, PrefabKind kind
   }
   if (kind != PrefabKind::Unit) return Room::AsAsked;
   const Vec3 asked = record.getPosition();
-  Vec3 place = units.placeFor(asked, size);
+  const std::optional<Vec3> free = units.placeFor(asked, size);
+  if (!free) return Room::NoRoom;
+  Vec3 place = *free;
   if (place == asked) return Room::AsAsked;
-  if (const auto drop = dropToGround(place + kUp * size, 2 * size)) place.y += size - *drop;
+  // The new place may lie higher or lower than the asked one, so the ground is looked for from well above both.
+  const float above = kLookForGroundFrom + size;
+  if (const auto drop = dropToGround(place + kUp * above, 2 * above)) place.y += above - *drop;
   record.positionX = place.x;
   record.positionY = place.y;
   record.positionZ = place.z;
   return Room::Moved;
 }
 
-PlacedThings::Restored PlacedThings::restore(SandBoxMap& map) {
+PlacedThings::Restored PlacedThings::restore(SandBoxMap& map, Vec2 reach) {
   const std::pair<PrefabKind, std::vector<MapUnitRecord>&> lists[] = {{PrefabKind::LandscapeItem, map.landscapeItems},
                                                                       {PrefabKind::Block, map.buildingParts},
                                                                       {PrefabKind::Weapon, map.weaponItems},
                                                                       {PrefabKind::Unit, map.animals}};
   std::size_t created = 0;
   Restored restored;
-  Crowding units, blocks;
+  Crowding units(reach), blocks;
   for (const auto& [kind, records] : lists) {
     for (MapUnitRecord& record : records) {
       if (!canCreate(record, kind)) {

@@ -1,5 +1,6 @@
 #include "units/framework/families/Humans.h"
 
+#include "content/creatures/CreatureDefinition.h"
 #include "units/framework/damage/SharpDamageInflicter.h"
 #include "units/framework/kit/Rig.h"
 
@@ -7,28 +8,27 @@ namespace tussle {
 namespace {
 
 constexpr Family kHumans{.getUp = {.wait = {2, 2.5f}, .healthBonus = 0.5f}};
-constexpr JointGroup kFightingGroups[]{JointGroup::Spine, JointGroup::Arms};
 
 }  // namespace
 
-Humans::Humans(const UnitTraits& traits, std::optional<JointDrive> attackStrength)
-    : BalancedAnimal(traits, kHumans), attackStrength_(attackStrength) {}
+Humans::Humans(const UnitTraits& traits) : BalancedAnimal(traits, kHumans) {}
 
 void Humans::link(Rig& rig) {
   jointStrengthControl = rig.strength();
+  if (const DriveProfile* attack = rig.definition().drives.findProfile("attack")) attackDrives_ = *attack;
   rig.requireStance(traits().stances.backwards);
 }
 
 void Humans::setJointAttackStrength() {
-  for (const JointGroup group : kFightingGroups) jointStrengthControl->setGroupStrength(group, attackStrength_.value());
+  jointStrengthControl->apply(attackDrives_);
 }
 
 void Humans::setJointNormalStrength() {
-  for (const JointGroup group : kFightingGroups) jointStrengthControl->restoreGroup(group);
+  jointStrengthControl->restore(attackDrives_);
 }
 
 void Humans::calmDown() {
-  if (attackStrength_) setJointNormalStrength();
+  setJointNormalStrength();
 }
 
 bool Humans::trackEnemyInSpaceOrLeave() {

@@ -72,12 +72,19 @@ std::vector<RigidBody*> Rig::numberedBodies() const {
 void Rig::requireStates(std::string_view animatorName, std::span<const std::string_view> states) const {
   for (const std::string_view state : states) {
     if (!animator(animatorName).hasState(state)) lacks(fmt::format("{} clip", animatorName), state);
+    playedStates_.push_back({std::string(animatorName), std::string(state)});
   }
 }
 
 void Rig::requireStance(const Stance& stance) const {
   if (!stance.legs.empty()) requireStates("legs", {stance.legs});
   if (!stance.arms.empty()) requireStates("arms", {stance.arms});
+}
+
+const DriveProfile& Rig::driveProfile(std::string_view name) const {
+  const DriveProfile* profile = creature_.drives.findProfile(name);
+  if (!profile) lacks("drive profile", name);
+  return *profile;
 }
 
 void Rig::lacks(std::string_view kind, std::string_view name) const {

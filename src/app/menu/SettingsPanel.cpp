@@ -67,7 +67,7 @@ void fillKeys(Panel& page) {
   Panel& grid = page.grid(3);
   for (const auto& [action, key] : kKeys) {
     Panel& line = grid.row().backing(Backing::Well).padding(6);
-    line.field(action).size(56, 52).setValueSilently(key).placeholder(verbatim("–")).interactive = false;
+    line.field(action).size(96, 52).setValueSilently(key).placeholder(verbatim("–")).interactive = false;
     line.label(textKey(std::string("settings.key.") + action)).textSize(19).textAlign(Align::Start).grow();
   }
   grid.button("resetKeys", "settings.resetKeys").tone(Tone::Slate).height(0).add<ControlsResetButton>();

@@ -7,8 +7,10 @@ namespace tussle {
 /// The whole game but for its window and its sound device: opens the player's files and starts at the logo.
 class Game {
 public:
-  /// Throws `ContentError` when the game's own data is damaged.
-  Game();
+  enum class Sound { Heard, Missing };
+
+  /// Throws `ContentError` when the game's own data is damaged. Without sound the player is told so at the menu.
+  explicit Game(Sound sound = Sound::Heard);
 
   SceneDirector director;
 };

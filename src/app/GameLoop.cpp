@@ -54,7 +54,7 @@ void play(const std::optional<glm::ivec2>& windowedSize) {
   AudioDevice audio;
   preloadSounds(audio);
   seedRandom(std::random_device()());
-  Game game;
+  Game game(AudioDevice::current() ? Game::Sound::Heard : Game::Sound::Missing);
   Overlay overlay;
 
   const Application& application = Application::current();

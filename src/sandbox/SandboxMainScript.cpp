@@ -40,6 +40,7 @@ std::string TeamStats::text() const {
 void SandboxMainScript::start() {
   SoundOnEnableControlled::initTimes();
   Util::initSoundTimes();
+  setBattleInProgress(false);
   natureMusicScript->turnAudioOn();
   createNewMap();
   saveMapAndHistory();
@@ -55,9 +56,11 @@ void SandboxMainScript::restoreSavedMap(SandBoxMap savedMap, bool restorePlayerI
 void SandboxMainScript::restoreMap(bool restorePlayerInitPosition) {
   clearCurrentMap();
   restoreProps();
-  restoreProblems_.skippedRecords = placedThings->restore(sandBoxMap);
-  if (restoreProblems_.skippedRecords > 0)
-    logWarning("{} of the map's things cannot be made", restoreProblems_.skippedRecords);
+  restoreProblems_.skipped = placedThings->restore(sandBoxMap);
+  if (const PlacedThings::Skipped& skipped = restoreProblems_.skipped; skipped.total() > 0) {
+    logWarning("{} of the map's things cannot be made, and {} are beyond the most a map holds", skipped.unmakeable,
+               skipped.overCap);
+  }
   if (restorePlayerInitPosition) movePlayerToInitPosition();
   updateTeamStats(kStatsDelayAfterRestore);
   mapRestored.call();

@@ -6,8 +6,10 @@
 #include "engine/scene/Component.h"
 #include "sandbox/maps/MapHistory.h"
 #include "sandbox/maps/MapSettings.h"
+#include "sandbox/maps/PlacedThings.h"
 #include "sandbox/maps/TemplateIndices.h"
 #include "units/framework/core/IBattlefield.h"
+#include "units/framework/damage/Truce.h"
 
 namespace tussle {
 
@@ -29,11 +31,11 @@ struct TeamStats {
 
 /// What a restore could not bring back, for the player to be told.
 struct RestoreProblems {
-  int skippedRecords = 0;
+  PlacedThings::Skipped skipped;
   /// The map named no landscape that exists, and stands on the first.
   bool replacedLandscape = false;
 
-  explicit operator bool() const { return skippedRecords > 0 || replacedLandscape; }
+  explicit operator bool() const { return skipped.total() > 0 || replacedLandscape; }
 };
 
 /// The sandbox's controller. It holds the current map (`sandBoxMap`) with its settings, turns the scene into that map
@@ -41,6 +43,11 @@ struct RestoreProblems {
 class SandboxMainScript final : public Component, public MapSettings, public IBattlefield {
 public:
   static inline bool BATTLE_IN_PROGRESS = false;
+  /// Outside a battle the units are the player's map, which nothing may hurt.
+  static void setBattleInProgress(bool inProgress) {
+    BATTLE_IN_PROGRESS = inProgress;
+    Truce::holds = !inProgress;
+  }
 
   Ref<PlacedThings> placedThings;
   Ref<LandscapeMapManager> landscapeManager;
@@ -104,7 +111,10 @@ public:
 
 private:
   void start() override;
-  void onDestroy() override { BATTLE_IN_PROGRESS = false; }
+  void onDestroy() override {
+    BATTLE_IN_PROGRESS = false;
+    Truce::holds = false;
+  }
   void restoreProps();
 
   MapHistory history_;

@@ -4,6 +4,7 @@
 #include "engine/core/Folders.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
 #include "sandbox/campaigns/Campaigns.h"
 #include "sandbox/shop/ShopManager.h"
 #include "shell/settings/GameSettings.h"
@@ -79,7 +80,8 @@ TEST_F(MainMenuTest, SettingsStopAtTheirEndsAndSurviveARestart) {
   using Shown = std::vector<std::pair<const char*, const char*>>;
   for (const Shown& page :
        {Shown{{"language", "DEUTSCHE"}, {"gore", "ANGESCHALTET"}, {"globalVolume", "70%"}, {"battleVolume", "0%"}},
-        Shown{{"resolution", "1176x664"}}, Shown{{"panningSpeed", "x2"}, {"rotateSpeed", "x0.75"}}}) {
+        Shown{{"resolution", "1176x664"}, {"shadows", "AN"}},
+        Shown{{"panningSpeed", "x2"}, {"rotateSpeed", "x0.75"}, {"invertX", "AUS"}}}) {
     for (const auto& [name, value] : page) EXPECT_EQ(ui->textOf(name), value);
     ui->press("page/next");
   }
@@ -129,11 +131,71 @@ TEST_F(MainMenuTest, ThePlayerIsToldOfProgressThatCannotBeReadOrSaved) {
   EXPECT_THAT(log.faults, IsEmpty());
 }
 
+TEST_F(MainMenuTest, TheKeysSwitchToAWindowForGoodAndAPresetTooLargeShowsWhatItGets) {
+  launchIntoMenu();
+  EXPECT_TRUE(Application::current().fullScreen);
+  ui->pressKey(InputKey::F11);
+  EXPECT_FALSE(Application::current().fullScreen);
+
+  launchIntoMenu();
+  EXPECT_FALSE(Application::current().fullScreen);
+  Input::post(KeyInput{InputKey::Alt, true});
+  ui->pressKey(InputKey::Enter);
+  Input::post(KeyInput{InputKey::Alt, false});
+  EXPECT_TRUE(Application::current().fullScreen);
+
+  Application::current().displaySize = glm::ivec2(1280, 720);
+  ui->press("settings");
+  press("page/next", 1);
+  EXPECT_EQ(ui->textOf("resolution"), "1280x720");
+  press("resolution/next", 5);
+  EXPECT_EQ(ui->textOf("resolution"), "1176x664");
+}
+
+TEST_F(MainMenuTest, ThePlayerIsToldOfASoundDeviceOrAProgressFileThatCannotBeHad) {
+  std::filesystem::create_directories(ShopManager::FILE_LOCATION() / "in the way");
+  launchIntoMenu();
+  EXPECT_THAT(ui->textOf("notice"), HasSubstr("could not be opened"));
+  EXPECT_TRUE(std::filesystem::exists(ShopManager::FILE_LOCATION() / "in the way"));
+
+  std::filesystem::remove_all(ShopManager::FILE_LOCATION());
+  launch(Game::Sound::Missing);
+  ui->tap({10, 10});
+  ui->wait(0.5f);
+  EXPECT_THAT(ui->textOf("notice"), HasSubstr("No sound device"));
+}
+
+TEST_F(MainMenuTest, TheTutorialPagesBackAndSaysWhenItsButtonCloses) {
+  launchIntoMenu();
+  ui->press("tutorial");
+  EXPECT_FALSE(ui->isShown("tutorialPanel/back"));
+  ui->press("next");
+  ASSERT_TRUE(ui->isShown(kTutorialPages[1]));
+  ui->press("tutorialPanel/back");
+  EXPECT_TRUE(ui->isShown(kTutorialPages[0]));
+  EXPECT_EQ(ui->textOf("tutorialPanel/next"), "Next");
+  press("next", static_cast<int>(kTutorialPages.size()) - 1);
+  EXPECT_EQ(ui->textOf("tutorialPanel/next"), "Close");
+  ui->press("next");
+  EXPECT_FALSE(ui->isShown("tutorialPanel"));
+}
+
+TEST_F(MainMenuTest, SettingsKeptBesideTheMapsMoveToTheirOwnFolderOnce) {
+  const std::filesystem::path old = writableFolder() / "preferences";
+  Preferences earlier;
+  earlier.open(old);
+  earlier.setInt("LANGUAGE_KEY", 2);
+  launchIntoMenu();
+  EXPECT_EQ(GameSettings::getLanguage(), 2);
+  EXPECT_FALSE(std::filesystem::exists(old));
+  EXPECT_TRUE(std::filesystem::exists(configFolder() / "preferences"));
+}
+
 TEST_F(MainMenuTest, ThePlayerIsToldOfSettingsThatCannotBeSaved) {
   launchIntoMenu();
   const CapturedLog log;
-  std::filesystem::remove(writableFolder() / "preferences");
-  std::filesystem::create_directory(writableFolder() / "preferences");
+  std::filesystem::remove(configFolder() / "preferences");
+  std::filesystem::create_directory(configFolder() / "preferences");
   for (const char* name : {"settings", "gore/next", "ok"}) ui->press(name);
   EXPECT_THAT(ui->textOf("notice"), HasSubstr("could not be saved"));
   EXPECT_THAT(log.faults, IsEmpty());
@@ -146,6 +208,7 @@ TEST_F(MainMenuTest, EveryScreenFitsTheSmallestWindowInEveryLanguage) {
       ui->screenshot(fmt::format("{}-{}", screen, kLanguageTags[language - 1]));
     };
     std::filesystem::remove_all(writableFolder());
+    std::filesystem::remove_all(configFolder());
     launch();
     GameSettings::setLanguage(language);
     win(kHumanSalvationCampaign, 1);

@@ -12,10 +12,10 @@ namespace tussle {
 class PlayedGame : public testing::Test {
 protected:
   /// As a new process would, with the files that the last run left.
-  void launch() {
+  void launch(Game::Sound sound = Game::Sound::Heard) {
     game_.reset();
     restartProcessState(1);
-    ui.emplace(game_.emplace().director);
+    ui.emplace(game_.emplace(sound).director);
     ui->runFrames();
   }
 

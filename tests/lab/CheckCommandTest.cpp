@@ -24,7 +24,7 @@ TEST(PlayedStates, ABodyWithoutTheClipsOfAUnitsFightIsFoundOut) {
   Object& root = scene.createObject("Miscast");
   root.setActive(false);
   root.add<TRex>();
-  Rig::build(root, creatureDefinition("velociraptor"), TRex::kDrives);
+  Rig::build(root, creatureDefinition("velociraptor"));
   const std::set<std::string> missing = missingStates(root);
   EXPECT_THAT(missing, testing::IsSupersetOf({"HeadBite3", "HeadShake", "LegsCrouchLow"}));
   EXPECT_FALSE(missing.contains("LegsCrouch"));

@@ -25,6 +25,7 @@ void failOnFault(LogLevel level, std::string_view text) {
 class FreshStart : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override {
     setenv("XDG_DATA_HOME", (processFolder() / "data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (processFolder() / "config").c_str(), 1);
     fs::create_directories(writableFolder());
     fs::create_directories(scratchFolder());
     setLogSink(failOnFault);

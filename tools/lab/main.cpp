@@ -5,7 +5,7 @@ int main(int argc, char** argv) {
   const std::vector<Command> commands{
       auditionCommand(), battleCommand(),        checkCommand(),      listCommand(),   landscapeCommand(),
       piecesCommand(),   modelCommand(),         resaveCommand(),     sheetCommand(),  soundCommand(),
-      weaponCommand(),   randomBattlesCommand(), randomPlayCommand(), memoryCommand(),
+      weaponCommand(),   randomBattlesCommand(), randomPlayCommand(), memoryCommand(), worthCommand(),
   };
   return runCommandLine(commands, argc, argv);
 }

@@ -51,16 +51,16 @@ void fillGameplayPage(Panel& page, AudioSource& music) {
 void fillGraphicsPage(Panel& page) {
   addSetting<ResolutionProcessor>(page, "resolution", "screen");
   addFixedSetting<AAProcessor>(page, "antiAliasing", "grid", "settings.automatic");
-  addFixedSetting<BloomProcessor>(page, "bloom", "sun", "settings.off");
-  addFixedSetting<ShadowsProcessor>(page, "shadows", "moon", "settings.on");
+  addFixedSetting<BloomProcessor>(page, "bloom", "sun", "settings.switchedOff");
+  addFixedSetting<ShadowsProcessor>(page, "shadows", "moon", "settings.switchedOn");
 }
 
 void fillSpeeds(Panel& page) {
   addSetting<CameraMovementSpeedProcessor>(page, "panningSpeed", "move");
   addSetting<CameraRotationSpeedProcessor>(page, "rotateSpeed", "rotate");
-  addFixedSetting<CameraInertiaProcessor>(page, "inertia", "wind", "settings.off");
-  addFixedSetting<CameraXInvertProcessor>(page, "invertX", "swap", "settings.off");
-  addFixedSetting<CameraYInvertProcessor>(page, "invertY", "scale", "settings.off");
+  addFixedSetting<CameraInertiaProcessor>(page, "inertia", "wind", "settings.switchedOff");
+  addFixedSetting<CameraXInvertProcessor>(page, "invertX", "swap", "settings.switchedOff");
+  addFixedSetting<CameraYInvertProcessor>(page, "invertY", "scale", "settings.switchedOff");
 }
 
 void fillKeys(Panel& page) {

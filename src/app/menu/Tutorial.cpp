@@ -46,9 +46,16 @@ PopUp& addTutorial(Panel& screen) {
   script.tutorial = popUp.object();
   Panel& pages = popUp.body().stack().height(kPictureSize.y);
   for (std::size_t i = 0; i < kTutorialPages.size(); ++i) script.pages.emplace_back(addPage(pages, i).object());
-  popUp.footer().button("next", "common.next", "right").tone(Tone::Green).width(260).onPress([&script] {
-    script.nextPage();
-  });
+  Button& back = popUp.footer().button("back", "common.back", "left").tone(Tone::Slate).width(260);
+  back.onPress([&script] { script.previousPage(); });
+  Button& next = popUp.footer().button("next", "common.next", "right").tone(Tone::Green).width(260);
+  next.onPress([&script] { script.nextPage(); });
+  script.pageShown = [&back, &next, pages = std::ssize(script.pages)](int page) {
+    back.object().setActive(page > 1);
+    const bool isLast = page == pages;
+    next.caption().setText(isLast ? "common.close" : "common.next");
+    next.symbol().setIcon(isLast ? "check" : "right");
+  };
   return popUp;
 }
 

@@ -6,9 +6,21 @@
 #include "sandbox/inputs/PropertyBoxes.h"
 #include "sandbox/palette/Palette.h"
 #include "sandbox/palette/UnitIcon.h"
+#include "shell/behaviours/Timers.h"
 
 namespace tussle {
 namespace {
+
+Text refusalText(Refusal refusal) {
+  switch (refusal) {
+    case Refusal::MapFull: return "refusal.mapFull";
+    case Refusal::OverCountLimit: return "refusal.overCountLimit";
+    case Refusal::OverBudget: return "refusal.overBudget";
+    case Refusal::Obstructed:
+    case Refusal::None: break;
+  }
+  return "refusal.obstructed";
+}
 
 /// Kept free on both sides, for the joystick and the start button.
 constexpr float kCornerWidth = 176;
@@ -79,6 +91,7 @@ public:
     addInstruction(Shelf::Units, "palette.instruction").label("palette.cameraInstruction", theme::kNote);
     addInstruction(Shelf::Weapons, "palette.weaponInstruction");
     addInstruction(Shelf::Creations, "creator.text");
+    addRefusalSign();
     Panel& tools = bar_.row().gap(6);
     Panel& strip = bar_.row("strip").backing(Backing::Glass).padding(8, 7).height(kStripHeight).align(Align::Stretch);
     addShelves(tools);
@@ -111,6 +124,23 @@ private:
     Panel& lines = sign.column().gap(0);
     lines.label(text, theme::kCaption).textSize(19);
     return lines;
+  }
+
+  /// Says for a while why the last tap placed nothing.
+  void addRefusalSign() {
+    constexpr float kShownFor = 2.5f;
+    Panel& line = bar_.row("refusal").justify(Align::Centre).padding(0, 6).hidden();
+    line.add<TimedDeactivator>().time = kShownFor;
+    Panel& sign = line.row().backing(Backing::Glass).padding(16, 7).gap(10);
+    sign.pointerRole = PointerRole::None;
+    sign.icon("ban", 28).color(theme::kRed);
+    Label& reason = sign.label({}, theme::kCaption).textSize(19);
+    UnitPlacer& placer = ui_.sandbox.unitPlacer;
+    placer.refused.add([&line, &reason, &placer] {
+      reason.setText(refusalText(placer.lastRefusal));
+      line.hide();
+      line.show();
+    });
   }
 
   void addShelves(Panel& tools) {

@@ -60,8 +60,10 @@ PopUp& addLimitsPopUp(const SandboxScreen& ui) {
   auto& limits = popUp.add<PlayerArmyLimitsPopup>(ui.sandbox.mainScript);
   limits.limitsBox = addLimitsBox(ui);
   addDescription(popUp, "limits.text");
-  limits.costLimitInput = addNumberField(popUp.body(), "budget", "limits.budget", TextFilter::Integer).width(220);
-  limits.countLimitInput = addNumberField(popUp.body(), "count", "limits.count", TextFilter::Integer).width(220);
+  for (auto [input, name, caption] : {std::tuple{&limits.costLimitInput, "budget", "limits.budget"},
+                                      std::tuple{&limits.countLimitInput, "count", "limits.count"}}) {
+    *input = addNumberField(popUp.body(), name, caption, TextFilter::Integer).width(220).placeholder("limits.none");
+  }
   const std::vector<Text> areas{"limits.noArea", verbatim("25%"), verbatim("50%"), verbatim("75%")};
   limits.areaBlockInput = popUp.body().entry("limits.area").dropDown("area", areas).width(220);
   addOkButton(popUp, [&limits] { limits.confirm(); });

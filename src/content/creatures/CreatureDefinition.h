@@ -22,6 +22,8 @@ struct BodyDefinition {
   float angularDrag = 0;
   /// kg m²; 0 where it follows from the parent's, or for the main body from the unit's torques.
   float inertia = 0;
+  /// What it weighs in a corpse, once it has settled; none keeps its mass.
+  std::optional<float> corpseMass;
   /// The bone whose body this one is jointed to; none for the main body.
   std::optional<int> jointedTo;
   JointGroup group = JointGroup::None;
@@ -93,6 +95,7 @@ struct CreatureDefinition {
   std::vector<BoneDefinition> bones;
   std::vector<PartDefinition> parts;
   std::vector<AnimatorDefinition> animators;
+  JointDrives drives;
   /// The bone of the one body that is jointed to no other.
   int mainBody = 0;
   /// The bone of each body number from 1, which saved attachments refer to; none for a number left free.

@@ -1,8 +1,42 @@
 #pragma once
 
+#include <map>
+#include <optional>
+
+#include "engine/physics/JointTypes.h"
+
 namespace tussle {
 
-/// The joints that change their strength together.
-enum class JointGroup { None, Arms, Legs, Feet, Spine, Tail, Head, Wings, Jaw, Neck, RightArm };
+/// The joints that change their strength together. After them come the states of the whole body, in which every
+/// grouped joint has the same drive.
+enum class JointGroup {
+  None,
+  Arms,
+  Legs,
+  Feet,
+  Spine,
+  Tail,
+  Head,
+  Wings,
+  Jaw,
+  Neck,
+  RightArm,
+  Partial,
+  TempBreak,
+  Dead
+};
+
+/// A creature's drive table, a row by group. A joint group's row is its normal drive; `Partial` is for getting up,
+/// `TempBreak` for lying thrown or tipped over, and `Dead` for a corpse.
+struct JointDrives {
+  std::map<JointGroup, JointDrive> rows;
+
+  std::optional<JointDrive> find(JointGroup group) const {
+    const auto row = rows.find(group);
+    return row == rows.end() ? std::nullopt : std::optional(row->second);
+  }
+  /// A group without a row is not driven.
+  JointDrive operator[](JointGroup group) const { return find(group).value_or(JointDrive{}); }
+};
 
 }  // namespace tussle

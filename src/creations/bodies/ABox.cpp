@@ -4,10 +4,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "units/framework/body/IAnimalRigidBodyControl.h"
-#include "units/framework/core/UnitEquipment.h"
 #include "units/framework/damage/DamageTaker.h"
 #include "units/framework/damage/IDamageTakerProcessor.h"
 #include "units/framework/holds/Grip.h"
+#include "units/framework/kit/UnitEquipment.h"
 #include "units/framework/props/AnimalPropsOverride.h"
 
 namespace tussle {

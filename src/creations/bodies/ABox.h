@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/framework/body/BodyPlans.h"
+#include "units/framework/body/IAnimalRigidBodyControl.h"
 #include "units/framework/families/BaseAnimal.h"
 
 namespace tussle {
@@ -20,9 +20,6 @@ private:
   void processActivityMode() override {}
 };
 
-// Its other companions are the shared components.
-using ABoxInfo = IAnimalInfo;
 using ABoxRigidBodyControl = IAnimalRigidBodyControl;
-using ABoxDamageOverride = DamageOverride;
 
 }  // namespace tussle

@@ -3,12 +3,10 @@
 namespace tussle {
 namespace {
 
-constexpr DeathMass kDeathMasses[] = {{"lowerSpine", 2}, {"tibia*", 0.3f}, {"fibula*", 0.3f}, {"foot*", 1}};
-
 constexpr float kRunSpeed = 5;
 
 constexpr UnitTraits kTraits{
-    .vitals = {.health = 800, .deathMasses = kDeathMasses},
+    .vitals = {.health = 800},
     .offGroundHeight = 4,
     .orderSpacing = 2,
     .locomotion = {.tilt = {0.4f, 0.4f},
@@ -23,12 +21,6 @@ constexpr UnitTraits kTraits{
 constexpr BaseAnimal::Ranges kRanges{.attackDistance = 2, .circlingDistance = 16, .fleeDistance = 14, .fleeBuffer = 8};
 
 }  // namespace
-
-const JointDrives Humanoid1::kDrives{
-    .legsNormalStrength = {200'000, 4000},
-    .feetNormalStrength = {12'000, 300},
-    .deadStrength = {20, 2},
-};
 
 Humanoid1::Humanoid1() : LeggedBody(kTraits, kRanges) {}
 

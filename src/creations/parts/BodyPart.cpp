@@ -36,7 +36,7 @@ void BodyPart::build(const CreatureDefinition& creature) {
   deadDrive = kDriveDead;
   deadMassDivisor = kDeadMassDivisor;
 
-  const Rig& rig = Rig::build(object(), creature, {});
+  const Rig& rig = Rig::build(object(), creature);
   hostJoint = rig.mainBody().object().add<ConfigurableJoint>();
   for (const std::optional<int>& bone : creature.bodyNumbers) {
     const BodyDefinition& body = *creature.bones[*bone].body;

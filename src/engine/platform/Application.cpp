@@ -19,6 +19,10 @@ void Application::setResolution(int width, int height, bool fullScreen) {
   application.fullScreen = fullScreen;
 }
 
+glm::ivec2 Application::appliedSize(glm::ivec2 wished) const {
+  return displaySize ? glm::min(wished, *displaySize) : wished;
+}
+
 void Application::openLink(const std::string& address) {
   if (application.browser && address.starts_with("https://")) application.browser(address);
 }

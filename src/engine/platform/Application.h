@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -12,15 +13,22 @@ struct Application {
   static Application& current();
 
   static void quit() { current().quitting = true; }
-  /// In full screen the display keeps its own mode, and this is the size at which the world is drawn.
+  /// In full screen the display keeps its own mode, and this is the size at which the world is drawn, scaled to the
+  /// screen; in a window it is the window's size.
   static void setResolution(int width, int height, bool fullScreen);
+  static void setFullScreen(bool fullScreen) { current().fullScreen = fullScreen; }
   static void setTargetFrameRate(int framesPerSecond) { current().targetFrameRate = framesPerSecond; }
   /// Opens a web address in the system's browser. Anything else, an empty address too, opens nothing.
   static void openLink(const std::string& address);
 
+  /// What a resolution comes to on this display, which neither the world nor a window can outgrow.
+  glm::ivec2 appliedSize(glm::ivec2 wished) const;
+
   bool quitting = false;
   glm::ivec2 resolution{1920, 1080};
   bool fullScreen = true;
+  /// In pixels, once a window has seen the display.
+  std::optional<glm::ivec2> displaySize;
   /// The most it will draw; the display's own rate may be lower.
   int targetFrameRate = 60;
   std::function<void(const std::string& address)> browser;

@@ -50,6 +50,12 @@ glm::ivec2 desktopSize() {
   return SDL_GetDesktopDisplayMode(0, &mode) == 0 ? glm::ivec2(mode.w, mode.h) : kSmallestWindow;
 }
 
+void coverDisplay(SDL_Window* window) {
+  const glm::ivec2 size = desktopSize();
+  SDL_SetWindowPosition(window, 0, 0);
+  SDL_SetWindowSize(window, size.x, size.y);
+}
+
 void setIcon(SDL_Window* window, Image icon) {
   if (icon.empty()) return;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
@@ -93,6 +99,7 @@ Window::Window(const Options& options)
   SDL_SetWindowMinimumSize(native_->window, kSmallestWindow.x, kSmallestWindow.y);
   setIcon(native_->window, options.icon);
   Application::current().browser = openInBrowser;
+  Application::current().displaySize = desktopSize();
 }
 
 Window::~Window() {
@@ -102,8 +109,12 @@ Window::~Window() {
 void Window::pumpEvents() {
   const bool fullScreen = Application::current().fullScreen && !alwaysWindowed_;
   if (std::exchange(fullScreen_, fullScreen) != fullScreen) {
+    // Without a window manager to do it, the window must cover the display itself.
+    if (fullScreen) coverDisplay(native_->window);
     SDL_SetWindowFullscreen(native_->window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    windowedSize_.reset();
   }
+  if (!fullScreen_ && !alwaysWindowed_) fitWindow();
   for (SDL_Event event; SDL_PollEvent(&event);) postWindowEvent(event, size(), density());
 }
 
@@ -125,6 +136,16 @@ glm::ivec2 Window::size() const {
   glm::ivec2 pixels;
   SDL_GL_GetDrawableSize(native_->window, &pixels.x, &pixels.y);
   return glm::max(pixels, 1);
+}
+
+/// In a window the chosen resolution is the window's size, set again whenever the choice changes.
+void Window::fitWindow() {
+  const Application& application = Application::current();
+  const glm::ivec2 wished = application.appliedSize(application.resolution);
+  if (std::exchange(windowedSize_, wished) == wished) return;
+  const glm::ivec2 units(Vec2(wished) / density());
+  SDL_SetWindowSize(native_->window, units.x, units.y);
+  SDL_SetWindowPosition(native_->window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 glm::ivec2 Window::worldSize() const {

@@ -42,10 +42,13 @@ private:
 
   /// Pixels to one of the desktop's units.
   float density() const;
+  void fitWindow();
 
   std::unique_ptr<Native> native_;
   bool alwaysWindowed_;
   bool fullScreen_;
+  /// What `fitWindow` last asked for.
+  std::optional<glm::ivec2> windowedSize_;
 };
 
 }  // namespace tussle

@@ -23,7 +23,8 @@ constexpr std::pair<SDL_Scancode, InputKey> kKeys[] = {
     {SDL_SCANCODE_RETURN, InputKey::Enter},  {SDL_SCANCODE_KP_ENTER, InputKey::Enter},
     {SDL_SCANCODE_ESCAPE, InputKey::Escape}, {SDL_SCANCODE_BACKSPACE, InputKey::Backspace},
     {SDL_SCANCODE_DELETE, InputKey::Delete}, {SDL_SCANCODE_HOME, InputKey::Home},
-    {SDL_SCANCODE_END, InputKey::End},
+    {SDL_SCANCODE_END, InputKey::End},       {SDL_SCANCODE_F11, InputKey::F11},
+    {SDL_SCANCODE_LALT, InputKey::Alt},      {SDL_SCANCODE_RALT, InputKey::Alt},
 };
 
 void postKey(const SDL_KeyboardEvent& event) {

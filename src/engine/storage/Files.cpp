@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,10 +53,27 @@ private:
   int descriptor_;
 };
 
+constexpr std::string_view kSavingPrefix = ".saving-";
+
 /// Owes nothing to the final name, so that one left by a crash matches no listing.
 fs::path temporaryName() {
   static std::atomic<unsigned> count = 0;
-  return fmt::format(".saving-{}-{}", ::getpid(), ++count);
+  return fmt::format("{}{}-{}", kSavingPrefix, ::getpid(), ++count);
+}
+
+/// The process that began a save under this name, or 0 when the name is none of ours.
+pid_t saverOf(const fs::path& file) {
+  const std::string name = file.filename().string();
+  if (!name.starts_with(kSavingPrefix)) return 0;
+  unsigned long pid = 0, count = 0;
+  char end = 0;
+  if (std::sscanf(name.c_str() + kSavingPrefix.size(), "%lu-%lu%c", &pid, &count, &end) != 2) return 0;
+  return pid > 0 && pid <= INT_MAX ? static_cast<pid_t>(pid) : 0;
+}
+
+/// Another copy of the game may be saving right now; a process that has gone finishes nothing.
+bool isRunning(pid_t pid) {
+  return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
 bool writeAll(const OpenFile& file, ByteView bytes, const DiskCalls& disk) {
@@ -113,8 +131,10 @@ Bytes readFile(const fs::path& path, std::size_t maxBytes) {
 
 void writeFile(const fs::path& path, ByteView bytes, IfExists ifExists, const DiskCalls& disk) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  std::error_code reportedByOpen;
-  fs::create_directories(folder, reportedByOpen);
+  if (std::error_code error; !fs::create_directories(folder, error) && error) {
+    throw FileError(problemOf(error.value()),
+                    fmt::format("cannot make the folder {}: {}", folder.string(), error.message()));
+  }
 
   const fs::path temporary = folder / temporaryName();
   const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
@@ -141,6 +161,22 @@ fs::path moveAside(const fs::path& path) {
     if (DiskCalls().rename(path.c_str(), aside.c_str(), IfExists::Fail) == 0) return aside;
     if (errno != EEXIST) fail("move", path);
   }
+}
+
+int removeLeftoverSaves(const fs::path& folder) {
+  int removed = 0;
+  std::error_code error;
+  for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    std::error_code notAFile;
+    const pid_t saver = saverOf(entry->path());
+    if (saver == 0 || isRunning(saver) || !entry->is_regular_file(notAFile)) continue;
+    if (::unlink(entry->path().c_str()) == 0) {
+      ++removed;
+    } else {
+      logWarning("cannot delete {}: {}", entry->path().string(), std::generic_category().message(errno));
+    }
+  }
+  return removed;
 }
 
 std::vector<fs::path> listFiles(const fs::path& folder, std::string_view namePart) {

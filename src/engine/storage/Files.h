@@ -43,6 +43,10 @@ void deleteFile(const std::filesystem::path& path);
 /// Throws `FileError`.
 std::filesystem::path moveAside(const std::filesystem::path& path);
 
+/// Deletes what saves cut short by a crash left anywhere under `folder`, and answers how many. A save that another
+/// running copy of the game has under way is left to finish.
+int removeLeftoverSaves(const std::filesystem::path& folder);
+
 /// The regular files directly in a folder whose names contain `namePart`, by name. A missing folder is empty.
 std::vector<std::filesystem::path> listFiles(const std::filesystem::path& folder, std::string_view namePart);
 

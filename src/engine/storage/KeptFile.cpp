@@ -12,6 +12,11 @@ KeptFile::Found KeptFile::open(const std::filesystem::path& path, const std::fun
     return Found::Intact;
   } catch (const FileError& error) {
     if (error.problem() == FileProblem::Missing) return Found::Nothing;
+    if (error.problem() != FileProblem::Damaged) {
+      logWarning("{}; it is left as it is, and nothing is saved over it", error.what());
+      isProtected_ = true;
+      return Found::Unreachable;
+    }
     logWarning("{} is unreadable: {}", path.string(), error.what());
   }
   try {

@@ -37,7 +37,7 @@ private:
   bool isSaved_ = true;
 };
 
-/// The preferences of this process. The game opens them at `writableFolder() / "preferences"`.
+/// The preferences of this process. The game opens them at `configFolder() / "preferences"`.
 Preferences& preferences();
 
 }  // namespace tussle

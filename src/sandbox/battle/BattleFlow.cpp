@@ -36,7 +36,7 @@ BattleStart StartSandBoxBattle::startBattle() {
   }
 
   mainScript->saveMap();
-  SandboxMainScript::BATTLE_IN_PROGRESS = true;
+  SandboxMainScript::setBattleInProgress(true);
   victoryChecker->object().setActive(true);
   const PlacedThings& things = *mainScript->placedThings;
   for (BuildingBlock* block : PlacedThings::allIn<BuildingBlock>(things.buildingBlockItems)) block->enableBlock();
@@ -64,7 +64,8 @@ Routine StartSandBoxBattle::setUpLandscapeAndEnableAnimalAI() {
 }
 
 void EndSandboxBattle::endBattle() {
-  if (!std::exchange(SandboxMainScript::BATTLE_IN_PROGRESS, false)) return;
+  if (!SandboxMainScript::BATTLE_IN_PROGRESS) return;
+  SandboxMainScript::setBattleInProgress(false);
   SandboxMainScript& mainScript = *startSandBoxBattle->mainScript;
   startSandBoxBattle->stopRoutines();
   startSandBoxBattle->victoryChecker->object().setActive(false);

@@ -38,6 +38,13 @@ void UnitPlacementMarker::showAt(const Pose& pose, float scale) {
   for (MeshRenderer* renderer : ghost_->findAllInChildren<MeshRenderer>()) renderer->material.color = color;
 }
 
+Refusal UnitPlacementMarker::refusal() const {
+  if (!mainScript->placedThings->hasRoomFor(highlight_.thingCount)) return Refusal::MapFull;
+  if (isOverCountLimit()) return Refusal::OverCountLimit;
+  if (isOverBudget()) return Refusal::OverBudget;
+  return isObstructed() ? Refusal::Obstructed : Refusal::None;
+}
+
 bool UnitPlacementMarker::isObstructed() const {
   const auto obstructs = [this](const Collider* other) {
     if (other->object().find<UnitPlacementBlocker>()) return mainScript->selectedTeam == kPlayerTeam;

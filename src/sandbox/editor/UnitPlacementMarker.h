@@ -7,6 +7,9 @@ namespace tussle {
 
 class SandboxMainScript;
 
+/// Why a placement is refused, for the player to read.
+enum class Refusal { None, MapFull, OverCountLimit, OverBudget, Obstructed };
+
 /// Shows the ghost of what would be placed where its object stands: blue, or red where it would be refused.
 class UnitPlacementMarker final : public Component {
 public:
@@ -20,6 +23,8 @@ public:
   bool isObstructedOrOverBudgetOrOverCountLimit() const {
     return isOverBudget() || isOverCountLimit() || isObstructed();
   }
+  /// The first reason that holds, in the order of the enum.
+  Refusal refusal() const;
   bool isObstructed() const;
   /// The limits bind team 1 alone. An army may cost exactly its budget.
   bool isOverBudget() const;

@@ -129,7 +129,11 @@ Routine UnitPlacer::placeUnit(float time, Placement placement) {
   co_await seconds(time);
   if (SandboxMainScript::BATTLE_IN_PROGRESS || chosen != unitPrefabIndex_) co_return;
   unitHighlightScript->showAt(placement.pose, unitScale);
-  if (unitHighlightScript->isObstructedOrOverBudgetOrOverCountLimit()) co_return;
+  if (const Refusal refusal = unitHighlightScript->refusal(); refusal != Refusal::None) {
+    lastRefusal = refusal;
+    refused.call();
+    co_return;
+  }
 
   if (unpacker_) {
     unpacker_->unpack(placement.pose, unitScale);

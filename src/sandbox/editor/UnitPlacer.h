@@ -5,6 +5,7 @@
 #include "engine/core/Listeners.h"
 #include "engine/ui/input/PointerHandler.h"
 #include "sandbox/editor/Highlight.h"
+#include "sandbox/editor/UnitPlacementMarker.h"
 #include "sandbox/maps/MapUnitRecordUtil.h"
 
 namespace tussle {
@@ -49,6 +50,9 @@ public:
 
   /// After every placement and deletion.
   Listeners edited;
+  /// After a tap that placed nothing because `lastRefusal` forbade it.
+  Listeners refused;
+  Refusal lastRefusal = Refusal::None;
 
   /// Chooses what the next tap places: a template of the table, or what an unpacker has loaded.
   void setUnitPrefabs(int unitPrefabIndex);

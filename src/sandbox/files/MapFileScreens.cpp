@@ -1,5 +1,7 @@
 #include "sandbox/files/MapFileScreens.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/text/Utf8.h"
@@ -41,6 +43,20 @@ Text captionOfStoredName(const std::string& name) {
   return verbatim(characters.size() > kMostCharacters ? encodeUtf8(characters.substr(0, kMostCharacters)) + "…" : name);
 }
 
+namespace {
+
+/// A few names, for a line of text.
+std::string namesOf(const std::vector<std::string>& names) {
+  constexpr std::size_t kMostNames = 5;
+  std::string text;
+  for (std::size_t i = 0; i < std::min(names.size(), kMostNames); ++i) {
+    text += (i == 0 ? "" : ", ") + captionOfStoredName(names[i]).value;
+  }
+  return names.size() > kMostNames ? text + ", …" : text;
+}
+
+}  // namespace
+
 void showMap(const PagedSlots::Slot& slot, SandBoxMap& map) {
   slot.name->setText(captionOfStoredName(map.mapName));
   slot.picture->setTexture(portraitOfLandscape(map.getProp(MapSettings::kLandscape)));
@@ -57,14 +73,20 @@ void SaveMapPopUp::saveMap() {
 }
 
 void SaveMapPopUp::saveMapAs() {
-  if (input->text().empty()) return;
-  if (SandBoxMapPersister::doesMapNameAlreadyExist(input->text())) return mapNameAlreadyExistsPopUp->setActive(true);
-  write(input->text());
+  const std::string name = typedName();
+  if (name.empty()) return;
+  if (SandBoxMapPersister::doesMapNameAlreadyExist(name)) return mapNameAlreadyExistsPopUp->setActive(true);
+  write(name);
 }
 
 void SaveMapPopUp::saveMapConfirm() {
   mapNameAlreadyExistsPopUp->setActive(false);
-  write(input->text());
+  write(typedName());
+}
+
+std::string SaveMapPopUp::typedName() const {
+  const std::string& typed = input->text();
+  return typed.substr(0, typed.find_last_not_of(" \t") + 1);
 }
 
 void SaveMapPopUp::write(const std::string& mapName) {
@@ -76,10 +98,13 @@ void SaveMapPopUp::write(const std::string& mapName) {
 void LoadSandBoxMapManager::onEnable() {
   pages.rewind();
   loadMapsInfo();
+  if (!unreadable_.empty()) showNotice(verbatim(Texts::get("maps.unreadable", namesOf(unreadable_))));
 }
 
 void LoadSandBoxMapManager::loadMapsInfo() {
-  maps_ = SandBoxMapPersister::loadMaps();
+  SandBoxMapPersister::MapListing listing = SandBoxMapPersister::listMaps();
+  maps_ = std::move(listing.maps);
+  unreadable_ = std::move(listing.unreadable);
   pages.showEntries(maps_.size(),
                     [this](const PagedSlots::Slot& slot, std::size_t entry) { showMap(slot, maps_[entry].map); });
 }
@@ -108,8 +133,11 @@ void PutMapNameToText::onEnable() {
 void reportRestoreProblems(const SandboxMainScript& mainScript) {
   const RestoreProblems& problems = mainScript.restoreProblems();
   if (problems.replacedLandscape) showNotice("maps.unknownLandscape");
-  if (problems.skippedRecords > 0) {
-    showNotice(verbatim(Texts::get("maps.skipped", std::to_string(problems.skippedRecords))));
+  if (problems.skipped.unmakeable > 0) {
+    showNotice(verbatim(Texts::get("maps.skipped", std::to_string(problems.skipped.unmakeable))));
+  }
+  if (problems.skipped.overCap > 0) {
+    showNotice(verbatim(Texts::get("maps.overCap", std::to_string(problems.skipped.overCap))));
   }
 }
 

@@ -38,6 +38,8 @@ public:
 
 private:
   void onEnable() override;
+  /// Without the spaces that trail it, which a file name would keep unseen.
+  std::string typedName() const;
   void write(const std::string& mapName);
 };
 
@@ -62,6 +64,7 @@ private:
   void loadMapsInfo();
 
   std::vector<StoredMap> maps_;
+  std::vector<std::string> unreadable_;
   int deleteIndex_ = 0;
 };
 

@@ -6,8 +6,8 @@
 
 #include "sandbox/maps/SandBoxMap.h"
 #include "units/framework/body/AttachedWeaponInfo.h"
-#include "units/framework/core/Deployment.h"
 #include "units/framework/core/PrefabsManager.h"
+#include "units/framework/kit/Deployment.h"
 
 namespace tussle {
 

@@ -121,20 +121,22 @@ void PlacedThings::clear() {
   }
 }
 
-int PlacedThings::restore(SandBoxMap& map) {
+PlacedThings::Skipped PlacedThings::restore(SandBoxMap& map) {
   const std::pair<PrefabKind, std::vector<MapUnitRecord>&> lists[] = {{PrefabKind::LandscapeItem, map.landscapeItems},
                                                                       {PrefabKind::Block, map.buildingParts},
                                                                       {PrefabKind::Weapon, map.weaponItems},
                                                                       {PrefabKind::Unit, map.animals}};
   std::size_t created = 0;
-  int skipped = 0;
+  Skipped skipped;
   for (const auto& [kind, records] : lists) {
     for (MapUnitRecord& record : records) {
-      if (created < kMostThings && canCreate(record, kind)) {
+      if (!canCreate(record, kind)) {
+        ++skipped.unmakeable;
+      } else if (created == kMostThings) {
+        ++skipped.overCap;
+      } else {
         create(record);
         ++created;
-      } else {
-        ++skipped;
       }
     }
   }

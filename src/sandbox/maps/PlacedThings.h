@@ -52,8 +52,17 @@ public:
   bool hasRoomFor(std::size_t count) const;
 
   void clear();
-  /// Fills a cleared scene with the map's things, and answers how many records it had to skip.
-  int restore(SandBoxMap& map);
+  /// What a restore had to skip.
+  struct Skipped {
+    /// Unknown, or with values that nothing can be made of.
+    int unmakeable = 0;
+    /// Sound, but beyond `kMostThings`.
+    int overCap = 0;
+
+    int total() const { return unmakeable + overCap; }
+  };
+  /// Fills a cleared scene with the map's things.
+  Skipped restore(SandBoxMap& map);
   /// Rewrites the map's four lists.
   void store(SandBoxMap& map) const;
 

@@ -21,13 +21,14 @@ bool isNamedAfterItsMap(const StoredMap& entry) {
   return entry.file.filename() == fileNameOf(entry.map.mapName);
 }
 
-std::vector<StoredMap> loadEach(const std::vector<fs::path>& files) {
+std::vector<StoredMap> loadEach(const std::vector<fs::path>& files, std::vector<std::string>* unreadable = nullptr) {
   std::vector<StoredMap> entries;
   for (const fs::path& file : files) {
     try {
       entries.push_back({file, readMap(file)});
     } catch (const FileError& error) {
       logProblemLoading(file, error);
+      if (unreadable) unreadable->push_back(file.filename().string().substr(MAP_PREFIX.size()));
     }
   }
   return entries;
@@ -71,11 +72,16 @@ void deleteMap(const StoredMap& entry) {
 }
 
 std::vector<StoredMap> loadMaps() {
-  std::vector<StoredMap> entries = loadEach(listFiles(writableFolder(), MAP_PREFIX));
+  return listMaps().maps;
+}
+
+MapListing listMaps() {
+  MapListing listing;
+  std::vector<StoredMap> entries = loadEach(listFiles(writableFolder(), MAP_PREFIX), &listing.unreadable);
   std::stable_partition(entries.begin(), entries.end(), isNamedAfterItsMap);
   std::ranges::stable_sort(entries, {}, [](const StoredMap& entry) -> const std::string& { return entry.map.mapName; });
 
-  std::vector<StoredMap> listed;
+  std::vector<StoredMap>& listed = listing.maps;
   for (StoredMap& entry : entries) {
     if (!listed.empty() && listed.back().map.mapName == entry.map.mapName) {
       logWarning("{} is not listed: {} holds a map of the same name", entry.file.string(), listed.back().file.string());
@@ -83,7 +89,7 @@ std::vector<StoredMap> loadMaps() {
       listed.push_back(std::move(entry));
     }
   }
-  return listed;
+  return listing;
 }
 
 std::vector<StoredMap> loadWorkshopMaps() {

@@ -36,6 +36,14 @@ void deleteMap(const StoredMap& entry);
 /// The player's maps by their stored names, one to a name: of two, the one whose file is named after it.
 std::vector<StoredMap> loadMaps();
 
+struct MapListing {
+  std::vector<StoredMap> maps;
+  /// The names, from their files, of maps that cannot be read.
+  std::vector<std::string> unreadable;
+};
+/// `loadMaps`, with what it had to leave out.
+MapListing listMaps();
+
 /// The downloaded maps, by file name.
 std::vector<StoredMap> loadWorkshopMaps();
 

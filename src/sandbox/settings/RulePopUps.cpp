@@ -13,6 +13,16 @@ constexpr int kLongestShownTimeLimit = 99'999;
 /// An army limit from here on applies without being shown.
 constexpr int kHiddenArmyLimit = 10'000'000;
 
+/// No limit shows as an empty field, whose placeholder says so; so an emptied field means no limit.
+void showArmyLimit(TextField& field, int limit) {
+  if (limit >= MapSettings::kNoArmyLimit) return field.setText("");
+  showNumber(field, limit);
+}
+
+std::optional<int> typedArmyLimit(const TextField& field) {
+  return field.text().empty() ? MapSettings::kNoArmyLimit : parseWhole(field.text());
+}
+
 }  // namespace
 
 void VictoryConditionPopUp::awake() {
@@ -68,14 +78,14 @@ void PlayerArmyLimitsBox::updateLimits(int costLimit, int countLimit) {
 }
 
 void PlayerArmyLimitsPopup::onEnable() {
-  showNumber(*costLimitInput, mainScript->getPlayerBudgetLimit());
-  showNumber(*countLimitInput, mainScript->getPlayerUnitCountLimit());
+  showArmyLimit(*costLimitInput, mainScript->getPlayerBudgetLimit());
+  showArmyLimit(*countLimitInput, mainScript->getPlayerUnitCountLimit());
   areaBlockInput->setValue(mainScript->getMapAreaLock());
 }
 
 void PlayerArmyLimitsPopup::confirm() {
-  if (const auto budget = parseWhole(costLimitInput->text())) mainScript->setPlayerBudgetLimit(*budget);
-  if (const auto count = parseWhole(countLimitInput->text())) mainScript->setPlayerUnitCountLimit(*count);
+  if (const auto budget = typedArmyLimit(*costLimitInput)) mainScript->setPlayerBudgetLimit(*budget);
+  if (const auto count = typedArmyLimit(*countLimitInput)) mainScript->setPlayerUnitCountLimit(*count);
   mainScript->setMapAreaLock(areaBlockInput->value());
   mainScript->landscapeManager->showPlacementBlocker();
   limitsBox->updateLimits(mainScript->getPlayerBudgetLimit(), mainScript->getPlayerUnitCountLimit());

@@ -57,7 +57,7 @@ public:
   Ref<DropDown> areaBlockInput;
   Ref<PlayerArmyLimitsBox> limitsBox;
 
-  /// An empty field keeps its limit.
+  /// An empty field is no limit; one that holds no number keeps its limit.
   void confirm();
 
 private:

@@ -1,6 +1,7 @@
 #include "sandbox/shop/ShopManager.h"
 
 #include "engine/core/Folders.h"
+#include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "sandbox/shop/ShopSchema.h"
 
@@ -31,6 +32,10 @@ KeptFile::Found loadShopRegistry() {
   registry = {};
   const KeptFile::Found found =
       file.open(FILE_LOCATION(), [](ByteView bytes) { registry = nrbf::decode<ShopRegistry>(bytes); });
+  if (registry.goldAmount < 0) {
+    logWarning("The progress holds {} gold, which counts as none", registry.goldAmount);
+    registry.goldAmount = 0;
+  }
   if (found != KeptFile::Found::Intact) file.save(encodeRegistry);
   return found;
 }

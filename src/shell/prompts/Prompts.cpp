@@ -72,12 +72,18 @@ void UpdateSummaryScript::translate() {
 void MobileTutorial::setPage(int pageNum) {
   page_ = pageNum;
   for (int i = 0; i < std::ssize(pages); ++i) pages[i]->setActive(i + 1 == page_);
+  if (pageShown) pageShown(page_);
 }
 
 void MobileTutorial::nextPage() {
   playClipAtPoint(click, Vec3(0), kClickVolume);
   if (page_ == std::ssize(pages)) return tutorial->setActive(false);
   setPage(page_ + 1);
+}
+
+void MobileTutorial::previousPage() {
+  playClipAtPoint(click, Vec3(0), kClickVolume);
+  setPage(std::max(page_ - 1, 1));
 }
 
 }  // namespace tussle

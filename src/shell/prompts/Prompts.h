@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,10 +64,15 @@ public:
   std::vector<Ref<Object>> pages;
   Ref<Object> tutorial;
 
+  /// Told of each page shown, from 1, so that the buttons can say where they lead.
+  std::function<void(int page)> pageShown;
+
   /// From 1.
   void setPage(int pageNum);
   /// Closes the tutorial after the last page.
   void nextPage();
+  /// Stays on the first page.
+  void previousPage();
 
 private:
   void onEnable() override { setPage(1); }

@@ -6,6 +6,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/platform/Application.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/input/Input.h"
 #include "engine/ui/text/Texts.h"
 
 namespace tussle {
@@ -45,6 +46,8 @@ struct Settings {
   Setting<int> LANGUAGE{"LANGUAGE_KEY", 1};
   Setting<int> RESOLUTION{"RESOLUTION_KEY", 1};
   Setting<int> GORE{"GORE_KEY", kGoreOff};
+  /// Stored only once the player has switched.
+  Setting<int> FULL_SCREEN{"FULL_SCREEN_KEY", 1};
   Setting<float> CAM_PANNING_SPEED{"CAM_PANNING_SPEED_KEY", 1};
   Setting<float> CAM_ROTATE_SPEED{"CAM_ROTATE_SPEED_KEY", 1};
   /// By BACKGROUND_MUSIC_TYPE.
@@ -67,7 +70,16 @@ Setting<float>& volumeOf(BACKGROUND_MUSIC_TYPE type) {
 void GameSettingsUtil::applyResolution() const {
   const int preset = GameSettings::getResolution();
   if (preset < 1 || preset > std::ssize(kResolutions)) return;
-  Application::setResolution(kResolutions[preset - 1].width, kResolutions[preset - 1].height, /*fullScreen=*/true);
+  Application::setResolution(kResolutions[preset - 1].width, kResolutions[preset - 1].height,
+                             GameSettings::isFullScreen());
+}
+
+void GameSettingsUtil::update() {
+  const bool switches =
+      Input::wasPressed(InputKey::F11) || (Input::isHeld(InputKey::Alt) && Input::wasPressed(InputKey::Enter));
+  if (!switches) return;
+  GameSettings::setFullScreen(!GameSettings::isFullScreen());
+  Application::setFullScreen(GameSettings::isFullScreen());
 }
 
 void GameSettings::awake() {
@@ -79,6 +91,7 @@ void GameSettings::awake() {
   settings.CAM_PANNING_SPEED.init();
   settings.CAM_ROTATE_SPEED.init();
   for (Setting<float>& volume : settings.audioMaxVolumes) volume.load();
+  settings.FULL_SCREEN.load();
   if (gameSettingsUtil) gameSettingsUtil->applyResolution();
 }
 
@@ -94,6 +107,12 @@ int GameSettings::getResolution() {
 }
 void GameSettings::setResolution(int resolution) {
   settings.RESOLUTION.set(resolution);
+}
+bool GameSettings::isFullScreen() {
+  return settings.FULL_SCREEN.value != 0;
+}
+void GameSettings::setFullScreen(bool fullScreen) {
+  settings.FULL_SCREEN.set(fullScreen ? 1 : 0);
 }
 bool GameSettings::isGoreOn() {
   return settings.GORE.value == kGoreOn;

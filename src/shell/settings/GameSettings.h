@@ -24,6 +24,10 @@ public:
   /// A preset that does not exist leaves the screen as it is.
   void applyResolution() const;
   void applyAllSettings() const { applyResolution(); }
+
+private:
+  /// F11, or Alt and Enter, switch between full screen and a window.
+  void update() override;
 };
 
 /// The player's settings, for the whole process. The first of these components to wake loads them from the
@@ -39,6 +43,10 @@ public:
   /// 1 to 6; see `GameSettingsUtil::kResolutions`.
   static int getResolution();
   static void setResolution(int resolution);
+
+  /// Full screen unless the player chose a window.
+  static bool isFullScreen();
+  static void setFullScreen(bool fullScreen);
 
   static bool isGoreOn();
   static void setGoreOn();

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/platform/Application.h"
 #include "engine/storage/Preferences.h"
 #include "shell/menus/Notice.h"
 
@@ -50,7 +51,8 @@ void ResolutionProcessor::setText() {
   const int preset = GameSettings::getResolution();
   if (preset < 1 || preset > kResolutionCount) return;
   const auto [width, height] = GameSettingsUtil::kResolutions[preset - 1];
-  text->setText(verbatim(fmt::format("{}x{}", width, height)));
+  const glm::ivec2 applied = Application::current().appliedSize({width, height});
+  text->setText(verbatim(fmt::format("{}x{}", applied.x, applied.y)));
 }
 
 void VolumeProcessor::step(int direction) {

@@ -1,13 +1,10 @@
 #include "units/beasts/Giraffe.h"
 
-#include "units/beasts/MammalTraits.h"
+#include "units/framework/families/MammalTraits.h"
 #include "units/framework/kit/Rig.h"
 
 namespace tussle {
 namespace {
-
-constexpr DeathMass kDeathMasses[]{{"backSpine", 2}, {"frontSpine", 2}, {"neck", 0.3f},  {"head", 1},
-                                   {"backFoot*", 1}, {"frontFoot*", 1}, {"back*", 0.3f}, {"front*", 0.3f}};
 
 constexpr Pace kWalk{.speed = 1.3f};
 constexpr Pace kRun{.speed = 2.5f};
@@ -15,7 +12,7 @@ constexpr Pace kRun{.speed = 2.5f};
 constexpr UnitTraits kTraits = [] {
   constexpr Balancing kFirmBalance{3000, 3500, 10, 10};
   UnitTraits traits = kMammalTraits;
-  traits.vitals = {.health = 750, .deathMasses = kDeathMasses};
+  traits.vitals = {.health = 750};
   traits.offGroundHeight = 5;
   traits.orderSpacing = 2.5f;
   traits.locomotion.idle = {.balance = {1500, 2000, 7, 7}};
@@ -45,15 +42,6 @@ constexpr float kHeadFade = 0.2f;
 constexpr std::array<std::string_view, 2> kHeadHits{"HeadHit1", "HeadHit2"};
 
 }  // namespace
-
-const JointDrives Giraffe::kDrives{
-    .legsNormalStrength = {50'000, 1000},
-    .spineNormalStrength = {50'000, 1000},
-    .headNeckNormalStrength = {3000, 200},
-    .partialStrength = JointDrive{10'000, 10'000},
-    .tempBreakStrength = {10, 5},
-    .deadStrength = {10, 5},
-};
 
 Giraffe::Giraffe() : Dinosaur(kTraits) {}
 

@@ -7,8 +7,6 @@ namespace tussle {
 /// Walks in on its enemy kicking with its front legs, and swings its head at one that is tall.
 class Giraffe final : public Dinosaur {
 public:
-  static const JointDrives kDrives;
-
   Giraffe();
 
   void link(Rig& rig) override;
@@ -22,11 +20,5 @@ private:
 
   Cooldown nextHeadHit_;
 };
-
-// Its companions are the shared components, with the values of its traits, its drives and its creature file.
-using GiraffeDamageProcessor = RagdollDamageProcessor;
-using GiraffeInfo = IAnimalInfo;
-using GiraffeAudio = IAnimalAudio;
-using GiraffeJointStrengthControl = JointStrengthControl;
 
 }  // namespace tussle

@@ -1,18 +1,13 @@
 #include "units/dinosaurs/Brachiosaurus.h"
 
 #include "shell/Util.h"
-#include "units/dinosaurs/BrachiosaurusBlows.h"
+#include "units/framework/damage/Blows.h"
 #include "units/framework/effects/Blood.h"
 #include "units/framework/kit/Rig.h"
 #include "units/framework/targeting/IAnimalInfo.h"
 
 namespace tussle {
 namespace {
-
-constexpr DeathMass kDeathMasses[] = {
-    {"backSpine", 2}, {"frontSpine", 2}, {"neck*", 0.3f},   {"head", 1},     {"tail5", 1},
-    {"tail*", 0.3f},  {"backFoot*", 1},  {"frontFoot*", 1}, {"back*", 0.3f}, {"front*", 0.3f},
-};
 
 /// Of every change of its legs.
 constexpr float kFade = 0.3f;
@@ -21,7 +16,7 @@ constexpr Pace kBriskWalk{.speed = 2, .fade = kFade};
 constexpr Pace kRun{.speed = 1.5f, .fade = kFade};
 
 constexpr UnitTraits kTraits{
-    .vitals = {.health = 4200, .deathMasses = kDeathMasses},
+    .vitals = {.health = 4200},
     .offGroundHeight = 7,
     .orderSpacing = 3,
     .mainTurnLimit = 15,
@@ -65,6 +60,19 @@ constexpr Dinosaur::Approach kApproach{.run = kRun,
 constexpr JointDrive kHeadNeckAttackStrength{20'000, 2000};
 /// Newtons on each foot.
 constexpr float kFootForce = 15'000;
+constexpr float kKickDamage = 100;
+/// Of one stomp on each unit under a foot: less than a soldier's health, so that the brachiosaur is no sweeper.
+constexpr float kStompDamage = 70;
+
+BlowKind& kicks() {
+  static BlowKind kind{.hit = sound("punch_heavy")};
+  return kind;
+}
+
+BlowKind& stomps() {
+  static BlowKind kind{.hit = sound("slam"), .ground = sound("stomp")};
+  return kind;
+}
 
 constexpr std::string_view kFrontStompUp = "FrontStompUp";
 constexpr std::string_view kFrontKick = "FrontKick";
@@ -74,16 +82,6 @@ void pushTowards(RigidBody& body, const Vec3& point, float force) {
 }
 
 }  // namespace
-
-const JointDrives Brachiosaurus::kDrives{
-    .legsNormalStrength = {200'000, 10'000},
-    .spineNormalStrength = {500'000, 20'000},
-    .tailNormalStrength = {200'000, 10'000},
-    .headNeckNormalStrength = {300'000, 20'000},
-    .partialStrength = JointDrive{200'000, 100'000},
-    .tempBreakStrength = {20, 5},
-    .deadStrength = {20, 5},
-};
 
 Brachiosaurus::Brachiosaurus(bool isBase) : Dinosaur(isBase ? kSilentTraits : kTraits), isBase_(isBase) {}
 
@@ -95,18 +93,21 @@ void Brachiosaurus::link(Rig& rig) {
   frontFeet_ = {rig.body("frontFootL"), rig.body("frontFootR")};
   for (const char* name : {"stompL", "stompR"}) {
     Object& trigger = rig.object(name);
-    addBlow<BrachiosaurusStompScript>(trigger, stompTriggers_).bloodSplash = addBloodSplash(*trigger.parent());
+    addBlow<BrachiosaurusStompScript>(trigger, stompTriggers_, stomps(), kStompDamage).bloodSplash =
+        addBloodSplash(*trigger.parent());
   }
-  for (const char* name : {"kickL", "kickR"}) addBlow<BrachiosaurusKickScript>(rig.object(name), kickTriggers_);
+  for (const char* name : {"kickL", "kickR"}) {
+    addBlow<BrachiosaurusKickScript>(rig.object(name), kickTriggers_, kicks(), kKickDamage);
+  }
   for (const char* name : {"neckBlow1", "neckBlow2", "neckBlow3", "neckBlow4"}) {
-    addBlow<BrachiosaurusKickScript>(rig.object(name), neckTriggers_);
+    addBlow<BrachiosaurusKickScript>(rig.object(name), neckTriggers_, kicks(), kKickDamage);
   }
   rig.requireStates("arms", {kFrontStompUp, kFrontKick});
 }
 
-template <class Blow>
-Blow& Brachiosaurus::addBlow(Object& trigger, Triggers& triggers) {
-  Blow& blow = trigger.add<Blow>();
+template <class Kind>
+Kind& Brachiosaurus::addBlow(Object& trigger, Triggers& triggers, BlowKind& kind, float damage) {
+  Kind& blow = trigger.add<Kind>(kind, damage);
   blow.animalScript = this;
   blow.spineRigidBody = mainRigidBody;
   triggers.emplace_back(trigger);

@@ -3,16 +3,19 @@
 #include <array>
 #include <vector>
 
+#include "units/framework/damage/Blows.h"
 #include "units/framework/families/Dinosaur.h"
 
 namespace tussle {
+
+// Its feet and its neck deal their blows through these.
+using BrachiosaurusKickScript = KickBlow;
+using BrachiosaurusStompScript = StompBlow;
 
 /// Rears up and stomps on what is low, kicks what is taller, and now and then swings its neck at the tallest.
 class Brachiosaurus final : public Dinosaur {
 public:
   enum class Fight { Enter = 1, Approach, RearUp, Stomp, Kick, NeckSwing };
-
-  static const JointDrives kDrives;
 
   /// With `isBase` it is silent, and never swings its neck.
   explicit Brachiosaurus(bool isBase = false);
@@ -43,8 +46,8 @@ private:
   Vec3 enemyMiddle() const;
   /// Switches triggers on and off again, that many seconds from now.
   void schedule(const Triggers& triggers, float on, float off);
-  template <class Blow>
-  Blow& addBlow(Object& trigger, Triggers& triggers);
+  template <class Kind>
+  Kind& addBlow(Object& trigger, Triggers& triggers, BlowKind& kind, float damage);
 
   bool isBase_;
   Ref<Object> frontSpinePullPos;
@@ -59,12 +62,5 @@ private:
   Ref<IAnimal> chosenEnemy;
   Cooldown nextAttack_;
 };
-
-// Its companions are the shared components, with the values of its traits, its drives and its creature file.
-using BrachiosaurusDamageProcessor = RagdollDamageProcessor;
-using BrachiosaurusInfo = IAnimalInfo;
-using BrachiosaurusAudio = IAnimalAudio;
-using BrachiosaurusJointStrengthControl = JointStrengthControl;
-using BrachiosaurusDamageOverride = DamageOverride;
 
 }  // namespace tussle

@@ -3,9 +3,8 @@
 #include <cmath>
 
 #include "shell/Util.h"
-#include "units/framework/damage/IDamageTakerProcessor.h"
-#include "units/framework/effects/Blood.h"
 #include "units/framework/holds/ClawHook.h"
+#include "units/framework/holds/HeldPrey.h"
 #include "units/framework/kit/Rig.h"
 #include "units/framework/sounds/SoundOnEnable.h"
 #include "units/framework/targeting/IAnimalInfo.h"
@@ -13,18 +12,12 @@
 namespace tussle {
 namespace {
 
-constexpr DeathMass kDeathMasses[] = {
-    {"backSpine", 5}, {"frontSpine", 3}, {"head", 2},         {"jaw", 0.5f},    {"neck*", 0.5f},
-    {"tail5", 2},     {"tail*", 0.5f},   {"upperArm*", 0.3f}, {"tibia*", 0.5f}, {"fibula*", 0.5f},
-    {"footL2", 2},    {"footR2", 2},     {"foot*", 0.5f},
-};
-
 constexpr Balancing kMovingBalance{60'000, 40'000, 10, 7};
 constexpr Pace kWalk{.speed = 1, .fade = 0.2f};
 constexpr Pace kRun{.speed = 1.6f, .fade = 0.2f};
 
 constexpr UnitTraits kTraits{
-    .vitals = {.health = 3000, .deathMasses = kDeathMasses},
+    .vitals = {.health = 3000},
     .offGroundHeight = 6.5f,
     .orderSpacing = 3,
     .mainTurnLimit = 15,
@@ -60,14 +53,15 @@ constexpr float kSlammedMass = 200;
 constexpr float kSmallPreyMass = 250;
 constexpr float kSmallPreyHealth = 1200;
 // Newton metres.
-constexpr float kKillingShakeTorque = 100'000;
-constexpr float kHoldingShakeTorque = 250'000;
 constexpr float kSwingTorque = 300'000;
 constexpr float kSlamTorque = 200'000;
 
 constexpr float kHoldDamage = 300;
-constexpr float kRoarVolume = 0.6f;
 constexpr float kQuickFade = 0.2f;
+
+constexpr Theropod::Frame kFrame{.finishedMoves = {static_cast<int>(TRex::Fight::Crush)}, .roarVolume = 0.6f};
+constexpr Theropod::Shake kKillingShake{.torque = 100'000, .period = 0.6f, .backFrom = 0.3f};
+constexpr Theropod::Shake kHoldingShake{.torque = 250'000, .period = 0.8f, .backFrom = 0.4f};
 
 constexpr std::string_view kHeadShake = "HeadShake";
 constexpr std::string_view kHeadDownBite = "HeadDownBite";
@@ -85,22 +79,10 @@ enum SlamStep { kWindingUp = 2, kSlamming };
 
 }  // namespace
 
-const JointDrives TRex::kDrives{
-    .armsNormalStrength = {400, 50},
-    .legsNormalStrength = {1'000'000, 20'000},
-    .spineNormalStrength = {100'000, 10'000},
-    .tailNormalStrength = {100'000, 10'000},
-    .headNeckNormalStrength = {10'000, 1000},
-    .partialStrength = JointDrive{50'000, 50'000},
-    .tempBreakStrength = {500, 50},
-    .deadStrength = {20, 10},
-};
-
-TRex::TRex() : Dinosaur(kTraits) {}
+TRex::TRex() : Theropod(kTraits, kFrame) {}
 
 void TRex::link(Rig& rig) {
-  Dinosaur::link(rig);
-  jawBite = rig.get<ClawHook>("jawBite");
+  Theropod::link(rig);
   headPullRef = rig.object("headPullRef");
   headPullPos1 = rig.object("headPullPos1");
   headPullPos2 = rig.object("headPullPos2");
@@ -114,13 +96,9 @@ void TRex::link(Rig& rig) {
   rig.requireStates("legs", {kLegsCrouch, kLegsCrouchLow});
 }
 
-void TRex::processFightState() {
-  trackEnemy();
-  switch (subStateAs<Fight>()) {
-    case Fight::Enter:
-      headAnimator->crossFade(kTraits.stances.headAtRest(), 0.5f);
-      setSubstate(Fight::Approach);
-      break;
+void TRex::fight(int move) {
+  switch (static_cast<Fight>(move)) {
+    case Fight::Enter: break;
     case Fight::Approach: approach(); break;
     case Fight::ShakeToDeath: shakeToDeath(); break;
     case Fight::Crush: crush(); break;
@@ -128,8 +106,6 @@ void TRex::processFightState() {
     case Fight::HoldAndShake: holdAndShake(); break;
     case Fight::BodySlam: bodySlam(); break;
   }
-  if (!hasEnemy() && subStateAs<Fight>() != Fight::Crush) leaveFight();
-  voice->processAttackSounds(kRoarVolume);
 }
 
 void TRex::approach() {
@@ -160,8 +136,7 @@ void TRex::considerBodySlam() {
 
 /// Prey that is both light and frail dies in the jaws; anything else is worn down.
 TRex::Fight TRex::chooseHold() const {
-  const Ref<IAnimal>& prey = jawBite->getPiercedAnimalScript();
-  const bool isFrail = !prey || prey->damageProcessorScript->actualInitHealth < kSmallPreyHealth;
+  const bool isFrail = jawBite->getPiercedAnimalFullHealth() < kSmallPreyHealth;
   const bool isSmall = jawBite->getPiercedAnimalMass() < kSmallPreyMass && isFrail;
   return gameRandom().pick(isSmall ? std::array{Fight::ShakeToDeath, Fight::Crush}
                                    : std::array{Fight::Swing, Fight::HoldAndShake});
@@ -169,21 +144,20 @@ TRex::Fight TRex::chooseHold() const {
 
 void TRex::shakeToDeath() {
   constexpr float kDuration = 2;
-  constexpr float kShakePeriod = 0.6f;
   timeInState += deltaTime();
   if (attackState == kBegin) {
     idleInit(kQuickFade);
     headAnimator->crossFade(kHeadShake, kQuickFade);
     ++attackState;
   } else {
-    shake(kKillingShakeTorque, kShakePeriod);
+    shake(kKillingShake);
   }
 
   if (!jawBite->isPiercing()) {
     setSubstate(Fight::Enter);
   } else if (timeInState > kDuration) {
     setSubstate(Fight::Enter);
-    killPrey();
+    killHeldPrey(*jawBite);
   }
 }
 
@@ -194,7 +168,7 @@ void TRex::crush() {
   constexpr float kHeadPull = 2000;
   constexpr float kPressForce = 20'000;
   timeInState += deltaTime();
-  pullHeadDown(kHeadPull);
+  pullHeadDown(kHeadPull, headPullPos1->position());
   switch (attackState) {
     case kBegin:
       idleInit(kQuickFade);
@@ -209,10 +183,8 @@ void TRex::crush() {
       break;
     case kCrunching:
       if (timeInState <= kKillsAt) break;
-      if (const Ref<IAnimal>& prey = jawBite->getPiercedAnimalScript(); prey && jawBite->getPiercedRigidBody()) {
-        burstBlood(prey->damageProcessorScript->bloodType, jawBite->getPiercedRigidBody()->position(), object());
-      }
-      killPrey();
+      burstHeldPreysBlood(*jawBite, object());
+      killHeldPrey(*jawBite);
       attackState = kPressing;
       break;
     case kPressing: headRigidBody->addForce(kDown * kPressForce); break;
@@ -243,7 +215,7 @@ void TRex::swing() {
   if (!jawBite->isPiercing()) {
     setSubstate(Fight::Enter);
   } else if (timeInState > kDuration) {
-    hurtPrey();
+    hurtHeldPrey(*jawBite, damageMultiplier * kHoldDamage, this);
     jawBite->stopPiercing();
     setSubstate(Fight::Enter);
   }
@@ -252,7 +224,6 @@ void TRex::swing() {
 /// In bouts, each of which counts `timeInState` down and ends in a wound, for as long as the bite holds.
 void TRex::holdAndShake() {
   constexpr RandomRange kBout{1.5f, 1.9f};
-  constexpr float kShakePeriod = 0.8f;
   constexpr float kPullForce = 45'000;
   switch (attackState) {
     case kBegin:
@@ -266,12 +237,12 @@ void TRex::holdAndShake() {
     default:
       timeInState -= deltaTime();
       if (attackState == kShaking) {
-        shake(kHoldingShakeTorque, kShakePeriod);
+        shake(kHoldingShake);
       } else if (std::fmod(timeInState, 1.f) < 0.5f) {
         chestRigidBody->addForceAtPosition(kDown * kPullForce, spinePullPos->position());
       }
       if (timeInState >= 0) break;
-      hurtPrey();
+      hurtHeldPrey(*jawBite, damageMultiplier * kHoldDamage, this);
       attackState = kChoosing;
       break;
   }
@@ -305,33 +276,11 @@ void TRex::bodySlam() {
     case kSlamming:
       leftFootRigidBody->addForce(kDown * kFootForce);
       rightFootRigidBody->addForce(kDown * kFootForce);
-      pullHeadDown(kHeadPull);
+      pullHeadDown(kHeadPull, headPullPos1->position());
       if (timeInState < kSlamsUntil) twist(swingForce);
       break;
   }
   if (timeInState > kDuration || jawBite->isPiercing()) setSubstate(Fight::Enter);
-}
-
-/// One jerk to the right at the start of each period, and one to the left from its middle.
-void TRex::shake(float torque, float period) {
-  constexpr float kJerk = 0.2f;
-  const float phase = std::fmod(timeInState, period);
-  if (phase > 0 && phase < kJerk) twist(torque);
-  if (phase > period / 2 && phase < period / 2 + kJerk) twist(-torque);
-}
-
-void TRex::pullHeadDown(float force) {
-  headRigidBody->addForceAtPosition(kDown * force, headPullPos1->position());
-}
-
-void TRex::hurtPrey() {
-  if (const Ref<IAnimal>& prey = jawBite->getPiercedAnimalScript()) {
-    prey->damageProcessorScript->processDamage(damageMultiplier * kHoldDamage, randomHitterCode(), this);
-  }
-}
-
-void TRex::killPrey() {
-  if (const Ref<IAnimal>& prey = jawBite->getPiercedAnimalScript()) prey->kill();
 }
 
 }  // namespace tussle

@@ -1,25 +1,21 @@
 #pragma once
 
 #include "content/sounds/Sounds.h"
-#include "units/framework/families/Dinosaur.h"
+#include "units/framework/families/Theropod.h"
 
 namespace tussle {
 
-class ClawHook;
-
 /// Lunges with its jaws and slams small enemies aside. Light prey that it catches is shaken or crushed to death;
 /// anything heavier is swung or worn down.
-class TRex final : public Dinosaur {
+class TRex final : public Theropod {
 public:
   enum class Fight { Enter = 1, Approach, ShakeToDeath, Crush, Swing, HoldAndShake, BodySlam };
-
-  static const JointDrives kDrives;
 
   TRex();
   void link(Rig& rig) override;
 
 private:
-  void processFightState() override;
+  void fight(int move) override;
 
   void approach();
   void bite();
@@ -31,12 +27,6 @@ private:
   void holdAndShake();
   void bodySlam();
 
-  void shake(float torque, float period);
-  void pullHeadDown(float force);
-  void hurtPrey();
-  void killPrey();
-
-  Ref<ClawHook> jawBite;
   Ref<Object> headPullRef;
   Ref<Object> headPullPos1;
   Ref<Object> headPullPos2;
@@ -51,12 +41,5 @@ private:
   Ref<RigidBody> enemyBackSpine;
   Cooldown nextBodySlam_;
 };
-
-// Its companions are the shared components, with the values of its traits, its drives and its creature file.
-using TRexDamageProcessor = RagdollDamageProcessor;
-using TRexInfo = IAnimalInfo;
-using TRexAudio = IAnimalAudio;
-using TRexJointStrengthControl = JointStrengthControl;
-using TRexDamageOverride = DamageOverride;
 
 }  // namespace tussle

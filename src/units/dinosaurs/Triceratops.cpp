@@ -3,24 +3,19 @@
 #include <algorithm>
 
 #include "shell/Util.h"
-#include "units/framework/damage/IDamageTakerProcessor.h"
 #include "units/framework/holds/ClawHook.h"
+#include "units/framework/holds/HeldPrey.h"
 #include "units/framework/kit/Rig.h"
 
 namespace tussle {
 namespace {
-
-constexpr DeathMass kDeathMasses[] = {
-    {"backSpine", 2}, {"frontSpine", 2}, {"neck", 0.3f},    {"head", 1.5f},  {"tail5", 1},
-    {"tail*", 0.3f},  {"backFoot*", 1},  {"frontFoot*", 1}, {"back*", 0.3f}, {"front*", 0.3f},
-};
 
 constexpr Balancing kWalkingBalance{20'000, 20'000, 10, 7};
 constexpr Pace kWalk{.speed = 2};
 constexpr Pace kRun{.speed = 5};
 
 constexpr UnitTraits kTraits{
-    .vitals = {.health = 2200, .deathMasses = kDeathMasses},
+    .vitals = {.health = 2200},
     .offGroundHeight = 4.5f,
     .orderSpacing = 2.5f,
     .mainTurnLimit = 15,
@@ -39,6 +34,8 @@ constexpr UnitTraits kTraits{
 
 constexpr JointDrive kHeadNeckAttackStrength{200'000, 5000};
 
+/// Seconds in which neither horn takes hold after a swing or a bulldoze.
+constexpr float kHornsRest = 1;
 /// The rate of its legs once it is at the enemy, whichever way it goes.
 constexpr float kCloseRate = 4;
 constexpr float kFade = 0.5f;
@@ -55,22 +52,11 @@ enum SwingStep { kSettling = 2, kSwinging, kRecovering };
 
 }  // namespace
 
-const JointDrives Triceratops::kDrives{
-    .legsNormalStrength = {500'000, 5000},
-    .spineNormalStrength = {200'000, 20'000},
-    .tailNormalStrength = {50'000, 5000},
-    .headNeckNormalStrength = {4000, 1000},
-    .partialStrength = JointDrive{50'000, 35'000},
-    .tempBreakStrength = {1000, 200},
-    .deadStrength = {20, 10},
-};
-
 Triceratops::Triceratops() : Dinosaur(kTraits) {}
 
 void Triceratops::link(Rig& rig) {
   Dinosaur::link(rig);
-  horn1 = rig.get<ClawHook>("hornL");
-  horn2 = rig.get<ClawHook>("hornR");
+  horns_ = {rig.get<ClawHook>("hornL"), rig.get<ClawHook>("hornR")};
   rig.requireStates("head", {kHeadCharge, kHeadSwingHigh, kHeadSwingLow, kHeadThrowUp, kHeadBulldoze});
 }
 
@@ -117,7 +103,7 @@ void Triceratops::poke() {
 
   timeTryingToPoke += deltaTime();
   if (timeTryingToPoke > maxTimeTryingToPoke) startBackingOff({1.5f, 2});
-  if (piercing(*horn1, *horn2))
+  if (isAnyHolding(horns_))
     setSubstate(gameRandom().pick(std::array{Fight::ThrowUp, Fight::SideSwing, Fight::Bulldoze}));
 }
 
@@ -140,15 +126,12 @@ void Triceratops::throwUp() {
     return;
   }
   timeInState += deltaTime();
-  const ClawHook* horn = piercing(*horn1, *horn2);
+  const ClawHook* horn = firstHolding(horns_);
   if (timeInState > kLiftsFrom && horn && horn->getPiercedRigidBody()) {
     horn->getPiercedRigidBody()->addForce(kUp * std::min(horn->getPiercedAnimalMass(), kHeaviestLifted) *
                                           kNewtonsPerKilogram);
   }
-  if (timeInState > kLetsGoAt) {
-    horn1->stopPiercing();
-    horn2->stopPiercing();
-  }
+  if (timeInState > kLetsGoAt) letGoAll(horns_);
   if (timeInState > kDuration) startCharge();
 }
 
@@ -192,15 +175,10 @@ void Triceratops::sideSwing() {
 void Triceratops::finishSideSwing() {
   constexpr float kHeaviestKilled = 150;
   constexpr float kDamage = 150;
-  const ClawHook* horn = piercing(*horn2, *horn1);
-  if (IAnimal* victim = horn ? horn->getPiercedAnimalScript().get() : nullptr) {
-    if (horn->getPiercedAnimalMass() > kHeaviestKilled) {
-      victim->damageProcessorScript->processDamage(kDamage, randomHitterCode(), this);
-    } else {
-      victim->kill();
-    }
+  if (const ClawHook* horn = firstHolding(std::array{horns_[1], horns_[0]})) {
+    horn->getPiercedAnimalMass() > kHeaviestKilled ? hurtHeldPrey(*horn, kDamage, this) : killHeldPrey(*horn);
   }
-  restHorns();
+  restAll(horns_, kHornsRest);
 }
 
 void Triceratops::bulldoze() {
@@ -216,7 +194,7 @@ void Triceratops::bulldoze() {
   timeInState -= deltaTime();
   overrideMotionTarget(mainRigidBody->position() + mainRigidBody->object().right() * kAside * bulldozeDir);
   if (timeInState >= 0) return;
-  restHorns();
+  restAll(horns_, kHornsRest);
   startBackingOff({1, 1.25f});
 }
 
@@ -229,18 +207,6 @@ void Triceratops::startBackingOff(const RandomRange& duration) {
   headAnimator->crossFade(kHeadCharge, kFade);
   setSubstate(Fight::BackOff);
   timeInState = duration.draw();
-}
-
-ClawHook* Triceratops::piercing(ClawHook& preferred, ClawHook& other) {
-  return preferred.isPiercing() ? &preferred : other.isPiercing() ? &other : nullptr;
-}
-
-void Triceratops::restHorns() {
-  constexpr float kRest = 1;
-  for (ClawHook* horn : {horn1.get(), horn2.get()}) {
-    horn->stopPiercing();
-    horn->disableTemporarily(kRest);
-  }
 }
 
 }  // namespace tussle

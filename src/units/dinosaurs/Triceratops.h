@@ -12,8 +12,6 @@ class Triceratops final : public Dinosaur {
 public:
   enum class Fight { Enter = 1, Charge, BackOff, ThrowUp, SideSwing, Bulldoze };
 
-  static const JointDrives kDrives;
-
   Triceratops();
   void link(Rig& rig) override;
 
@@ -32,12 +30,8 @@ private:
 
   void startCharge();
   void startBackingOff(const RandomRange& duration);
-  /// `preferred` when it is piercing, else `other` when that is, else null.
-  static ClawHook* piercing(ClawHook& preferred, ClawHook& other);
-  void restHorns();
 
-  Ref<ClawHook> horn1;
-  Ref<ClawHook> horn2;
+  std::array<Ref<ClawHook>, 2> horns_;
 
   /// Seconds near the enemy without a pierce, and how many of them it stands before it backs off.
   float timeTryingToPoke = 0;
@@ -46,12 +40,5 @@ private:
   float swingForce = 0;
   float bulldozeDir = 1;
 };
-
-// Its companions are the shared components, with the values of its traits, its drives and its creature file.
-using TriceratopsDamageProcessor = RagdollDamageProcessor;
-using TriceratopsInfo = IAnimalInfo;
-using TriceratopsAudio = IAnimalAudio;
-using TriceratopsJointStrengthControl = JointStrengthControl;
-using TriceDamageOverride = DamageOverride;
 
 }  // namespace tussle

@@ -10,17 +10,11 @@
 namespace tussle {
 namespace {
 
-constexpr DeathMass kDeathMasses[] = {
-    {"backSpine", 1}, {"frontSpine", 1}, {"head", 1},     {"jaw", 0.1f},   {"neck", 0.2f},
-    {"tail1", 0.5f},  {"tail*", 0.2f},   {"armL3", 0.5f}, {"armR3", 0.5f}, {"arm*", 0.2f},
-    {"tibia*", 0.2f}, {"fibula*", 0.2f}, {"foot*", 0.5f},
-};
-
 constexpr Pace kWalk{.speed = 2};
 constexpr Pace kRun{.speed = 6};
 
 constexpr UnitTraits kTraits{
-    .vitals = {.health = 300, .deathMasses = kDeathMasses},
+    .vitals = {.health = 300},
     .offGroundHeight = 4,
     .orderSpacing = 1,
     .mainTurnLimit = 15,
@@ -51,17 +45,6 @@ constexpr std::string_view kHeadJawsOpen = "HeadJawsOpen";
 constexpr std::string_view kHeadAttack = "HeadAttack";
 
 }  // namespace
-
-const JointDrives Velociraptor::kDrives{
-    .armsNormalStrength = {20, 2},
-    .legsNormalStrength = {40'000, 200},
-    .spineNormalStrength = {20'000, 1000},
-    .tailNormalStrength = {100, 5},
-    .headNeckNormalStrength = {50, 5},
-    .partialStrength = JointDrive{20'000, 1000},
-    .tempBreakStrength = {10, 1},
-    .deadStrength = {5, 1},
-};
 
 Velociraptor::Velociraptor() : Dinosaur(kTraits) {}
 

@@ -13,8 +13,6 @@ class Velociraptor final : public Dinosaur {
 public:
   enum class Fight { Enter = 1, Flank, CloseIn, Crouch, Leap, Latched = 100 };
 
-  static const JointDrives kDrives;
-
   Velociraptor();
   void link(Rig& rig) override;
 
@@ -60,11 +58,5 @@ private:
   /// Leaps in a row that took no hold.
   int misses = 0;
 };
-
-// Its companions are the shared components, with the values of its traits, its drives and its creature file.
-using VelociraptorDamageProcessor = RagdollDamageProcessor;
-using VelociraptorInfo = IAnimalInfo;
-using VelociraptorAudio = IAnimalAudio;
-using VelociraptorJointStrengthControl = JointStrengthControl;
 
 }  // namespace tussle

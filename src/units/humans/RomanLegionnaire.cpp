@@ -1,11 +1,11 @@
 #include "units/humans/RomanLegionnaire.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "units/framework/damage/IDamageTakerProcessor.h"
+#include "units/framework/families/HumanTraits.h"
 #include "units/framework/kit/Rig.h"
-#include "units/humans/HumanTraits.h"
+#include "weapons/common/Throw.h"
 #include "weapons/hand/DetachablePieces.h"
 #include "weapons/projectiles/SpearAsProjectile.h"
 
@@ -30,15 +30,9 @@ constexpr float kShakenHealth = 100;
 constexpr float kShieldLossChance = 0.15f;
 
 constexpr RandomRange kThrowDistance{16, 18};
-/// Seconds from the start of the throw to the release, and to the drawing of the sword.
-constexpr float kReleaseTime = 0.34f;
+/// Seconds from the start of the throw to the drawing of the sword.
 constexpr float kThrowTime = 1;
-constexpr float kSpearSpeed = 35;
 constexpr float kSpearDamage = 45;
-/// Metres along each axis, for each metre of the throw.
-constexpr float kScatter = 0.25f / 15;
-/// Kilograms above which he throws at an enemy's nearest part instead of its middle.
-constexpr float kBigEnemyMass = 300;
 
 constexpr float kSwordDamage = 22;
 constexpr float kStrikeWithin = 1.5f;
@@ -74,16 +68,6 @@ Piece& addPiece(Object& gear, float mass, Collider* looseCollider = nullptr) {
 }
 
 }  // namespace
-
-const JointDrives RomanLegionnaire::kDrives{
-    .armsNormalStrength = {500, 25},
-    .legsNormalStrength = {50'000, 1000},
-    .spineNormalStrength = {1000, 200},
-    .headNeckNormalStrength = {10, 0.5f},
-    .partialStrength = JointDrive{200, 10},
-    .tempBreakStrength = {1, 0.5f},
-    .deadStrength = {1, 0.5f},
-};
 
 RomanLegionnaire::RomanLegionnaire() : Humans(kTraits, kAttackStrength) {}
 
@@ -188,7 +172,7 @@ void RomanLegionnaire::beginThrow() {
   armsAnimator->crossFade(kThrow, kThrowFade);
   setSubstate(Fight::Throwing);
   spearThrown_ = true;
-  startRoutine(throwSpear(kReleaseTime, enemySearcher->getTargetPoint(kBigEnemyMass)));
+  startRoutine(throwSpear(kSpearThrow.windUp, throwTarget(kSpearThrow, *enemySearcher)));
   startRoutine(spearThrownCleanUp(kThrowTime));
 }
 
@@ -196,11 +180,8 @@ Routine RomanLegionnaire::throwSpear(float waitTime, Ref<Object> target) {
   co_await seconds(waitTime);
   if (!target || !isAlive()) co_return;
   const Vec3 from = spearAsProjectileRef->position();
-  const float range = distance(from, target->position());
-  const RandomRange scatter{-kScatter * range, kScatter * range};
-  const Vec3 aim = normalized(target->position() + Vec3{scatter.draw(), scatter.draw(), scatter.draw()} - from);
-  const float lift = range / kSpearSpeed * kGravity / 2;
-  const auto& spear = tussle::throwSpear(*this, {from, lookRotation(aim)}, aim * kSpearSpeed + kUp * lift,
+  const Launch launch = aimThrow(kSpearThrow, from, target->position());
+  const auto& spear = tussle::throwSpear(*this, {from, lookRotation(launch.direction)}, launch.velocity,
                                          kSpearDamage * damageMultiplier);
   spear.object().findInChildren<MeshRenderer>()->material = spearInHand->get<MeshRenderer>().material;
   spearInHand->setActive(false);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/humans/Humans.h"
+#include "units/framework/families/Humans.h"
 
 namespace tussle {
 
@@ -10,8 +10,6 @@ class Sword;
 /// Charges behind his shield, throws his one spear, and closes in with the sword.
 class RomanLegionnaire final : public Humans {
 public:
-  static const JointDrives kDrives;
-
   RomanLegionnaire();
 
   void link(Rig& rig) override;
@@ -50,10 +48,5 @@ private:
   bool spearThrown_ = false;
   float maxThrowDistance_ = 0;
 };
-
-// Its companions are the shared components, with the values of its traits, its drives and its creature file.
-using RomanLegionnaireDamageProcessor = RagdollDamageProcessor;
-using RomanLegionnaireJointStrengthControl = JointStrengthControl;
-using RomanLegDamageOverride = DamageOverride;
 
 }  // namespace tussle

@@ -3,21 +3,17 @@
 #include <algorithm>
 
 #include "shell/Util.h"
+#include "units/framework/families/PrimateTraits.h"
 #include "units/framework/kit/Rig.h"
 #include "units/framework/sounds/ImpactSounds.h"
-#include "units/primates/PrimateTraits.h"
 
 namespace tussle {
 namespace {
-
-constexpr DeathMass kDeathMasses[]{{"lower*", 0.5f}, {"upper*", 0.5f},  {"head", 0.5f},
-                                   {"tibia*", 0.5f}, {"fibula*", 0.5f}, {"foot*", 0.5f}};
 
 constexpr UnitTraits kTraits = [] {
   constexpr Balancing kBalance = Balancing::even(2000, 5);
   UnitTraits traits = kApeTraits;
   traits.vitals.health = 850;
-  traits.vitals.deathMasses = kDeathMasses;
   traits.offGroundHeight = 3.5f;
   traits.mainTurnLimit = traits.chestTurnLimit = 250;
   traits.locomotion.idle = {.balance = kBalance};
@@ -63,16 +59,6 @@ public:
 };
 
 }  // namespace
-
-const JointDrives KingKhung::kDrives{
-    .armsNormalStrength = {500'000, 50},
-    .legsNormalStrength = {50'000, 500},
-    .spineNormalStrength = {50'000, 500},
-    .headNeckNormalStrength = {2000, 50},
-    .partialStrength = JointDrive{50'000, 10'000},
-    .tempBreakStrength = {200, 50},
-    .deadStrength = {5, 10},
-};
 
 KingKhung::KingKhung() : Primates(kTraits) {}
 

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "units/primates/Primates.h"
+#include "units/framework/families/Primates.h"
 
 namespace tussle {
 
 /// A giant ape that runs at its enemy, puts up its fists on the way, and punches at the enemy's height.
 class KingKhung final : public Primates {
 public:
-  static const JointDrives kDrives;
-
   KingKhung();
 
   void link(Rig& rig) override;
@@ -28,11 +26,5 @@ private:
   /// What the fight last chose for the arms.
   std::string_view armState_;
 };
-
-// Its companions are the shared components, with the values of its traits, its drives and its creature file.
-using KingKhungDamageProcessor = RagdollDamageProcessor;
-using KingKhungInfo = IAnimalInfo;
-using KingKhungAudio = IAnimalAudio;
-using KingKhungJointStrengthControl = JointStrengthControl;
 
 }  // namespace tussle

@@ -7,6 +7,7 @@
 #include "sandbox/maps/MapUnitRecordUtil.h"
 #include "sandbox/maps/WorkshopDownloader.h"
 #include "units/framework/body/IAnimalRigidBodyControl.h"
+#include "units/framework/damage/Truce.h"
 #include "units/framework/weapons/IAttachedWeapon.h"
 
 namespace tussle {
@@ -271,7 +272,9 @@ TEST_F(Templates, AUnitIsSavedOnlyWhileItIsTheOneThatAMapWouldSave) {
   ui->press("notice/ok");
   ui->type("templateName/name", "Gone");
   ui->press("templateName/ok");
+  Truce::holds = false;  // Only a battle's wounds kill.
   IAnimal::animalRegister.front()->kill();
+  Truce::holds = true;
   takePicture();
   ui->press("nothingToSave/ok");
   EXPECT_THAT(listFiles(writableFolder(), "PREF"), SizeIs(0));

@@ -218,7 +218,7 @@ TEST(Editor, WhatCannotBeMadeIsSkippedAndReported) {
 
   editor.open(map);
   EXPECT_EQ(IAnimal::animalRegister.size(), 2u);
-  EXPECT_EQ(editor.mainScript.restoreProblems().skippedRecords, 9);
+  EXPECT_EQ(editor.mainScript.restoreProblems().skipped.unmakeable, 9);
   EXPECT_TRUE(editor.mainScript.restoreProblems().replacedLandscape);
   EXPECT_EQ(editor.mainScript.getLandscape(), 1);
 }
@@ -231,7 +231,8 @@ TEST(Editor, AFullMapTakesNoMoreFromItsFileOrFromThePlayer) {
     map.landscapeItems.emplace_back(kRock, Vec3(i % 100, 0, 3 + i / 100) * 9.f, Quat());
   }
   editor.open(map);
-  EXPECT_EQ(editor.mainScript.restoreProblems().skippedRecords, 1);
+  EXPECT_EQ(editor.mainScript.restoreProblems().skipped.overCap, 1);
+  EXPECT_EQ(editor.mainScript.restoreProblems().skipped.unmakeable, 0);
   EXPECT_FALSE(editor.place(kCube, 0, 0));
   EXPECT_TRUE(editor.remove(0, 27) && editor.place(kCube, 0, 0));
 }

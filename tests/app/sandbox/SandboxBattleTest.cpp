@@ -1,9 +1,12 @@
 #include "app/sandbox/PlayedSandbox.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/storage/Preferences.h"
 #include "sandbox/campaigns/SandBoxCustomBattleInit.h"
 #include "sandbox/maps/SandBoxMapPersister.h"
 #include "sandbox/shop/ShopManager.h"
 #include "shell/prompts/Adverts.h"
+#include "units/framework/damage/DamageTaker.h"
+#include "units/framework/damage/IDamageTakerProcessor.h"
 
 namespace tussle {
 namespace {
@@ -111,6 +114,34 @@ TEST_F(SandboxBattleScreens, TheQuestionHoldsTheBattleAndEitherAnswerLetsTimeRun
   EXPECT_FALSE(ui->isShown("deleteSign"));
   press({"exit", "exitPopUp/leave"});
   EXPECT_TRUE(ui->waitUntil([] { return Scene::current().name() == kMainMenuScene; }, 3));
+}
+
+TEST_F(SandboxBattleScreens, NothingIsHurtInTheEditorSoTheMapLosesNoUnit) {
+  enterSandbox();
+  placeDuel();
+  startBattle();
+  press({"stop", "endBattle/end"});
+  ui->wait(0.4f);
+  ASSERT_EQ(IAnimal::animalRegister.size(), 2u);
+
+  // The restored units touch as a battle's leftovers might: by a hit, a contact, a fall.
+  const Ref<IAnimal> green = IAnimal::animalRegister.front(), red = IAnimal::animalRegister.back();
+  ASSERT_NE(green->getTeam(), red->getTeam());
+  green->getDamageProcessor().processDamage(1e6f, randomHitterCode(), red);
+  const RigidBody& hitter = *red->object().findInChildren<RigidBody>();
+  for (DamageTaker* zone : green->object().findAllInChildren<DamageTaker>()) {
+    zone->dealDirectDamage(1e6f, hitter, red);
+  }
+  green->getDamageProcessor().processDamageExtra(1e6f);
+  ui->wait(0.5f);
+  EXPECT_TRUE(green->isAlive());
+  EXPECT_EQ(IAnimal::animalRegister.size(), 2u);
+  mainScript().saveMap();
+  EXPECT_EQ(map().animals.size(), 2u);
+
+  startBattle();
+  green->getDamageProcessor().processDamageExtra(1e6f);
+  EXPECT_FALSE(green->isAlive()) << "a battle hurts again";
 }
 
 TEST_F(SandboxBattleScreens, ATimeLimitCountsDownToDefeatAndTheFlagMustStand) {

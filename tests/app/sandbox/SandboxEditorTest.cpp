@@ -1,4 +1,5 @@
 #include "app/sandbox/PlayedSandbox.h"
+#include "engine/core/Folders.h"
 #include "sandbox/editor/UnitPlacer.h"
 #include "sandbox/maps/SandBoxMapPersister.h"
 #include "sandbox/shop/ShopManager.h"
@@ -47,6 +48,23 @@ TEST_F(SandboxEditor, ConfirmingTheUnitPropertiesUnchangedLeavesThePlacementAsIt
   EXPECT_EQ(std::pair(first.aiOverride, first.detectionRange), std::pair(1, 1000.f));
 }
 
+TEST_F(SandboxEditor, APlacementThatIsRefusedSaysWhy) {
+  enterSandbox();
+  mainScript().setPlayerBudgetLimit(5);
+  pick("units", "dinosaurs", "velociraptor");
+  tapGround(-10, 6);
+  EXPECT_THAT(map().animals, testing::IsEmpty());
+  EXPECT_THAT(ui->textOf("refusal"), testing::HasSubstr("budget"));
+
+  mainScript().setPlayerBudgetLimit(MapSettings::kNoArmyLimit);
+  tapGround(-10, 6);
+  tapGround(-10, 6);
+  EXPECT_EQ(map().animals.size(), 1u);
+  EXPECT_THAT(ui->textOf("refusal"), testing::HasSubstr("in the way"));
+  ui->wait(3);
+  EXPECT_FALSE(ui->isShown("refusal"));
+}
+
 TEST_F(SandboxEditor, WhatIsPlacedTakesTheInputsOfTheScreen) {
   enterSandbox();
   press({"teams", "team5/select"});
@@ -92,6 +110,20 @@ TEST_F(SandboxEditor, WhatIsPlacedTakesTheInputsOfTheScreen) {
 
   press({"teams", "team5/clear"});
   EXPECT_THAT(map().animals, testing::IsEmpty());
+}
+
+TEST_F(SandboxEditor, AnArmyWithoutALimitShowsAnEmptyFieldAndAnEmptiedFieldLiftsTheLimit) {
+  enterSandbox();
+  openSetting("limits");
+  EXPECT_EQ(ui->find<TextField>("limitsPopUp/budget").text(), "");
+  ui->type("limitsPopUp/budget", "250");
+  ui->press("limitsPopUp/ok");
+  openSetting("limits");
+  EXPECT_EQ(ui->find<TextField>("limitsPopUp/budget").text(), "250");
+  ui->type("limitsPopUp/budget", "");
+  ui->press("limitsPopUp/ok");
+  EXPECT_EQ(mainScript().getPlayerBudgetLimit(), MapSettings::kNoArmyLimit);
+  EXPECT_FALSE(ui->isShown("limitsBox"));
 }
 
 TEST_F(SandboxEditor, SettingsReachTheMapAndOpeningTheirPopUpsChangesNothing) {
@@ -148,10 +180,11 @@ TEST_F(SandboxEditor, AMapCountsAsSavedOnlyWhenItWasWritten) {
   ui->press("mapSaved/ok");
 
   mainScript().setLighting(2);
-  saveAs("Fort");
+  saveAs("Fort  ");
   EXPECT_NE(SandBoxMapPersister::loadMaps().at(0).map.props[MapSettings::kLighting], 2);
   press({"overwrite", "mapSaved/ok"});
   EXPECT_EQ(SandBoxMapPersister::loadMaps().at(0).map.props[MapSettings::kLighting], 2);
+  EXPECT_EQ(SandBoxMapPersister::loadMaps().size(), 1u);
 
   const std::filesystem::path file = SandBoxMapPersister::loadMaps().at(0).file;
   std::filesystem::remove(file);
@@ -160,6 +193,16 @@ TEST_F(SandboxEditor, AMapCountsAsSavedOnlyWhenItWasWritten) {
   EXPECT_FALSE(ui->isShown("mapSaved"));
   EXPECT_THAT(ui->textOf("notice"), testing::HasSubstr(Texts::get("file.refused")));
   EXPECT_THAT(log.faults, testing::IsEmpty());
+}
+
+TEST_F(SandboxEditor, TheListOfMapsNamesTheFilesThatCannotBeRead) {
+  enterSandbox();
+  SandBoxMapPersister::saveMap(SandBoxMap("Whole"));
+  writeFile(writableFolder() / "SandBoxMap_Torn", Bytes(40, 9));
+  press({"maps", "mapMenu/load"});
+  EXPECT_THAT(ui->textOf("notice"), testing::HasSubstr("cannot be opened: Torn"));
+  ui->press("notice/ok");
+  EXPECT_EQ(ui->textOf("map1"), "Whole");
 }
 
 TEST_F(SandboxEditor, TheListOfMapsNeverShowsAnEmptyPageAndADamagedMapIsExplained) {

@@ -95,6 +95,28 @@ TEST(Creatures, ABodyTakenAwayLeavesAGapUnlessNumbersArePackedAndItsMassGoesToTh
   EXPECT_EQ(gapped.bones[*gapped.findBone("head")].body->jointedTo, gapped.findBone("frontSpine"));
 }
 
+TEST(Creatures, AVariantKeepsItsParentsDrivesAndCorpseAndALaterLineChangesWhatItNames) {
+  const CreatureDefinition& parent = creatureDefinition("trex");
+  const CreatureDefinition& variant = creatureDefinition("trex2");
+  EXPECT_EQ(variant.drives.rows, parent.drives.rows);
+  EXPECT_EQ(variant.drives[JointGroup::Legs], (JointDrive{1'000'000, 20'000}));
+  const auto corpseOf = [](const CreatureDefinition& creature, std::string_view body) {
+    return creature.bones[*creature.findBone(body)].body->corpseMass;
+  };
+  EXPECT_EQ(corpseOf(variant, "footR2"), 2);
+
+  const CreatureDefinition own =
+      creatureFrom("body neck,head corpse=3\nbody head corpse=1\ndrive legs 10,1\ndrive partial 2,1\ndrive legs 20,2");
+  EXPECT_EQ(corpseOf(own, "neck"), 3);
+  EXPECT_EQ(corpseOf(own, "head"), 1);
+  EXPECT_EQ(corpseOf(own, "backSpine"), std::nullopt);
+  EXPECT_EQ(own.drives[JointGroup::Legs], (JointDrive{20, 2}));
+  EXPECT_EQ(own.drives.find(JointGroup::Partial), (JointDrive{2, 1}));
+  // A group without a row is not driven, and without a row for getting up the joints are left as they are.
+  EXPECT_EQ(own.drives[JointGroup::Arms], (JointDrive{0, 0}));
+  EXPECT_EQ(creatureFrom("").drives.find(JointGroup::Partial), std::nullopt);
+}
+
 TEST(Creatures, WrongWordsAndDanglingNamesAreErrorsAtTheirLine) {
   const std::string clip = "animator head neck\nclip head Idle\n";
   const std::pair<std::string, std::string> cases[]{
@@ -104,6 +126,12 @@ TEST(Creatures, WrongWordsAndDanglingNamesAreErrorsAtTheirLine) {
       {"body neck euler=x,x,z", "each axis once"},
       {"body neck mass=200", "leaves nothing"},
       {"numbers backSpine neck", "test:4: there is no body 'neck'"},
+      {"drive legz 10,1", "test:4: expected one of"},
+      {"drive none 10,1", "test:4: expected one of"},
+      {"drive legs 10", "test:4: expected 2 numbers with commas between for spring,damper"},
+      {"drive legs -10,1", "test:4: expected a spring and a damper of 0 or more"},
+      {"body neck group=dead", "test:4: expected one of"},
+      {"body neck corpse=0", "test:4: expected a number above 0 for corpse="},
       {"zone soft neck", "'neck' has no body to take a shape from"},
       {"leg hind tibia foot", "each the child of the one before"},
       {clip + "key .5 jaw=10", "test:6: 'jaw' is no bone of the animator 'head'"},

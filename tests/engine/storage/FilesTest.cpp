@@ -1,7 +1,11 @@
 #include "engine/storage/Files.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
@@ -57,6 +61,59 @@ TEST(Files, WhicheverCallFailsTheFileIsWhollyOldOrWhollyNew) {
     if (!disk.hasFailed()) break;
   }
   EXPECT_EQ(refusals, 6);  // Four writes, the sync and the rename.
+}
+
+/// The number of a process that has ended.
+pid_t goneProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(Files, SavesCutShortByACrashAreRemovedAndOnlyThose) {
+  const auto home = writableFolder();
+  const std::string gone = fmt::format(".saving-{}-3", goneProcess());
+  const std::string running = fmt::format(".saving-{}-1", ::getppid());
+  for (const auto& name : {home / gone, home / "maps" / gone, home / running, home / ".saving-notes", home / "map"}) {
+    writeFile(name, bytesOf("part of a save"));
+  }
+  EXPECT_EQ(removeLeftoverSaves(home), 2);
+  EXPECT_EQ(removeLeftoverSaves(home / "absent"), 0);
+  EXPECT_FALSE(std::filesystem::exists(home / gone) || std::filesystem::exists(home / "maps" / gone));
+  for (const char* kept : {"map", ".saving-notes"}) EXPECT_TRUE(std::filesystem::exists(home / kept)) << kept;
+  EXPECT_TRUE(std::filesystem::exists(home / running));
+}
+
+/// Unsets an environment variable for its lifetime.
+class Unset {
+public:
+  explicit Unset(const char* name) : name_(name), value_(std::getenv(name) ? std::getenv(name) : "") {
+    ::unsetenv(name);
+  }
+  ~Unset() { ::setenv(name_, value_.c_str(), 1); }
+
+private:
+  const char* name_;
+  std::string value_;
+};
+
+TEST(Files, WithoutHomeOrXdgTheFolderIsTheUsersNeverTheCurrentOne) {
+  const Unset data("XDG_DATA_HOME"), home("HOME");
+  const std::filesystem::path folder = writableFolder();
+  EXPECT_TRUE(folder.is_absolute()) << folder;
+  EXPECT_EQ(folder, std::filesystem::path(::getpwuid(::getuid())->pw_dir) / ".local/share/tussle");
+}
+
+TEST(Files, AFolderThatCannotBeMadeIsNamedInTheError) {
+  const auto home = writableFolder();
+  writeFile(home / "block", bytesOf("a file where a folder should be"));
+  try {
+    writeFile(home / "block/maps/map", bytesOf("map"));
+    FAIL() << "written";
+  } catch (const FileError& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("cannot make the folder " + (home / "block/maps").string()));
+  }
 }
 
 TEST(Files, ReadingRefusesWhatIsNoSmallRegularFile) {

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/core/ProcessState.h"
+#include "sandbox/shop/ShopSchema.h"
 #include "support/StoredFiles.h"
 
 namespace tussle {
@@ -34,6 +35,25 @@ TEST(Progress, AnUndecodableRegistryIsKeptAndAFreshOneStarted) {
   EXPECT_EQ(readFile(writableFolder() / "veriveded.damaged1"), bytesOf("damaged"));
   EXPECT_EQ(loadShopRegistry(), KeptFile::Found::Intact);
   EXPECT_EQ(shopRegistry(), ShopRegistry());
+}
+
+TEST(Progress, GoldBelowZeroCountsAsNone) {
+  ShopRegistry owing;
+  owing.goldAmount = -40;
+  writeFile(writableFolder() / "veriveded", nrbf::encode(owing));
+  EXPECT_EQ(loadShopRegistry(), KeptFile::Found::Intact);
+  EXPECT_EQ(shopRegistry().getGoldAmount(), 0);
+}
+
+TEST(Progress, ARegistryTheSystemWillNotGiveIsLeftAsItIsAndNeverWrittenOver) {
+  // A folder in its place fails as refused rights or a failing disk do: the bytes may be fine.
+  const auto path = writableFolder() / "veriveded";
+  std::filesystem::create_directories(path / "gold");
+  EXPECT_EQ(loadShopRegistry(), KeptFile::Found::Unreachable);
+  shopRegistry().addGoldAmount(5);
+  EXPECT_FALSE(saveShopRegistry());
+  EXPECT_TRUE(std::filesystem::is_directory(path / "gold"));
+  EXPECT_FALSE(std::filesystem::exists(writableFolder() / "veriveded.damaged1"));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include "lab/units/Arena.h"
 #include "support/TestSupport.h"
 #include "support/Units.h"
-#include "units/framework/flight/Flyer.h"
+#include "units/framework/families/Flyer.h"
 #include "units/framework/kit/Rig.h"
 
 namespace tussle {

@@ -95,6 +95,23 @@ TEST(DinosaurFights, AMoveGoesOnWithoutFaultWhenItsVictimDiesOrVanishes) {
   }
 }
 
+TEST(DinosaurFights, ATyrannosaurFinishesItsCrushWhenItsLastEnemyDiesInIt) {
+  for (int seed = 1; seed <= 8; ++seed) {
+    lab::Arena arena(seed);
+    const Ref<IAnimal> rex = arena.place(kTRex, {0, 0, -10});
+    const Ref<IAnimal> raptor = arena.place(kRaptor, {0, 0, 10}, 180, {.team = 2, .damageMultiplier = 0.1f});
+    arena.startBattle();
+    arena.runUntil([&] { return isIn(rex, TRex::Fight::Crush) || !raptor; }, 40);
+    // The crush kills at 1 s, unless the prey tears loose before.
+    if (!isIn(rex, TRex::Fight::Crush) || !arena.runUntil([&] { return !raptor; }, 1.2f)) continue;
+    arena.run(0.2f);
+    EXPECT_TRUE(isIn(rex, TRex::Fight::Crush));
+    EXPECT_TRUE(arena.runUntil([&] { return rex->mode != AIMode::FIGHT; }, 0.6f));
+    return;
+  }
+  FAIL() << "no crush killed the raptor";
+}
+
 TEST(DinosaurFights, ATyrannosaurKeepsItsSnoutOutFromUnderItsChest) {
   constexpr int kLegionnaire = 33;
   for (const int seed : {1, 2, 3}) {
@@ -128,11 +145,12 @@ TEST(DinosaurFights, AStompHurtsAFriendUnderfootOnceAndByTheDamageMultiplier) {
   lab::Arena arena;
   IAnimal& giant = arena.place(kBrachiosaurus, {}, 0, {.damageMultiplier = 0.5f});
   Object& stomp = giant.object().get<Rig>().object("stompR");
-  const IAnimal& friendly = arena.place(kRaptor, horizontal(stomp.position()) + kRight);
+  const IAnimal& friendly = arena.place(kRaptor, horizontal(stomp.position()) + kRight * 0.5f);
   arena.run(0.5f);
   stomp.setActive(true);
   arena.run(1);
-  EXPECT_FLOAT_EQ(friendly.damageProcessorScript->health, 100);
+  constexpr float kStompDamage = 70;
+  EXPECT_FLOAT_EQ(friendly.damageProcessorScript->health, 300 - kStompDamage / 2);
   EXPECT_FLOAT_EQ(giant.getMainHealthRatio(), 1);
 }
 

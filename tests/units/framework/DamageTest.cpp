@@ -1,10 +1,11 @@
 #include "Puppet.h"
 #include "engine/render/effects/Sprites.h"
 #include "shell/settings/GameSettings.h"
-#include "units/framework/core/UnitEquipment.h"
 #include "units/framework/damage/SharpDamageInflicter.h"
 #include "units/framework/effects/Blood.h"
+#include "units/framework/holds/HeldPrey.h"
 #include "units/framework/holds/JawLock.h"
+#include "units/framework/kit/UnitEquipment.h"
 #include "units/framework/targeting/EnemySearcher.h"
 #include "units/framework/targeting/IAnimalInfo.h"
 #include "units/framework/venom/VenomInjector.h"
@@ -235,6 +236,32 @@ TEST_F(Hold, EndsWhenEitherSideIsGoneOrThePreyTearsLoose) {
     end(*prey, *hook);
     scene.runFor(0.2f);
     EXPECT_EQ(jaw->mass(), 20);
+    for (const auto& root : roots) destroy(root);
+    scene.runFor(0.1f);
+  }
+}
+
+TEST_F(Hold, MovesPassOverPreyThatHasDiedOrGoneAndKnowItAsItWasAtTheBite) {
+  for (const bool vanishes : {false, true}) {
+    const Ref<Puppet> prey = place({}, {}, 40);
+    const Ref<ClawHook> hook = placeBiter(1, 100, {.pierceTime = {9, 9}});
+    const Ref<Object> roots[]{prey->object(), hook->animalScript->object()};
+    scene.runFor(0.3f);
+    ASSERT_EQ(heldPrey(*hook), prey.get());
+    const float mass = hook->getPiercedAnimalMass();
+    hurtHeldPrey(*hook, 100, hook->animalScript);
+    woundHeldPrey(*hook, 50);
+    EXPECT_EQ(prey->health(), Puppet::kHealth - 150);
+
+    vanishes ? destroy(prey->object()) : killHeldPrey(*hook);
+    scene.runFor(0.1f);
+    EXPECT_EQ(heldPrey(*hook), nullptr);
+    hurtHeldPrey(*hook, 100, hook->animalScript);
+    woundHeldPrey(*hook, 50);
+    killHeldPrey(*hook);
+    EXPECT_FALSE(burstHeldPreysBlood(*hook, hook->animalScript->object()));
+    EXPECT_EQ(hook->getPiercedAnimalMass(), mass);
+    EXPECT_EQ(hook->getPiercedAnimalFullHealth(), Puppet::kHealth);
     for (const auto& root : roots) destroy(root);
     scene.runFor(0.1f);
   }

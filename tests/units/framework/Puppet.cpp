@@ -2,7 +2,7 @@
 
 #include "units/framework/body/IAnimalRigidBodyControl.h"
 #include "units/framework/core/OpenField.h"
-#include "units/framework/core/UnitEquipment.h"
+#include "units/framework/kit/UnitEquipment.h"
 
 namespace tussle {
 namespace {

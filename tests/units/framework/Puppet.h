@@ -4,11 +4,11 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
 #include "support/TestSupport.h"
-#include "units/framework/core/Deployment.h"
 #include "units/framework/core/IAnimal.h"
 #include "units/framework/core/IBattlefield.h"
 #include "units/framework/damage/DamageTaker.h"
 #include "units/framework/damage/IDamageTakerProcessor.h"
+#include "units/framework/kit/Deployment.h"
 
 namespace tussle {
 

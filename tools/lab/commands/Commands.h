@@ -19,6 +19,7 @@ Command battleCommand();
 Command listCommand();
 Command sheetCommand();
 Command weaponCommand();
+Command worthCommand();
 
 // Endurance
 Command memoryCommand();

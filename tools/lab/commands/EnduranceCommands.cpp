@@ -53,7 +53,10 @@ int fightRandomBattles(const BattleOptions& options) {
 /// Keeps the random player away from the real player's maps and progress.
 class ThrowawayHome {
 public:
-  ThrowawayHome() { setenv("XDG_DATA_HOME", folder_.c_str(), 1); }
+  ThrowawayHome() {
+    setenv("XDG_DATA_HOME", folder_.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
+  }
   ThrowawayHome(const ThrowawayHome&) = delete;
   ThrowawayHome& operator=(const ThrowawayHome&) = delete;
   ~ThrowawayHome() { std::filesystem::remove_all(folder_); }

@@ -6,6 +6,7 @@
 #include "lab/commands/Commands.h"
 #include "lab/units/Audition.h"
 #include "lab/units/Sheet.h"
+#include "lab/units/Worth.h"
 
 namespace tussle::lab {
 namespace {
@@ -76,6 +77,20 @@ Command sheetCommand() {
         fmt::print("{}\n", nlohmann::ordered_json{{"picture", options->out}, {"faults", faults}}.dump());
         return faults == 0 ? 0 : 1;
       }};
+}
+
+Command worthCommand() {
+  const auto options = std::make_shared<WorthOptions>();
+  return {"worth",
+          "Finds how many legionnaires a unit beats on half of the seeds, and sets their price against its own",
+          {{"INDEX", &options->index, "The unit's template index; one cheaper than a squad fights as a group"},
+           {"--seeds", &options->seeds, "Battles for each count of legionnaires, on seeds 1 and up"},
+           {"--seconds", &options->seconds, "The longest that each battle may last; undecided is not won"}},
+          [options] {
+            const Worth worth = measureWorth(*options);
+            fmt::print("{}\n", worth.toJson());
+            return worth.faults == 0 ? 0 : 1;
+          }};
 }
 
 }  // namespace tussle::lab

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Scene.h"
-#include "units/framework/core/Deployment.h"
 #include "units/framework/core/IAnimal.h"
+#include "units/framework/kit/Deployment.h"
 
 namespace tussle::lab {
 
@@ -36,6 +36,8 @@ public:
   IAnimal& place(int prefabIndex, const Vec3& position, float yaw = 0, const UnitSettings& settings = {});
   /// On team 2 unless the settings say otherwise.
   IAnimal& placeDummy(const Vec3& position, const UnitSettings& settings = {.team = 2});
+  /// Of a template that need not be in the table, such as a test's own.
+  IAnimal& place(const PrefabEntry& entry, const Pose& pose, const UnitSettings& settings = {});
   /// Lets the units start and take their health, and then switches every AI on.
   void startBattle();
 
@@ -44,8 +46,6 @@ public:
   bool runUntil(const std::function<bool()>& done, float limit);
 
 private:
-  IAnimal& place(const PrefabEntry& entry, const Pose& pose, const UnitSettings& settings);
-
   FreshStart freshStart_;
   Scene scene_{"Arena"};
   Ref<PrefabsManager> prefabs_;

@@ -4,7 +4,7 @@
 
 #include "lab/units/Performer.h"
 #include "shell/Util.h"
-#include "units/framework/flight/Flyer.h"
+#include "units/framework/families/Flyer.h"
 
 namespace tussle::lab {
 namespace {

@@ -7,7 +7,7 @@
 #include "units/framework/behaviour/RagdollAnimal.h"
 #include "units/framework/dummy/DummyEnemyAnimal.h"
 #include "units/framework/families/BaseAnimal.h"
-#include "units/framework/flight/Flyer.h"
+#include "units/framework/families/Flyer.h"
 
 namespace tussle::lab {
 namespace {

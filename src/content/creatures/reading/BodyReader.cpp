@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <span>
 
 #include "content/creatures/reading/ShapeReader.h"
 
@@ -27,19 +28,27 @@ CopyRule readCopyRule(const Value& value, CopyRule::Form form) {
   return rule;
 }
 
-JointGroup readGroup(const Value& value) {
-  using enum JointGroup;
-  return value.choice<JointGroup>({{"none", None},
-                                   {"arms", Arms},
-                                   {"rightArm", RightArm},
-                                   {"legs", Legs},
-                                   {"feet", Feet},
-                                   {"spine", Spine},
-                                   {"tail", Tail},
-                                   {"head", Head},
-                                   {"neck", Neck},
-                                   {"wings", Wings},
-                                   {"jaw", Jaw}});
+struct GroupWord {
+  std::string_view word;
+  JointGroup group;
+};
+
+constexpr GroupWord kJointGroups[]{
+    {"none", JointGroup::None},   {"arms", JointGroup::Arms}, {"rightArm", JointGroup::RightArm},
+    {"legs", JointGroup::Legs},   {"feet", JointGroup::Feet}, {"spine", JointGroup::Spine},
+    {"tail", JointGroup::Tail},   {"head", JointGroup::Head}, {"neck", JointGroup::Neck},
+    {"wings", JointGroup::Wings}, {"jaw", JointGroup::Jaw},
+};
+/// Only the drive table names these, since each drives every grouped joint.
+constexpr GroupWord kBodyStates[]{
+    {"partial", JointGroup::Partial}, {"tempBreak", JointGroup::TempBreak}, {"dead", JointGroup::Dead}};
+
+JointGroup readGroup(const Value& value, std::initializer_list<std::span<const GroupWord>> lists) {
+  std::vector<GroupWord> words;
+  for (const std::span<const GroupWord> list : lists) words.insert(words.end(), list.begin(), list.end());
+  std::vector<std::string_view> names;
+  for (const GroupWord& word : words) names.push_back(word.word);
+  return words[value.indexIn(names)].group;
 }
 
 }  // namespace
@@ -77,12 +86,15 @@ void BodyReader::readForm(Statement& statement, const BoneNames::Match& match, D
   BodyDefinition& body = draft.body;
   if (const Value mass = statement.option("mass")) body.mass = mass.positive();
   if (const Value inertia = statement.option("inertia")) body.inertia = inertia.positive();
+  if (const Value corpse = statement.option("corpse")) body.corpseMass = corpse.positive();
   body.friction = statement.option("friction").number(body.friction);
   body.angularDrag = statement.option("drag").number(body.angularDrag);
 }
 
 void BodyReader::readJoint(Statement& statement, BodyDefinition& body) {
-  if (const Value group = statement.option("group")) body.group = readGroup(group);
+  if (const Value group = statement.option("group")) {
+    body.group = readGroup(group, {kJointGroups});
+  }
   const Vec2 drive = statement.option("drive").vec2({body.spring, body.damper});
   body.spring = drive.x;
   body.damper = drive.y;
@@ -94,6 +106,15 @@ void BodyReader::readJoint(Statement& statement, BodyDefinition& body) {
   if (const Value copy = statement.option("copy")) {
     body.copyRule = copy.choice<std::optional<CopyRule>>({{"none", std::nullopt}, {"plain", CopyRule{}}});
   }
+}
+
+void BodyReader::readDrive(Statement& statement, JointDrives& drives) {
+  const std::vector<Value> groups = statement.next("groups or states").list();
+  const Value value = statement.next("spring,damper");
+  const Vec2 drive = value.vec2();
+  if (drive.x < 0 || drive.y < 0) value.reject("a spring and a damper of 0 or more");
+  for (const Value& group : groups)
+    drives.rows[readGroup(group, {std::span(kJointGroups).subspan(1), kBodyStates})] = {drive.x, drive.y};
 }
 
 void BodyReader::readMass(Statement& statement) {

@@ -10,7 +10,8 @@
 
 namespace tussle {
 
-/// Reads the `body`, `mass` and `numbers` lines of a creature. A later `body` line changes only what it names.
+/// Reads the `body`, `mass`, `numbers` and `drive` lines of a creature. A later `body` line changes only what it names,
+/// and a later `drive` line replaces the row of its group.
 class BodyReader {
 public:
   explicit BodyReader(const BoneNames& names) : names_(names) {}
@@ -18,6 +19,7 @@ public:
   void readBody(Statement& statement);
   void readMass(Statement& statement);
   void readNumbers(Statement& statement);
+  static void readDrive(Statement& statement, JointDrives& drives);
 
   /// Adds the bones in their bind pose, with their bodies, and the hit zones and strikers that those ask for.
   void finish(CreatureDefinition& creature) const;

@@ -48,7 +48,8 @@ void readBodies(std::vector<Statement>& statements, BoneNames& names, CreatureDe
   const auto by = [&](auto read) { return std::bind_front(read, &bodies); };
   readTopic(statements, {{"body", by(&BodyReader::readBody)},
                          {"mass", by(&BodyReader::readMass)},
-                         {"numbers", by(&BodyReader::readNumbers)}});
+                         {"numbers", by(&BodyReader::readNumbers)},
+                         {"drive", [&](Statement& s) { BodyReader::readDrive(s, creature.drives); }}});
   bodies.finish(creature);
 }
 

@@ -10,7 +10,7 @@
 namespace tussle {
 namespace {
 
-using Keys = std::bitset<static_cast<std::size_t>(InputKey::End) + 1>;
+using Keys = std::bitset<static_cast<std::size_t>(InputKey::F11) + 1>;
 
 std::size_t bitOf(InputKey key) {
   return static_cast<std::size_t>(key);

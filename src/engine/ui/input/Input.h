@@ -25,12 +25,15 @@ enum class InputKey {
   /// Either of the two.
   Control,
   Shift,
+  Alt,
   Enter,
   Escape,
   Backspace,
   Delete,
   Home,
   End,
+  /// The last: the table of keys ends with it.
+  F11,
 };
 
 enum class TouchPhase { Began, Held, Ended };

@@ -8,16 +8,10 @@
 namespace tussle {
 namespace {
 
-constexpr DeathMass kDeathMasses[] = {
-    {"backSpine", 0.5f}, {"frontSpine", 0.5f}, {"head", 0.5f},      {"neck*", 0.1f},
-    {"tibia*", 0.1f},    {"fibula*", 0.1f},    {"foot*", 0.3f},     {"leftArm3", 0.3f},
-    {"rightArm3", 0.3f}, {"leftArm*", 0.1f},   {"rightArm*", 0.1f},
-};
-
 constexpr Gait kLevel{.balance = Balancing::even(120, 5)};
 
 constexpr UnitTraits kTraits{
-    .vitals = {.health = 300, .deathMasses = kDeathMasses},
+    .vitals = {.health = 300},
     .orderSpacing = 3,
     .mainTurnLimit = 45,
     .locomotion = {.idle = kLevel, .walk = kLevel, .attack = kLevel},
@@ -61,18 +55,6 @@ constexpr Flight kCarry{
 constexpr float kFarAway = 777;
 
 }  // namespace
-
-const JointDrives Pteranodon::kDrives{
-    .armsNormalStrength = {15'000, 5},
-    .legsNormalStrength = {20'000, 1000},
-    .spineNormalStrength = {50'000, 8000},
-    .headNeckNormalStrength = {2500, 100},
-    .wingsNormalStrength = {1000, 50},
-    .rightArmNormalStrength = {5000, 50},
-    .partialStrength = JointDrive{20'000, 20'000},
-    .tempBreakStrength = {1, 5},
-    .deadStrength = {1, 5},
-};
 
 Pteranodon::Pteranodon() : AerialUnit2(kTraits, kFlyer, kMinSpeedForWingFlap) {}
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "units/framework/flight/AerialUnit.h"
+#include "units/framework/families/AerialUnit.h"
 
 namespace tussle {
 
@@ -12,8 +12,6 @@ class Collider;
 /// Never walks. It skims in at its enemy's height, snatches it in its beak, climbs, and lets it drop.
 class Pteranodon final : public AerialUnit2 {
 public:
-  static const JointDrives kDrives;
-
   Pteranodon();
   void link(Rig& rig) override;
 

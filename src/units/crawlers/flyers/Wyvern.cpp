@@ -1,20 +1,13 @@
 #include "units/crawlers/flyers/Wyvern.h"
 
-#include <algorithm>
-
 #include "shell/Util.h"
 #include "units/framework/holds/ClawHook.h"
+#include "units/framework/holds/HeldPrey.h"
 #include "units/framework/kit/Rig.h"
 #include "units/framework/targeting/IAnimalInfo.h"
 
 namespace tussle {
 namespace {
-
-constexpr DeathMass kDeathMasses[] = {
-    {"backSpine", 1}, {"frontSpine", 1}, {"head", 1},        {"jaw", 1},          {"neck*", 0.3f}, {"tail5", 1},
-    {"tail*", 0.3f},  {"tibia*", 0.3f},  {"fibula*", 0.3f},  {"footL2", 1},       {"footR2", 1},   {"foot*", 0.3f},
-    {"leftArm3", 1},  {"rightArm3", 1},  {"leftArm*", 0.3f}, {"rightArm*", 0.3f},
-};
 
 constexpr Gait kLevel{.balance = Balancing::even(1000, 5)};
 /// Only on its back is it beyond this.
@@ -22,7 +15,7 @@ constexpr Tilt kUpturned{1, 1};
 constexpr Pace kWalk{.speed = 1.5f, .fade = 0.5f};
 
 constexpr UnitTraits kTraits{
-    .vitals = {.health = 1000, .deathMasses = kDeathMasses},
+    .vitals = {.health = 1000},
     .orderSpacing = 2,
     .mainTurnLimit = 45,
     .locomotion = {.tilt = kUpturned,
@@ -87,19 +80,6 @@ void restoreStrengthHead(JointStrengthControl& strength) {
 }
 
 }  // namespace
-
-const JointDrives Wyvern::kDrives{
-    .armsNormalStrength = {10'000, 500},
-    .legsNormalStrength = {100'000, 5000},
-    .spineNormalStrength = {50'000, 10'000},
-    .tailNormalStrength = {1500, 200},
-    .headNeckNormalStrength = {4000, 800},
-    .wingsNormalStrength = {3000, 200},
-    .neckNormalStrength = {4000, 50},
-    .partialStrength = JointDrive{50'000, 50'000},
-    .tempBreakStrength = {5, 5},
-    .deadStrength = {5, 5},
-};
 
 Wyvern::Wyvern() : AerialUnit(kTraits, kFlyer) {}
 
@@ -200,10 +180,9 @@ void Wyvern::rakeWithin(float distanceToEnemy) {
 bool Wyvern::tryToCarry() {
   constexpr RandomRange kFirstCourse{1, 2.5f};
   constexpr float kAhead = 100;
-  Ref<IAnimal> prey;
+  IAnimal* prey = nullptr;
   for (const auto& claw : claws) {
-    const Ref<IAnimal>& held = claw->getPiercedAnimalScript();
-    if (claw->isPiercing() && held && held->isAlive()) prey = held;
+    if (IAnimal* held = heldPrey(*claw)) prey = held;
   }
   if (!prey) return false;
   chosenEnemy = prey->animalInfo;
@@ -227,9 +206,9 @@ void Wyvern::carry() {
   sting(prey);
   if (nextTargetChange_.isOver()) changeCourse();
 
-  const std::array holds{claws[0].get(), claws[1].get(), jawBite.get()};
-  if (timeInState > kLongestCarry) std::ranges::for_each(holds, &ClawHook::stopPiercing);
-  if (std::ranges::none_of(holds, &ClawHook::isPiercing)) enter(Fight::Choose);
+  const std::array holds{claws[0], claws[1], jawBite};
+  if (timeInState > kLongestCarry) letGoAll(holds);
+  if (!isAnyHolding(holds)) enter(Fight::Choose);
 }
 
 void Wyvern::bite(const Vec3& prey) {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "units/framework/flight/AerialUnit.h"
+#include "units/framework/families/AerialUnit.h"
 
 namespace tussle {
 
@@ -12,8 +12,6 @@ class ClawHook;
 /// catches, biting and stinging it on the way.
 class Wyvern final : public AerialUnit {
 public:
-  static const JointDrives kDrives;
-
   Wyvern();
   void link(Rig& rig) override;
 

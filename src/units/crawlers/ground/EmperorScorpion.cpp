@@ -9,13 +9,11 @@
 
 namespace tussle {
 namespace {
-
-constexpr DeathMass kDeathMasses[] = {{"torso", 1}, {"arm*", 0.2f}, {"*", 0.3f}};
 constexpr Balancing kBalance = Balancing::even(400, 5);
 constexpr float kFade = 0.5f;
 
 constexpr UnitTraits kTraits = Crawler::withHabits(
-    {.vitals = {.health = 500, .deathMasses = kDeathMasses, .blood = BloodType::INSECT_BLOOD},
+    {.vitals = {.health = 500, .blood = BloodType::INSECT_BLOOD},
      .offGroundHeight = 3,
      .orderSpacing = 1.5f,
      .mainTurnLimit = 15,
@@ -76,13 +74,6 @@ private:
 };
 
 }  // namespace
-
-const JointDrives EmperorScorpion::kDrives{
-    .armsNormalStrength = {6000, 200},
-    .legsNormalStrength = {20'000, 500},
-    .tailNormalStrength = {100'000, 5000},
-    .deadStrength = {10, 1},
-};
 
 EmperorScorpion::EmperorScorpion() : Crawler(kTraits, kCrawling) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/crawlers/ground/Crawler.h"
+#include "units/framework/families/Crawler.h"
 #include "units/framework/venom/VenomInflicter.h"
 
 namespace tussle {
@@ -11,8 +11,6 @@ class Collider;
 class EmperorScorpion final : public Crawler, public VenomImmunity {
 public:
   enum class Fight { Enter = 1, Approach, Press };
-
-  static const JointDrives kDrives;
 
   EmperorScorpion();
   void link(Rig& rig) override;

@@ -6,15 +6,13 @@
 
 namespace tussle {
 namespace {
-
-constexpr DeathMass kDeathMasses[] = {{"*", 0.1f}};
 constexpr Balancing kBalance{1000, 2000, 10, 10};
 constexpr Steering kSteering{1500, 7};
 constexpr float kSlowFade = 1;
 constexpr float kFade = 0.5f;
 
 constexpr UnitTraits kTraits =
-    Crawler::withHabits({.vitals = {.health = 500, .deathMasses = kDeathMasses},
+    Crawler::withHabits({.vitals = {.health = 500},
                          .offGroundHeight = 5,
                          .orderSpacing = 2,
                          .locomotion = {.idle = {.balance = kBalance},
@@ -40,7 +38,6 @@ constexpr CrawlerTraits kCrawling{.righting = LeglessRighting{.pushUp = 100},
                                   .attackVolume = 0.5f};
 
 constexpr JointDrive kWrapStrength{200'000, 1000};
-constexpr JointDrive kLimp{2, 1};
 
 constexpr float kStrikeWithin = 6;
 constexpr Floor kStrikeFloor{4, 4};
@@ -57,12 +54,6 @@ constexpr std::string_view kJawOpen = "JawOpen";
 constexpr std::string_view kJawClose = "JawClose";
 
 }  // namespace
-
-const JointDrives GreenAnaconda::kDrives{
-    .spineNormalStrength = {2000, 100},
-    .tempBreakStrength = kLimp,
-    .deadStrength = kLimp,
-};
 
 GreenAnaconda::GreenAnaconda() : Crawler(kTraits, kCrawling) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/crawlers/ground/Crawler.h"
+#include "units/framework/families/Crawler.h"
 
 namespace tussle {
 
@@ -10,8 +10,6 @@ class ClawHook;
 class GreenAnaconda final : public Crawler {
 public:
   enum class Fight { Enter = 1, Approach, Coil, Lunge, Wrap = 1000, Pause };
-
-  static const JointDrives kDrives;
 
   GreenAnaconda();
   void link(Rig& rig) override;

@@ -2,26 +2,18 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "shell/Util.h"
-#include "units/framework/damage/IDamageTakerProcessor.h"
-#include "units/framework/effects/Blood.h"
 #include "units/framework/holds/ClawHook.h"
+#include "units/framework/holds/HeldPrey.h"
 #include "units/framework/kit/Rig.h"
 
 namespace tussle {
 namespace {
 
-constexpr DeathMass kDeathMasses[] = {
-    {"lowerSpine", 2}, {"upperSpine", 2}, {"ass", 1},      {"neck", 1},      {"leg1C", 1}, {"leg2C", 1},
-    {"leg3C", 1},      {"leg4C", 1},      {"leftArm3", 1}, {"rightArm3", 1}, {"*", 0.5f},
-};
-
 constexpr Balancing kMovingBalance = Balancing::even(12'000, 10);
 
 constexpr UnitTraits kTraits = GenericAnimal::withHabits(
-    {.vitals = {.health = 2500, .deathMasses = kDeathMasses, .blood = BloodType::INSECT_BLOOD},
+    {.vitals = {.health = 2500, .blood = BloodType::INSECT_BLOOD},
      .offGroundHeight = 15,
      .orderSpacing = 2.5f,
      .mainTurnLimit = 50,
@@ -58,17 +50,6 @@ constexpr std::string_view kCrushing = "CrushMediumSizedAnim";
 constexpr std::string_view kThrowing = "ThrowInTheAir";
 
 }  // namespace
-
-const JointDrives PrayingMantis::kDrives{
-    .armsNormalStrength = {30'000, 3000},
-    .legsNormalStrength = {500'000, 8000},
-    .spineNormalStrength = {400'000, 15'000},
-    .tailNormalStrength = {20'000, 800},
-    .headNeckNormalStrength = {20'000, 800},
-    // The antennas.
-    .wingsNormalStrength = {40, 2},
-    .deadStrength = {10, 2},
-};
 
 PrayingMantis::PrayingMantis() : GenericAnimal(kTraits) {}
 
@@ -155,13 +136,10 @@ void PrayingMantis::crush() {
 }
 
 void PrayingMantis::crunchVictim() {
-  ClawHook* hook = firstHoldingHook();
+  ClawHook* hook = firstHolding(piercers_);
   if (!hook) return;
-  const Ref<IAnimal>& victim = hook->getPiercedAnimalScript();
-  if (const Ref<RigidBody>& held = hook->getPiercedRigidBody(); victim && held) {
-    burstBlood(victim->damageProcessorScript->bloodType, held->position(), object());
-    Util::playOneOf(crushSound, held->position(), 0.5f, 0.8f);
-  }
+  if (burstHeldPreysBlood(*hook, object()))
+    Util::playOneOf(crushSound, hook->getPiercedRigidBody()->position(), 0.5f, 0.8f);
   release(*hook, kCrushDamage);
 }
 
@@ -173,7 +151,7 @@ void PrayingMantis::throwInTheAir() {
 }
 
 void PrayingMantis::handleCatch() {
-  const ClawHook* hook = firstHoldingHook();
+  const ClawHook* hook = firstHolding(piercers_);
   if (!hook) return;
   const float mass = hook->getPiercedAnimalMass();
   if (mass < kCrushedMass) {
@@ -195,11 +173,6 @@ bool PrayingMantis::beginMove(std::string_view clip, float crossPhade) {
   return true;
 }
 
-ClawHook* PrayingMantis::firstHoldingHook() const {
-  const auto found = std::ranges::find_if(piercers_, [](const Ref<ClawHook>& hook) { return hook->isPiercing(); });
-  return found == piercers_.end() ? nullptr : found->get();
-}
-
 void PrayingMantis::releaseAll(float damage) {
   constexpr float kRestOfEmptyHooks = 0.5f;
   for (const Ref<ClawHook>& hook : piercers_) {
@@ -212,9 +185,7 @@ void PrayingMantis::releaseAll(float damage) {
 }
 
 void PrayingMantis::release(ClawHook& hook, float damage) {
-  if (const Ref<IAnimal>& victim = hook.getPiercedAnimalScript()) {
-    victim->damageProcessorScript->processDamageExtra(damage * damageMultiplier);
-  }
+  woundHeldPrey(hook, damage * damageMultiplier);
   hook.stopPiercing();
 }
 

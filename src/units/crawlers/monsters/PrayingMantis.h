@@ -13,8 +13,6 @@ class PrayingMantis final : public GenericAnimal {
 public:
   enum class Fight { Enter = 1, Approach, Engage, Strike, Crush, Throw };
 
-  static const JointDrives kDrives;
-
   PrayingMantis();
   void link(Rig& rig) override;
 
@@ -41,7 +39,6 @@ private:
 
   /// Plays the clip with stiff forelegs and answers true in a move's first step; afterwards it counts the time.
   bool beginMove(std::string_view clip, float crossPhade);
-  ClawHook* firstHoldingHook() const;
   void releaseAll(float damage);
   void release(ClawHook& hook, float damage);
   void playAttackSound();

@@ -1,20 +1,15 @@
 #include "units/crawlers/quadrupeds/WaterBuffalo.h"
 
-#include "units/crawlers/quadrupeds/QuadripedTraits.h"
+#include "units/framework/families/QuadripedTraits.h"
 #include "units/framework/kit/Rig.h"
 
 namespace tussle {
 namespace {
 
-constexpr DeathMass kDeathMasses[]{{"backSpine", 3},      {"frontSpine", 2},     {"head", 0.5f},
-                                   {"backTibia*", 0.5f},  {"backFibula*", 0.5f}, {"frontTibia*", 0.5f},
-                                   {"frontFibula*", 0.5f}};
-
 constexpr UnitTraits kTraits = [] {
   constexpr Pace kWalk{.speed = 2};
   UnitTraits traits = kQuadripedTraits;
   traits.vitals.health = 150;
-  traits.vitals.deathMasses = kDeathMasses;
   traits.offGroundHeight = 3.5f;
   traits.orderSpacing = 1;
   traits.search.offset = {2, 3.5f};
@@ -55,13 +50,6 @@ constexpr JointDrive kButtStrength{300, 25};
 constexpr std::array<std::string_view, 2> kButts{"HeadAttack", "HeadAttack2"};
 
 }  // namespace
-
-const JointDrives WaterBuffalo::kDrives{
-    .legsNormalStrength = {10'000, 100},
-    .spineNormalStrength = {4000, 100},
-    .headNeckNormalStrength = {100, 10},
-    .neckNormalStrength = {20, 5},
-};
 
 WaterBuffalo::WaterBuffalo() : Quadripeds(kTraits, kLocomotion) {}
 

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "units/crawlers/quadrupeds/Quadripeds.h"
+#include "units/framework/families/Quadripeds.h"
 
 namespace tussle {
 
 /// Light and cheap: it charges its enemy and tosses its horns.
 class WaterBuffalo final : public Quadripeds {
 public:
-  static const JointDrives kDrives;
-
   WaterBuffalo();
 
   void link(Rig& rig) override;
@@ -20,11 +18,5 @@ private:
 
   Cooldown nextHeadAttack_;
 };
-
-// Its companions are the shared components, with the values of its traits, its drives and its creature file.
-using WaterBuffaloDamageProcessor = RagdollDamageProcessor;
-using WaterBuffaloInfo = IAnimalInfo;
-using WaterBuffaloAudio = IAnimalAudio;
-using WaterBuffaloJointStrengthControl = JointStrengthControl;
 
 }  // namespace tussle

@@ -5,7 +5,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/RigidBody.h"
 #include "units/framework/behaviour/UnitTraits.h"
-#include "units/framework/body/BodyPlans.h"
 #include "units/framework/body/IJointStrengthControl.h"
 #include "units/framework/core/IAnimal.h"
 #include "units/framework/damage/DamageOverride.h"

@@ -4,45 +4,29 @@
 
 namespace tussle {
 
-JointDrive JointDrives::normal(JointGroup group) const {
-  switch (group) {
-    case JointGroup::Arms: return armsNormalStrength;
-    case JointGroup::Legs: return legsNormalStrength;
-    case JointGroup::Feet: return feetNormalStrength;
-    case JointGroup::Spine: return spineNormalStrength;
-    case JointGroup::Tail: return tailNormalStrength;
-    case JointGroup::Head: return headNeckNormalStrength;
-    case JointGroup::Wings: return wingsNormalStrength;
-    case JointGroup::Jaw: return jawNormalStrength;
-    case JointGroup::Neck: return neckNormalStrength;
-    case JointGroup::RightArm: return rightArmNormalStrength;
-    case JointGroup::None: break;
-  }
-  return {};
-}
-
 void JointStrengthControl::addJoint(ConfigurableJoint& joint, JointGroup group) {
   members_.push_back({joint, group});
 }
 
 void JointStrengthControl::breakAllLimbs() {
   isAlive_ = false;
-  setAll(drives_.deadStrength);
+  setAll(drives_[JointGroup::Dead]);
 }
 
 void JointStrengthControl::breakLimbsTemporarily() {
-  setAll(drives_.tempBreakStrength);
+  setAll(drives_[JointGroup::TempBreak]);
 }
 
 void JointStrengthControl::restoreLimbsStrength() {
   if (!isAlive_) return;
   for (const Member& member : members_) {
-    if (member.joint) member.joint->setDrive(member.stiffened.value_or(drives_.normal(member.group)));
+    if (member.joint) member.joint->setDrive(member.stiffened.value_or(drives_[member.group]));
   }
 }
 
 void JointStrengthControl::restoreLimbsStrengthPartial() {
-  if (isAlive_ && drives_.partialStrength) setAll(*drives_.partialStrength);
+  const std::optional<JointDrive> partial = drives_.find(JointGroup::Partial);
+  if (isAlive_ && partial) setAll(*partial);
 }
 
 void JointStrengthControl::setGroupStrength(JointGroup group, const JointDrive& drive) {
@@ -56,7 +40,7 @@ void JointStrengthControl::restoreGroup(JointGroup group) {
   for (Member& member : members_) {
     if (member.group == group) member.stiffened.reset();
   }
-  setGroupStrength(group, drives_.normal(group));
+  setGroupStrength(group, drives_[group]);
 }
 
 void JointStrengthControl::stiffenGroup(JointGroup group, const JointDrive& drive) {

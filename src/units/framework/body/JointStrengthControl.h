@@ -12,30 +12,8 @@ namespace tussle {
 
 class ConfigurableJoint;
 
-/// A unit type's drives, each {spring, damper}. A body plan's file says which joints form each group.
-struct JointDrives {
-  JointDrive armsNormalStrength;
-  JointDrive legsNormalStrength;
-  JointDrive feetNormalStrength;
-  JointDrive spineNormalStrength;
-  JointDrive tailNormalStrength;
-  JointDrive headNeckNormalStrength;
-  JointDrive wingsNormalStrength;
-  JointDrive jawNormalStrength;
-  /// For a neck that is not grouped with the head.
-  JointDrive neckNormalStrength;
-  /// For a right arm that is not as strong as the left.
-  JointDrive rightArmNormalStrength;
-  /// While getting up. Without one the joints stay as they are.
-  std::optional<JointDrive> partialStrength;
-  /// While thrown or tipped over.
-  JointDrive tempBreakStrength;
-  JointDrive deadStrength;
-
-  JointDrive normal(JointGroup group) const;
-};
-
-/// The strength of every body plan's grouped joints. It wakes with the normal drives.
+/// The strength of every body plan's grouped joints, by the creature's drive table. It wakes with the normal drives;
+/// without a `Partial` row, getting up leaves the joints as they are.
 class JointStrengthControl final : public Component, public IJointStrengthControl {
 public:
   explicit JointStrengthControl(const JointDrives& drives) : drives_(drives) {}

@@ -25,7 +25,4 @@ private:
   std::vector<Ref<AnimDamageOverride>> sources_;
 };
 
-/// For units that ram and bite, it needs no list of their parts either.
-using BitersDamageOverride = DamageOverride;
-
 }  // namespace tussle

@@ -7,6 +7,7 @@
 #include "units/framework/core/Ground.h"
 #include "units/framework/core/IAnimal.h"
 #include "units/framework/core/IBattlefield.h"
+#include "units/framework/damage/Truce.h"
 #include "units/framework/effects/Blood.h"
 #include "units/framework/props/TeamColourSetter.h"
 #include "units/framework/targeting/EnemySearcher.h"
@@ -46,6 +47,7 @@ int IDamageTakerProcessor::getTeam() const {
 }
 
 void IDamageTakerProcessor::processDamage(float damage, int hitterHashCode, const Ref<IAnimal>& inflicterAnimal) {
+  if (Truce::holds) return;
   const bool isByEnemy = inflicterAnimal && inflicterAnimal->getTeam() != getTeam();
   const Ref<EnemySearcher>& searcher = animalScript->enemySearcher;
   if (searcher && !searcher->closestEnemy && isByEnemy) searcher->overrideEnemy(*inflicterAnimal->animalInfo);
@@ -56,7 +58,7 @@ void IDamageTakerProcessor::processDamage(float damage, int hitterHashCode, cons
 }
 
 void IDamageTakerProcessor::processDamageExtra(float damage) {
-  if (!isAlive()) return;
+  if (!isAlive() || Truce::holds) return;
   health -= damage;
   processDamageExtraExtra(damage);
   if (isAlive()) return;

@@ -22,10 +22,6 @@ constexpr float kBloodPoolDelay = 3;
 constexpr std::string_view kDeadState = "Dead";
 constexpr float kDeadFade = 0.4f;
 
-bool names(std::string_view pattern, std::string_view body) {
-  return pattern.ends_with('*') ? body.starts_with(pattern.substr(0, pattern.size() - 1)) : body == pattern;
-}
-
 }  // namespace
 
 RagdollDamageProcessor::RagdollDamageProcessor(RagdollAnimal& animal)
@@ -57,12 +53,6 @@ void RagdollDamageProcessor::awake() {
   }
   for (DetachableWeapon* piece : findOwn<DetachableWeapon>()) drops_.emplace_back(piece);
   for (RigidBody* body : findOwn<RigidBody>()) bodies_.emplace_back(body);
-
-  for (const DeathMass& mass : vitals_.deathMasses) {
-    if (std::ranges::none_of(bodies_, [&](const auto& body) { return names(mass.body, body->object().name); })) {
-      logFault("{} has no body '{}' to give a death mass", animal_->object().name, mass.body);
-    }
-  }
 }
 
 void RagdollDamageProcessor::processDamageExtraExtra(float damage) {
@@ -95,9 +85,8 @@ void RagdollDamageProcessor::changeMass() {
   }
   for (const auto& body : bodies_) {
     if (!body) continue;
-    const auto mass = std::ranges::find_if(
-        vitals_.deathMasses, [&](const DeathMass& candidate) { return names(candidate.body, body->object().name); });
-    if (mass != vitals_.deathMasses.end()) RigidBodyBittenScript::setOwnMass(*body, mass->kilograms);
+    const auto mass = std::ranges::find_if(corpseMasses, [&](const auto& corpse) { return corpse.first == body; });
+    if (mass != corpseMasses.end()) RigidBodyBittenScript::setOwnMass(*body, mass->second);
     body->useCorpseInertia();
   }
   animal_->rigidBodyControlScript->computeTotalMass();

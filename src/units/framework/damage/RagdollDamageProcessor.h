@@ -23,6 +23,8 @@ public:
   std::vector<Ref<Animator>> animators;
   /// The template's hit zones, damaging parts and hooks join these when it wakes.
   std::vector<Ref<Object>> destroyedAtDeath;
+  /// Set 1 s after death, so that a corpse is pushed aside. Bodies that are not among them keep their mass.
+  std::vector<std::pair<Ref<RigidBody>, float>> corpseMasses;
 
   float getDefaultInitHealth() const override { return vitals_.health; }
 

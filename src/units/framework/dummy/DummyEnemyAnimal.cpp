@@ -5,8 +5,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "units/framework/body/IAnimalRigidBodyControl.h"
-#include "units/framework/core/UnitEquipment.h"
 #include "units/framework/damage/IDamageTakerProcessor.h"
+#include "units/framework/kit/UnitEquipment.h"
 #include "units/framework/targeting/IAnimalInfo.h"
 
 namespace tussle {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "units/framework/body/BodyPlans.h"
 #include "units/framework/core/IAnimal.h"
 
 namespace tussle {
@@ -24,10 +23,5 @@ private:
   void processAIMode() override {}
   float heightConsideredOffGround() const override { return 2; }
 };
-
-// It has one aim point, no joints, and nothing that deals damage.
-using DummyInfo = IAnimalInfo;
-using DummyJointStrengthControl = JointStrengthControl;
-using DummyDamageOverride = DamageOverride;
 
 }  // namespace tussle

@@ -51,9 +51,10 @@ public:
   const Ref<RigidBody>& getPiercedRigidBody() const { return grip_.body; }
   const Ref<Collider>& getPiercedCollider() const { return grip_.collider; }
   const Ref<DamageTaker>& getPiercedDamageTaker() const { return grip_.zone; }
-  /// Kilograms, as they were when the hold began.
+  /// Kilograms, and full health, as they were when the hold began.
   float getPiercedRigidBodyMass() const { return grip_.bodyMass; }
   float getPiercedAnimalMass() const { return grip_.victimMass; }
+  float getPiercedAnimalFullHealth() const { return grip_.victimFullHealth; }
 
   void applyDamageMultiplier(float multiplier) override { damagePerSecond *= multiplier; }
 

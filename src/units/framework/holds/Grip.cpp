@@ -7,6 +7,7 @@
 #include "engine/physics/RigidBody.h"
 #include "units/framework/core/IAnimal.h"
 #include "units/framework/damage/DamageTaker.h"
+#include "units/framework/damage/IDamageTakerProcessor.h"
 
 namespace tussle {
 
@@ -32,6 +33,7 @@ bool Grip::take(Collider& touched, DamageTaker& touchedZone, RigidBody& holder, 
   body = touchedBody;
   bodyMass = RigidBodyBittenScript::ownMassOf(*touchedBody);
   victimMass = victim->getAnimalMass();
+  victimFullHealth = touchedZone.damageProcessor->actualInitHealth;
 
   auto& lock = touchedBody->object().add<ConfigurableJoint>(&holder);
   lock.setMotion(JointMotion::Locked);

@@ -25,9 +25,10 @@ struct Grip {
   Ref<RigidBody> body;
   /// On the victim's body; gone once the victim has torn loose.
   Ref<Joint> joint;
-  /// Kilograms, when it took hold.
+  /// Kilograms, and the victim's full health, when it took hold.
   float bodyMass = 0;
   float victimMass = 0;
+  float victimFullHealth = 0;
 
   /// Answers false, and changes nothing, when the collider has no body.
   bool take(Collider& touched, DamageTaker& touchedZone, RigidBody& holder, float breakForce);

@@ -4,8 +4,9 @@
 #include "engine/physics/Layers.h"
 #include "engine/render/MeshRenderer.h"
 #include "units/framework/behaviour/RagdollAnimal.h"
+#include "units/framework/body/JointStrengthControl.h"
 #include "units/framework/body/PoseCopier.h"
-#include "units/framework/core/UnitEquipment.h"
+#include "units/framework/kit/UnitEquipment.h"
 #include "units/framework/sounds/ImpactSounds.h"
 
 namespace tussle {
@@ -49,6 +50,10 @@ UnitAnatomy anatomyOf(const Rig& rig) {
                       .poseCopier = &rig.poseCopier(),
                       .animators = rig.animators()};
   for (const std::string& name : creature.aimPoints) anatomy.aimPoints.push_back(&rig.object(name));
+  for (int i = 0; i < std::ssize(creature.bones); ++i) {
+    const std::optional<BodyDefinition>& body = creature.bones[i].body;
+    if (body && body->corpseMass) anatomy.corpseMasses.emplace_back(&rig.bone(i).get<RigidBody>(), *body->corpseMass);
+  }
   return anatomy;
 }
 
@@ -76,8 +81,8 @@ void addHook(Object& part, IAnimal& animal, const HookDefinition& hook) {
 
 }  // namespace
 
-Rig& buildCreature(RagdollAnimal& animal, std::string_view creature, const JointDrives& drives) {
-  Rig& rig = Rig::build(animal.object(), creatureDefinition(creature), drives);
+Rig& buildCreature(RagdollAnimal& animal, std::string_view creature) {
+  Rig& rig = Rig::build(animal.object(), creatureDefinition(creature));
   linkBody(animal, rig);
   prepareMainBody(animal, rig);
   equipUnit(animal, anatomyOf(rig));

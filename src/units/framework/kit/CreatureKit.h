@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "units/framework/body/JointStrengthControl.h"
 #include "units/framework/core/PrefabsManager.h"
 #include "units/framework/kit/Rig.h"
 
@@ -15,7 +14,7 @@ class RagdollAnimal;
 
 /// Builds the creature under the animal's sleeping root, with all that every unit carries, and calls `animal.link`.
 /// The bodies frontSpine or upperSpine and head, and the animators legs, arms and head, are linked by their names.
-Rig& buildCreature(RagdollAnimal& animal, std::string_view creature, const JointDrives& drives);
+Rig& buildCreature(RagdollAnimal& animal, std::string_view creature);
 
 /// Makes a rig's hit zones, strikers and hooks those of a unit. `buildCreature` does it for the unit's own rig.
 void armParts(const Rig& rig, IAnimal& animal);
@@ -23,13 +22,12 @@ void armParts(const Rig& rig, IAnimal& animal);
 /// Gives `entry` the height and the model of a creature.
 PrefabEntry measuredAsCreature(PrefabEntry entry, std::string_view creature);
 
-/// A line of a family's table, for a `Unit` with a `static const JointDrives kDrives`. The creature's file has the
-/// entry's name, unless another is given:
+/// A line of a family's table. The creature's file has the entry's name, unless another is given:
 ///   creaturePrefab<TRex>({.index = 8, .name = "trex", .title = "T-Rex", .price = 165})
 template <class Unit>
 PrefabEntry creaturePrefab(PrefabEntry entry, std::string creature = {}) {
   if (creature.empty()) creature = entry.name;
-  entry.build = [creature](Object& root) { buildCreature(root.add<Unit>(), creature, Unit::kDrives); };
+  entry.build = [creature](Object& root) { buildCreature(root.add<Unit>(), creature); };
   return measuredAsCreature(std::move(entry), creature);
 }
 

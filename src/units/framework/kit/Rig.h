@@ -17,7 +17,6 @@ class PoseCopier;
 class RigidBody;
 class SkinnedRenderer;
 struct CreatureDefinition;
-struct JointDrives;
 struct Stance;
 
 /// A creature's body as built from its file, and the way to find its pieces by the names given there.
@@ -27,9 +26,10 @@ struct Stance;
 class Rig final : public Component {
 public:
   /// Builds under a sleeping root at the origin: the jointed bodies with their colliders, bones without a body, parts,
-  /// held gear, the skin, the reference skeleton with its animators, the pose copier and the strength control.
-  /// It knows of no unit, and so also serves a mounted part: join `mainBody()` to the host. Units use `buildCreature`.
-  static Rig& build(Object& root, const CreatureDefinition& creature, const JointDrives& drives);
+  /// held gear, the skin, the reference skeleton with its animators, the pose copier and the strength control with the
+  /// creature's drives. It knows of no unit, and so also serves a mounted part: join `mainBody()` to the host. Units
+  /// use `buildCreature`.
+  static Rig& build(Object& root, const CreatureDefinition& creature);
 
   explicit Rig(const CreatureDefinition& creature) : creature_(creature) {}
 

@@ -33,10 +33,10 @@ int usualLayer(PartDefinition::Kind kind) {
 /// Bodies all hang straight under the root, since each moves by itself; everything else hangs under what it rides.
 class RigBuilder {
 public:
-  RigBuilder(Rig& rig, const JointDrives& drives)
+  explicit RigBuilder(Rig& rig)
       : rig_(rig), root_(rig.object()), creature_(rig.definition()), skeleton_(root_.addChild("ReferenceSkeleton")) {
     rig.poseCopier_ = root_.add<PoseCopier>();
-    rig.strength_ = root_.add<JointStrengthControl>(drives);
+    rig.strength_ = root_.add<JointStrengthControl>(creature_.drives);
     rig.references_.resize(creature_.bones.size());
   }
 
@@ -128,9 +128,9 @@ private:
   Object& skeleton_;
 };
 
-Rig& Rig::build(Object& root, const CreatureDefinition& creature, const JointDrives& drives) {
+Rig& Rig::build(Object& root, const CreatureDefinition& creature) {
   Rig& rig = root.add<Rig>(creature);
-  RigBuilder(rig, drives).build();
+  RigBuilder(rig).build();
   return rig;
 }
 

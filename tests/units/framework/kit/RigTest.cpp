@@ -17,24 +17,19 @@ namespace tussle {
 namespace {
 
 constexpr JointDrive kStiff{100'000, 2000};
-constexpr JointDrives kDrives{.armsNormalStrength = kStiff,
-                              .legsNormalStrength = kStiff,
-                              .feetNormalStrength = kStiff,
-                              .spineNormalStrength = kStiff,
-                              .tailNormalStrength = kStiff,
-                              .headNeckNormalStrength = kStiff,
-                              .partialStrength = JointDrive{300, 3},
-                              .tempBreakStrength = {200, 2},
-                              .deadStrength = {100, 1}};
+/// After the creature's own lines, so that it takes the place of the table of what it extends.
+constexpr std::string_view kDrives =
+    "\ndrive arms,legs,feet,spine,tail,head 100000,2000\ndrive partial 300,3\ndrive tempBreak 200,2\ndrive dead 100,1";
 
 /// A creature adrift without gravity.
 struct Adrift {
   explicit Adrift(const std::string& text)
-      : creature(readCreature("test", parseStatements(text, assetsFolder() / "creatures/test"), modelSkeleton)) {
+      : creature(readCreature("test", parseStatements(text + std::string(kDrives), assetsFolder() / "creatures/test"),
+                              modelSkeleton)) {
     Object& root = scene.createObject("root");
     root.setActive(false);
     root.add<CollisionGroup>();
-    rig = Rig::build(root, creature, kDrives);
+    rig = Rig::build(root, creature);
     rig->mainBody().setInertiaFloor(100);
     for (RigidBody* body : root.findAllInChildren<RigidBody>()) body->setUseGravity(false);
     root.setActive(true);
@@ -60,17 +55,17 @@ TEST(Rig, ABoneTakesThePoseThatItsClipAsksWhateverItsCopyRuleAxesAndStart) {
     std::string animator;
     std::string bone;
   };
-  const std::string rex = "extend plans/theropodOld\nmodel trex\nbody jaw drive=10000,200\n";
+  const std::string rex = "extend plans/theropodTurnedJaw\nmodel trex\nbody jaw drive=10000,200\n";
   const Case cases[]{
       {rex, "legs", "fibulaL"},
       {rex, "arms", "upperArmL"},
       {rex, "head", "jaw"},
       {rex + "body frontSpine axes=0,90,0\nbody neck axes=0,-90,-90\n", "head", "neck"},
       {rex + "body neck2 axes=0,90,0\nwithout head jaw\n", "head", "head"},
-      {"extend plans/theropod2\nmodel trex\n", "legs", "footR2"},
-      {"extend plans/cerapodOld\nmodel triceratops\n", "arms", "frontFootR"},
+      {"extend plans/theropodStiffToes\nmodel trex\n", "legs", "footR2"},
+      {"extend plans/cerapodEuler\nmodel triceratops\n", "arms", "frontFootR"},
       {"extend plans/sauropod\nmodel brachiosaurus\n", "tail", "tail2"},
-      {"extend plans/humanOld\nmodel legionnaire\n", "arms", "upperArmR"},
+      {"extend plans/humanTurnedArms\nmodel legionnaire\n", "arms", "upperArmR"},
   };
   for (const auto& [creature, animator, bone] : cases) {
     Adrift adrift(creature + fmt::format("mass 100\nclip {} Bent {}=100,-15,20", animator, bone));

@@ -39,6 +39,8 @@ struct UnitAnatomy {
   Component* poseCopier = nullptr;
   /// All of them; destroyed after death.
   std::vector<Animator*> animators;
+  /// What these bodies weigh once a corpse has settled; the others keep their mass.
+  std::vector<std::pair<RigidBody*, float>> corpseMasses;
 };
 
 /// Everything but the body: target, searcher, body registry, health and death, voice, editor properties, path-finding,

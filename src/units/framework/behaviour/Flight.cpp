@@ -1,4 +1,4 @@
-#include "units/framework/flight/Flight.h"
+#include "units/framework/behaviour/Flight.h"
 
 #include <algorithm>
 

@@ -5,16 +5,11 @@
 // The values that most human types share. A type starts from a copy and changes what it must.
 namespace tussle {
 
-inline constexpr DeathMass kHumanDeathMasses[]{
-    {"lowerSpine", 0.3f}, {"upperSpine", 0.3f}, {"head", 0.3f},      {"tibia*", 0.1f},
-    {"fibula*", 0.1f},    {"foot*", 0.3f},      {"upperArm*", 0.1f}, {"lowerArm*", 0.3f},
-};
-
 inline constexpr Pace kHumanWalk{.speed = 1.5f};
 
 /// A man of the line. Its health is left to the type.
 inline constexpr UnitTraits kSoldierTraits{
-    .vitals = {.deathMasses = kHumanDeathMasses, .deathDrag = 50},
+    .vitals = {.deathDrag = 50},
     .offGroundHeight = 2,
     .mainTurnLimit = 25,
     .chestTurnLimit = 50,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/framework/flight/Flyer.h"
+#include "units/framework/families/Flyer.h"
 
 namespace tussle {
 

@@ -1,4 +1,4 @@
-#include "units/crawlers/quadrupeds/Quadripeds.h"
+#include "units/framework/families/Quadripeds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "units/framework/behaviour/BalancedAnimal.h"
+#include "units/framework/behaviour/Flight.h"
 #include "units/framework/body/JointStrengthControl.h"
-#include "units/framework/flight/Flight.h"
 
 namespace tussle {
 

@@ -1,4 +1,4 @@
-#include "units/crawlers/ground/Crawler.h"
+#include "units/framework/families/Crawler.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "units/dinosaurs/BrachiosaurusBlows.h"
+#include "units/framework/damage/Blows.h"
 
 #include <algorithm>
 
@@ -15,42 +15,37 @@ constexpr float kVolume = 0.5f;
 constexpr float kSpacialBlend = 0.5f;
 constexpr float kBleedingTime = 1;
 
-// Cleared before every blow, so nothing of them carries over from one scene to the next.
-bool kickSounded = false;
-bool stompSounded = false;
-bool stompGroundSounded = false;
-
 }  // namespace
 
-bool BrachiosaurusBlow::isForeign(const Collider& other) const {
+bool Blow::isForeign(const Collider& other) const {
   return animalScript && !other.object().isUnder(animalScript->object());
 }
 
-void BrachiosaurusBlow::playOnce(Sound played, bool& hasSounded) const {
+void Blow::playOnce(Sound played, bool& hasSounded) const {
   if (!std::exchange(hasSounded, true)) Util::playOneOf(played, position(), kVolume, kSpacialBlend);
 }
 
-void BrachiosaurusKickScript::onEnable() {
-  damageDealt_ = kickSounded = false;
+void KickBlow::onEnable() {
+  damageDealt_ = kind_.hasSounded = false;
 }
 
-void BrachiosaurusKickScript::onTriggerEnter(Collider& other) {
+void KickBlow::onTriggerEnter(Collider& other) {
   DamageTaker* zone = other.object().find<DamageTaker>();
   if (!zone || !isForeign(other)) return;
   if (!std::exchange(damageDealt_, true)) zone->dealDirectDamage(damage, *spineRigidBody, animalScript);
-  playOnce(kickSound_, kickSounded);
+  playOnce(kind_.hit, kind_.hasSounded);
 }
 
-void BrachiosaurusStompScript::onEnable() {
-  bloodShown_ = stompSounded = stompGroundSounded = false;
+void StompBlow::onEnable() {
+  bloodShown_ = kind_.hasSounded = kind_.groundHasSounded = false;
   stompedAnims_.clear();
 }
 
-void BrachiosaurusStompScript::onTriggerEnter(Collider& other) {
+void StompBlow::onTriggerEnter(Collider& other) {
   if (!isForeign(other)) return;
   DamageTaker* zone = other.object().find<DamageTaker>();
   if (!zone) {
-    if (kFixedLayers.has(other.layer())) playOnce(groundSound_, stompGroundSounded);
+    if (kFixedLayers.has(other.layer())) playOnce(kind_.ground, kind_.groundHasSounded);
     return;
   }
   if (std::ranges::count(stompedAnims_, zone->getAnimalScript()) == 0) {
@@ -58,8 +53,8 @@ void BrachiosaurusStompScript::onTriggerEnter(Collider& other) {
     zone->dealDirectDamage(damage, *spineRigidBody, animalScript);
   }
   if (!std::exchange(bloodShown_, true)) bloodSplash->startBloodFlow(zone->getBloodType(), kBleedingTime);
-  playOnce(stompSound_, stompSounded);
-  stompGroundSounded = true;
+  playOnce(kind_.hit, kind_.hasSounded);
+  kind_.groundHasSounded = true;
 }
 
 }  // namespace tussle

@@ -1,4 +1,4 @@
-#include "units/humans/Humans.h"
+#include "units/framework/families/Humans.h"
 
 #include "units/framework/damage/SharpDamageInflicter.h"
 #include "units/framework/kit/Rig.h"

@@ -1,4 +1,4 @@
-#include "units/primates/Primates.h"
+#include "units/framework/families/Primates.h"
 
 #include "units/framework/kit/Rig.h"
 

@@ -1,4 +1,4 @@
-#include "units/framework/flight/AerialUnit.h"
+#include "units/framework/families/AerialUnit.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "units/framework/core/UnitEquipment.h"
+#include "units/framework/kit/UnitEquipment.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,6 +94,7 @@ void equipUnit(RagdollAnimal& animal, const UnitAnatomy& anatomy) {
   auto& processor = animal.object().add<RagdollDamageProcessor>(animal);
   processor.jointAngleCopy = anatomy.poseCopier;
   processor.animators.assign(anatomy.animators.begin(), anatomy.animators.end());
+  for (const auto& [body, mass] : anatomy.corpseMasses) processor.corpseMasses.emplace_back(*body, mass);
   animal.voice = (animal.headRigidBody ? animal.headRigidBody : animal.mainRigidBody)
                      ->object()
                      .add<IAnimalAudio>(animal.traits().voice);

@@ -1,4 +1,4 @@
-#include "units/framework/core/Deployment.h"
+#include "units/framework/kit/Deployment.h"
 
 #include "units/framework/body/IAnimalRigidBodyControl.h"
 #include "units/framework/core/IAnimal.h"

@@ -1,4 +1,4 @@
-#include "units/framework/flight/Flyer.h"
+#include "units/framework/families/Flyer.h"
 
 #include <algorithm>
 

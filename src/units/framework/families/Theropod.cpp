@@ -1,0 +1,55 @@
+#include "units/framework/families/Theropod.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "units/framework/holds/ClawHook.h"
+#include "units/framework/kit/Rig.h"
+
+namespace tussle {
+
+Theropod::Theropod(const UnitTraits& traits, const Frame& frame) : Dinosaur(traits), frame_(frame) {}
+
+void Theropod::link(Rig& rig) {
+  Dinosaur::link(rig);
+  jawBite = rig.get<ClawHook>("jawBite");
+}
+
+void Theropod::processFightState() {
+  const bool sawEnemy = trackEnemy();
+  const auto leave = [this] {
+    onEnemyLost();
+    leaveFight();
+  };
+  if (!sawEnemy && frame_.leavesBeforeMove && !isFinishing()) {
+    leave();
+  } else {
+    beforeMove();
+    subState == kEntry ? beginFight() : fight(subState);
+  }
+  if (!hasEnemy() && !frame_.leavesBeforeMove && !isFinishing()) leave();
+  if (sawEnemy || !frame_.roarsAtEnemy) voice->processAttackSounds(frame_.roarVolume);
+}
+
+void Theropod::beginFight() {
+  const std::string_view head = frame_.entryHead.empty() ? traits().stances.headAtRest() : frame_.entryHead;
+  headAnimator->crossFade(head, frame_.entryFade);
+  setSubstate(kEntry + 1);
+}
+
+bool Theropod::isFinishing() const {
+  return subState != 0 && std::ranges::count(frame_.finishedMoves, subState) > 0;
+}
+
+void Theropod::shake(const Shake& shake) {
+  const float phase = std::fmod(timeInState, shake.period);
+  const auto jerk = [&](float torque) { shake.aboutWorld ? mainRigidBody->addTorque(kUp * torque) : twist(torque); };
+  if (phase > 0 && phase < shake.jerk) jerk(shake.torque);
+  if (phase > shake.backFrom && phase < shake.backFrom + shake.jerk) jerk(-shake.torque);
+}
+
+void Theropod::pullHeadDown(float force, const Vec3& at) {
+  headRigidBody->addForceAtPosition(kDown * force, at);
+}
+
+}  // namespace tussle

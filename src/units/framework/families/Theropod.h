@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "units/framework/families/Dinosaur.h"
+
+namespace tussle {
+
+class ClawHook;
+
+/// The two-legged hunters that fight with their jaws. Every fight step follows the enemy, runs the type's move and
+/// calls out; the first move of a fight only turns the head, and the fight ends once the enemy is lost. The type's
+/// moves work the prey of `jawBite` with `shake` and the moves beside `ClawHook`.
+class Theropod : public Dinosaur {
+public:
+  /// How one theropod's fight step differs from another's.
+  struct Frame {
+    /// Of the head as a fight begins, from its rest by default.
+    std::string_view entryHead;
+    float entryFade = 0.5f;
+    /// A lost enemy ends the fight before the move, which then does not run; otherwise after it.
+    bool leavesBeforeMove = false;
+    /// Moves that run to their end when the enemy is lost; 0 is none.
+    std::array<int, 2> finishedMoves{};
+    float roarVolume = 1;
+    /// It calls out only while it has an enemy.
+    bool roarsAtEnemy = false;
+  };
+
+  /// Jerks of the back spine to one side and then to the other, by the clock of `timeInState`, which may count
+  /// either way: there are none while it is below 0.
+  struct Shake {
+    /// Newton metres, the first jerk's way; positive turns right.
+    float torque = 0;
+    /// Seconds: the jerks repeat with it; the second begins at `backFrom` in it, and each lasts `jerk`.
+    float period = 0;
+    float backFrom = 0;
+    float jerk = 0.2f;
+    /// About the world's vertical, in place of the back spine's own.
+    bool aboutWorld = false;
+  };
+
+  void link(Rig& rig) override;
+
+protected:
+  Theropod(const UnitTraits& traits, const Frame& frame);
+
+  /// The step of a move of the type's own: every one but the entry.
+  virtual void fight(int move) = 0;
+  /// Every step that the fight goes on, the entry's too, before the move: what holds in all of them.
+  virtual void beforeMove() {}
+  /// Just before a lost enemy ends the fight.
+  virtual void onEnemyLost() {}
+
+  void shake(const Shake& shake);
+  void pullHeadDown(float force, const Vec3& at);
+
+  Ref<ClawHook> jawBite;
+
+private:
+  void processFightState() final;
+  /// Turns the head as the frame asks, and goes on to the type's first move.
+  void beginFight();
+  bool isFinishing() const;
+
+  const Frame& frame_;
+};
+
+}  // namespace tussle

@@ -1,0 +1,126 @@
+#include "lab/units/Worth.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "app/TemplateTable.h"
+#include "engine/core/Log.h"
+#include "lab/units/Arena.h"
+#include "lab/units/Battle.h"
+#include "lab/units/Formation.h"
+#include "lab/units/SandboxBattle.h"
+
+namespace tussle::lab {
+namespace {
+
+/// The yardstick, and the price of the smallest army that is worth measuring against it.
+constexpr int kLegionnaire = 33;
+constexpr float kSquadPrice = 30;
+/// Legionnaires beyond which the search gives up: no unit is worth a legion.
+constexpr int kMostLegionnaires = 400;
+
+double rounded(float value, double precision) {
+  return std::round(value * precision) / precision;
+}
+
+class WorthBattles {
+public:
+  WorthBattles(const WorthOptions& options, Worth& worth) : options_(options), worth_(worth) {}
+
+  bool beats(int legionnaires) {
+    auto& [wins, fought] = worth_.tally[legionnaires];
+    return winsHalf(options_.seeds, [&](int seed) {
+      const bool won = fight(legionnaires, seed);
+      wins += won ? 1 : 0;
+      ++fought;
+      return won;
+    });
+  }
+
+private:
+  /// Whether the unit's side wins.
+  bool fight(int legionnaires, int seed) {
+    const int faultsBefore = faultCount();
+    const std::array<std::string, 2> armies{fmt::format("{}x{}", worth_.index, worth_.group),
+                                            fmt::format("{}x{}", kLegionnaire, legionnaires)};
+    SandboxBattle battle(drawUp(armies), seed);
+    const BattleReport report = watchBattle(battle.scene(), options_.seconds);
+    worth_.faults += faultCount() - faultsBefore;
+    return report.winner == 1;
+  }
+
+  const WorthOptions& options_;
+  Worth& worth_;
+};
+
+}  // namespace
+
+bool winsHalf(int seeds, const std::function<bool(int seed)>& wins) {
+  const int needed = (seeds + 1) / 2;
+  int won = 0;
+  for (int seed = 1; seed <= seeds && won < needed && seed - 1 - won <= seeds - needed; ++seed) {
+    won += wins(seed) ? 1 : 0;
+  }
+  return won >= needed;
+}
+
+int largestBeaten(int guess, int most, const std::function<bool(int count)>& beats) {
+  int low = 0;          // beaten, or none
+  int high = most + 1;  // not beaten, or beyond the search
+  int count = std::clamp(guess, 1, most);
+  if (beats(count)) {
+    for (low = count; low < most; low = count) {
+      count = std::min(2 * low, most);
+      if (!beats(count)) {
+        high = count;
+        break;
+      }
+    }
+  } else {
+    for (high = count; high > 1; high = count) {
+      count = high / 2;
+      if (beats(count)) {
+        low = count;
+        break;
+      }
+    }
+  }
+  while (high - low > 1) {
+    const int middle = (low + high) / 2;
+    (beats(middle) ? low : high) = middle;
+  }
+  return low;
+}
+
+Worth measureWorth(const WorthOptions& options) {
+  const PrefabsManager prefabs(templateTable());
+  const PrefabEntry& unit = unitEntry(prefabs, options.index);
+  Worth worth{.index = unit.index, .name = unit.name, .price = unit.price};
+  worth.legionnairePrice = unitEntry(prefabs, kLegionnaire).price;
+  if (unit.price > 0) worth.group = std::max(1, static_cast<int>(std::lround(kSquadPrice / unit.price)));
+  WorthBattles battles(options, worth);
+  const int guess = static_cast<int>(std::lround(worth.groupPrice() / worth.legionnairePrice));
+  worth.legionnaires =
+      largestBeaten(guess, kMostLegionnaires, [&](int legionnaires) { return battles.beats(legionnaires); });
+  return worth;
+}
+
+std::string Worth::toJson() const {
+  nlohmann::ordered_json json{
+      {"index", index},
+      {"name", name},
+      {"price", price},
+      {"group", group},
+      {"legionnaires", legionnaires},
+      {"worth", worth()},
+      {"ratio", rounded(ratio(), 100)},
+      {"faults", faults},
+  };
+  for (const auto& [count, result] : tally) json["wins"][std::to_string(count)] = {result.first, result.second};
+  return json.dump();
+}
+
+}  // namespace tussle::lab

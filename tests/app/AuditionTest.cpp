@@ -16,10 +16,19 @@ std::vector<std::string> unitNames() {
 
 class EveryUnit : public testing::TestWithParam<std::string> {};
 
-TEST_P(EveryUnit, PassesTheAudition) {
+int indexOf(const std::string& name) {
   const PrefabTable table = templateTable();
-  const lab::Audition result =
-      lab::audition({.index = std::ranges::find(table, GetParam(), &PrefabEntry::name)->index});
+  return std::ranges::find(table, name, &PrefabEntry::name)->index;
+}
+
+TEST_P(EveryUnit, PassesTheAudition) {
+  const lab::Audition result = lab::audition({.index = indexOf(GetParam())});
+  EXPECT_TRUE(result.passed()) << result.toJson();
+}
+
+// Its strides shrink with it, and must still carry it near its speed limit, and not beyond.
+TEST_P(EveryUnit, RunsAtItsSpeedLimitAtHalfSize) {
+  const lab::Audition result = lab::audition({.index = indexOf(GetParam()), .scale = 0.5f}, "runs");
   EXPECT_TRUE(result.passed()) << result.toJson();
 }
 

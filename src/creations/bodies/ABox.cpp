@@ -29,9 +29,12 @@ constexpr UnitTraits kTraits{
     .orderSpacing = 2,
     .fallDamageDivisor = 0,
     .stances = {.idle = {}, .walk = {}, .run = {}},
-    .orders = BaseAnimal::obeying(1),
+    .orders = {.run = {1, BaseAnimal::kFade},
+               .walk = BaseAnimal::kWalk,
+               .walkWithin = BaseAnimal::kWalkWithin,
+               .vicinity = BaseAnimal::kVicinity,
+               .headFade = std::nullopt},
 };
-
 /// Its total mass and its previous one, by which blasts push it, are both that of the one body as it is now.
 void scaleMass(IAnimalRigidBodyControl& registry, float factor) {
   RigidBody& body = *registry.rigidBodyForExplosionForce;

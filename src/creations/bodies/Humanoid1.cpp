@@ -14,10 +14,17 @@ constexpr UnitTraits kTraits{
                    .walk = {.balance = Balancing::even(5000, 7), .steer = {1500, 7}},
                    .run = {.balance = Balancing::even(8000, 7), .steer = {2000, 10}, .drive = {1000, 500, kRunSpeed}},
                    .recovery = {.force = 5000, .speed = 5, .delay = GetUpDelay{{1, 2}}}},
-    .search = BaseAnimal::wandering({4, 9}),
-    .orders = BaseAnimal::obeying(2),
+    .search = {.offset = {4, 9},
+               .walk = BaseAnimal::kWalk,
+               .pause = BaseAnimal::kSearchPause,
+               .entryFade = BaseAnimal::kFade,
+               .stopFade = BaseAnimal::kFade},
+    .orders = {.run = {2, BaseAnimal::kFade},
+               .walk = BaseAnimal::kWalk,
+               .walkWithin = BaseAnimal::kWalkWithin,
+               .vicinity = BaseAnimal::kVicinity,
+               .headFade = std::nullopt},
 };
-
 constexpr BaseAnimal::Ranges kRanges{.attackDistance = 2, .circlingDistance = 16, .fleeDistance = 14, .fleeBuffer = 8};
 
 }  // namespace

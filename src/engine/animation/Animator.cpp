@@ -96,7 +96,7 @@ void Animator::advance(float seconds) {
   const ClipSet::State& playing = *current_.state;
   if (!fade_ && playing.exit && current_.time >= playing.clip.length) beginFade({playing.exit}, playing.clip.exitFade);
 
-  const float step = seconds * std::max(speed, 0.f);
+  const float step = seconds * std::max(speed, 0.f) * tempo;
   current_.time += step;
   if (fade_) {
     fade_->next.time += step;

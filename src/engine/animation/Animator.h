@@ -30,6 +30,10 @@ public:
 
   /// The rate of its clips and fades; not negative.
   float speed = 1;
+  /// A further factor on that rate, which belongs to whoever owns the animated thing rather than to the one choosing
+  /// its states: a thing drawn at twice the size plays its motions at half the rate, so that they cover the same
+  /// ground.
+  float tempo = 1;
 
   /// For a target that is not found by its name under this object.
   void bind(std::string_view target, Object& object);

@@ -33,6 +33,11 @@ std::vector<Collider*> overlapping(const Shape& shape, LayerMask layers) {
   return found;
 }
 
+/// Whose two ends should always meet: the anchor of a joint within one unit.
+bool isHeldShut(const physics::Link& link) {
+  return link.parent.body->cluster == link.child.body->cluster && link.linear.all(JointMotion::Locked);
+}
+
 }  // namespace
 
 std::optional<RayHit> raycast(const Ray& ray, float maxDistance, LayerMask layers) {
@@ -97,12 +102,22 @@ std::vector<float> jointGaps() {
   for (const auto& cluster : allClusters()) {
     std::optional<float> widest;
     for (const physics::Link* link : cluster->links) {
-      if (link->parent.body->cluster == link->child.body->cluster && link->linear.all(JointMotion::Locked))
-        widest = std::max(widest.value_or(0), length(link->gap()));
+      if (isHeldShut(*link)) widest = std::max(widest.value_or(0), length(link->gap()));
     }
     if (widest) gaps.push_back(*widest);
   }
   return gaps;
+}
+
+JointGap widestJointGap() {
+  JointGap widest;
+  for (const auto& cluster : allClusters()) {
+    for (const physics::Link* link : cluster->links) {
+      if (const float width = length(link->gap()); isHeldShut(*link) && width > widest.width)
+        widest = {width, link->owner};
+    }
+  }
+  return widest;
 }
 
 PhysicsCounts physicsCounts() {

@@ -12,6 +12,7 @@
 namespace tussle {
 
 class Collider;
+class Joint;
 
 inline constexpr float kGravity = 9.81f;  // m/s², downwards
 
@@ -41,6 +42,13 @@ std::uint64_t physicsHash();
 
 /// For each `CollisionGroup` that has joints, the widest gap (m) in any that should have none.
 std::vector<float> jointGaps();
+
+struct JointGap {
+  float width = 0;  // m
+  const Joint* joint = nullptr;
+};
+/// The widest of those gaps, with its joint: none when no joint is open.
+JointGap widestJointGap();
 
 struct PhysicsCounts {
   int bodies = 0;  ///< Without the kinematic ones.

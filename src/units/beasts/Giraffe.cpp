@@ -9,26 +9,31 @@ namespace {
 constexpr Pace kWalk{.speed = 1.3f};
 constexpr Pace kRun{.speed = 2.5f};
 
-constexpr UnitTraits kTraits = [] {
-  constexpr Balancing kFirmBalance{3000, 3500, 10, 10};
-  UnitTraits traits = kMammalTraits;
-  traits.vitals = {.health = 750};
-  traits.offGroundHeight = 5;
-  traits.orderSpacing = 2.5f;
-  traits.locomotion.idle = {.balance = {1500, 2000, 7, 7}};
-  traits.locomotion.walk = {.balance = {2000, 2500, 7, 7}, .steer = {1400, 2.5f}};
-  traits.locomotion.run = {.balance = kFirmBalance, .steer = {3500, 5}, .drive = {500, 800, 5}};
-  traits.locomotion.attack = Gait{.balance = kFirmBalance, .steer = {4000, 7}};
-  traits.locomotion.recovery = {.force = 5000, .speed = 5};
-  traits.search = {.offset = {4.5f, 8}, .walk = kWalk, .pause = {4, 7}};
-  traits.orders.run = kRun;
-  traits.orders.walk = kWalk;
-  traits.orders.walkWithin = 4;
-  traits.orders.floor = Floor{-1, 5};
-  traits.voice.attack.sound = "giraffe_attack";
-  return traits;
-}();
+constexpr Balancing kFirmBalance{3000, 3500, 10, 10};
 
+constexpr UnitTraits kTraits{
+    .vitals = {.health = 750},
+    .offGroundHeight = 5,
+    .orderSpacing = 2.5f,
+    .mainTurnLimit = kMammalTurnLimit,
+    .chestTurnLimit = kMammalTurnLimit,
+    .locomotion = {.tilt = Dinosaur::kUsualTilt,
+                   .idle = {.balance = {1500, 2000, 7, 7}},
+                   .walk = {.balance = {2000, 2500, 7, 7}, .steer = {1400, 2.5f}},
+                   .run = {.balance = kFirmBalance, .steer = {3500, 5}, .drive = {500, 800, 5}},
+                   .attack = Gait{.balance = kFirmBalance, .steer = {4000, 7}},
+                   .recovery = {.force = 5000, .speed = 5}},
+    .stances = kMammalStances,
+    .idling = kMammalIdling,
+    .search = {.offset = {4.5f, 8}, .walk = kWalk, .pause = {4, 7}},
+    .orders = {.run = kRun,
+               .walk = kWalk,
+               .walkWithin = 4,
+               .floor = Floor{-1, 5},
+               .vicinity = 6,
+               .waitUntilUpright = Tilt{0.3f, 0.3f}},
+    .voice = {.attack = {"giraffe_attack", {2, 4}}},
+};
 constexpr float kFade = 0.5f;
 constexpr float kAttackWithin = 5;
 constexpr float kRunBeyond = 6;

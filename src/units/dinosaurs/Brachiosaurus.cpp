@@ -39,12 +39,17 @@ constexpr UnitTraits kTraits{
     .voice = {.idle = {"brachiosaurus_idle", {5, 8}}, .attack = {"brachiosaurus_attack", {3.5f, 5}}},
 };
 
-constexpr UnitTraits kSilentTraits = [] {
-  UnitTraits traits = kTraits;
-  traits.voice = {};
-  return traits;
-}();
-
+/// The same, silent, for a brachiosaur that serves as a base.
+constexpr UnitTraits kSilentTraits{.vitals = kTraits.vitals,
+                                   .offGroundHeight = kTraits.offGroundHeight,
+                                   .orderSpacing = kTraits.orderSpacing,
+                                   .mainTurnLimit = kTraits.mainTurnLimit,
+                                   .chestTurnLimit = kTraits.chestTurnLimit,
+                                   .locomotion = kTraits.locomotion,
+                                   .stances = kTraits.stances,
+                                   .idling = kTraits.idling,
+                                   .search = kTraits.search,
+                                   .orders = kTraits.orders};
 constexpr Dinosaur::Approach kApproach{.run = kRun,
                                        .walk = kBriskWalk,
                                        .backwards = kBriskWalk,

@@ -12,11 +12,17 @@
 namespace tussle {
 namespace {
 
-constexpr UnitTraits kTraits = [] {
-  UnitTraits traits = kSoldierTraits;
-  traits.vitals.health = 200;
-  return traits;
-}();
+constexpr UnitTraits kTraits{
+    .vitals = {.health = 200, .deathDrag = kSoldierDeathDrag},
+    .offGroundHeight = 2,
+    .mainTurnLimit = 25,
+    .chestTurnLimit = 50,
+    .locomotion = kSoldierLocomotion,
+    .stances = kSoldierStances,
+    .idling = kSoldierIdling,
+    .search = kSoldierSearch,
+    .orders = kSoldierOrders,
+};
 
 constexpr JointDrive kAttackStrength{500'000, 200};
 constexpr float kSwordArmTurnLimit = 50;

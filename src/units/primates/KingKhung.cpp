@@ -10,19 +10,24 @@
 namespace tussle {
 namespace {
 
-constexpr UnitTraits kTraits = [] {
-  constexpr Balancing kBalance = Balancing::even(2000, 5);
-  UnitTraits traits = kApeTraits;
-  traits.vitals.health = 850;
-  traits.offGroundHeight = 3.5f;
-  traits.mainTurnLimit = traits.chestTurnLimit = 250;
-  traits.locomotion.idle = {.balance = kBalance};
-  traits.locomotion.walk = {.balance = kBalance, .steer = {500, 5}};
-  traits.locomotion.run = {.balance = kBalance, .steer = {500, 10}, .drive = {1000, 500, 4}};
-  traits.locomotion.recovery = {.force = 3000, .speed = 10};
-  return traits;
-}();
+constexpr Balancing kBalance = Balancing::even(2000, 5);
 
+constexpr UnitTraits kTraits{
+    .vitals = {.health = 850, .deathDrag = kApeDeathDrag},
+    .offGroundHeight = 3.5f,
+    .mainTurnLimit = 250,
+    .chestTurnLimit = 250,
+    .locomotion = {.tilt = kApeTilt,
+                   .idle = {.balance = kBalance},
+                   .walk = {.balance = kBalance, .steer = {500, 5}},
+                   .run = {.balance = kBalance, .steer = {500, 10}, .drive = {1000, 500, 4}},
+                   .recovery = {.force = 3000, .speed = 10}},
+    .stances = kApeStances,
+    .idling = kApeIdling,
+    .search = kApeSearch,
+    .orders = kApeOrders,
+    .voice = kApeVoice,
+};
 // Metres to the target. Between two ranges the arms keep what they have.
 constexpr float kPunchWithin = 2;
 constexpr float kGuardBeyond = 3;

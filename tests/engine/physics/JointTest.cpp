@@ -84,6 +84,42 @@ TEST_F(Joints, AStiffChainOfTwentyFourLightBodiesStaysCalm) {
   EXPECT_NEAR(angleBetween(joints[10]->object().forward(), joints[11]->object().forward()), 5, 1);
 }
 
+TEST_F(Joints, AStiffArmSwungFarInOneStepStaysInOnePiece) {
+  // An ape's arm, whose pose jumps by two radians between two steps: its bodies turn so far in one step that moving
+  // each along a straight line would tear them apart.
+  struct Limb {
+    float mass, inertia;
+  };
+  constexpr Limb kLimbs[] = {{36, 20}, {6.3f, 6.7f}, {5.4f, 2.2f}, {2.7f, 0.74f}};
+  constexpr float kLength = 0.4f;
+  scene.createObject("ape").add<CollisionGroup>();
+  RigidBody* last = nullptr;
+  std::vector<ConfigurableJoint*> joints;
+  for (int i = 0; i < std::ssize(kLimbs); ++i) {
+    RigidBody& limb = addBox({0, 2, i * kLength}, {0.15f, 0.15f, kLength}, kLimbs[i].mass);
+    limb.object().setParent(scene.root().findChild("ape"));
+    limb.setUseGravity(false);
+    limb.setInertiaFloor(kLimbs[i].inertia);
+    auto& joint = limb.object().add<ConfigurableJoint>(last);
+    if (!last) joint.connectToWorld();
+    joint.setAnchor({0, 0, -kLength / 2});
+    joint.setDrive({5e5, 50});
+    joints.push_back(&joint);
+    last = &limb;
+  }
+  scene.runFor(0.2f);
+  joints[1]->setTargetRotation(fromEuler({0, 117, 0}));
+  float widest = 0;
+  float fastest = 0;
+  for (int i = 0; i < 20; ++i) {
+    step();
+    widest = std::max(widest, std::ranges::max(jointGaps()));
+    fastest = std::max(fastest, length(last->velocity()));
+  }
+  EXPECT_GT(fastest, 10) << "the swing is violent";
+  EXPECT_LT(widest, 0.04f);
+}
+
 TEST_F(Joints, ABiteHoldsBelowItsBreakForceAndBreaksAboveIt) {
   RigidBody& jaw = addBox({0, 3, 0}, Vec3(0.3f), 50);
   jaw.setInertiaFloor(40);

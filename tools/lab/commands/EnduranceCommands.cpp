@@ -35,9 +35,11 @@ struct BattleOptions {
 
 int fightRandomBattles(const BattleOptions& options) {
   Coverage coverage;
+  Json gaping = Json::array();
   for (int seed = options.seed; seed < options.seed + options.count; ++seed) {
     const BattleReport report = fightRandomBattle(seed, options.seconds, coverage);
     printLine({{"seed", seed}, {"battle", Json::parse(report.toJson())}});
+    if (report.jointGapP99 > kJointGapBar) gaping.push_back(seed);
   }
   Json missed = Json::array();
   for (const PrefabEntry& entry : templateTable()) {
@@ -46,8 +48,11 @@ int fightRandomBattles(const BattleOptions& options) {
   for (const LandscapeEntry& entry : landscapeTable()) {
     if (!coverage.landscapes.contains(entry.index)) missed.push_back(entry.name);
   }
-  return finish(
-      {{"templates", coverage.templates.size()}, {"landscapes", coverage.landscapes.size()}, {"missed", missed}});
+  return finish({{"templates", coverage.templates.size()},
+                 {"landscapes", coverage.landscapes.size()},
+                 {"missed", missed},
+                 {"jointGapsOverBar", gaping}},
+                gaping.empty());
 }
 
 /// Keeps the random player away from the real player's maps and progress.
@@ -111,7 +116,8 @@ int measureMemory(const MemoryOptions& options) {
 Command randomBattlesCommand() {
   const auto options = std::make_shared<BattleOptions>();
   return {"random-battles",
-          "Fights on random maps of every template, and fails on a fault or a unit lost through the ground",
+          "Fights on random maps of every template, and fails on a fault, a unit lost through the ground, or a battle "
+          "whose joint gaps reach beyond 8 cm in their 99th percentile",
           {{"--seed", &options->seed, "Of the first battle; the others count on from it"},
            {"--count", &options->count, "How many"},
            {"--seconds", &options->seconds, "The longest that each may last"}},

@@ -7,6 +7,9 @@
 
 namespace tussle::lab {
 
+/// Metres. No battle's joint gaps may reach further in their 99th percentile: beyond it, limbs are seen to come off.
+inline constexpr float kJointGapBar = 0.08f;
+
 /// What a series of random battles has covered.
 struct Coverage {
   /// Of all that was placed or mounted.

@@ -39,12 +39,14 @@ Trial stands(const Casting& casting) {
           .figures = {{"seconds", now()}, {"slide", slide}, {"height", unit.mainBody->position().y}}};
 }
 
-/// Its speed is taken between two distances from the goal: after the turn, and before any unit slows to a walk.
+/// Its speed is taken between two distances from the goal: after the turn, and before any unit slows to a walk. A run
+/// must come near its speed limit, and not pass it by more than the sway of a stride.
 Trial travels(const Casting& casting, bool atARun) {
   constexpr float kLimit = 90;
   constexpr float kTimedFrom = 22;
   constexpr float kTimedTo = 11;
   constexpr float kLeastShareOfLimit = 0.7f;
+  constexpr float kMostShareOfLimit = 1.1f;
   Performer unit(casting);
   const auto* ragdoll = dynamic_cast<const RagdollAnimal*>(unit.animal.get());
   const float reach = (ragdoll ? ragdoll->traits().orders.arrival : 1) + casting.scale;
@@ -63,7 +65,8 @@ Trial travels(const Casting& casting, bool atARun) {
       kLimit);
   const bool fell = hasFallen(unit);
   const float speed = left <= kTimedTo ? (kTimedFrom - kTimedTo) / timed : 0;
-  Trial trial{.passed = !fell && left < reach && speed >= kLeastShareOfLimit * speedLimit,
+  const bool keepsToLimit = speedLimit == 0 || speed <= kMostShareOfLimit * speedLimit;
+  Trial trial{.passed = !fell && left < reach && speed >= kLeastShareOfLimit * speedLimit && keepsToLimit,
               .figures = {{"seconds", now() - start}, {"left", left}, {"speed", speed}, {"fell", fell}}};
   if (atARun) trial.figures["speedLimit"] = speedLimit;
   return trial;
@@ -74,7 +77,8 @@ Trial getsUp(const Casting& casting) {
   constexpr float kLongestShove = 3;
   constexpr float kOnItsSide = 0.3f;
   constexpr float kLeastHeightShare = 0.75f;
-  constexpr float kSteadyFor = 2;
+  /// Long enough to see a unit that rises and falls again.
+  constexpr float kSteadyFor = 10;
   Performer unit(casting);
   unit.arena.run(1);
   const float standing = unit.heightShare();

@@ -8,6 +8,7 @@
 
 #include "engine/core/Hash.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
 #include "lab/units/Arena.h"
 #include "sandbox/battle/SandboxVictoryChecker.h"
@@ -29,6 +30,14 @@ float percentile(std::vector<float>& values, float share) {
 
 double rounded(float value, double precision) {
   return std::round(value * precision) / precision;
+}
+
+void noteWidest(BattleReport& report, float start) {
+  const JointGap widest = widestJointGap();
+  if (widest.width <= report.widestGap) return;
+  report.widestGap = widest.width;
+  report.widestJoint = widest.joint->object().path();
+  report.widestGapAt = now() - start;
 }
 
 int winnerOf(const BattleReport& report, const SandboxVictoryChecker* checker) {
@@ -97,6 +106,7 @@ BattleReport watchBattle(Scene& scene, float limit, const std::function<void()>&
     scene.runFrame(kStep);
     stepMs.push_back(std::chrono::duration<float, std::milli>(Timer::now() - before).count());
     std::ranges::copy(jointGaps(), std::back_inserter(gaps));
+    noteWidest(report, start);
     scores.count(report);
     if (afterStep) afterStep();
   }
@@ -121,6 +131,8 @@ std::string BattleReport::toJson() const {
       {"damage", {rounded(damage[0], 10), rounded(damage[1], 10)}},
       {"faults", faults},
       {"jointGapP99", rounded(jointGapP99, 1e4)},
+      {"widestGap",
+       {{"metres", rounded(widestGap, 1e4)}, {"joint", widestJoint}, {"second", rounded(widestGapAt, 100)}}},
       {"stepMs", {{"median", rounded(stepMsMedian, 1e3)}, {"p99", rounded(stepMsP99, 1e3)}}},
       {"hash", fmt::format("{:016x}", hash)},
   };

@@ -23,6 +23,10 @@ struct BattleReport {
   int faults = 0;
   /// Metres: of each unit's widest joint gap in each step.
   float jointGapP99 = 0;
+  /// The widest gap of all, where to look for what tears units apart: the unit and the joint's object, and when.
+  float widestGap = 0;
+  std::string widestJoint;
+  float widestGapAt = 0;
   /// Of one whole step of game time, without drawing.
   float stepMsMedian = 0;
   float stepMsP99 = 0;

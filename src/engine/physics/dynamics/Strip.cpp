@@ -2,6 +2,7 @@
 
 #include "engine/core/Prefetch.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/dynamics/JointClosing.h"
 #include "engine/physics/dynamics/Sleep.h"
 
 namespace tussle::physics {
@@ -153,6 +154,7 @@ void Strip::moveBodies(const Stacks& stacks, float step) {
       const auto [velocity, spin] = stacks.meanMotion(*body->solving);
       advance(*body, vec3(velocity * step), vec3(spin * step));
     }
+    closeJointGaps(*cluster);
     trackCalm(*cluster, step);
     cluster->placeShapes();
   }

@@ -12,23 +12,28 @@ namespace {
 constexpr Balancing kBalance = Balancing::even(400, 5);
 constexpr float kFade = 0.5f;
 
-constexpr UnitTraits kTraits = Crawler::withHabits(
-    {.vitals = {.health = 500, .blood = BloodType::INSECT_BLOOD},
-     .offGroundHeight = 3,
-     .orderSpacing = 1.5f,
-     .mainTurnLimit = 15,
-     .staysStiff = true,
-     .locomotion = {.idle = {.balance = kBalance},
-                    .walk = {.balance = kBalance, .steer = {400, 5}, .drive = {350, 200, 1.4f}},
-                    .run = {.balance = kBalance, .steer = {700, 10}, .drive = {600, 300, 4.2f}}},
-     .stances = {.idle = {"LegsIdle", "ArmsIdle"}, .walk = {"LegsWalk", "ArmsIdle"}, .run = {"LegsRun", "ArmsIdle"}}},
-    {.idleFade = kFade,
-     .firstWait = {1, 3},
-     .searchOffset = {5, 7},
-     .laterWait = {3, 5},
-     .walk = {2, kFade},
-     .run = {6, kFade},
-     .orderFloor = Floor{0, 1}});
+constexpr UnitTraits kTraits{
+    .vitals = {.health = 500, .blood = BloodType::INSECT_BLOOD},
+    .offGroundHeight = 3,
+    .orderSpacing = 1.5f,
+    .mainTurnLimit = 15,
+    .staysStiff = true,
+    .locomotion = {.idle = {.balance = kBalance},
+                   .walk = {.balance = kBalance, .steer = {400, 5}, .drive = {350, 200, 1.4f}},
+                   .run = {.balance = kBalance, .steer = {700, 10}, .drive = {600, 300, 4.2f}}},
+    .stances = {.idle = {"LegsIdle", "ArmsIdle"},
+                .walk = {"LegsWalk", "ArmsIdle"},
+                .run = {"LegsRun", "ArmsIdle"},
+                .armsKeepPace = false},
+    .idling = {.fade = kFade, .aimsOnSight = true},
+    .search = {.firstPause = {1, 3},
+               .offset = {5, 7},
+               .walk = {2, kFade},
+               .pause = {3, 5},
+               .entryFade = kFade,
+               .stopFade = kFade},
+    .orders = {.run = {6, kFade}, .walk = {2, kFade}, .floor = Floor{0, 1}, .headFade = Crawler::kHeadFade},
+};
 
 constexpr CrawlerTraits kCrawling{.righting = LeggedRighting{.upForce = 300, .rollTorque = 1000}};
 

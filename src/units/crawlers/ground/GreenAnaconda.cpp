@@ -11,24 +11,29 @@ constexpr Steering kSteering{1500, 7};
 constexpr float kSlowFade = 1;
 constexpr float kFade = 0.5f;
 
-constexpr UnitTraits kTraits =
-    Crawler::withHabits({.vitals = {.health = 500},
-                         .offGroundHeight = 5,
-                         .orderSpacing = 2,
-                         .locomotion = {.idle = {.balance = kBalance},
-                                        .walk = {.balance = kBalance, .steer = kSteering, .drive = {1000, 500, 1.25f}},
-                                        .run = {.balance = kBalance, .steer = kSteering, .drive = {1000, 500, 3}}},
-                         .stances = Crawler::kNoLimbs,
-                         .voice = {.attack = {"anaconda_attack"}}},
-                        {.idleFade = kSlowFade,
-                         .firstWait = {3, 5},
-                         .searchOffset = {3.5f, 5},
-                         .searchArrival = 0.5f,
-                         .laterWait = {4, 6},
-                         .walk = {.fade = kSlowFade},
-                         .run = {.fade = kSlowFade},
-                         .orderArrival = 0.5f,
-                         .orderFloor = Floor{0.5f, 0.5f}});
+constexpr UnitTraits kTraits{
+    .vitals = {.health = 500},
+    .offGroundHeight = 5,
+    .orderSpacing = 2,
+    .locomotion = {.idle = {.balance = kBalance},
+                   .walk = {.balance = kBalance, .steer = kSteering, .drive = {1000, 500, 1.25f}},
+                   .run = {.balance = kBalance, .steer = kSteering, .drive = {1000, 500, 3}}},
+    .stances = Crawler::kNoLimbs,
+    .idling = {.fade = kSlowFade, .aimsOnSight = true},
+    .search = {.firstPause = {3, 5},
+               .offset = {3.5f, 5},
+               .walk = {.fade = kSlowFade},
+               .arrival = 0.5f,
+               .pause = {4, 6},
+               .entryFade = kSlowFade,
+               .stopFade = kSlowFade},
+    .orders = {.run = {.fade = kSlowFade},
+               .walk = {.fade = kSlowFade},
+               .arrival = 0.5f,
+               .floor = Floor{0.5f, 0.5f},
+               .headFade = Crawler::kHeadFade},
+    .voice = {.attack = {"anaconda_attack"}},
+};
 
 constexpr AnimatorState kRestingStates[] = {{"head", "HeadIdle"}, {"jaw", "JawIdle"}};
 constexpr CrawlerTraits kCrawling{.righting = LeglessRighting{.pushUp = 100},

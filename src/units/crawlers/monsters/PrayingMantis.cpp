@@ -12,23 +12,36 @@ namespace {
 
 constexpr Balancing kMovingBalance = Balancing::even(12'000, 10);
 
-constexpr UnitTraits kTraits = GenericAnimal::withHabits(
-    {.vitals = {.health = 2500, .blood = BloodType::INSECT_BLOOD},
-     .offGroundHeight = 15,
-     .orderSpacing = 2.5f,
-     .mainTurnLimit = 50,
-     .staysStiff = true,
-     .locomotion = {.idle = {.balance = Balancing::even(8000, 7)},
-                    .walk = {.balance = kMovingBalance, .steer = {2000, 7}},
-                    .run = {.balance = kMovingBalance, .steer = {3000, 10}, .drive = {1000, 700, 6}},
-                    .recovery = {.force = 5000, .speed = 7, .delay = GetUpDelay{.wait = {1, 1.5f}}}},
-     .stances = GenericAnimal::kStances},
-    {.wonderDistance = {5, 8},
-     .timeTillHeadTurn = {1, 3},
-     .headTurnAnimPhade = 0.15f,
-     .targetReachedDistance = 1,
-     .walkAgainDistance = 5,
-     .runSpeed = 5});
+constexpr float kFade = GenericAnimal::kFade;
+constexpr float kHeadFade = 0.15f;
+constexpr Pace kWalk{1, kFade};
+
+constexpr UnitTraits kTraits{
+    .vitals = {.health = 2500, .blood = BloodType::INSECT_BLOOD},
+    .offGroundHeight = 15,
+    .orderSpacing = 2.5f,
+    .mainTurnLimit = 50,
+    .staysStiff = true,
+    .locomotion = {.tilt = GenericAnimal::kTilt,
+                   .idle = {.balance = Balancing::even(8000, 7)},
+                   .walk = {.balance = kMovingBalance, .steer = {2000, 7}},
+                   .run = {.balance = kMovingBalance, .steer = {3000, 10}, .drive = {1000, 700, 6}},
+                   .recovery = {.force = 5000, .speed = 7, .delay = GetUpDelay{.wait = {1, 1.5f}}}},
+    .stances = GenericAnimal::kStances,
+    .idling = {.fade = kFade, .glances = {{1, 3}, kHeadFade}},
+    .search = {.offset = {5, 8},
+               .walk = kWalk,
+               .arrival = 1,
+               .pause = GenericAnimal::kSearchPause,
+               .entryFade = kFade,
+               .stopFade = kFade},
+    .orders = {.run = {5, kFade},
+               .walk = kWalk,
+               .walkWithin = 5,
+               .arrival = 1,
+               .vicinity = GenericAnimal::kVicinity,
+               .headFade = kHeadFade},
+};
 
 constexpr JointDrive kArmsStrongStrength{500'000, 5000};
 constexpr float kChargeSpeed = 4;

@@ -6,24 +6,28 @@
 namespace tussle {
 namespace {
 
-constexpr UnitTraits kTraits = [] {
-  constexpr Pace kWalk{.speed = 2};
-  UnitTraits traits = kQuadripedTraits;
-  traits.vitals.health = 150;
-  traits.offGroundHeight = 3.5f;
-  traits.orderSpacing = 1;
-  traits.search.offset = {2, 3.5f};
-  traits.search.walk = kWalk;
-  traits.search.slowDown = {.within = 1.5f, .slope = 1, .base = 0.5f};
-  traits.orders.run = {.speed = 2.2f};
-  traits.orders.walk = kWalk;
-  traits.orders.walkWithin = 2;
-  traits.orders.floor = Floor{0, 2};
-  traits.voice.idle = {"water_buffalo_idle", {3, 6}, 15};
-  traits.voice.attack = {"water_buffalo_attack", {2, 4}, 25};
-  return traits;
-}();
+constexpr Pace kWalk{.speed = 2};
 
+constexpr UnitTraits kTraits{
+    .vitals = {.health = 150, .deathDrag = 50},
+    .offGroundHeight = 3.5f,
+    .orderSpacing = 1,
+    .mainTurnLimit = kQuadripedTurnLimit,
+    .stances = kQuadripedStances,
+    .idling = kQuadripedIdling,
+    .search = {.offset = {2, 3.5f},
+               .walk = kWalk,
+               .arrival = 0.5f,
+               .pause = {2, 5},
+               .glances = Glances{.period = {1, 3}},
+               .headSpeed = 2,
+               .slowDown = {.within = 1.5f, .slope = 1, .base = 0.5f}},
+    .orders =
+        {.run = {.speed = 2.2f}, .walk = kWalk, .walkWithin = 2, .arrival = 0.5f, .floor = Floor{0, 2}, .vicinity = 5},
+    .voice = {.idle = {"water_buffalo_idle", {3, 6}, 15},
+              .attack = {"water_buffalo_attack", {2, 4}, 25},
+              .holdsAtCrowd = true},
+};
 constexpr FixedBalancing kFirm{400, 10};
 constexpr FixedBalancing kSteady{300, 5};
 constexpr FixedBalancing kEasy{150, 5};

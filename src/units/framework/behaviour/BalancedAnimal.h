@@ -13,9 +13,8 @@ public:
 protected:
   using RagdollAnimal::RagdollAnimal;
 
-  /// For a unit that grows stronger with its size: on all the forces below, and on the speed limit.
+  /// For a unit that grows stronger with its size: on all the forces below.
   float forceScale = 1;
-  float speedScale = 1;
 
   // Each acts for this physics step.
 

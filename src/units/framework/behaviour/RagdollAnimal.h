@@ -60,6 +60,10 @@ public:
 protected:
   RagdollAnimal(const UnitTraits& traits, const Family& family) : traits_(traits), family_(family) {}
 
+  /// For a unit whose own rules make it faster as it grows: on the speed limit, and on the ground that its gaits
+  /// cover. Set it in `extraStartProcessing`.
+  float speedScale = 1;
+
   const Family& family() const { return family_; }
   bool goesLimp() const { return family_.goesLimp && !traits_.staysStiff; }
 
@@ -141,6 +145,7 @@ protected:
   void start() override;
 
 private:
+  void keepPaceWithSize();
   void takeGait(ActivityMode activity, const Stance& stance, float crossPhade, float speed);
   void lookOut(const Glances& glances);
   void pauseSearch(const RandomRange& pause);

@@ -26,15 +26,14 @@ public:
     float fleeBuffer = 0;
   };
 
+  // What every body shares, for its traits to name. They differ in how far they wander and how fast they run.
   static constexpr float kFade = 0.3f;
-
-  // For a body's `UnitTraits`: every one wanders and obeys alike, but for these values.
-  static constexpr Search wandering(const RandomRange& wonderDistance) {
-    return {.offset = wonderDistance, .walk = {1, kFade}, .pause = {4, 7}, .entryFade = kFade, .stopFade = kFade};
-  }
-  static constexpr Orders obeying(float runClipRate) {
-    return {.run = {runClipRate, kFade}, .walk = {1, kFade}, .walkWithin = 4, .vicinity = 5, .headFade = std::nullopt};
-  }
+  static constexpr Pace kWalk{1, kFade};
+  static constexpr RandomRange kSearchPause{4, 7};
+  /// An ordered run ends in a walk this many metres short of its end.
+  static constexpr float kWalkWithin = 4;
+  /// An ordered walk gives up after 6 s within this many metres.
+  static constexpr float kVicinity = 5;
 
   BaseAnimalAI AI = BaseAnimalAI::AI1;
 

@@ -49,47 +49,16 @@ struct CrawlerTraits {
 };
 
 /// Snakes, worms and giant insects. A type adds the states of its fight. An override of `link` calls this one's.
+/// Their traits aim on sight, play the arms at rate 1 and leave the head alone in orders (`kHeadFade`).
 class Crawler : public Snakes {
 public:
   /// Leaning further, it is not driven.
   static constexpr Tilt kTilt{0.3f, 0.3f};
 
-  /// What a type decides of the way that they all idle, search and obey orders. Metres and seconds.
-  struct Habits {
-    float idleFade = 0;
-    RandomRange firstWait;
-    RandomRange searchOffset;
-    float searchArrival = 1;
-    RandomRange laterWait;
-    Pace walk;
-    Pace run;
-    float orderArrival = 1;
-    std::optional<Floor> orderFloor;
-    bool ordersCountHeight = false;
-  };
-
   /// For a body whose clips are not those of legs and arms.
-  static constexpr Stances kNoLimbs{.idle = {}, .walk = {}, .run = {}};
-
-  /// Completes a type's traits, which give its health, forces and stances.
-  static constexpr UnitTraits withHabits(UnitTraits traits, const Habits& habits) {
-    traits.stances.armsKeepPace = false;
-    traits.idling = {.fade = habits.idleFade, .aimsOnSight = true};
-    traits.search = {.firstPause = habits.firstWait,
-                     .offset = habits.searchOffset,
-                     .walk = habits.walk,
-                     .arrival = habits.searchArrival,
-                     .pause = habits.laterWait,
-                     .entryFade = habits.idleFade,
-                     .stopFade = habits.idleFade};
-    traits.orders = {.run = habits.run,
-                     .walk = habits.walk,
-                     .arrival = habits.orderArrival,
-                     .floor = habits.orderFloor,
-                     .headFade = std::nullopt,
-                     .straightLine = habits.ordersCountHeight};
-    return traits;
-  }
+  static constexpr Stances kNoLimbs{.idle = {}, .walk = {}, .run = {}, .armsKeepPace = false};
+  /// Orders leave the head alone.
+  static constexpr std::optional<float> kHeadFade = std::nullopt;
 
   void link(Rig& rig) override;
   float largestTorque() const override;

@@ -12,44 +12,16 @@ public:
   /// Of every change of gait.
   static constexpr float kFade = 0.3f;
 
-  /// What a type decides of the behaviour that they share. Metres and seconds.
-  struct Habits {
-    RandomRange wonderDistance;
-    RandomRange timeTillHeadTurn;
-    float headTurnAnimPhade = 0;
-    float targetReachedDistance = 0;
-    /// An ordered run ends in a walk from here on.
-    float walkAgainDistance = 0;
-    /// The rates of the legs' clips.
-    float walkSpeed = 1;
-    float runSpeed = 1;
-  };
-
+  // What its types share, for their traits to name.
+  static constexpr Tilt kTilt{0.4f, 0.4f};
   static constexpr Stances kStances{.idle = {"LegsIdle", "ArmsIdle"},
                                     .walk = {"LegsWalk", "ArmsWalk"},
                                     .run = {"LegsRun", "ArmsRun"},
-                                    .armsKeepPace = false};
-
-  /// Completes a type's traits, which give its health, forces and stances.
-  static constexpr UnitTraits withHabits(UnitTraits traits, const Habits& habits) {
-    const Pace walk{habits.walkSpeed, kFade};
-    traits.locomotion.tilt = {0.4f, 0.4f};
-    traits.stances.head = {"HeadLeft1", "HeadLeft2", "HeadIdle", "HeadRight1", "HeadRight2"};
-    traits.idling = {.fade = kFade, .glances = {habits.timeTillHeadTurn, habits.headTurnAnimPhade}};
-    traits.search = {.offset = habits.wonderDistance,
-                     .walk = walk,
-                     .arrival = habits.targetReachedDistance,
-                     .pause = {4, 7},
-                     .entryFade = kFade,
-                     .stopFade = kFade};
-    traits.orders = {.run = {habits.runSpeed, kFade},
-                     .walk = walk,
-                     .walkWithin = habits.walkAgainDistance,
-                     .arrival = habits.targetReachedDistance,
-                     .vicinity = 6,
-                     .headFade = habits.headTurnAnimPhade};
-    return traits;
-  }
+                                    .armsKeepPace = false,
+                                    .head = {"HeadLeft1", "HeadLeft2", "HeadIdle", "HeadRight1", "HeadRight2"}};
+  static constexpr RandomRange kSearchPause{4, 7};
+  /// An ordered walk gives up after 6 s within this many metres.
+  static constexpr float kVicinity = 6;
 
   void link(Rig& rig) override;
 

@@ -1,0 +1,81 @@
+#include "engine/physics/dynamics/JointClosing.h"
+
+#include <ranges>
+
+#include "engine/physics/dynamics/SolverBody.h"
+
+namespace tussle::physics {
+namespace {
+
+/// Metres. Narrower gaps are left to the joint solver, which mends a share of them in each step. Closing those too
+/// would push the limbs of a heap of corpses into each other for ever, and it would never come to rest.
+constexpr float kTolerableGap = 0.03f;
+/// Each closes what the one before left, which a joint's neighbours opened again.
+constexpr int kMostPasses = 16;
+
+struct Mover {
+  Body* body;
+  float inverseMass;
+  LaneMatrix inverseInertia;  ///< In world axes.
+
+  explicit Mover(Body& moved, const Cluster& cluster)
+      : body(&moved),
+        inverseMass(moved.cluster == &cluster ? moved.inverseMass : 0),
+        inverseInertia(inverseMass > 0 ? moved.solving->inverseInertia : LaneMatrix::diagonal(0)) {}
+
+  LaneMatrix response(Lanes arm) const {
+    const LaneMatrix crossing = LaneMatrix::crossing(arm);
+    return LaneMatrix::diagonal(inverseMass) - crossing * inverseInertia * crossing;
+  }
+
+  void shift(Lanes impulse, Lanes arm) const {
+    if (inverseMass == 0) return;
+    body->center += vec3(impulse * inverseMass);
+    const Vec3 turn = vec3(inverseInertia * cross(arm, impulse)) * 0.5f;
+    body->rotation = glm::normalize(body->rotation + Quat(0, turn.x, turn.y, turn.z) * body->rotation);
+  }
+};
+
+/// Whether a body at one end of a joint may be read, and moved when it is the cluster's own.
+bool isWithin(const Body& body, const Cluster& cluster) {
+  return body.cluster == &cluster || !body.isDynamic();
+}
+
+bool closes(const Link& link, const Cluster& cluster) {
+  return link.linear.all(JointMotion::Locked) && isWithin(*link.parent.body, cluster) &&
+         isWithin(*link.child.body, cluster);
+}
+
+/// Answers whether the joint was open too wide.
+bool close(const Link& link, const Cluster& cluster) {
+  const Vec3 gap = link.gap();
+  const float width = length(gap);
+  if (width <= kTolerableGap) return false;
+  const Mover parent(*link.parent.body, cluster);
+  const Mover child(*link.child.body, cluster);
+  const Lanes parentArm = lanes(link.parent.arm());
+  const Lanes childArm = lanes(link.child.arm());
+  const LaneMatrix response = parent.response(parentArm) + child.response(childArm);
+  const Lanes impulse = response.inverted() * lanes(gap * (kTolerableGap / width - 1));
+  parent.shift(-impulse, parentArm);
+  child.shift(impulse, childArm);
+  return true;
+}
+
+}  // namespace
+
+void closeJointGaps(const Cluster& cluster) {
+  const auto closeAll = [&](auto links) {
+    bool anyOpen = false;
+    for (const Link* link : links) {
+      if (closes(*link, cluster)) anyOpen |= close(*link, cluster);
+    }
+    return anyOpen;
+  };
+  // From the trunk out and back, so that what a pass leaves travels along the limbs both ways.
+  for (int pass = 0; pass < kMostPasses; pass += 2) {
+    if (!closeAll(cluster.links) || !closeAll(std::views::reverse(cluster.links))) return;
+  }
+}
+
+}  // namespace tussle::physics

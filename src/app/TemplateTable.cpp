@@ -16,14 +16,21 @@ namespace {
 struct FamilyTable {
   std::string_view name;
   PrefabTable (*entries)();
+  /// The palette group of its lines that name none.
+  std::string_view group;
 };
 
 constexpr FamilyTable kFamilies[]{
-    {"blocks", blockPrefabs},       {"landscape items", landscapeItemPrefabs},
-    {"dinosaurs", dinosaurPrefabs}, {"humans", humanPrefabs},
-    {"primates", primatePrefabs},   {"beasts", beastPrefabs},
-    {"crawlers", crawlerPrefabs},   {"weapons", weaponPrefabs},
-    {"bodies", bodyPrefabs},        {"bodyParts", bodyPartPrefabs},
+    {"blocks", blockPrefabs, ""},
+    {"landscape items", landscapeItemPrefabs, "nature"},
+    {"dinosaurs", dinosaurPrefabs, "dinosaurs"},
+    {"humans", humanPrefabs, "humans"},
+    {"primates", primatePrefabs, "primates"},
+    {"beasts", beastPrefabs, "beasts"},
+    {"crawlers", crawlerPrefabs, "crawlers"},
+    {"weapons", weaponPrefabs, ""},
+    {"bodies", bodyPrefabs, "bodies"},
+    {"bodyParts", bodyPartPrefabs, "bodyParts"},
 };
 
 }  // namespace
@@ -33,6 +40,7 @@ PrefabTable templateTable() {
   for (const FamilyTable& family : kFamilies) {
     for (PrefabEntry& entry : family.entries()) {
       if (entry.family.empty()) entry.family = family.name;
+      if (entry.group.empty()) entry.group = family.group;
       table.push_back(std::move(entry));
     }
   }

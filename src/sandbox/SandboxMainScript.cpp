@@ -56,10 +56,12 @@ void SandboxMainScript::restoreSavedMap(SandBoxMap savedMap, bool restorePlayerI
 void SandboxMainScript::restoreMap(bool restorePlayerInitPosition) {
   clearCurrentMap();
   restoreProps();
-  restoreProblems_.skipped = placedThings->restore(sandBoxMap);
+  const PlacedThings::Restored restored = placedThings->restore(sandBoxMap);
+  restoreProblems_.skipped = restored.skipped;
+  restoreProblems_.movedApart = restored.movedApart;
   if (const PlacedThings::Skipped& skipped = restoreProblems_.skipped; skipped.total() > 0) {
-    logWarning("{} of the map's things cannot be made, and {} are beyond the most a map holds", skipped.unmakeable,
-               skipped.overCap);
+    logWarning("Of the map's things, {} cannot be made, {} are beyond the most a map holds and {} lie inside others",
+               skipped.unmakeable, skipped.overCap, skipped.heaped);
   }
   if (restorePlayerInitPosition) movePlayerToInitPosition();
   updateTeamStats(kStatsDelayAfterRestore);

@@ -32,10 +32,11 @@ struct TeamStats {
 /// What a restore could not bring back, for the player to be told.
 struct RestoreProblems {
   PlacedThings::Skipped skipped;
+  int movedApart = 0;
   /// The map named no landscape that exists, and stands on the first.
   bool replacedLandscape = false;
 
-  explicit operator bool() const { return skipped.total() > 0 || replacedLandscape; }
+  explicit operator bool() const { return skipped.total() > 0 || movedApart > 0 || replacedLandscape; }
 };
 
 /// The sandbox's controller. It holds the current map (`sandBoxMap`) with its settings, turns the scene into that map

@@ -121,6 +121,26 @@ TEST_F(Guns, AMachineGunOnATyrannosaurMowsDownLegionnaires) {
   EXPECT_EQ(count<Bullet>(), 0) << "it stops when they are dead";
 }
 
+TEST_F(Guns, AMountedGunTurnsToAnEnemyBesideItBeforeItOpensFire) {
+  IAnimal& trex = arena.place(kTRex, {}, 0, {.aiOverride = AnimalPropsOverride::kStayIdle});
+  IAttachedWeapon& gun = lab::mount(trex, kMachineGun, kUp, "head");
+  IAnimal& enemy = target({-25, 0, 0});
+  gun.activate();
+  // A quarter of a turn at 150 degrees a second, and it fires only within 15 degrees.
+  arena.run(0.45f);
+  EXPECT_EQ(count<Bullet>(), 0);
+  arena.run(1);
+  EXPECT_GT(damageTo(enemy), 0);
+
+  enemy.object().setPosition({25, 0, 0});
+  arena.run(0.2f);
+  const float hurt = damageTo(enemy);
+  arena.run(0.5f);
+  EXPECT_EQ(damageTo(enemy), hurt) << "it ceases fire while it turns the other way";
+  arena.run(1.5f);
+  EXPECT_GT(damageTo(enemy), hurt);
+}
+
 TEST_F(Guns, AMachineGunOnARunningHostThinsOutAChargeBeforeItArrives) {
   IAnimal& trex = arena.place(kTRex, {});
   lab::mount(trex, kMachineGun, kRight);

@@ -27,7 +27,7 @@ PlacedThings& erect(Scene& scene, SandBoxMap map) {
   auto& things = scene.createObject("Map").add<PlacedThings>();
   things.prefabsManager = things.object().add<PrefabsManager>(blockPrefabs());
   things.buildingBlockItems = things.object().addChild("Blocks");
-  if (things.restore(map).total() > 0) throw std::runtime_error("a building can only hold blocks");
+  if (things.restore(map).skipped.total() > 0) throw std::runtime_error("a building can only hold blocks");
   return things;
 }
 

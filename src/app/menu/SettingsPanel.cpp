@@ -10,8 +10,8 @@ constexpr float kPageHeight = 400;
 
 /// What each action is bound to. The keys cannot be changed.
 constexpr std::pair<const char*, const char*> kKeys[] = {
-    {"forward", "W"}, {"back", "S"},  {"left", "A"},      {"right", "D"}, {"up", ""},          {"down", ""},
-    {"pause", ""},    {"health", ""}, {"properties", ""}, {"teams", ""},  {"firstPerson", ""},
+    {"forward", "W"},   {"back", "S"},  {"left", "A"},      {"right", "D"}, {"up", "E"},         {"down", "Q"},
+    {"pause", "Space"}, {"health", ""}, {"properties", ""}, {"teams", ""},  {"firstPerson", ""},
 };
 
 /// A line of a page; its caption is the text "settings.`name`".

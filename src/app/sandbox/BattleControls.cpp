@@ -48,7 +48,7 @@ Button& addEndButton(const SandboxScreen& ui, PopUp& popUp, const Text& caption,
 void addBattleButtons(const SandboxScreen& ui) {
   PopUp& question = ui.addMessage("endBattle", "battle.endTitle", "flag", "battle.endText");
   addEndButton(ui, question, "battle.end", "stop").tone(Tone::Red);
-  question.footer().button("resume", "battle.resume", "play").tone(Tone::Green).add<CloseEndBattlePopUp>(ui.sandbox);
+  question.footer().button("cancel", "battle.resume", "play").tone(Tone::Green).add<CloseEndBattlePopUp>(ui.sandbox);
 
   Panel& bar = ui.battle.row().anchor(Anchor::BottomRight).poppingIn();
   const auto add = [&](const char* name, const char* icon, const Text& hint) -> Button& {
@@ -56,9 +56,12 @@ void addBattleButtons(const SandboxScreen& ui) {
   };
   add("boxSelect", "select", "battle.boxSelect").tone(Tone::Slate).add<BoxSelectButton>(ui.sandbox);
   add("slow", "slow", "battle.slow").add<SlowMotionButton>(ui.sandbox);
-  add("pause", "pause", "battle.pause").add<PauseButton>(ui.sandbox);
-  add("stop", "stop", "battle.end").tone(Tone::Red).add<ExitBattleButton>(ui.sandbox).endBattlePopUp =
-      question.object();
+  Button& pause = add("pause", "pause", "battle.pause");
+  pause.add<PauseButton>(ui.sandbox);
+  pause.add<KeyShortcut>(std::vector<KeyChord>{{InputKey::Space}});
+  Button& stop = add("stop", "stop", "battle.end").tone(Tone::Red);
+  stop.add<ExitBattleButton>(ui.sandbox).endBattlePopUp = question.object();
+  stop.add<KeyShortcut>(std::vector<KeyChord>{{InputKey::Escape}});
 }
 
 void addCountDown(Panel& timers, std::string name, const Text& caption, const Color& color,

@@ -35,8 +35,12 @@ Button& addEditButtons(const SandboxScreen& ui, Panel& signs) {
       .tone(Tone::Slate)
       .add<TransitionButton>(addExitPopUp(ui).object());
   Button& mapButton = ui.hinted(bar.iconButton("maps", "folder"), "maps.title");
-  ui.hinted(bar.iconButton("undo", "undo"), "editor.undo").add<UndoButton>(ui.sandbox);
-  ui.hinted(bar.iconButton("redo", "redo"), "editor.redo").add<RedoButton>(ui.sandbox);
+  Button& undo = ui.hinted(bar.iconButton("undo", "undo"), "editor.undo");
+  undo.add<UndoButton>(ui.sandbox);
+  undo.add<KeyShortcut>(std::vector<KeyChord>{{InputKey::Z, /*control=*/true}});
+  Button& redo = ui.hinted(bar.iconButton("redo", "redo"), "editor.redo");
+  redo.add<RedoButton>(ui.sandbox);
+  redo.add<KeyShortcut>(std::vector<KeyChord>{{InputKey::Z, /*control=*/true, /*shift=*/true}, {InputKey::Y, true}});
 
   Panel& deleteSign = addSign(signs, "deleteSign");
   deleteSign.icon("trash", 28).color(theme::kRed);

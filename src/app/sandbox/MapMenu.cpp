@@ -19,7 +19,8 @@ SaveMapPopUp& addSavePopUp(const SandboxScreen& ui) {
   popUp.footer().button("ok", "common.save", "save").tone(Tone::Green).onClick([&saver] { saver.saveMapAs(); });
 
   PopUp& warning = ui.addMessage("nameExists", "maps.overwriteTitle", "warning", "maps.overwriteText");
-  warning.dismissButton("cancel", "common.cancel");
+  // Back to the name, so that what is typed next goes there and does not fly the camera.
+  warning.dismissButton("cancel", "common.cancel").onPress([&saver] { saver.input->focus(); });
   warning.footer().button("overwrite", "maps.overwrite").tone(Tone::Red).onClick([&saver] { saver.saveMapConfirm(); });
   saver.mapNameAlreadyExistsPopUp = warning.object();
   saver.mapSavedPopUp = ui.addNotice("mapSaved", "maps.saved", "done", "maps.savedText").tone(Tone::Green).object();

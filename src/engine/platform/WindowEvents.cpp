@@ -14,22 +14,45 @@ using Action = PointerInput::Action;
 
 /// By place on the keyboard, so that W, A, S and D form a cross in every layout.
 constexpr std::pair<SDL_Scancode, InputKey> kKeys[] = {
-    {SDL_SCANCODE_W, InputKey::W},           {SDL_SCANCODE_A, InputKey::A},
-    {SDL_SCANCODE_S, InputKey::S},           {SDL_SCANCODE_D, InputKey::D},
-    {SDL_SCANCODE_UP, InputKey::Up},         {SDL_SCANCODE_DOWN, InputKey::Down},
-    {SDL_SCANCODE_LEFT, InputKey::Left},     {SDL_SCANCODE_RIGHT, InputKey::Right},
-    {SDL_SCANCODE_LCTRL, InputKey::Control}, {SDL_SCANCODE_RCTRL, InputKey::Control},
-    {SDL_SCANCODE_LSHIFT, InputKey::Shift},  {SDL_SCANCODE_RSHIFT, InputKey::Shift},
-    {SDL_SCANCODE_RETURN, InputKey::Enter},  {SDL_SCANCODE_KP_ENTER, InputKey::Enter},
-    {SDL_SCANCODE_ESCAPE, InputKey::Escape}, {SDL_SCANCODE_BACKSPACE, InputKey::Backspace},
-    {SDL_SCANCODE_DELETE, InputKey::Delete}, {SDL_SCANCODE_HOME, InputKey::Home},
-    {SDL_SCANCODE_END, InputKey::End},       {SDL_SCANCODE_F11, InputKey::F11},
-    {SDL_SCANCODE_LALT, InputKey::Alt},      {SDL_SCANCODE_RALT, InputKey::Alt},
+    {SDL_SCANCODE_W, InputKey::W},
+    {SDL_SCANCODE_A, InputKey::A},
+    {SDL_SCANCODE_S, InputKey::S},
+    {SDL_SCANCODE_D, InputKey::D},
+    {SDL_SCANCODE_UP, InputKey::Up},
+    {SDL_SCANCODE_DOWN, InputKey::Down},
+    {SDL_SCANCODE_LEFT, InputKey::Left},
+    {SDL_SCANCODE_RIGHT, InputKey::Right},
+    {SDL_SCANCODE_LCTRL, InputKey::Control},
+    {SDL_SCANCODE_RCTRL, InputKey::Control},
+    {SDL_SCANCODE_LSHIFT, InputKey::Shift},
+    {SDL_SCANCODE_RSHIFT, InputKey::Shift},
+    {SDL_SCANCODE_RETURN, InputKey::Enter},
+    {SDL_SCANCODE_KP_ENTER, InputKey::Enter},
+    {SDL_SCANCODE_ESCAPE, InputKey::Escape},
+    {SDL_SCANCODE_BACKSPACE, InputKey::Backspace},
+    {SDL_SCANCODE_DELETE, InputKey::Delete},
+    {SDL_SCANCODE_HOME, InputKey::Home},
+    {SDL_SCANCODE_END, InputKey::End},
+    {SDL_SCANCODE_F11, InputKey::F11},
+    {SDL_SCANCODE_LALT, InputKey::Alt},
+    {SDL_SCANCODE_RALT, InputKey::Alt},
+    {SDL_SCANCODE_E, InputKey::E},
+    {SDL_SCANCODE_Q, InputKey::Q},
+    {SDL_SCANCODE_SPACE, InputKey::Space},
+    {SDL_SCANCODE_PAGEUP, InputKey::PageUp},
+    {SDL_SCANCODE_PAGEDOWN, InputKey::PageDown},
 };
 
+/// By the letter on the key, so that Ctrl+Z undoes on a German keyboard too.
+constexpr std::pair<SDL_Keycode, InputKey> kShortcutLetters[] = {{SDLK_y, InputKey::Y}, {SDLK_z, InputKey::Z}};
+
 void postKey(const SDL_KeyboardEvent& event) {
+  const bool down = event.state == SDL_PRESSED;
   for (const auto& [code, key] : kKeys) {
-    if (code == event.keysym.scancode) Input::post(KeyInput{key, event.state == SDL_PRESSED});
+    if (code == event.keysym.scancode) Input::post(KeyInput{key, down});
+  }
+  for (const auto& [code, key] : kShortcutLetters) {
+    if (code == event.keysym.sym) Input::post(KeyInput{key, down});
   }
 }
 

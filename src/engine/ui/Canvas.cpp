@@ -61,6 +61,14 @@ std::vector<Widget*> Canvas::levels() const {
   return shown;
 }
 
+Widget* Canvas::frontLevel() const {
+  const std::vector<Widget*> shown = levels();
+  const auto front = std::ranges::find_if(shown.rbegin(), shown.rend(),
+                                          [](const Widget* level) { return level->pointerRole != PointerRole::None; });
+  if (front != shown.rend()) return *front;
+  return shown.empty() ? nullptr : shown.front();
+}
+
 void Canvas::playClick() const {
   if (clickSound) clickSound();
 }

@@ -41,6 +41,8 @@ public:
   Widget* widgetAt(Vec2 point) const;
   /// The shown widgets that cover the screen, bottom first.
   std::vector<Widget*> levels() const;
+  /// The top level that stops the pointer, or else the bottom one: where keys go.
+  Widget* frontLevel() const;
   PointerRouter& router() { return router_; }
   long layoutPass() const { return layoutPass_; }
 

@@ -42,6 +42,12 @@ Canvas& Widget::canvas() const {
   return Canvas::of(scene());
 }
 
+bool Widget::isInFront() const {
+  const Widget* top = this;
+  while (const Widget* above = top->parent()) top = above;
+  return canvas().frontLevel() == top;
+}
+
 Vec2 Widget::measure(float maxWidth) {
   // Rows ask their children several times over, which would multiply with every row inside a row.
   const long pass = canvas().layoutPass();

@@ -113,6 +113,8 @@ public:
   /// Those that are shown, without those of higher levels.
   std::vector<Widget*> children() const;
   Canvas& canvas() const;
+  /// Whether its level is the one in front, which no pop-up or menu covers.
+  bool isInFront() const;
 
   /// One that is not interactive still stops the pointer, but its handlers hear nothing.
   virtual bool isInteractive() const { return interactive; }

@@ -59,6 +59,7 @@ struct Stuff {
 
 constexpr Stuff kStone{"stone", 1064, 21, 16, "HardRockSound"};
 constexpr Stuff kWood{"wood", 1086, 20, 7, ""};
+constexpr std::string_view kFixtures = "fixtures";
 
 /// Large blocks are lighter for their size, which keeps the masses in one pile close enough to solve well.
 constexpr float kMassExponent = 0.8f;
@@ -75,14 +76,18 @@ struct Kind {
   Top top;
   /// Adds what a block that does something has besides.
   void (*equip)(Object& root) = nullptr;
+  /// Of the palette: its stuff's, or the fixtures'.
+  std::string_view group = stuff.name;
 };
 
 std::vector<Kind> listKinds() {
   std::vector<Kind> kinds{
-      {kCaptureFlagIndex, "CaptureFlag", "Flag", "fixtures/flagPole", kStone, Top::Sloping, equipFlag},
-      {kSpawnerIndex, "spawner", "Spawner", "fixtures/spawner", kStone, Top::Sloping, equipSpawner},
-      {kOneWayGateIndex, "oneWayGate", "One-Way Gate", "fixtures/gateFrame", kStone, Top::Flat, equipOneWayGate},
-      {kTwoWayGateIndex, "twoWayGate", "Two-Way Gate", "fixtures/gateFrame", kStone, Top::Flat, equipTwoWayGate},
+      {kCaptureFlagIndex, "CaptureFlag", "Flag", "fixtures/flagPole", kStone, Top::Sloping, equipFlag, kFixtures},
+      {kSpawnerIndex, "spawner", "Spawner", "fixtures/spawner", kStone, Top::Sloping, equipSpawner, kFixtures},
+      {kOneWayGateIndex, "oneWayGate", "One-Way Gate", "fixtures/gateFrame", kStone, Top::Flat, equipOneWayGate,
+       kFixtures},
+      {kTwoWayGateIndex, "twoWayGate", "Two-Way Gate", "fixtures/gateFrame", kStone, Top::Flat, equipTwoWayGate,
+       kFixtures},
   };
   for (const Stuff& stuff : {kStone, kWood}) {
     int index = stuff.firstIndex;
@@ -141,7 +146,8 @@ PrefabTable blockPrefabs() {
                      .name = kind.name,
                      .title = kind.title,
                      .height = piece(kind.piece).bounds.size().y,
-                     .build = [&kind](Object& root) { buildBlock(root, kind); }});
+                     .build = [&kind](Object& root) { buildBlock(root, kind); },
+                     .group = std::string(kind.group)});
   }
   return table;
 }

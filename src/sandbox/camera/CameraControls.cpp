@@ -18,6 +18,12 @@ constexpr float kSteepestPitch = 85;
 constexpr float kPanningSpeed = 10;  // Metres a second.
 constexpr float kMetresPerNotch = 2;
 
+/// Up by E or Page Up, down by Q or Page Down.
+float heldRise() {
+  const auto held = [](InputKey key, InputKey other) { return Input::isHeld(key) || Input::isHeld(other); };
+  return float(held(InputKey::E, InputKey::PageUp)) - float(held(InputKey::Q, InputKey::PageDown));
+}
+
 }  // namespace
 
 Ray rayThrough(const Vec2& screenPoint) {
@@ -50,11 +56,13 @@ void CamRotationTouch::rotateCamera(const Vec2& direction) {
 
 void PanningJoyStick::update() {
   if (!joystick || !mainScript->getCameraPanningEnabledFlag()) return;
-  Vec2 way = joystick->axes() * kPanningSpeed * realDeltaTime();
+  const float step = kPanningSpeed * realDeltaTime();
+  Vec2 way = joystick->axes() * step;
   if (!Input::isPointerOverInterface()) way.y += Input::wheel() * kMetresPerNotch;
-  if (way == Vec2(0)) return;
+  const float rise = joystick->isInFront() ? heldRise() * step : 0;
+  if (way == Vec2(0) && rise == 0) return;
   const Object& rig = charCont->object();
-  charCont->move((rig.forward() * way.y + rig.right() * way.x) * GameSettings::getCameraPanningSpeed());
+  charCont->move((rig.forward() * way.y + rig.right() * way.x + kUp * rise) * GameSettings::getCameraPanningSpeed());
 }
 
 }  // namespace tussle

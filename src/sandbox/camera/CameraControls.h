@@ -37,7 +37,8 @@ private:
   int pointer_ = 0;
 };
 
-/// Flies the camera rig by the joystick and the wheel, in real time, unless the map locks panning.
+/// Flies the camera rig by the joystick, the wheel and the keys that rise and sink, in real time, unless the map locks
+/// panning.
 class PanningJoyStick final : public Component {
 public:
   Ref<CapsuleMover> charCont;

@@ -136,6 +136,10 @@ void reportRestoreProblems(const SandboxMainScript& mainScript) {
   if (problems.skipped.unmakeable > 0) {
     showNotice(verbatim(Texts::get("maps.skipped", std::to_string(problems.skipped.unmakeable))));
   }
+  if (problems.skipped.heaped > 0) {
+    showNotice(verbatim(Texts::get("maps.heaped", std::to_string(problems.skipped.heaped))));
+  }
+  if (problems.movedApart > 0) showNotice(verbatim(Texts::get("maps.movedApart", std::to_string(problems.movedApart))));
   if (problems.skipped.overCap > 0) {
     showNotice(verbatim(Texts::get("maps.overCap", std::to_string(problems.skipped.overCap))));
   }

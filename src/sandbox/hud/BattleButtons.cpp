@@ -1,6 +1,8 @@
 #include "sandbox/hud/BattleButtons.h"
 
 #include "engine/ui/Ui.h"
+#include "sandbox/spawners/Spawner.h"
+#include "shell/menus/Notice.h"
 #include "shell/prompts/Adverts.h"
 
 namespace tussle {
@@ -9,6 +11,9 @@ void StartBattleButton::press() {
   const BattleStart result = sandbox.battleStart.startBattle();
   placeUnitsForBothArmiesPopUp->setActive(result == BattleStart::NeedsBothArmies);
   needACaptureFlagPopUp->setActive(result == BattleStart::NeedsCaptureFlag);
+  if (result == BattleStart::Started && Spawner::mayOutgrowTheCap()) {
+    showNotice(verbatim(Texts::get("battle.spawnerCap", std::to_string(Spawner::kMostLivingSpawned))));
+  }
 }
 
 void PauseButton::update() {

@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "engine/scene/Scene.h"
+#include "sandbox/blocks/BlockPrefabs.h"
 #include "sandbox/blocks/BuildingBlock.h"
 #include "sandbox/editor/TeamRing.h"
+#include "sandbox/maps/Crowding.h"
 #include "sandbox/maps/MapUnitRecordUtil.h"
 #include "sandbox/spawners/Spawner.h"
 #include "sandbox/world/LandscapeUnit.h"
 #include "units/framework/body/IAnimalRigidBodyControl.h"
+#include "units/framework/core/Ground.h"
 #include "units/framework/core/IAnimal.h"
 #include "units/framework/core/IBattlefield.h"
 #include "units/framework/weapons/IWeapon.h"
@@ -121,26 +124,57 @@ void PlacedThings::clear() {
   }
 }
 
-PlacedThings::Skipped PlacedThings::restore(SandBoxMap& map) {
+float PlacedThings::sizeOf(MapUnitRecord& record, PrefabKind kind) const {
+  const PrefabEntry* entry = prefabsManager->getPrefab(record.unitPrefabIndex);
+  float size = entry && entry->height > 0 ? entry->height : 1;
+  // A slab or a wall is on another's spot only when it lies within its thickness.
+  if (const Vec2 footprint = blockFootprint(record.unitPrefabIndex); footprint.x > 0 && footprint.y > 0) {
+    size = std::min({size, footprint.x, footprint.y});
+  }
+  return size * getScale(record, kind);
+}
+
+PlacedThings::Room PlacedThings::makeRoom(MapUnitRecord& record, PrefabKind kind, Crowding& units,
+                                          Crowding& blocks) const {
+  const float size = sizeOf(record, kind);
+  if (kind == PrefabKind::Block) {
+    return getIsStatic(record) || blocks.takeIfFree(record.getPosition(), size) ? Room::AsAsked : Room::NoRoom;
+  }
+  if (kind != PrefabKind::Unit) return Room::AsAsked;
+  const Vec3 asked = record.getPosition();
+  Vec3 place = units.placeFor(asked, size);
+  if (place == asked) return Room::AsAsked;
+  if (const auto drop = dropToGround(place + kUp * size, 2 * size)) place.y += size - *drop;
+  record.positionX = place.x;
+  record.positionY = place.y;
+  record.positionZ = place.z;
+  return Room::Moved;
+}
+
+PlacedThings::Restored PlacedThings::restore(SandBoxMap& map) {
   const std::pair<PrefabKind, std::vector<MapUnitRecord>&> lists[] = {{PrefabKind::LandscapeItem, map.landscapeItems},
                                                                       {PrefabKind::Block, map.buildingParts},
                                                                       {PrefabKind::Weapon, map.weaponItems},
                                                                       {PrefabKind::Unit, map.animals}};
   std::size_t created = 0;
-  Skipped skipped;
+  Restored restored;
+  Crowding units, blocks;
   for (const auto& [kind, records] : lists) {
     for (MapUnitRecord& record : records) {
       if (!canCreate(record, kind)) {
-        ++skipped.unmakeable;
+        ++restored.skipped.unmakeable;
       } else if (created == kMostThings) {
-        ++skipped.overCap;
-      } else {
-        create(record);
+        ++restored.skipped.overCap;
+      } else if (MapUnitRecord placed = record; const Room room = makeRoom(placed, kind, units, blocks)) {
+        create(placed);
         ++created;
+        restored.movedApart += room == Room::Moved;
+      } else {
+        ++restored.skipped.heaped;
       }
     }
   }
-  return skipped;
+  return restored;
 }
 
 void PlacedThings::store(SandBoxMap& map) const {

@@ -8,6 +8,8 @@
 
 namespace tussle {
 
+class Crowding;
+
 class BuildingBlock;
 class IAnimal;
 class IBattlefield;
@@ -58,11 +60,18 @@ public:
     int unmakeable = 0;
     /// Sound, but beyond `kMostThings`.
     int overCap = 0;
+    /// Loose blocks inside others.
+    int heaped = 0;
 
-    int total() const { return unmakeable + overCap; }
+    int total() const { return unmakeable + overCap + heaped; }
+  };
+  struct Restored {
+    Skipped skipped;
+    /// Units that stood inside others, and were moved apart.
+    int movedApart = 0;
   };
   /// Fills a cleared scene with the map's things.
-  Skipped restore(SandBoxMap& map);
+  Restored restore(SandBoxMap& map);
   /// Rewrites the map's four lists.
   void store(SandBoxMap& map) const;
 
@@ -77,6 +86,13 @@ public:
   }
 
 private:
+  /// `NoRoom` is false: there is no room.
+  enum Room { NoRoom, AsAsked, Moved };
+
+  /// Metres: how tall a thing stands, or how thick a block is.
+  float sizeOf(MapUnitRecord& record, PrefabKind kind) const;
+  /// Units on a spot that another has taken are moved apart; loose blocks there are left out.
+  Room makeRoom(MapUnitRecord& record, PrefabKind kind, Crowding& units, Crowding& blocks) const;
   Object& containerOf(PrefabKind kind) const;
   void setUpAnimal(IAnimal& animal, MapUnitRecord& record);
   void setUpBlock(BuildingBlock& block, MapUnitRecord& record);

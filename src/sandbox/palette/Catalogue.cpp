@@ -2,15 +2,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 #include "sandbox/maps/MapSettings.h"
-#include "sandbox/maps/TemplateIndices.h"
 
 namespace tussle {
 namespace {
 
 /// A group of this name holds all of its shelf.
 constexpr std::string_view kAll = "all";
+/// The generic bodies of the unit creator.
+constexpr std::string_view kBodies = "bodies";
 
 constexpr PaletteGroup kGroups[]{
     {Shelf::Units, kAll, "grid"},
@@ -30,30 +32,9 @@ constexpr PaletteGroup kGroups[]{
     {Shelf::Building, "wood", "blocks"},
     {Shelf::Building, "fixtures", "flag"},
     {Shelf::Nature, "nature", "tree"},
-    {Shelf::Creations, "bodies", "person"},
+    {Shelf::Creations, kBodies, "person"},
     {Shelf::Creations, "bodyParts", "wing"},
 };
-
-struct NameRule {
-  std::string_view group;
-  /// How the names of its parts begin.
-  std::vector<std::string_view> stems;
-};
-
-/// A part that no rule names is a gun.
-const NameRule kPartRules[]{
-    {"", {"filler"}},
-    {"blades", {"piercer", "spike", "blade", "boxingGlove"}},
-    {"arms", {"arm", "tenticle", "tentacle", "puncher", "handWith", "claw"}},
-    {"armour", {"shield", "platform", "block"}},
-    {"machines", {"rotator", "jetEngine"}},
-    {"bodyParts", {"humanoid", "theropod", "quadriped", "tail", "trex", "wyvernWing"}},
-};
-
-constexpr int kFirstWoodIndex = 1086;
-constexpr int kFirstBodyIndex = 87;
-constexpr int kLastBodyIndex = 106;
-constexpr int kStaticBoxIndex = 112;
 
 struct Offer {
   ShopItem item;
@@ -92,40 +73,8 @@ const Offer kOffers[]{
     {ShopItem::TREX, {8}},
 };
 
-bool isGenericBody(int index) {
-  return (index >= kFirstBodyIndex && index <= kLastBodyIndex) || index == kStaticBoxIndex;
-}
-
-std::string_view groupOfUnit(const PrefabEntry& unit) {
-  if (isGenericBody(unit.index)) return "bodies";
-  const auto* family = std::ranges::find(kGroups, unit.family, &PaletteGroup::name);
-  return family != std::end(kGroups) && family->shelf == Shelf::Units ? family->name : "others";
-}
-
-std::string_view groupOfBlock(int index) {
-  for (const int fixture : {kCaptureFlagIndex, kSpawnerIndex, kOneWayGateIndex, kTwoWayGateIndex}) {
-    if (index == fixture) return "fixtures";
-  }
-  return index < kFirstWoodIndex ? "stone" : "wood";
-}
-
-std::string_view groupOfPart(std::string_view name) {
-  for (const NameRule& rule : kPartRules) {
-    if (std::ranges::any_of(rule.stems, [name](std::string_view stem) { return name.starts_with(stem); }))
-      return rule.group;
-  }
-  return "guns";
-}
-
-std::string_view groupOf(const PrefabEntry& entry) {
-  switch (entry.kind()) {
-    case PrefabKind::Unit: return groupOfUnit(entry);
-    case PrefabKind::Block: return groupOfBlock(entry.index);
-    case PrefabKind::LandscapeItem: return "nature";
-    case PrefabKind::Weapon:
-    case PrefabKind::Part: break;
-  }
-  return groupOfPart(entry.name);
+bool isGenericBody(const PrefabEntry& unit) {
+  return unit.group == kBodies;
 }
 
 std::vector<const PrefabEntry*> entriesWhere(const PrefabsManager& table,
@@ -152,11 +101,15 @@ std::span<const PaletteGroup> paletteGroups() {
   return kGroups;
 }
 
+bool isPaletteGroup(std::string_view name) {
+  return name != kAll && std::ranges::find(kGroups, name, &PaletteGroup::name) != std::end(kGroups);
+}
+
 std::vector<const PrefabEntry*> entriesOf(const PaletteGroup& group, const PrefabsManager& table) {
   std::vector<const PrefabEntry*> entries;
   for (const PaletteGroup& part : kGroups) {
     if (part.shelf != group.shelf || (part.name != group.name && group.name != kAll)) continue;
-    const auto isIn = [&part](const PrefabEntry& entry) { return entry.skinOf == 0 && groupOf(entry) == part.name; };
+    const auto isIn = [&part](const PrefabEntry& entry) { return entry.skinOf == 0 && entry.group == part.name; };
     std::ranges::copy(entriesWhere(table, isIn), std::back_inserter(entries));
   }
   return entries;
@@ -170,7 +123,7 @@ std::vector<const PrefabEntry*> skinsOf(const PrefabEntry& entry, const PrefabsM
 
 std::vector<const PrefabEntry*> spawnableUnits(const PrefabsManager& table) {
   return entriesWhere(table, [](const PrefabEntry& entry) {
-    return entry.kind() == PrefabKind::Unit && entry.skinOf == 0 && !isGenericBody(entry.index);
+    return entry.kind() == PrefabKind::Unit && entry.skinOf == 0 && !isGenericBody(entry);
   });
 }
 
@@ -183,7 +136,7 @@ Text titleOf(const PrefabEntry& entry) {
 }
 
 ShopItem shopItemOf(const PrefabEntry& entry) {
-  if (isGenericBody(entry.index)) return ShopItem::UNIT_CREATOR;
+  if (isGenericBody(entry)) return ShopItem::UNIT_CREATOR;
   const int unit = entry.skinOf != 0 ? entry.skinOf : entry.index;
   for (const Offer& offer : kOffers) {
     if (std::ranges::count(offer.units, unit) > 0) return offer.item;

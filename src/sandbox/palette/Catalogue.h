@@ -23,7 +23,9 @@ struct PaletteGroup {
 
 /// In the palette's order.
 std::span<const PaletteGroup> paletteGroups();
-/// Without skins, and without the fillers that only keep saved maps valid.
+/// Whether a template's table line may name it: a group of the palette other than "all".
+bool isPaletteGroup(std::string_view name);
+/// By the groups that their table lines name, without skins.
 std::vector<const PrefabEntry*> entriesOf(const PaletteGroup& group, const PrefabsManager& table);
 /// The template itself, and then its other skins.
 std::vector<const PrefabEntry*> skinsOf(const PrefabEntry& entry, const PrefabsManager& table);

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "content/sounds/Sounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
@@ -39,6 +42,22 @@ float runOutDistance(float mass) {
 
 const std::vector<Spawner*>& Spawner::spawners() {
   return standing;
+}
+
+bool Spawner::mayOutgrowTheCap() {
+  std::int64_t allowed = 0;
+  for (const Spawner* spawner : standing) allowed += spawner->mostAliveAtOnce();
+  return allowed > kMostLivingSpawned;
+}
+
+int Spawner::mostAliveAtOnce() const {
+  return std::max(0, std::min({settings.maxUnitsToBeSpawned, settings.maxUnitsOfThisTypeAtAGivenTime,
+                               settings.maxUnitsOfAnyTypeAtAGivenTime}));
+}
+
+int Spawner::livingCreated() const {
+  return static_cast<int>(std::ranges::count_if(
+      createdUnits_, [](const CreatedUnit& unit) { return unit.animal && unit.animal->isAlive(); }));
 }
 
 void Spawner::onEnable() {
@@ -92,8 +111,11 @@ bool Spawner::canSpawn() const {
     ++ofTeam;
     ofType += animal->getPrefabIndex() == settings.unitPrefabIndex;
   }
+  int livingSpawned = 0;
+  for (const Spawner* spawner : standing) livingSpawned += spawner->livingCreated();
   return hasTemplate() && createdCount_ < settings.maxUnitsToBeSpawned &&
-         ofType < settings.maxUnitsOfThisTypeAtAGivenTime && ofTeam < settings.maxUnitsOfAnyTypeAtAGivenTime;
+         ofType < settings.maxUnitsOfThisTypeAtAGivenTime && ofTeam < settings.maxUnitsOfAnyTypeAtAGivenTime &&
+         livingSpawned < kMostLivingSpawned;
 }
 
 void Spawner::createUnit() {

@@ -18,9 +18,14 @@ class Spawner final : public Component {
 public:
   /// Seconds. A shorter period acts as this one.
   static constexpr float kShortestPeriod = 0.2f;
+  /// Living units that all spawners together may have made, whatever their settings allow: beyond it a battle would
+  /// slow to a crawl and fill the memory. They wait until some have died.
+  static constexpr int kMostLivingSpawned = 200;
 
   /// Those that stand in the scene.
   static const std::vector<Spawner*>& spawners();
+  /// Whether their settings let them make more living units at once than `kMostLivingSpawned`.
+  static bool mayOutgrowTheCap();
 
   /// With the states "Team1" to "Team7" and "Disabled". May be empty.
   Ref<Animator> lightAnimator;
@@ -50,6 +55,9 @@ private:
 
   void showTeamLight();
   bool hasTemplate() const;
+  int livingCreated() const;
+  /// The most of its units that its settings let live at once.
+  int mostAliveAtOnce() const;
   bool canSpawn() const;
   void createUnit();
   Routine turnOnAIAndMoveAnim(Ref<IAnimal> animal);

@@ -1,7 +1,5 @@
 #include "weapons/guns/MachineGun2.h"
 
-#include <cmath>
-
 #include "engine/animation/Animator.h"
 #include "shell/Util.h"
 #include "units/framework/core/IAnimal.h"
@@ -23,12 +21,13 @@ constexpr float kRise = 1.3f;
 /// Of its model, so that it can be seen on a dinosaur.
 constexpr float kScale = 1.4f;
 
-// Degrees, and degrees a second.
-constexpr float kAimSpeed = 150;
-constexpr float kRestSpeed = 60;
-constexpr float kMostPitch = 90;
-constexpr float kOpenFireAngle = 15;
-constexpr float kCeaseFireAngle = 20;
+constexpr Turret::Kind kKind{.turning = Turret::Turning::Handles,
+                             .turnSpeed = 150,
+                             .restSpeed = 60,
+                             .mostPitch = 90,
+                             .openFireAngle = 15,
+                             .ceaseFireAngle = 20,
+                             .fire = Turret::Fire::Stream};
 
 const Clips& gunClips() {
   static const Clips clips = makeClips({
@@ -51,26 +50,23 @@ const Clips& nozzleClips() {
   return clips;
 }
 
-/// The turn of one step towards a point that lies `aside` of the way the barrels point and `ahead` along it.
-float turnTowards(float aside, float ahead) {
-  const float step = kAimSpeed * deltaTime();
-  return std::clamp(std::atan2(aside, ahead) * kRadiansToDegrees, -step, step);
-}
-
 }  // namespace
+
+MachineGun2::MachineGun2() : Turret(kKind) {}
 
 void MachineGun2::build(Object& root) {
   addJointedModel(root, "weapons/machineGun");
   auto& gun = root.add<MachineGun2>();
-  gun.handle2_ = root.findDescendant("handle2");
-  gun.handle3_ = root.findDescendant("handle3");
+  // The barrels are the yaw handle's z.
+  gun.pitchHandle = root.findDescendant("handle2");
+  gun.yawHandle = gun.muzzle = root.findDescendant("handle3");
   gun.gunAnimator_ = root.add<Animator>(gunClips(), AnimatorClock::PhysicsStep);
-  gun.noozlesAnimator_ = gun.handle3_->add<Animator>(nozzleClips(), AnimatorClock::PhysicsStep);
-  gun.addSearcher(*gun.handle2_);
+  gun.noozlesAnimator_ = gun.yawHandle->add<Animator>(nozzleClips(), AnimatorClock::PhysicsStep);
+  gun.addSearcher(*gun.pitchHandle);
   gun.addOutline(root, {0.3f, 0.3f, 0.3f}, {0, 0.15f, 0});
-  gun.addOutline(*gun.handle3_, {0.5f, 0.26f, 1.25f}, {0, 0, 0.22f});
+  gun.addOutline(*gun.yawHandle, {0.5f, 0.26f, 1.25f}, {0, 0, 0.22f});
 
-  Object& muzzle = gun.addLivePart(*gun.handle3_, "Muzzle", {kMuzzle});
+  Object& muzzle = gun.addLivePart(*gun.yawHandle, "Muzzle", {kMuzzle});
   Object& shot = muzzle.addChild("Shot");
   shot.setActive(false);
   shot.add<SoundOnEnableControlled>(sound("machine_gun"), 0.45f).soundType =
@@ -92,48 +88,20 @@ void MachineGun2::deactivateExtra() {
   noozlesAnimator_->crossFade("NozzlesIdle", 1);
 }
 
-void MachineGun2::process() {
-  const bool hasEnemy = static_cast<bool>(enemySearcherScript->closestEnemy);
-  if (state_ == State::Idle) {
-    moveHandlesToInitPosition();
-    if (!hasEnemy) return;
-    gunAnimator_->crossFade("Active", 1);
-    state_ = State::Aiming;
-  } else if (hasEnemy) {
-    aimAt(enemySearcherScript->getClosestDamagePointPosition());
-  } else {
-    gunAnimator_->crossFade("Idle", 1);
-    noozlesAnimator_->crossFade("NozzlesIdle", 0.5f);
-    state_ = State::Idle;
-  }
+void MachineGun2::wake() {
+  gunAnimator_->crossFade("Active", 1);
 }
 
-void MachineGun2::aimAt(const Vec3& target) {
-  const Vec3 fromPitch = handle2_->toLocalPoint(target);
-  turnHandles(pitch_ + turnTowards(-fromPitch.y, fromPitch.z), yaw_);
-  const Vec3 fromYaw = handle3_->toLocalPoint(target);
-  turnHandles(pitch_, yaw_ + turnTowards(fromYaw.x, fromYaw.z));
-
-  const float error = angleBetween(handle3_->forward(), target - handle3_->position());
-  if (state_ == State::Aiming && error < kOpenFireAngle) {
-    noozlesAnimator_->crossFade("NozzlesShoot", 0.5f, Util::rand(0.f, 0.5f));
-    state_ = State::Shooting;
-  } else if (state_ == State::Shooting && error > kCeaseFireAngle) {
-    noozlesAnimator_->crossFade("NozzlesIdle", 0.5f);
-    state_ = State::Aiming;
-  }
+void MachineGun2::sleep() {
+  gunAnimator_->crossFade("Idle", 1);
 }
 
-void MachineGun2::moveHandlesToInitPosition() {
-  const float step = kRestSpeed * deltaTime();
-  if (pitch_ != 0 || yaw_ != 0) turnHandles(moveTowards(pitch_, 0, step), moveTowards(yaw_, 0, step));
+void MachineGun2::fire() {
+  noozlesAnimator_->crossFade("NozzlesShoot", 0.5f, Util::rand(0.f, 0.5f));
 }
 
-void MachineGun2::turnHandles(float pitch, float yaw) {
-  pitch_ = std::clamp(pitch, -kMostPitch, kMostPitch);
-  yaw_ = angleDifference(0, yaw);
-  handle2_->setLocalRotation(angleAxis(pitch_, kRight));
-  handle3_->setLocalRotation(fromYaw(yaw_));
+void MachineGun2::ceaseFire() {
+  noozlesAnimator_->crossFade("NozzlesIdle", 0.5f);
 }
 
 }  // namespace tussle

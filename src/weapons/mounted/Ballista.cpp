@@ -17,14 +17,11 @@ namespace {
 constexpr float kMass = 1.5f;
 constexpr JointDrive kDrive{.spring = 500, .damper = 20};
 constexpr float kDamage = 150;
-constexpr float kRange = 35;
-constexpr float kAimTolerance = 7;
 /// Metres of the firing axis that must be clear of the host.
 constexpr float kClearance = 10;
-/// An enemy heavier than this is shot where it is nearest, and a lighter one in the middle.
-constexpr float kBigEnemyMass = 200;
-constexpr RandomRange kStartDelay{0, 1};
-constexpr RandomRange kReloadTime{2, 2.5f};
+/// The start delay keeps a row of them from shooting as one.
+constexpr Turret::Kind kKind{
+    .bigEnemyMass = 200, .range = 35, .openFireAngle = 7, .startDelay = {0, 1}, .reload = {2, 2.5f}};
 
 /// On the object that the animation switches on.
 class BallistaBoltCreator final : public Component {
@@ -62,6 +59,8 @@ const Clips& ballistaClips() {
 
 }  // namespace
 
+Ballista::Ballista() : Turret(kKind) {}
+
 void Ballista::build(Object& root) {
   addJointedModel(root, "weapons/ballista");
   auto& ballista = root.add<Ballista>();
@@ -69,9 +68,9 @@ void Ballista::build(Object& root) {
   bow.setLayer(Layer::Weapon);
   bow.add<BoxCollider>(Vec3(0.16f, 0.12f, 1.2f));
   ballista.bodies = {bow.add<RigidBody>(kMass)};
-  ballista.joint_ = bow.add<ConfigurableJoint>();
-  ballista.joint_->setDrive(kDrive);
-  ballista.hostJoint = ballista.joint_;
+  ballista.aimJoint = bow.add<ConfigurableJoint>();
+  ballista.aimJoint->setDrive(kDrive);
+  ballista.hostJoint = ballista.aimJoint;
   ballista.addSearcher(bow);
   ballista.addOutline(root, {0.3f, 0.36f, 0.3f}, {0, 0.18f, 0});
   ballista.addOutline(bow, {1.3f, 0.26f, 0.4f}, {0, 0.05f, 0.3f});
@@ -79,50 +78,28 @@ void Ballista::build(Object& root) {
 
   const Pose nock{bow.findChild("nock")->localPosition()};
   addModel(bow, "weapons/bolt", nock).name = "LoadedBolt";
-  ballista.boltCreator_ = bow.addChild("BoltCreator", nock);
-  ballista.boltCreator_->setActive(false);
-  ballista.boltCreator_->add<BallistaBoltCreator>().ballista = ballista;
+  // The tail of the loaded bolt.
+  ballista.muzzle = bow.addChild("BoltCreator", nock);
+  ballista.muzzle->setActive(false);
+  ballista.muzzle->add<BallistaBoltCreator>().ballista = ballista;
   ballista.ballistaAnimator_ = bow.add<Animator>(ballistaClips(), AnimatorClock::PhysicsStep);
 }
 
-void Ballista::process() {
-  const bool hadEnemy = std::exchange(hasEnemy_, static_cast<bool>(enemySearcherScript->closestEnemy));
-  if (!hasEnemy_) return;
-  if (!hadEnemy) return startDelay_.start(kStartDelay.draw());
+bool Ballista::isReady(const Vec3&) const {
+  if (!ballistaAnimator_->isPlaying("Idle")) return false;
+  const auto hit = raycast({muzzle->position(), muzzle->forward()}, kClearance, kShotLayers);
+  return !hit || !Shooter(*animalScript).owns(*hit->collider);
+}
 
-  const Vec3 target = getTargetPoint();
-  aimAt(target);
-  if (!startDelay_.isOver() || !reload_.isOver() || !ballistaAnimator_->isPlaying("Idle") || !hasClearShot(target))
-    return;
-  reload_.start(kReloadTime.draw());
+void Ballista::fire() {
   ballistaAnimator_->play("Shoot");
   Util::playOneOf(sound("ballista"), position(), 1, 0.8f, "ballista", 0.04f * gameClock.timeScale);
 }
 
-void Ballista::aimAt(const Vec3& target) {
-  // It stays level with its stand, on whichever side of the host that is.
-  const Quat aim = lookRotation(object().toLocalDirection(target - joint_->position()));
-  joint_->setTargetRotation(glm::conjugate(aim));
-}
-
-bool Ballista::hasClearShot(const Vec3& target) const {
-  const Ray axis{boltCreator_->position(), boltCreator_->forward()};
-  if (angleBetween(axis.direction, target - axis.origin) >= kAimTolerance) return false;
-  if (distance(axis.origin, target) >= kRange) return false;
-  const auto hit = raycast(axis, kClearance, kShotLayers);
-  return !hit || !Shooter(*animalScript).owns(*hit->collider);
-}
-
-Vec3 Ballista::getTargetPoint() const {
-  if (enemySearcherScript->closestEnemy) return enemySearcherScript->getTargetPoint(kBigEnemyMass).position();
-  return boltCreator_->position() + boltCreator_->forward();
-}
-
 void Ballista::looseBolt() const {
   if (!animalScript || !animalScript->isAlive()) return;
-  const Vec3 from = boltCreator_->position();
-  BallistaBolt::fire({from, lookRotation(getTargetPoint() - from)}, scale1D(), *animalScript,
-                     kDamage * damageMultiplier);
+  const Vec3 from = muzzle->position();
+  BallistaBolt::fire({from, lookRotation(targetPoint() - from)}, scale1D(), *animalScript, kDamage * damageMultiplier);
 }
 
 }  // namespace tussle

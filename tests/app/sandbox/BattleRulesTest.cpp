@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+
 #include "engine/render/Camera.h"
 #include "lab/units/SandboxBench.h"
+#include "sandbox/maps/PlacedThings.h"
 #include "sandbox/maps/SandBoxMapPersister.h"
 #include "sandbox/spawners/Spawner.h"
 #include "support/StoredFiles.h"
@@ -135,6 +138,23 @@ TEST_F(BattleRules, ASpawnerWithoutAPeriodKeepsItsPaceAndItsTotal) {
   EXPECT_THAT(living(3), testing::AllOf(testing::Ge(2), testing::Le(4)));
   for (int stall = 0; stall < 12; ++stall) bench_.scene().runFrame(0.25f);
   EXPECT_EQ(spawnedBodies(), 6u);
+}
+
+TEST_F(BattleRules, SpawnersWithoutLimitsStopAtTheCapUntilSomeFall) {
+  std::string map = kStandOff;
+  for (int i = 0; i < 25; ++i) {
+    map += fmt::format("spawner 33 {} {} team=3 total=100000 delay=0 period=0.2 ai=idle range=1\n", i % 5 * 8 - 16,
+                       i / 5 * 8 + 40);
+  }
+  fight(map);
+  EXPECT_TRUE(Spawner::mayOutgrowTheCap());
+  bench_.run(3);
+  EXPECT_EQ(living(3), Spawner::kMostLivingSpawned);
+  for (IAnimal* spawned : PlacedThings::allIn<IAnimal>(bench_->placedThings.spawnedItems)) {
+    if (spawned->isAlive() && living(3) > Spawner::kMostLivingSpawned - 10) spawned->kill();
+  }
+  bench_.run(1);
+  EXPECT_EQ(living(3), Spawner::kMostLivingSpawned);
 }
 
 TEST_F(BattleRules, AnEnemyWhoWalksIntoASpawnerSwitchesItOff) {

@@ -237,6 +237,27 @@ TEST(Editor, AFullMapTakesNoMoreFromItsFileOrFromThePlayer) {
   EXPECT_TRUE(editor.remove(0, 27) && editor.place(kCube, 0, 0));
 }
 
+TEST(Editor, UnitsOnOneSpotAreMovedApartAndLooseBlocksInsideOthersLeftOut) {
+  Editor editor;
+  editor.open(
+      readMapText(parseStatements("units 33 0 0 count=40 columns=1 spacing=0.001\n"
+                                  "units 33 0 0 count=5 columns=1 spacing=0.001 scale=0.00001\n"
+                                  "blocks 1064 12 0 high=6 step=0.01,0.01,0.01\n"
+                                  "blocks 1064 -12 0 high=6 step=0.01,0.01,0.01 static\n"
+                                  "blocks 1064 20 0 high=3")));
+  const RestoreProblems& problems = editor.mainScript.restoreProblems();
+  EXPECT_EQ(problems.movedApart, 44) << "the tiny ones too, with the least room of all";
+  EXPECT_EQ(problems.skipped.heaped, 5);
+  ASSERT_EQ(IAnimal::animalRegister.size(), 45u);
+  for (std::size_t i = 0; i < 40; ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      const float apart = distance(IAnimal::animalRegister[i]->position(), IAnimal::animalRegister[j]->position());
+      ASSERT_GT(apart, 0.4f) << i << " and " << j;
+    }
+  }
+  EXPECT_EQ(editor.map.buildingParts.size(), 10u) << "a heap of static blocks is the player's to build";
+}
+
 TEST(Editor, EveryShippedMapOpensWholeAndCannotOverwriteAPlayersMap) {
   Editor editor;
   EXPECT_EQ(preparedMapNames().size(), 3u);

@@ -106,7 +106,7 @@ TEST_F(SandboxBattleScreens, TheQuestionHoldsTheBattleAndEitherAnswerLetsTimeRun
 
   press({"slow", "stop"});
   EXPECT_EQ(gameClock.timeScale, 0);
-  ui->press("endBattle/resume");
+  ui->press("endBattle/cancel");
   EXPECT_EQ(gameClock.timeScale, 1);
   press({"stop", "endBattle/end"});
   ui->wait(0.4f);

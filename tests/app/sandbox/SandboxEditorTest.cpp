@@ -48,6 +48,20 @@ TEST_F(SandboxEditor, ConfirmingTheUnitPropertiesUnchangedLeavesThePlacementAsIt
   EXPECT_EQ(std::pair(first.aiOverride, first.detectionRange), std::pair(1, 1000.f));
 }
 
+TEST_F(SandboxEditor, EscapeClosesThePopUpInFrontAndEnterConfirmsIt) {
+  enterSandbox();
+  openSetting("limits");
+  ui->pressKey(InputKey::Escape);
+  EXPECT_FALSE(ui->isShown("limitsPopUp"));
+
+  openSetting("limits");
+  ui->type("limitsPopUp/budget", "250");
+  EXPECT_TRUE(ui->isShown("limitsPopUp"));
+  ui->pressKey(InputKey::Enter);
+  EXPECT_FALSE(ui->isShown("limitsPopUp"));
+  EXPECT_EQ(mainScript().getPlayerBudgetLimit(), 250);
+}
+
 TEST_F(SandboxEditor, APlacementThatIsRefusedSaysWhy) {
   enterSandbox();
   mainScript().setPlayerBudgetLimit(5);

@@ -104,6 +104,29 @@ TEST_F(Bodies, AWallStandsSleepsAndFallsWhenItsBaseGoes) {
   EXPECT_NEAR(blocks.back()->position().y, 8.5f, 0.12f) << "it neither hangs in the air nor bounces";
 }
 
+/// Counts the contacts that begin, on whatever carries it.
+struct ContactCount final : Component, ContactListener {
+  void onCollisionEnter(Collider&) override { ++heard; }
+  static inline int heard = 0;
+};
+
+TEST_F(Bodies, AHeapOnOneSpotCostsInProportionToItsBodiesAndStillStandsOnTheGround) {
+  constexpr int kHeap = 800;
+  addTerrain(scene, GroundKind::HeightField);
+  std::vector<RigidBody*> heap;
+  for (int i = 0; i < kHeap; ++i) {
+    heap.push_back(&addBox({0, 0.5f + 0.001f * static_cast<float>(i), 0}, Vec3(0.4f), 10));
+    heap.back()->object().add<ContactCount>();
+  }
+  ContactCount::heard = 0;
+  step();
+  // Each of two that begin to touch hears it. Every box with every other would be 639,200.
+  EXPECT_LT(ContactCount::heard, kHeap * 200);
+  scene.runFor(1);
+  const auto lowest = std::ranges::min(heap, {}, [](const RigidBody* box) { return box->position().y; });
+  EXPECT_GT(lowest->position().y, 0.1f) << "nothing in the heap goes through the ground";
+}
+
 TEST_F(Bodies, AMeshsRidgeCarriesAPlankAndItsWallStopsAPuck) {
   addTerrain(scene, GroundKind::HeightField).get<Collider>().setFriction(0);
   Object& mould = scene.createObject("mould");

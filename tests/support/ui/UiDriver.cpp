@@ -179,10 +179,21 @@ void UiDriver::rightClick(Vec2 position) {
 }
 
 void UiDriver::pressKey(InputKey key) {
+  pressKeys({key});
+}
+
+void UiDriver::pressKeys(std::initializer_list<InputKey> keys) {
   for (const bool down : {true, false}) {
-    Input::post(KeyInput{key, down});
+    for (const InputKey key : keys) Input::post(KeyInput{key, down});
     runFrames();
   }
+}
+
+void UiDriver::holdKey(InputKey key, float realSeconds) {
+  Input::post(KeyInput{key, true});
+  wait(realSeconds);
+  Input::post(KeyInput{key, false});
+  runFrames();
 }
 
 void UiDriver::type(std::string_view field, const std::string& text) {

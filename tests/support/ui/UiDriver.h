@@ -51,6 +51,9 @@ public:
   void hover(std::string_view name);
   void rightClick(Vec2 position);
   void pressKey(InputKey key);
+  /// Holds them down together for a frame, as Ctrl+Z is pressed.
+  void pressKeys(std::initializer_list<InputKey> keys);
+  void holdKey(InputKey key, float realSeconds);
   /// Replaces what the field holds, and ends the edit with Enter.
   void type(std::string_view field, const std::string& text);
   /// Opens a drop-down and presses one of its options.

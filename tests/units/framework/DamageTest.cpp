@@ -241,6 +241,27 @@ TEST_F(Hold, EndsWhenEitherSideIsGoneOrThePreyTearsLoose) {
   }
 }
 
+TEST_F(Hold, OfWhatCannotMovePinsNothingAndLastsItsTime) {
+  const Ref<Puppet> post = place({}, {}, 200);
+  post->body->setKinematic(true);
+  const Ref<ClawHook> hook =
+      placeBiter(1, 20, {.pierceTime = {1.5f, 1.5f}, .damagePerSecond = 50, .ignoreTriggerExit = true});
+  const Ref<RigidBody> claw = hook->piercerRigidBody;
+  scene.runFor(0.3f);
+  ASSERT_TRUE(hook->isPiercing());
+  EXPECT_EQ(claw->mass(), 20);
+  const Vec3 caught = claw->position();
+  for (int i = 0; i < 25; ++i) {
+    claw->addForce(kRight * 600.f);
+    scene.runFor(Clock::kDefaultFixedStep);
+  }
+  EXPECT_GT(distance(claw->position(), caught), 1) << "the claw is free";
+  EXPECT_TRUE(hook->isPiercing());
+  scene.runFor(1);
+  EXPECT_FALSE(hook->isPiercing());
+  EXPECT_LT(post->health(), Puppet::kHealth);
+}
+
 TEST_F(Hold, MovesPassOverPreyThatHasDiedOrGoneAndKnowItAsItWasAtTheBite) {
   for (const bool vanishes : {false, true}) {
     const Ref<Puppet> prey = place({}, {}, 40);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "content/text/TextFile.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Pictures.h"
 #include "lab/commands/Commands.h"
@@ -8,6 +9,7 @@
 #include "lab/units/Formation.h"
 #include "lab/units/Photographer.h"
 #include "lab/units/SandboxBattle.h"
+#include "sandbox/maps/MapText.h"
 #include "sandbox/maps/SandBoxMapPersister.h"
 #include "sandbox/maps/ShippedMaps.h"
 #include "shell/settings/GameSettings.h"
@@ -69,8 +71,12 @@ std::function<void()> cameraCrew(Scene& scene, const Options& options) {
 
 SandBoxMap mapOf(const Options& options) {
   if (options.map.empty()) return drawUp(options.armies, options.scale, options.health);
-  const bool isShipped = std::ranges::count(shippedMapNames(), options.map) > 0;
-  return isShipped ? readShippedMapText(options.map) : SandBoxMapPersister::readMap(options.map);
+  if (std::ranges::count(shippedMapNames(), options.map) > 0) return readShippedMapText(options.map);
+  if (options.map.ends_with(".txt")) {
+    const Bytes text = readFile(options.map);
+    return readMapText(parseStatements({reinterpret_cast<const char*>(text.data()), text.size()}, options.map));
+  }
+  return SandBoxMapPersister::readMap(options.map);
 }
 
 int fight(const Options& options) {
@@ -91,7 +97,8 @@ Command battleCommand() {
           "Has two blocks of units, or a map, fight it out in the sandbox, and prints how it went",
           {{"--team1", &options->armies[0], "INDEXxCOUNT, or several with commas between: 8x1,18x4"},
            {"--team2", &options->armies[1], "The same"},
-           {"--map", &options->map, "In place of the teams: a map file, or a shipped map such as prepared/siege"},
+           {"--map", &options->map,
+            "In place of the teams: a map file, a map text (.txt), or a shipped map such as prepared/siege"},
            {"--seed", &options->seed, "The same seed gives the same battle"},
            {"--seconds", &options->seconds, "The longest that it may last"},
            {"--scale", &options->scale, "The size of every unit"},

@@ -12,6 +12,7 @@
 #include "lab/commands/Commands.h"
 #include "lab/units/PlayedStates.h"
 #include "sandbox/maps/ShippedMaps.h"
+#include "sandbox/palette/Catalogue.h"
 
 namespace tussle::lab {
 namespace {
@@ -49,6 +50,8 @@ void checkTemplate(const std::string& name) {
   static const PrefabTable table = templateTable();
   Scene scene;
   const PrefabEntry& entry = *std::ranges::find(table, name, &PrefabEntry::name);
+  if (!entry.group.empty() && !isPaletteGroup(entry.group))
+    logFault("{} names '{}', which is no group of the palette", name, entry.group);
   const Object& built = entry.create();
   if (entry.kind() != PrefabKind::Unit) return;
   for (const std::string& state : missingStates(built))

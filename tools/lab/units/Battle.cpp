@@ -117,6 +117,7 @@ BattleReport watchBattle(Scene& scene, float limit, const std::function<void()>&
   report.jointGapP99 = percentile(gaps, 0.99f);
   report.stepMsMedian = percentile(stepMs, 0.5f);
   report.stepMsP99 = percentile(stepMs, 0.99f);
+  report.stepMsMax = percentile(stepMs, 1);
   Hash hash;
   scores.addTo(hash.add(physicsHash()));
   report.hash = hash.value();
@@ -133,7 +134,8 @@ std::string BattleReport::toJson() const {
       {"jointGapP99", rounded(jointGapP99, 1e4)},
       {"widestGap",
        {{"metres", rounded(widestGap, 1e4)}, {"joint", widestJoint}, {"second", rounded(widestGapAt, 100)}}},
-      {"stepMs", {{"median", rounded(stepMsMedian, 1e3)}, {"p99", rounded(stepMsP99, 1e3)}}},
+      {"stepMs",
+       {{"median", rounded(stepMsMedian, 1e3)}, {"p99", rounded(stepMsP99, 1e3)}, {"max", rounded(stepMsMax, 1e3)}}},
       {"hash", fmt::format("{:016x}", hash)},
   };
   for (const auto& [index, states] : fightStates) json["fightStates"][std::to_string(index)] = states;

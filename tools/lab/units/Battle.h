@@ -30,6 +30,7 @@ struct BattleReport {
   /// Of one whole step of game time, without drawing.
   float stepMsMedian = 0;
   float stepMsP99 = 0;
+  float stepMsMax = 0;
   std::uint64_t hash = 0;
   /// By template index, the sub-states in which its units were seen fighting.
   std::map<int, std::set<int>> fightStates;

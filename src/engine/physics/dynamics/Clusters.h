@@ -56,6 +56,7 @@ struct Cluster {
   // Scratch of the pair search and of the islands.
   float farthestTravel = 0;  ///< Of any of its bodies in the coming step.
   std::vector<Pair*> found;
+  std::size_t movingPairs = 0;  ///< Of moving fixtures, that the search found.
   std::vector<Touch> touches;
   std::vector<Pair*> begun;
   std::vector<std::unique_ptr<Pair>> fresh;

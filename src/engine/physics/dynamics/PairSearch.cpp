@@ -1,5 +1,6 @@
 #include "engine/physics/dynamics/PairSearch.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Prefetch.h"
@@ -14,6 +15,30 @@ using Entry = Cluster::Entry;
 /// A contact point that moved less than this (m) is the same point, and starts from its last force.
 constexpr float kSamePointReach = 0.08f;
 
+// However many bodies are heaped on one spot, whether from a file, a spawner or a blast, each cluster tests only so
+// many others, and keeps only so many pairs with them: the cost of a heap grows with its bodies, not with their
+// square. A dense melee stays well within both; what lies in a heap beyond them passes through, until it spreads.
+
+/// Moving clusters that one tests itself. The fixed world is always tested, whatever its count.
+constexpr std::size_t kMostMovingNeighbours = 48;
+/// Pairs of moving fixtures that one cluster's search may find or keep, for contacts and for triggers alike.
+constexpr std::size_t kMostMovingPairs = 384;
+
+/// Of the moving clusters in `near`, keeps the nearest to `cluster`, the fixed world too, and the order.
+void keepNearest(const Cluster& cluster, std::vector<const Cluster*>& near) {
+  const auto fixedEnd = std::ranges::stable_partition(near, [](const Cluster* other) { return !other->dynamic; });
+  const auto moving = std::ranges::subrange(fixedEnd.begin(), near.end());
+  if (moving.size() <= kMostMovingNeighbours) return;
+  const Vec3 center = cluster.bounds.center();
+  const auto distance = [&](const Cluster* other) {
+    const Vec3 apart = other->bounds.center() - center;
+    return std::pair(dot(apart, apart), other->id);
+  };
+  const auto kept = moving.begin() + kMostMovingNeighbours;
+  std::ranges::nth_element(moving, kept, {}, distance);
+  near.erase(kept, near.end());
+}
+
 /// The clusters near one that it must test itself, in order of id. Of two that search, the earlier does the work.
 std::span<const Cluster* const> neighboursOf(const Cluster& cluster, const BoxTree<Cluster>& tree,
                                              std::uint64_t firstRound) {
@@ -25,8 +50,14 @@ std::span<const Cluster* const> neighboursOf(const Cluster& cluster, const BoxTr
         other.searchRound < firstRound || (other.searchRound == cluster.searchRound && cluster.id < other.id);
     if (ours && other.bounds.overlaps(cluster.bounds)) near.push_back(&other);
   });
+  if (near.size() > kMostMovingNeighbours) keepNearest(cluster, near);
   std::ranges::sort(near, {}, &Cluster::id);
   return near;
+}
+
+/// Whether a cluster's search has found all the pairs of moving fixtures that it may.
+bool isFull(const Cluster& cluster, const Fixture& a, const Fixture& b) {
+  return cluster.movingPairs >= kMostMovingPairs && a.body->isDynamic() && b.body->isDynamic();
 }
 
 bool mayMeet(const Entry& a, const Entry& b) {
@@ -90,6 +121,7 @@ Pair& meet(Cluster& cluster, std::array<Fixture*, 2> fixtures) {
   const auto& neighbours = fixtures[lonelier]->neighbours;
   const auto known = std::ranges::find(neighbours, fixtures[1 - lonelier], &Fixture::Neighbour::other);
   Pair& pair = known != neighbours.end() ? *known->pair : *cluster.fresh.emplace_back(new Pair);
+  cluster.movingPairs += fixtures[0]->body->isDynamic() && fixtures[1]->body->isDynamic();
   pair.fixtures = fixtures;
   pair.trigger = fixtures[0]->trigger || fixtures[1]->trigger;
   pair.seenInRound = cluster.searchRound;
@@ -118,7 +150,7 @@ void replacePoints(Pair& pair, const Manifold& manifold) {
 void testContact(Cluster& cluster, Fixture& first, Fixture& second, float step) {
   const Body& a = *first.body;
   const Body& b = *second.body;
-  if (!a.isDynamic() && !b.isDynamic()) return;
+  if ((!a.isDynamic() && !b.isDynamic()) || isFull(cluster, first, second)) return;
   // Nothing may pass through the fixed world, so against that a contact is made a step before it is needed.
   const bool foresee = !a.isDynamic() || !b.isDynamic() || a.continuous || b.continuous;
   Manifold manifold(kContactMargin + (foresee ? length(a.travel(step) - b.travel(step)) : 0));
@@ -164,7 +196,7 @@ void searchContacts(Cluster& cluster, const BoxTree<Cluster>& tree, std::uint64_
 
 void searchOverlaps(Cluster& cluster, const BoxTree<Cluster>& tree, std::uint64_t firstRound) {
   const auto test = [&](Fixture& a, Fixture& b) {
-    if (a.body == b.body) return;
+    if (a.body == b.body || isFull(cluster, a, b)) return;
     const auto fixtures = inOrder(a, b);
     if (overlap(fixtures[0]->shape, fixtures[1]->shape) && !ignores(a, b)) meet(cluster, fixtures);
   };

@@ -123,6 +123,7 @@ void Pairs::beginRound(std::span<Cluster* const> clusters) {
   for (Cluster* cluster : clusters) {
     cluster->searchRound = round_;
     cluster->found.clear();
+    cluster->movingPairs = 0;
     cluster->touches.clear();
   }
 }

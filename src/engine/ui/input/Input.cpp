@@ -117,6 +117,10 @@ std::span<const InputEvent> Input::beginFrame(bool typing) {
   return state.applied;
 }
 
+void Input::takePress(InputKey key) {
+  if (wasPressed(key)) state.changed.reset(bitOf(key));
+}
+
 void Input::markOverInterface(int touchId) {
   const auto touch = std::ranges::find(state.touches, touchId, &Touch::id);
   if (touch != state.touches.end()) touch->beganOverInterface = true;

@@ -18,6 +18,15 @@ enum class InputKey {
   A,
   S,
   D,
+  /// Beside W, where the hand already is: rise and sink.
+  E,
+  Q,
+  /// These two go by the letter printed on the key, as shortcuts do.
+  Y,
+  Z,
+  Space,
+  PageUp,
+  PageDown,
   Up,
   Down,
   Left,
@@ -95,6 +104,8 @@ private:
   static std::span<const InputEvent> beginFrame(bool typing);
   static void markOverInterface(int touchId);
   static void setPointerOverInterface(bool over);
+  /// The key's press has been answered by the interface: `wasPressed` no longer tells of it this frame.
+  static void takePress(InputKey key);
 };
 
 }  // namespace tussle

@@ -1,6 +1,10 @@
 #include "engine/ui/input/PointerRouter.h"
 
+#include <algorithm>
+
 #include "engine/ui/Canvas.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/PopUp.h"
 #include "engine/ui/widgets/ScrollList.h"
 #include "engine/ui/widgets/TextField.h"
 
@@ -70,7 +74,29 @@ void PointerRouter::route(const PointerInput& input) {
 }
 
 void PointerRouter::route(const KeyInput& input) {
-  if (focus_ && input.down) focus_->pressKey(input.key);
+  if (!input.down) return;
+  if (focus_) return focus_->pressKey(input.key);
+  if (input.key == InputKey::Escape) answerTopPopUp(input.key, {"cancel", "close"});
+  if (input.key == InputKey::Enter && !Input::isHeld(InputKey::Alt)) answerTopPopUp(input.key, {"ok"});
+}
+
+/// A key stands for the first of these buttons that the pop-up in front shows, as if it were pressed.
+void PointerRouter::answerTopPopUp(InputKey key, std::initializer_list<std::string_view> buttonNames) {
+  auto* popUp = dynamic_cast<PopUp*>(canvas_.frontLevel());
+  if (!popUp) return;
+  const std::vector<Button*> buttons = popUp->object().findAllInChildren<Button>();
+  for (const std::string_view name : buttonNames) {
+    for (Button* button : buttons) {
+      if (button->object().name == name && button->isRunning() && button->isInteractive())
+        return pressByKey(key, *button);
+    }
+  }
+}
+
+void PointerRouter::pressByKey(InputKey key, Widget& widget) {
+  Input::takePress(key);
+  const Vec2 middle = widget.rect().centre();
+  send(&widget, &PointerHandler::onPointerDown, {.position = Canvas::toPosition(middle), .point = middle});
 }
 
 void PointerRouter::route(const WheelInput& input) {

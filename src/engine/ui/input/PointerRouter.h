@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
+#include <string_view>
 
 #include "engine/ui/input/Input.h"
 #include "engine/ui/input/PointerHandler.h"
@@ -21,6 +23,9 @@ public:
 
   /// Null when the player is not typing.
   TextField* focus() const;
+  /// Presses it as a tap on its middle would, for the key that stands for it; other readers of the key no longer
+  /// hear of that press.
+  void pressByKey(InputKey key, Widget& widget);
   /// The field that loses the focus ends its edit.
   void setFocus(TextField* field);
 
@@ -38,6 +43,7 @@ private:
   void route(const KeyInput& input);
   void route(const WheelInput& input);
   void route(const TextInput& input);
+  void answerTopPopUp(InputKey key, std::initializer_list<std::string_view> buttonNames);
 
   void press(Pointer& pointer, const PointerEvent& event);
   void drag(Pointer& pointer, const PointerEvent& event);

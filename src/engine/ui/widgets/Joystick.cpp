@@ -23,6 +23,7 @@ Joystick::Joystick() {
 
 Vec2 Joystick::axes() const {
   if (!isRunning()) return Vec2(0);
+  if (!isInFront()) return atMostOne(push_);
   const Vec2 keys(eitherHeld(InputKey::D, InputKey::Right) - eitherHeld(InputKey::A, InputKey::Left),
                   eitherHeld(InputKey::W, InputKey::Up) - eitherHeld(InputKey::S, InputKey::Down));
   return atMostOne(push_ + keys);

@@ -48,18 +48,25 @@ constexpr FlyerTraits kFlyer{
     .wingFlap = "wing_beat",
 };
 
-constexpr Flight fightingFlight(const Ramp& descent, float altitudeShare, float minAltitude) {
-  return {.steer = AerialUnit::heavySteering(1500, 3),
-          .descent = descent,
-          .altitudeShare = altitudeShare,
-          .minAltitude = minAltitude,
-          .lift = {3, 3, 300},
-          .cruise = {220, 1500, 15}};
-}
-constexpr Flight kSwoopOut = fightingFlight({2, 0}, 0.5f, 2);
-constexpr Flight kDive = fightingFlight({40, 8}, 0.5f, 1);
-constexpr Flight kStrafe = fightingFlight({}, 0.5f, 2);
-constexpr Flight kCarry = fightingFlight({}, 1, 0);
+// The flights of its fight differ only in their heights.
+constexpr Steering kFightSteering = AerialUnit::heavySteering(1500, 3);
+constexpr Lift kFightLift{3, 3, 300};
+constexpr Cruise kFightCruise{220, 1500, 15};
+constexpr Flight kSwoopOut{.steer = kFightSteering,
+                           .descent = {2, 0},
+                           .altitudeShare = 0.5f,
+                           .minAltitude = 2,
+                           .lift = kFightLift,
+                           .cruise = kFightCruise};
+constexpr Flight kDive{.steer = kFightSteering,
+                       .descent = {40, 8},
+                       .altitudeShare = 0.5f,
+                       .minAltitude = 1,
+                       .lift = kFightLift,
+                       .cruise = kFightCruise};
+constexpr Flight kStrafe{
+    .steer = kFightSteering, .altitudeShare = 0.5f, .minAltitude = 2, .lift = kFightLift, .cruise = kFightCruise};
+constexpr Flight kCarry{.steer = kFightSteering, .lift = kFightLift, .cruise = kFightCruise};
 
 constexpr JointDrive kLegsFlyStrength{1000, 100};
 /// Of the legs and the neck, slack enough to be thrown at the prey.

@@ -36,6 +36,9 @@ struct PrefabEntry {
   int skinOf = 0;
   /// The table that it came from: "humans", "dinosaurs", "blocks".
   std::string family;
+  /// The palette's group that offers it, as "guns"; a unit's family gives its own by default. Empty for what is never
+  /// offered, as the fillers that only keep saved creations whole.
+  std::string group;
 
   PrefabKind kind() const { return prefabKindOf(index); }
   /// Makes a copy under no parent, stamps it and wakes it.

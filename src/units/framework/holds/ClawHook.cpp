@@ -38,8 +38,10 @@ void ClawHook::startPiercing(Collider& other, DamageTaker& damageTaker) {
   object().setLocalScale(kHoldingScale);
 
   ownMass_ = RigidBodyBittenScript::ownMassOf(*piercerRigidBody);
-  RigidBodyBittenScript::of(*piercerRigidBody).addMass(grip_.bodyMass);
-  RigidBodyBittenScript::of(*grip_.body).addMass(ownMass_);
+  if (!grip_.isFixed) {
+    RigidBodyBittenScript::of(*piercerRigidBody).addMass(grip_.bodyMass);
+    RigidBodyBittenScript::of(*grip_.body).addMass(ownMass_);
+  }
   hold_.start(pierceTime.draw());
 }
 
@@ -48,8 +50,8 @@ void ClawHook::stopPiercing() {
   if (blood) blood->stopBloodFlow();
   object().setLocalScale(1);
   grip_.letGo();
-  if (piercerRigidBody) RigidBodyBittenScript::of(*piercerRigidBody).removeMass(grip_.bodyMass);
-  if (grip_.body) RigidBodyBittenScript::of(*grip_.body).removeMass(ownMass_);
+  if (!grip_.isFixed && piercerRigidBody) RigidBodyBittenScript::of(*piercerRigidBody).removeMass(grip_.bodyMass);
+  if (!grip_.isFixed && grip_.body) RigidBodyBittenScript::of(*grip_.body).removeMass(ownMass_);
   rest_.start(minTimeBetweenPiercing);
 }
 
@@ -59,7 +61,7 @@ void ClawHook::overrideAnchor(const Vec3& anchorPos) {
 
 void ClawHook::fixedUpdate() {
   if (!isPiercing_) return;
-  const bool holds = grip_.joint && !hold_.isOver();
+  const bool holds = grip_.holds() && !hold_.isOver();
   if (holds && grip_.isVictimAlive() && nextTick_.tryStart(kTick)) {
     grip_.zone->dealDirectDamage(damagePerSecond * kTick, *piercerRigidBody, animalScript);
   }

@@ -35,6 +35,8 @@ bool Grip::take(Collider& touched, DamageTaker& touchedZone, RigidBody& holder, 
   victimMass = victim->getAnimalMass();
   victimFullHealth = touchedZone.damageProcessor->actualInitHealth;
 
+  isFixed = touchedBody->isKinematic();
+  if (isFixed) return true;
   auto& lock = touchedBody->object().add<ConfigurableJoint>(&holder);
   lock.setMotion(JointMotion::Locked);
   lock.setBreakForce(breakForce);
@@ -44,6 +46,7 @@ bool Grip::take(Collider& touched, DamageTaker& touchedZone, RigidBody& holder, 
 
 void Grip::halveMassGap(RigidBody& holder) {
   holder_ = holder;
+  if (isFixed) return;
   leastMass_ = std::max(bodyMass, RigidBodyBittenScript::ownMassOf(holder)) / 2;
   for (const auto& either : {holder_, body}) RigidBodyBittenScript::of(*either).addMass(leastMass_);
 }

@@ -25,11 +25,15 @@ struct Grip {
   Ref<RigidBody> body;
   /// On the victim's body; gone once the victim has torn loose.
   Ref<Joint> joint;
+  /// The body cannot move, so nothing locks it: a lock would pin the holder to it, and the holder's own drives would
+  /// then swing it about the lock or tear it loose at once. Such a hold lasts until it is let go.
+  bool isFixed = false;
   /// Kilograms, and the victim's full health, when it took hold.
   float bodyMass = 0;
   float victimMass = 0;
   float victimFullHealth = 0;
 
+  bool holds() const { return joint || isFixed; }
   /// Answers false, and changes nothing, when the collider has no body.
   bool take(Collider& touched, DamageTaker& touchedZone, RigidBody& holder, float breakForce);
   /// Until it lets go, neither body weighs less than half of the other.

@@ -1,0 +1,78 @@
+#include "sandbox/maps/Crowding.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tussle {
+namespace {
+
+/// Metres.
+constexpr float kCellSize = 1;
+/// Two things are on one spot when their middles are closer than the sum of this share of their sizes.
+constexpr float kReachShare = 0.25f;
+/// The spiral's turns are this share of the thing's size apart.
+constexpr float kSpacingShare = 0.5f;
+constexpr float kGoldenAngle = 2.39996323f;
+constexpr int kMostTries = 100'000;
+
+float reachOf(float size) {
+  return std::max(size, Crowding::kLeastRoom) * kReachShare;
+}
+
+}  // namespace
+
+Vec3 Crowding::placeFor(const Vec3& at, float size) {
+  const float reach = reachOf(size);
+  const float spacing = std::max(size, kLeastRoom) * kSpacingShare;
+  Vec3 place = at;
+  for (int turn = 1; turn < kMostTries && !isFree(place, reach); ++turn) {
+    const float angle = kGoldenAngle * static_cast<float>(turn);
+    place = at + Vec3(std::cos(angle), 0, std::sin(angle)) * (spacing * std::sqrt(static_cast<float>(turn)));
+  }
+  take(place, reach);
+  return place;
+}
+
+bool Crowding::takeIfFree(const Vec3& at, float size) {
+  const float reach = reachOf(size);
+  if (!isFree(at, reach)) return false;
+  take(at, reach);
+  return true;
+}
+
+bool Crowding::isFree(const Vec3& at, float reach) const {
+  const auto apart = [&](const Taken& other) { return distance(other.at, at) >= other.reach + reach; };
+  if (!std::ranges::all_of(large_, apart)) return false;
+  const int cells = static_cast<int>(std::ceil(reach / kCellSize));
+  if (std::pow(2 * cells + 1, 3) > static_cast<double>(cells_.size())) {
+    return std::ranges::all_of(cells_, [&](const auto& cell) { return std::ranges::all_of(cell.second, apart); });
+  }
+  for (int dx = -cells; dx <= cells; ++dx) {
+    for (int dy = -cells; dy <= cells; ++dy) {
+      for (int dz = -cells; dz <= cells; ++dz) {
+        const auto found = cells_.find(cellOf(at, dx, dy, dz));
+        if (found != cells_.end() && !std::ranges::all_of(found->second, apart)) return false;
+      }
+    }
+  }
+  return true;
+}
+
+void Crowding::take(const Vec3& at, float reach) {
+  if (reach > kCellSize) {
+    large_.push_back({at, reach});
+  } else {
+    cells_[cellOf(at)].push_back({at, reach});
+  }
+}
+
+Crowding::Cell Crowding::cellOf(const Vec3& at, int dx, int dy, int dz) {
+  constexpr int kBits = 21;
+  constexpr std::uint64_t kMask = (std::uint64_t{1} << kBits) - 1;
+  const auto coordinate = [&](float value, int offset) {
+    return static_cast<std::uint64_t>(static_cast<std::int64_t>(std::floor(value / kCellSize)) + offset) & kMask;
+  };
+  return coordinate(at.x, dx) | coordinate(at.y, dy) << kBits | coordinate(at.z, dz) << (2 * kBits);
+}
+
+}  // namespace tussle

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace tussle {
+
+/// Finds things that a map puts on one spot, where the editor would never have let them stand. However they came
+/// there, a heap of bodies inside one another is of no use to a battle, and costs without end.
+class Crowding {
+public:
+  /// Metres: the least room that anything is given, however small.
+  static constexpr float kLeastRoom = 0.1f;
+
+  /// Where a thing of that size may stand: at `at` when that is free, else the nearest free place on a spiral round
+  /// it. The answer is taken.
+  Vec3 placeFor(const Vec3& at, float size);
+  /// Whether `at` is free for a thing of that size. If it is, the place is taken.
+  bool takeIfFree(const Vec3& at, float size);
+
+private:
+  struct Taken {
+    Vec3 at;
+    float reach;
+  };
+  using Cell = std::uint64_t;
+
+  bool isFree(const Vec3& at, float reach) const;
+  void take(const Vec3& at, float reach);
+  static Cell cellOf(const Vec3& at, int dx = 0, int dy = 0, int dz = 0);
+
+  std::unordered_map<Cell, std::vector<Taken>> cells_;
+  /// Those that reach beyond a cell, which every query visits.
+  std::vector<Taken> large_;
+};
+
+}  // namespace tussle

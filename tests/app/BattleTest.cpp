@@ -33,6 +33,16 @@ TEST(Battle, IsFoughtAtTheSmallestAndTheLargestScale) {
   }
 }
 
+TEST(Battle, AgainstAFixedBoxIsWonWithoutHarmToTheAttacker) {
+  // The ape pounds on the box's top, and the mantis's claws catch it.
+  for (const int attacker : {13, 108}) {
+    SandboxBattle battle(drawUp({fmt::format("{}x1", attacker), "112x1"}), 1);
+    const BattleReport report = watchBattle(battle.scene(), 60);
+    EXPECT_EQ(report.winner, 1) << attacker;
+    EXPECT_EQ(report.damage[1], 0) << attacker;
+  }
+}
+
 TEST(Battle, OfACrowdIsTheSameOnAnyNumberOfThreadsAndItsDeadSleepWithTheirGear) {
   const auto fight = [](int threads) {
     setPhysicsThreads(threads);

@@ -15,6 +15,22 @@ std::filesystem::path creaturesFolder() {
   return assetsFolder() / "creatures";
 }
 
+bool isPlan(const std::string& name) {
+  return name.starts_with("plans/");
+}
+
+std::vector<std::string> filesOf(const std::vector<Statement>& statements) {
+  std::vector<std::string> files;
+  for (const Statement& statement : statements) {
+    const std::string file = std::filesystem::path(statement.where().file)
+                                 .lexically_relative(creaturesFolder().lexically_normal())
+                                 .replace_extension()
+                                 .generic_string();
+    if (std::ranges::find(files, file) == files.end()) files.push_back(file);
+  }
+  return files;
+}
+
 template <class Named>
 std::optional<int> indexOf(const std::vector<Named>& all, std::string_view name) {
   const auto found = std::ranges::find(all, name, &Named::name);
@@ -34,14 +50,24 @@ std::optional<int> CreatureDefinition::findPart(std::string_view partName) const
 
 const CreatureDefinition& creatureDefinition(std::string_view name) {
   static AssetCache<CreatureDefinition> cache([](const std::string& wanted) {
-    return readCreature(wanted, readStatements(textFilePath(creaturesFolder(), wanted)), modelSkeleton);
+    std::vector<Statement> statements = readStatements(textFilePath(creaturesFolder(), wanted));
+    std::vector<std::string> files = filesOf(statements);
+    CreatureDefinition creature = readCreature(wanted, std::move(statements), modelSkeleton);
+    creature.files = std::move(files);
+    return creature;
   });
   return cache.get(name);
 }
 
 std::vector<std::string> creatureNames() {
   std::vector<std::string> names = textFileNames(creaturesFolder());
-  std::erase_if(names, [](const std::string& name) { return name.starts_with("plans/"); });
+  std::erase_if(names, isPlan);
+  return names;
+}
+
+std::vector<std::string> planNames() {
+  std::vector<std::string> names = textFileNames(creaturesFolder());
+  std::erase_if(names, [](const std::string& name) { return !isPlan(name); });
   return names;
 }
 

@@ -109,6 +109,8 @@ struct CreatureDefinition {
   float halfWidth = 0;
   /// How far above its main body it can strike.
   float reach = 0;
+  /// Under assets/creatures, without the extension: its own file, and the plans and fragments that it takes in.
+  std::vector<std::string> files;
 
   std::optional<int> findBone(std::string_view boneName) const;
   std::optional<int> findPart(std::string_view partName) const;
@@ -118,5 +120,7 @@ struct CreatureDefinition {
 const CreatureDefinition& creatureDefinition(std::string_view name);
 /// Every creature; the body plans that they extend are not among them.
 std::vector<std::string> creatureNames();
+/// Every body plan, as "plans/theropod"; the fragments that plans include are not among them.
+std::vector<std::string> planNames();
 
 }  // namespace tussle

@@ -7,8 +7,8 @@
 
 namespace tussle {
 
-/// The joints that change their strength together. After them come the states of the whole body, in which every
-/// grouped joint has the same drive.
+/// The joints that change their strength together. After them come the rows of the drive table that no joint names:
+/// the states of the whole body, in which every grouped joint has the same drive, and that of a type's fight.
 enum class JointGroup {
   None,
   Arms,
@@ -23,11 +23,13 @@ enum class JointGroup {
   RightArm,
   Partial,
   TempBreak,
-  Dead
+  Dead,
+  Attack
 };
 
 /// A creature's drive table, a row by group. A joint group's row is its normal drive; `Partial` is for getting up,
-/// `TempBreak` for lying thrown or tipped over, and `Dead` for a corpse.
+/// `TempBreak` for lying thrown or tipped over, and `Dead` for a corpse. `Attack` is what the joints that a fight
+/// stiffens get, for the types that have one.
 struct JointDrives {
   std::map<JointGroup, JointDrive> rows;
 

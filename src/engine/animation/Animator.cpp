@@ -96,11 +96,12 @@ void Animator::advance(float seconds) {
   const ClipSet::State& playing = *current_.state;
   if (!fade_ && playing.exit && current_.time >= playing.clip.length) beginFade({playing.exit}, playing.clip.exitFade);
 
-  const float step = seconds * std::max(speed, 0.f) * tempo;
-  current_.time += step;
+  const float step = seconds * std::max(speed, 0.f);
+  const float leaving = step * tempoOf(current_);
+  current_.time += leaving;
   if (fade_) {
-    fade_->next.time += step;
-    fade_->elapsed += step;
+    fade_->next.time += step * tempoOf(fade_->next);
+    fade_->elapsed += leaving;
     if (fade_->elapsed < fade_->length) return writeFade();
     current_ = fade_->next;
     fade_.reset();

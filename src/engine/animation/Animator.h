@@ -30,10 +30,9 @@ public:
 
   /// The rate of its clips and fades; not negative.
   float speed = 1;
-  /// A further factor on that rate, which belongs to whoever owns the animated thing rather than to the one choosing
-  /// its states: a thing drawn at twice the size plays its motions at half the rate, so that they cover the same
-  /// ground.
-  float tempo = 1;
+  /// A further factor on the rate of its gaits alone, which belongs to the owner of the animated thing: one drawn at
+  /// twice the size strides at half the rate, so that its feet cover the ground at the same speed.
+  float gaitTempo = 1;
 
   /// For a target that is not found by its name under this object.
   void bind(std::string_view target, Object& object);
@@ -71,6 +70,8 @@ private:
 
     float timeInClip() const;
   };
+
+  float tempoOf(const Playback& playback) const { return playback.state->clip.isGait ? gaitTempo : 1; }
 
   struct Fade {
     Playback next;

@@ -1,5 +1,6 @@
 #include "units/dinosaurs/DinosaurPrefabs.h"
 
+#include "units/dinosaurs/Allosaurus.h"
 #include "units/dinosaurs/Brachiosaurus.h"
 #include "units/dinosaurs/TRex.h"
 #include "units/dinosaurs/Triceratops.h"
@@ -18,6 +19,7 @@ PrefabTable dinosaurPrefabs() {
           {.index = 57, .name = "triceratops2", .title = "Triceratops", .price = 100, .skinOf = 9}),
       creaturePrefab<Triceratops>(
           {.index = 58, .name = "triceratops3", .title = "Triceratops", .price = 100, .skinOf = 9}),
+      creaturePrefab<Allosaurus>({.index = 22, .name = "allosaurus", .title = "Allosaurus", .price = 80}),
       creaturePrefab<Velociraptor>({.index = 18, .name = "velociraptor", .title = "Velociraptor", .price = 7}),
       creaturePrefab<Brachiosaurus>({.index = 73, .name = "brachiosaurus", .title = "Brachiosaurus", .price = 190}),
   };

@@ -24,7 +24,6 @@ constexpr UnitTraits kTraits{
     .orders = kSoldierOrders,
 };
 
-constexpr JointDrive kAttackStrength{500'000, 200};
 constexpr float kSwordArmTurnLimit = 50;
 constexpr float kRunSpeed = 3.5f;
 constexpr float kFade = 0.5f;
@@ -75,7 +74,7 @@ Piece& addPiece(Object& gear, float mass, Collider* looseCollider = nullptr) {
 
 }  // namespace
 
-RomanLegionnaire::RomanLegionnaire() : Humans(kTraits, kAttackStrength) {}
+RomanLegionnaire::RomanLegionnaire() : Humans(kTraits) {}
 
 void RomanLegionnaire::link(Rig& rig) {
   Humans::link(rig);

@@ -85,6 +85,13 @@ TEST(Creatures, KeepTheBodyNumbersOfTheirPlans) {
   }
 }
 
+TEST(Creatures, KnowTheFilesThatTheyAreReadFrom) {
+  EXPECT_THAT(creatureDefinition("trex2").files,
+              testing::IsSupersetOf({"trex2", "trex", "plans/theropodTurnedJaw", "plans/theropod"}));
+  EXPECT_THAT(planNames(),
+              testing::AllOf(testing::Contains("plans/theropod"), testing::Not(testing::Contains("trex"))));
+}
+
 TEST(Creatures, ABodyTakenAwayLeavesAGapUnlessNumbersArePackedAndItsMassGoesToTheRest) {
   const std::string bodies = "body frontSpine,neck share=3\nbody head mass=20\nwithout neck\n";
   const CreatureDefinition gapped = creatureFrom(bodies + "numbers backSpine neck head");

@@ -98,6 +98,18 @@ TEST_F(AnimatorTest, AFadeEntersAtItsOffsetOrAtThePhaseOfAGait) {
   EXPECT_NEAR(x(), 4, kTolerance);
 }
 
+TEST_F(AnimatorTest, TheGaitTempoSlowsGaitsAloneAndTheirShareOfAFade) {
+  Animator& animator = animate({slide("Walk", 2, 2).loopAsGait(), slide("Hop", 2, 8)});
+  animator.gaitTempo = 0.5f;
+  animator.speed = 2;
+  animator.advance(0.5f);
+  EXPECT_NEAR(x(), 0.5f, kTolerance);
+  // The fade lasts one second of the walk, which is two at this tempo: halfway, the walk is at 1 and the hop at 4.
+  animator.crossFade("Hop", 0.5f);
+  animator.advance(0.5f);
+  EXPECT_NEAR(x(), 2.5f, kTolerance);
+}
+
 TEST_F(AnimatorTest, PlayShowsAtOnceCancelsAFadeAndRestartsOnlyWhenAsked) {
   Animator& animator = animate({holdAt("Idle", 1, 0), holdAt("Far", 1, 100), slide("Strike", 1, 1)});
   animator.crossFade("Far", 1);

@@ -3,6 +3,7 @@
 #include "lab/units/Battle.h"
 #include "support/TestSupport.h"
 #include "support/Units.h"
+#include "units/dinosaurs/Allosaurus.h"
 #include "units/dinosaurs/Brachiosaurus.h"
 #include "units/dinosaurs/TRex.h"
 #include "units/dinosaurs/Triceratops.h"
@@ -31,6 +32,7 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
   using Trike = Triceratops::Fight;
   using Raptor = Velociraptor::Fight;
   using Giant = Brachiosaurus::Fight;
+  using Allo = Allosaurus::Fight;
   struct Case {
     int unit;
     int enemy;
@@ -44,6 +46,10 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
        states(Rex::ShakeToDeath, Rex::Crush, Rex::BodySlam)},
       {kTriceratops, kTriceratops, 1, states(Trike::BackOff, Trike::ThrowUp, Trike::SideSwing, Trike::Bulldoze), {}},
       {kRaptor, kTriceratops, 1, states(Raptor::Flank, Raptor::Crouch, Raptor::Leap, Raptor::Latched), {}},
+      {kAllosaurus, kLegionnaire, 8, states(Allo::ThrowUp, Allo::Shake, Allo::SideThrow),
+       states(Allo::Drag, Allo::ShakeBackingOff)},
+      {kAllosaurus, kTriceratops, 1, states(Allo::Drag, Allo::ShakeBackingOff),
+       states(Allo::ThrowUp, Allo::Shake, Allo::SideThrow)},
       {kBrachiosaurus, kRaptor, 4, states(Giant::RearUp, Giant::Stomp), states(Giant::NeckSwing)},
       {kBrachiosaurus, kBrachiosaurus, 1, states(Giant::Kick, Giant::NeckSwing), states(Giant::Stomp)},
   };

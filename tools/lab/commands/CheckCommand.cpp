@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "app/TemplateTable.h"
 #include "content/creatures/CreatureDefinition.h"
@@ -10,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "lab/commands/Commands.h"
-#include "lab/units/PlayedStates.h"
+#include "lab/units/Unused.h"
 #include "sandbox/maps/ShippedMaps.h"
 #include "sandbox/palette/Catalogue.h"
 
@@ -45,17 +46,22 @@ std::vector<std::string> templateNames() {
   return names;
 }
 
-/// Building a template makes every link. A unit must then have every state that its code can play.
+/// Building a template makes every link, and throws on a clip that the table of the states it plays names and its
+/// creature lacks.
 void checkTemplate(const std::string& name) {
   static const PrefabTable table = templateTable();
   Scene scene;
   const PrefabEntry& entry = *std::ranges::find(table, name, &PrefabEntry::name);
   if (!entry.group.empty() && !isPaletteGroup(entry.group))
     logFault("{} names '{}', which is no group of the palette", name, entry.group);
-  const Object& built = entry.create();
-  if (entry.kind() != PrefabKind::Unit) return;
-  for (const std::string& state : missingStates(built))
-    logFault("{} has no clip '{}', which its code names", name, state);
+  entry.create();
+}
+
+void reportUnused() {
+  fmt::print("Used by nothing yet:\n");
+  for (const Unused& unused : {unusedSounds(), unusedPlans(), unusedClips(templateTable())}) {
+    fmt::print("  {} of {} {}: {}\n", unused.names.size(), unused.total, unused.kind, fmt::join(unused.names, ", "));
+  }
 }
 
 std::vector<AssetKind> assetKinds() {
@@ -85,13 +91,14 @@ int checkEverything() {
     }
     fmt::print("{} {}\n", names.size(), kind.plural);
   }
+  reportUnused();
   return faultCount() == faultsBefore ? 0 : 1;
 }
 
 }  // namespace
 
 Command checkCommand() {
-  return {"check", "Loads every asset, and fails on any error", {}, checkEverything};
+  return {"check", "Loads every asset, fails on any error, and lists what nothing uses", {}, checkEverything};
 }
 
 }  // namespace tussle::lab

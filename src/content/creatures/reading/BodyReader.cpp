@@ -39,9 +39,11 @@ constexpr GroupWord kJointGroups[]{
     {"tail", JointGroup::Tail},   {"head", JointGroup::Head}, {"neck", JointGroup::Neck},
     {"wings", JointGroup::Wings}, {"jaw", JointGroup::Jaw},
 };
-/// Only the drive table names these, since each drives every grouped joint.
-constexpr GroupWord kBodyStates[]{
-    {"partial", JointGroup::Partial}, {"tempBreak", JointGroup::TempBreak}, {"dead", JointGroup::Dead}};
+/// Only the drive table names these: the body's states, each of which drives every grouped joint, and a fight's.
+constexpr GroupWord kOtherRows[]{{"partial", JointGroup::Partial},
+                                 {"tempBreak", JointGroup::TempBreak},
+                                 {"dead", JointGroup::Dead},
+                                 {"attack", JointGroup::Attack}};
 
 JointGroup readGroup(const Value& value, std::initializer_list<std::span<const GroupWord>> lists) {
   std::vector<GroupWord> words;
@@ -114,7 +116,7 @@ void BodyReader::readDrive(Statement& statement, JointDrives& drives) {
   const Vec2 drive = value.vec2();
   if (drive.x < 0 || drive.y < 0) value.reject("a spring and a damper of 0 or more");
   for (const Value& group : groups)
-    drives.rows[readGroup(group, {std::span(kJointGroups).subspan(1), kBodyStates})] = {drive.x, drive.y};
+    drives.rows[readGroup(group, {std::span(kJointGroups).subspan(1), kOtherRows})] = {drive.x, drive.y};
 }
 
 void BodyReader::readMass(Statement& statement) {

@@ -8,6 +8,11 @@ constexpr ContactStyle kLimbOnGround{.correction = 0.2f, .softness = 0, .warmSta
 /// Stiff limbs wedge in a crowd and would pull their joints apart, so these give way a little.
 constexpr ContactStyle kLimbOnMover{.correction = 0.2f, .softness = 0.1f, .warmStart = 0.5f, .fastestParting = 3};
 
+/// A kinematic body is met as a body too heavy to be moved, not as the ground: it gives way as little as a heavy unit.
+bool isMover(const Body& body) {
+  return body.isDynamic() || body.owner;
+}
+
 }  // namespace
 
 void Constraints::clear() {
@@ -29,7 +34,7 @@ void Constraints::add(Link& link, float step) {
 void Constraints::add(Pair& pair, float step) {
   SolverBody& first = solverBodyOf(pair.body(0), still_);
   SolverBody& second = solverBodyOf(pair.body(1), still_);
-  const ContactStyle& style = pair.body(0).isDynamic() && pair.body(1).isDynamic() ? kLimbOnMover : kLimbOnGround;
+  const ContactStyle& style = isMover(pair.body(0)) && isMover(pair.body(1)) ? kLimbOnMover : kLimbOnGround;
   for (ContactPoint& point : pair.points()) contacts_.emplace_back(pair, point, first, second).prepare(style, step);
 }
 

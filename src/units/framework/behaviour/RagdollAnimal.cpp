@@ -17,10 +17,10 @@ void RagdollAnimal::start() {
 
 /// A gait's clip moves the standing foot back at the gait's speed, and that is what carries the unit. Scaled with the
 /// unit, its strides grow with it: played at the inverse rate they cover the ground at the speed that the unit's rules
-/// give at that size. Every animator keeps the same tempo, so that arms, tail and head stay in step with the legs.
+/// give at that size.
 void RagdollAnimal::keepPaceWithSize() {
   const float tempo = speedScale / object().scale().x;
-  for (Animator* animator : object().findAllInChildren<Animator>()) animator->tempo = tempo;
+  for (Animator* animator : object().findAllInChildren<Animator>()) animator->gaitTempo = tempo;
 }
 
 float RagdollAnimal::largestTorque() const {

@@ -1,5 +1,6 @@
 #include "units/framework/families/Humans.h"
 
+#include "content/creatures/CreatureDefinition.h"
 #include "units/framework/damage/SharpDamageInflicter.h"
 #include "units/framework/kit/Rig.h"
 
@@ -11,11 +12,11 @@ constexpr JointGroup kFightingGroups[]{JointGroup::Spine, JointGroup::Arms};
 
 }  // namespace
 
-Humans::Humans(const UnitTraits& traits, std::optional<JointDrive> attackStrength)
-    : BalancedAnimal(traits, kHumans), attackStrength_(attackStrength) {}
+Humans::Humans(const UnitTraits& traits) : BalancedAnimal(traits, kHumans) {}
 
 void Humans::link(Rig& rig) {
   jointStrengthControl = rig.strength();
+  attackStrength_ = rig.definition().drives.find(JointGroup::Attack);
   rig.requireStance(traits().stances.backwards);
 }
 

@@ -13,12 +13,11 @@ public:
   void link(Rig& rig) override;
 
 protected:
-  /// `attackStrength` is the drive of the arms and the spine in a fight, for the types that have one.
-  explicit Humans(const UnitTraits& traits, std::optional<JointDrive> attackStrength = {});
+  explicit Humans(const UnitTraits& traits);
 
   Ref<JointStrengthControl> jointStrengthControl;
 
-  /// Both also stiffen a unit that lies limp.
+  /// To the creature's `attack` drive on the arms and the spine, and back. Both also act on a unit that lies limp.
   void setJointAttackStrength();
   void setJointNormalStrength();
   void calmDown() override;

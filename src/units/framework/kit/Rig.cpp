@@ -72,6 +72,7 @@ std::vector<RigidBody*> Rig::numberedBodies() const {
 void Rig::requireStates(std::string_view animatorName, std::span<const std::string_view> states) const {
   for (const std::string_view state : states) {
     if (!animator(animatorName).hasState(state)) lacks(fmt::format("{} clip", animatorName), state);
+    playedStates_.push_back({std::string(animatorName), std::string(state)});
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -64,13 +65,21 @@ public:
   /// Slot i holds the body of number i + 1, or null.
   std::vector<RigidBody*> numberedBodies() const;
 
-  /// Throws unless the animator has them all. `tussle-lab check` finds a state that no animator has by itself; this
-  /// also proves which one has it, and serves code that several types share.
+  /// A state that the unit plays, on the animator of that name.
+  struct PlayedState {
+    std::string animator;
+    std::string state;
+  };
+
+  /// The unit's table of the clips that it plays: each state declared here is kept, and throws unless the animator has
+  /// it, so building every template proves every clip. `tussle-lab check` lists the clips that no table names.
   void requireStates(std::string_view animatorName, std::span<const std::string_view> states) const;
   void requireStates(std::string_view animatorName, std::initializer_list<std::string_view> states) const {
     requireStates(animatorName, std::span(states));
   }
   void requireStance(const Stance& stance) const;
+  /// All that the unit, its family and the kit have declared, in order.
+  std::span<const PlayedState> playedStates() const { return playedStates_; }
 
 private:
   friend class RigBuilder;
@@ -86,6 +95,8 @@ private:
   Ref<SkinnedRenderer> skin_;
   Ref<PoseCopier> poseCopier_;
   Ref<JointStrengthControl> strength_;
+  /// Filled while the template links, by code that holds the rig as it holds any other part of it.
+  mutable std::vector<PlayedState> playedStates_;
 };
 
 }  // namespace tussle

@@ -32,6 +32,13 @@ TEST_P(EveryUnit, RunsAtItsSpeedLimitAtHalfSize) {
   EXPECT_TRUE(result.passed()) << result.toJson();
 }
 
+// A heavy body that swings up fast must not be let go as it passes level, or it tips over again on the other side.
+TEST(HeavyUnit, GetsUpInOneGo) {
+  const lab::Audition result = lab::audition({.index = indexOf("brachiosaurus"), .scale = 0.5f}, "getsUp");
+  ASSERT_TRUE(result.passed()) << result.toJson();
+  EXPECT_LT(result.trials[0].figures.at("seconds"), 4) << result.toJson();
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryUnit, testing::ValuesIn(unitNames()), [](const auto& unit) { return unit.param; });
 
 }  // namespace

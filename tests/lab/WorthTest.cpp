@@ -49,6 +49,8 @@ TEST(Worth, ASquadOfLegionnairesIsWorthAboutAsManyLegionnaires) {
   EXPECT_THAT(worth.legionnaires, testing::AllOf(testing::Ge(2), testing::Le(4)));
   EXPECT_FLOAT_EQ(worth.ratio(), worth.worth() / 30);
   EXPECT_EQ(worth.faults, 0);
+  EXPECT_THROW(measureWorth({.index = 33, .seeds = 0}), std::invalid_argument);
+  EXPECT_THROW(measureWorth({.index = 1064}), std::invalid_argument);
 }
 
 }  // namespace

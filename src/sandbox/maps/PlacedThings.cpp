@@ -26,6 +26,8 @@ using namespace MapUnitRecordUtil;
 constexpr float kMaxScale = 100;
 constexpr float kMaxDistance = 100'000;
 constexpr float kMaxPartOffset = 100;
+/// Metres above a unit that is moved apart, whence the ground under its new place is found.
+constexpr float kLookForGroundFrom = 200;
 
 bool isSaneScale(float scale) {
   return scale > 0 && scale <= kMaxScale;
@@ -144,7 +146,9 @@ PlacedThings::Room PlacedThings::makeRoom(MapUnitRecord& record, PrefabKind kind
   const Vec3 asked = record.getPosition();
   Vec3 place = units.placeFor(asked, size);
   if (place == asked) return Room::AsAsked;
-  if (const auto drop = dropToGround(place + kUp * size, 2 * size)) place.y += size - *drop;
+  // The new place may lie higher or lower than the asked one, so the ground is looked for from well above both.
+  const float above = kLookForGroundFrom + size;
+  if (const auto drop = dropToGround(place + kUp * above, 2 * above)) place.y += above - *drop;
   record.positionX = place.x;
   record.positionY = place.y;
   record.positionZ = place.z;

@@ -1,4 +1,8 @@
+#include <climits>
+#include <cmath>
+
 #include "content/text/TextFile.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Lighting.h"
 #include "lab/units/SandboxBench.h"
@@ -256,6 +260,34 @@ TEST(Editor, UnitsOnOneSpotAreMovedApartAndLooseBlocksInsideOthersLeftOut) {
     }
   }
   EXPECT_EQ(editor.map.buildingParts.size(), 10u) << "a heap of static blocks is the player's to build";
+}
+
+/// A decoded map may hold any value in any field: each is placed sanely or left out, and nothing faults.
+TEST(Editor, DecodedMapsWithAnyValuesArePlacedOrLeftOut) {
+  const float numbers[] = {0, -1, 1e-30f, 1e-5f, 3, 99.9f, 101, 1e9f, -1e9f, NAN, INFINITY, -INFINITY};
+  const int integers[] = {0, -1, 1, 2, 33, 71, 1064, 4002, 99999, INT_MIN, INT_MAX};
+  const SandBoxMap sample = SandBoxMapPersister::readMap(samplePath("SandBoxMap_Duel"));
+  Editor editor;
+  Random random(5);
+  for (int round = 0; round < 60; ++round) {
+    SandBoxMap map = sample;
+    for (auto* records : {&map.animals, &map.buildingParts, &map.weaponItems, &map.landscapeItems}) {
+      for (int copies = random.below(0, 40); copies > 0 && !records->empty(); --copies) {
+        records->push_back(random.pick(*records));
+      }
+      for (MapUnitRecord& record : *records) {
+        float* fields[] = {&record.positionX, &record.positionY, &record.positionZ, &record.quaternionW};
+        if (random.chance(0.3f)) *random.pick(fields) = random.pick(numbers);
+        if (random.chance(0.2f)) record.unitPrefabIndex = random.pick(integers);
+        if (random.chance(0.3f)) record.props[random.below(0, 120)] = random.pick(integers);
+        if (random.chance(0.1f)) record.team = random.pick(integers);
+      }
+    }
+    if (random.chance(0.3f)) map.props[random.below(0, 40)] = random.pick(integers);
+    editor.open(map);
+    editor.run(0.1f);
+    EXPECT_LE(IAnimal::animalRegister.size(), map.animals.size());
+  }
 }
 
 TEST(Editor, EveryShippedMapOpensWholeAndCannotOverwriteAPlayersMap) {

@@ -4,6 +4,7 @@
 
 #include "app/TemplateTable.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
 #include "lab/commands/Commands.h"
 #include "lab/endurance/Memory.h"
 #include "lab/endurance/RandomBattle.h"
@@ -31,9 +32,11 @@ struct BattleOptions {
   int seed = 1;
   int count = 200;
   float seconds = 30;
+  int threads = 0;
 };
 
 int fightRandomBattles(const BattleOptions& options) {
+  setPhysicsThreads(options.threads);
   Coverage coverage;
   Json gaping = Json::array();
   for (int seed = options.seed; seed < options.seed + options.count; ++seed) {
@@ -120,7 +123,8 @@ Command randomBattlesCommand() {
           "whose joint gaps reach beyond 8 cm in their 99th percentile",
           {{"--seed", &options->seed, "Of the first battle; the others count on from it"},
            {"--count", &options->count, "How many"},
-           {"--seconds", &options->seconds, "The longest that each may last"}},
+           {"--seconds", &options->seconds, "The longest that each may last"},
+           {"--threads", &options->threads, "For the physics; 0 for as many as it likes. Battles are the same on any"}},
           [options] { return fightRandomBattles(*options); }};
 }
 

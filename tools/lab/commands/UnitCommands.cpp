@@ -84,7 +84,8 @@ Command worthCommand() {
   return {"worth",
           "Finds how many legionnaires a unit beats on half of the seeds, and sets their price against its own",
           {{"INDEX", &options->index, "The unit's template index; one cheaper than a squad fights as a group"},
-           {"--seeds", &options->seeds, "Battles for each count of legionnaires, on seeds 1 and up"},
+           {"--seeds", &options->seeds, "Battles for each count of legionnaires, on seeds from the first"},
+           {"--first-seed", &options->firstSeed, "The first of those seeds"},
            {"--seconds", &options->seconds, "The longest that each battle may last; undecided is not won"}},
           [options] {
             const Worth worth = measureWorth(*options);

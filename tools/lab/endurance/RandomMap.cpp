@@ -14,6 +14,8 @@ constexpr float kTapTime = 0.08f;
 constexpr float kTapDistance = 80;
 constexpr int kMostTeams = 4;
 constexpr int kMostTries = 400;
+/// Metres from the middle.
+constexpr float kHeapReach = 12;
 
 SandBoxMap randomRules(Random& random) {
   MapSettings rules;
@@ -67,21 +69,45 @@ public:
     }
   }
 
+  /// Some without any limit, as the editor's boxes allow.
   void addSpawner() {
     choose(PrefabKind::Block);
     placer_.setUnitPrefabs(kSpawnerIndex);
     bench_->mainScript.selectedTeam = random_.below(1, kMostTeams + 1);
+    const bool endless = random_.chance(0.2f);
     placer_.spawnerProperties = {.unitPrefabIndex = someTemplate(PrefabKind::Unit),
-                                 .maxUnitsToBeSpawned = random_.below(1, 12),
-                                 .maxUnitsOfThisTypeAtAGivenTime = random_.below(1, 6),
-                                 .maxUnitsOfAnyTypeAtAGivenTime = 50,
+                                 .maxUnitsToBeSpawned = endless ? kEndless : random_.below(1, 12),
+                                 .maxUnitsOfThisTypeAtAGivenTime = endless ? kEndless : random_.below(1, 6),
+                                 .maxUnitsOfAnyTypeAtAGivenTime = endless ? kEndless : 50,
                                  .spawnPeriod = random_.range(0.2f, 3),
                                  .removeCorpses = random_.chance(0.7f),
                                  .canBeDeactivated = random_.chance(0.5f)};
     tapGround(somePlace());
   }
 
+  /// What the editor never lets stand, but a shared file may hold: many things on one spot, and crowds of the
+  /// smallest or the largest. The map is opened again, as a file would be.
+  void heapUp() {
+    SandBoxMap map = bench_->mainScript.sandBoxMap;
+    // Near the middle: spread apart, a crowd of giants would reach beyond the border.
+    const Vec3 spot = randomPlace(bench_->mainScript.getLandscape(), kHeapReach, random_) + kUp * 0.5f;
+    const float scale = random_.pick(std::array{1.f, 1.f, 0.001f, 0.01f, random_.range(3, 10)});
+    const int count = scale > 1 ? random_.below(2, 7) : random_.below(20, 150);
+    const int unit = someTemplate(PrefabKind::Unit);
+    for (int i = 0; i < count; ++i) {
+      MapUnitRecord& record = map.animals.emplace_back(unit, spot, fromYaw(random_.range(0, 360)), 1 + i % 2);
+      MapUnitRecordUtil::setUnitSettings(record, {.team = record.team, .scale = scale});
+    }
+    const int block = someTemplate(PrefabKind::Block);
+    for (int i = random_.chance(0.5f) ? random_.below(20, 400) : 0; i > 0; --i) {
+      map.buildingParts.emplace_back(block, spot + kUp * (0.001f * static_cast<float>(i)), Quat());
+    }
+    bench_.open(std::move(map));
+  }
+
 private:
+  static constexpr int kEndless = 1'000'000;
+
   int someTemplate(PrefabKind kind) { return random_.pick(placeableTemplates(bench_->prefabsManager, kind)); }
   Vec3 somePlace() { return randomPlace(bench_->mainScript.getLandscape(), radius_, random_); }
 
@@ -140,6 +166,7 @@ void editRandomMap(SandboxBench& bench, Random& random) {
   editor.scatter(PrefabKind::Block, random.below(0, 12));
   editor.scatter(PrefabKind::LandscapeItem, random.below(0, 4));
   for (int i = random.below(-2, 3); i > 0; --i) editor.addSpawner();
+  if (random.chance(0.15f)) editor.heapUp();
   for (int i = random.below(0, 3); i > 0; --i) editor.deleteSomething();
   if (random.chance(0.3f)) bench->mainScript.undoChange();
   bench.run(kTapTime);

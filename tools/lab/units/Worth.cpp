@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 
 #include "app/TemplateTable.h"
@@ -33,7 +34,7 @@ public:
   bool beats(int legionnaires) {
     auto& [wins, fought] = worth_.tally[legionnaires];
     return winsHalf(options_.seeds, [&](int seed) {
-      const bool won = fight(legionnaires, seed);
+      const bool won = fight(legionnaires, options_.firstSeed + seed - 1);
       wins += won ? 1 : 0;
       ++fought;
       return won;
@@ -96,6 +97,7 @@ int largestBeaten(int guess, int most, const std::function<bool(int count)>& bea
 }
 
 Worth measureWorth(const WorthOptions& options) {
+  if (options.seeds < 1) throw std::invalid_argument("A worth needs at least one seed");
   const PrefabsManager prefabs(templateTable());
   const PrefabEntry& unit = unitEntry(prefabs, options.index);
   Worth worth{.index = unit.index, .name = unit.name, .price = unit.price};

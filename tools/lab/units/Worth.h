@@ -29,11 +29,12 @@ struct Worth {
 struct WorthOptions {
   int index = 0;
   int seeds = 10;
+  int firstSeed = 1;
   float seconds = 180;
 };
 
-/// Fights the unit, or its group, against blocks of legionnaires on seeds 1, 2, ... and searches for the largest
-/// block that it beats. Throws when the table has no such unit.
+/// Fights the unit, or its group, against blocks of legionnaires on `seeds` seeds from `firstSeed`, and searches for
+/// the largest block that it beats. Throws when the table has no such unit.
 Worth measureWorth(const WorthOptions& options);
 
 /// Whether `wins(seed)` holds for at least half of seeds 1 to `seeds`; asks no further once that is sure.

@@ -1,10 +1,20 @@
 #include "units/framework/behaviour/BalancedAnimal.h"
 
+#include <cmath>
+
 namespace tussle {
 namespace {
 
 /// Seconds that limp joints spend at their partial strength, however soon the body is level.
 constexpr float kShortestGetUp = 0.5f;
+/// Rad/s of pitch and roll below which a body that has come level stays so. A heavy body that swings up fast would
+/// else be let go as it passes level, and tip over again on the other side.
+constexpr float kSettledRate = 0.5f;
+
+bool isSettled(const RigidBody& body) {
+  const Vec3 rate = body.object().toLocalDirection(body.angularVelocity());
+  return std::abs(rate.x) < kSettledRate && std::abs(rate.z) < kSettledRate;
+}
 
 }  // namespace
 
@@ -57,7 +67,7 @@ void BalancedAnimal::tipOver(const GetUpDelay& delay) {
 
 void BalancedAnimal::getUp(const Recovery& recovery) {
   const bool isTooSoon = family().goesLimp && now() <= timeToStartGettingUp_ + kShortestGetUp;
-  if (isUprightWithin(recovery.stable) && !isTooSoon) {
+  if (isUprightWithin(recovery.stable) && isSettled(*mainRigidBody) && !isTooSoon) {
     isOffBalance_ = false;
     if (goesLimp()) getJointStrengthControl().restoreLimbsStrength();
   }

@@ -9,7 +9,7 @@ namespace {
 constexpr float kShortestGetUp = 0.5f;
 /// Rad/s of pitch and roll below which a body that has come level stays so. A heavy body that swings up fast would
 /// else be let go as it passes level, and tip over again on the other side.
-constexpr float kSettledRate = 0.5f;
+constexpr float kSettledRate = 0.2f;
 
 bool isSettled(const RigidBody& body) {
   const Vec3 rate = body.object().toLocalDirection(body.angularVelocity());

@@ -12,7 +12,9 @@ namespace tussle {
 
 PrefabTable crawlerPrefabs() {
   return {
-      creaturePrefab<WaterBuffalo>({.index = 5, .name = "waterBuffalo", .title = "Water Buffalo", .price = 5}),
+      // A beast to the player, whichever table its kin come from.
+      creaturePrefab<WaterBuffalo>(
+          {.index = 5, .name = "waterBuffalo", .title = "Water Buffalo", .price = 5, .group = "beasts"}),
       creaturePrefab<GreenAnaconda>({.index = 36, .name = "greenAnaconda", .title = "Green Anaconda", .price = 15}),
       creaturePrefab<EmperorScorpion>(
           {.index = 47, .name = "emperorScorpion", .title = "Emperor Scorpion", .price = 45}),

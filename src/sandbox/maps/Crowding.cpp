@@ -21,16 +21,20 @@ float reachOf(float size) {
 
 }  // namespace
 
-Vec3 Crowding::placeFor(const Vec3& at, float size) {
+std::optional<Vec3> Crowding::placeFor(const Vec3& at, float size) {
   const float reach = reachOf(size);
+  if (takeIfFree(at, size)) return at;
   const float spacing = std::max(size, kLeastRoom) * kSpacingShare;
-  Vec3 place = at;
-  for (int turn = 1; turn < kMostTries && !isFree(place, reach); ++turn) {
+  for (int turn = 1; turn < kMostTries; ++turn) {
     const float angle = kGoldenAngle * static_cast<float>(turn);
-    place = at + Vec3(std::cos(angle), 0, std::sin(angle)) * (spacing * std::sqrt(static_cast<float>(turn)));
+    const Vec3 place = at + Vec3(std::cos(angle), 0, std::sin(angle)) * (spacing * std::sqrt(static_cast<float>(turn)));
+    const bool isWithin = std::abs(place.x) < reach_.x && std::abs(place.z) < reach_.y;
+    if (isWithin && isFree(place, reach)) {
+      take(place, reach);
+      return place;
+    }
   }
-  take(place, reach);
-  return place;
+  return std::nullopt;
 }
 
 bool Crowding::takeIfFree(const Vec3& at, float size) {

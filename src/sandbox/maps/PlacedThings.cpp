@@ -144,7 +144,9 @@ PlacedThings::Room PlacedThings::makeRoom(MapUnitRecord& record, PrefabKind kind
   }
   if (kind != PrefabKind::Unit) return Room::AsAsked;
   const Vec3 asked = record.getPosition();
-  Vec3 place = units.placeFor(asked, size);
+  const std::optional<Vec3> free = units.placeFor(asked, size);
+  if (!free) return Room::NoRoom;
+  Vec3 place = *free;
   if (place == asked) return Room::AsAsked;
   // The new place may lie higher or lower than the asked one, so the ground is looked for from well above both.
   const float above = kLookForGroundFrom + size;
@@ -155,14 +157,14 @@ PlacedThings::Room PlacedThings::makeRoom(MapUnitRecord& record, PrefabKind kind
   return Room::Moved;
 }
 
-PlacedThings::Restored PlacedThings::restore(SandBoxMap& map) {
+PlacedThings::Restored PlacedThings::restore(SandBoxMap& map, Vec2 reach) {
   const std::pair<PrefabKind, std::vector<MapUnitRecord>&> lists[] = {{PrefabKind::LandscapeItem, map.landscapeItems},
                                                                       {PrefabKind::Block, map.buildingParts},
                                                                       {PrefabKind::Weapon, map.weaponItems},
                                                                       {PrefabKind::Unit, map.animals}};
   std::size_t created = 0;
   Restored restored;
-  Crowding units, blocks;
+  Crowding units(reach), blocks;
   for (const auto& [kind, records] : lists) {
     for (MapUnitRecord& record : records) {
       if (!canCreate(record, kind)) {

@@ -60,7 +60,7 @@ public:
     int unmakeable = 0;
     /// Sound, but beyond `kMostThings`.
     int overCap = 0;
-    /// Loose blocks inside others.
+    /// Loose blocks inside others, and units inside others with no room left round them.
     int heaped = 0;
 
     int total() const { return unmakeable + overCap + heaped; }
@@ -70,8 +70,8 @@ public:
     /// Units that stood inside others, and were moved apart.
     int movedApart = 0;
   };
-  /// Fills a cleared scene with the map's things.
-  Restored restore(SandBoxMap& map);
+  /// Fills a cleared scene with the map's things. Units moved apart stay within `reach` of the middle.
+  Restored restore(SandBoxMap& map, Vec2 reach = Vec2(INFINITY));
   /// Rewrites the map's four lists.
   void store(SandBoxMap& map) const;
 
@@ -91,7 +91,7 @@ private:
 
   /// Metres: how tall a thing stands, or how thick a block is.
   float sizeOf(MapUnitRecord& record, PrefabKind kind) const;
-  /// Units on a spot that another has taken are moved apart; loose blocks there are left out.
+  /// Units on a spot that another has taken are moved apart, if there is room; loose blocks there are left out.
   Room makeRoom(MapUnitRecord& record, PrefabKind kind, Crowding& units, Crowding& blocks) const;
   Object& containerOf(PrefabKind kind) const;
   void setUpAnimal(IAnimal& animal, MapUnitRecord& record);

@@ -33,6 +33,11 @@ float groundHeight(int mapIndex, Vec2 place) {
   return entry ? standingHeight(entry->name, place) : 0;
 }
 
+Vec2 battleReach(int mapIndex) {
+  const LandscapeEntry* entry = findLandscape(mapIndex);
+  return entry ? battlefield(entry->name).reach : Vec2(INFINITY);
+}
+
 bool LandscapeMapManager::hasMap(int mapIndex) {
   return findLandscape(mapIndex) != nullptr;
 }

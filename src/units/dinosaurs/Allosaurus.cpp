@@ -42,7 +42,6 @@ constexpr Dinosaur::Lunge kLunge{
     .period = {1, 1.25f}, .duration = 0.6f, .force = 4000, .states = {"HeadBite1", "HeadBite2", "HeadBite3"}};
 constexpr Theropod::Frame kFrame{.leavesBeforeMove = true, .roarVolume = 0.5f};
 constexpr Theropod::Shake kBackingShake{.torque = 125'000, .period = 0.9f, .backFrom = 0.5f, .aboutWorld = true};
-constexpr JointDrive kHeadNeckAttackStrength{100'000, 2500};
 
 // Metres to the target.
 constexpr float kAttackWithin = 5;
@@ -69,6 +68,7 @@ Allosaurus::Allosaurus() : Theropod(kTraits, kFrame) {}
 
 void Allosaurus::link(Rig& rig) {
   Theropod::link(rig);
+  attackDrives_ = rig.driveProfile("attack");
   headPullRef = rig.object("headPullRef");
   headPullPos = rig.object("headPullPos");
   arms_ = {Arm{rig.body("lowerArmL"), rig.object("armPullPosL")},
@@ -105,7 +105,7 @@ void Allosaurus::onEnemyLost() {
 
 void Allosaurus::calmDown() {
   armsAnimator->crossFade(kArmsIdle, 0.3f);
-  setHeadNormalStrength();
+  jointStrengthControl->restore(attackDrives_);
 }
 
 /// Its spine turns slowly once it has settled, so that the corpse does not roll.
@@ -119,7 +119,7 @@ void Allosaurus::onDeath() {
 void Allosaurus::approach() {
   constexpr float kHeadPull = 500;
   setMotion(kApproach);
-  setHeadNormalStrength();
+  jointStrengthControl->restore(attackDrives_);
   if (distanceToTarget < kAttackWithin) {
     jawAttack();
     armsAttack();
@@ -168,7 +168,7 @@ void Allosaurus::throwUp() {
 void Allosaurus::shake() {
   constexpr RandomRange kDuration{1.5f, 2};
   if (attackState == kBegin) {
-    setHeadAttackStrength(kHeadNeckAttackStrength);
+    jointStrengthControl->apply(attackDrives_);
     backLegAnimatorPlay(kLegsCrouch, 0.5f);
     headAnimator->crossFade("HeadShake", 0.3f);
     timeInState = kDuration.draw();
@@ -234,7 +234,7 @@ void Allosaurus::shakeBackingOff() {
   constexpr RandomRange kDuration{2, 3.5f};
   if (attackState == kBegin) {
     walkBackwardsInit(0.4f, 1);
-    setHeadAttackStrength(kHeadNeckAttackStrength);
+    jointStrengthControl->apply(attackDrives_);
     headAnimator->crossFade(traits().stances.headAtRest(), 0.3f);
     timeInState = kDuration.draw();
     ++attackState;

@@ -52,6 +52,9 @@ private:
   int dragDir = 0;
   Cooldown nextArmAttack_;
   float armAttackUntil_ = 0;
+
+  /// Of the head, for its blows.
+  DriveProfile attackDrives_;
 };
 
 }  // namespace tussle

@@ -62,7 +62,6 @@ constexpr Dinosaur::Approach kApproach{.run = kRun,
                                        .chasesAtOnce = true};
 
 /// Weaker than the normal drive, so that the neck can be thrown.
-constexpr JointDrive kHeadNeckAttackStrength{20'000, 2000};
 /// Newtons on each foot.
 constexpr float kFootForce = 15'000;
 constexpr float kKickDamage = 100;
@@ -92,6 +91,7 @@ Brachiosaurus::Brachiosaurus(bool isBase) : Dinosaur(isBase ? kSilentTraits : kT
 
 void Brachiosaurus::link(Rig& rig) {
   Dinosaur::link(rig);
+  attackDrives_ = rig.driveProfile("attack");
   frontSpinePullPos = rig.object("frontSpinePullPos");
   neckRigidbody = rig.body("neck5");
   backFeet_ = {rig.body("backFootL"), rig.body("backFootR")};
@@ -126,7 +126,7 @@ void Brachiosaurus::onDeath() {
 }
 
 void Brachiosaurus::calmDown() {
-  setHeadNormalStrength();
+  jointStrengthControl->restore(attackDrives_);
 }
 
 /// A stegosaur fights with its tail, so its turned back is no flight.
@@ -225,7 +225,7 @@ void Brachiosaurus::neckSwing() {
   constexpr float kDrawingForce = 10'000;
   constexpr float kSwingForce = 25'000;
   brace();
-  setHeadAttackStrength(kHeadNeckAttackStrength);
+  jointStrengthControl->apply(attackDrives_);
   if (timeInState < kDrawsBackUntil) {
     neckRigidbody->addForce(-forwardDirection() * kDrawingForce);
   } else if (chosenEnemy) {

@@ -61,6 +61,9 @@ private:
   /// Kept when the searcher loses it, so that an attack runs to its end.
   Ref<IAnimal> chosenEnemy;
   Cooldown nextAttack_;
+
+  /// Of the head, for its blows.
+  DriveProfile attackDrives_;
 };
 
 }  // namespace tussle

@@ -32,8 +32,6 @@ constexpr UnitTraits kTraits{
     .voice = {.attack = {"triceratops_attack", {2, 4}}},
 };
 
-constexpr JointDrive kHeadNeckAttackStrength{200'000, 5000};
-
 /// Seconds in which neither horn takes hold after a swing or a bulldoze.
 constexpr float kHornsRest = 1;
 /// The rate of its legs once it is at the enemy, whichever way it goes.
@@ -56,6 +54,7 @@ Triceratops::Triceratops() : Dinosaur(kTraits) {}
 
 void Triceratops::link(Rig& rig) {
   Dinosaur::link(rig);
+  attackDrives_ = rig.driveProfile("attack");
   horns_ = {rig.get<ClawHook>("hornL"), rig.get<ClawHook>("hornR")};
   rig.requireStates("head", {kHeadCharge, kHeadSwingHigh, kHeadSwingLow, kHeadThrowUp, kHeadBulldoze});
 }
@@ -65,7 +64,7 @@ void Triceratops::extraStartProcessing() {
 }
 
 void Triceratops::calmDown() {
-  setHeadNormalStrength();
+  jointStrengthControl->restore(attackDrives_);
 }
 
 void Triceratops::processFightState() {
@@ -89,7 +88,7 @@ void Triceratops::charge() {
   constexpr Floor kWithinReach{2, 3};
   if (distanceToTarget < kNear && isTargetOnFloor(kWithinReach)) return poke();
   runInit(kRun.fade, kRun.speed);
-  setHeadNormalStrength();
+  jointStrengthControl->restore(attackDrives_);
   timeTryingToPoke = 0;
   if (!headAnimator->isPlaying(kHeadCharge)) headAnimator->play(kHeadCharge);
 }
@@ -97,7 +96,7 @@ void Triceratops::charge() {
 void Triceratops::poke() {
   constexpr float kTallEnemyMass = 250;
   runInit(kFade, kCloseRate);
-  setHeadAttackStrength(kHeadNeckAttackStrength);
+  jointStrengthControl->apply(attackDrives_);
   const std::string_view pose = enemyMass() > kTallEnemyMass ? kHeadSwingHigh : kHeadSwingLow;
   if (!headAnimator->isPlaying(pose)) headAnimator->play(pose);
 
@@ -149,7 +148,7 @@ void Triceratops::sideSwing() {
   switch (attackState) {
     case kBegin:
       headAnimator->crossFade(kHeadCharge, 0.3f);
-      setHeadNormalStrength();
+      jointStrengthControl->restore(attackDrives_);
       nextStep();
       break;
     case kSettling:

@@ -39,6 +39,9 @@ private:
   /// The signed torque of a side swing, and the side that a bulldoze pushes to.
   float swingForce = 0;
   float bulldozeDir = 1;
+
+  /// Of the head, for its blows.
+  DriveProfile attackDrives_;
 };
 
 }  // namespace tussle

@@ -32,9 +32,6 @@ constexpr UnitTraits kTraits{
     .voice = {.attack = {"velociraptor_attack", {2, 4}}},
 };
 
-constexpr JointDrive kArmsAttackStrength{50'000, 5000};
-constexpr JointDrive kHeadNeckAttackStrength{5000, 1000};
-
 /// It is only driven while it leans less than this.
 constexpr float kDrivenTilt = 0.2f;
 
@@ -60,22 +57,13 @@ void Velociraptor::link(Rig& rig) {
                  rig.get<ClawHook>("clawR")}};
   rig.requireStates("legs", {kLegsCrouch, kLegsJump, kLegsAttack});
   rig.requireStates("head", {kHeadJawsOpen, kHeadAttack});
+  attackDrives_ = rig.driveProfile("attack");
 }
 
 void Velociraptor::applyGait(const Gait& gait) {
   Gait allowed = gait;
   if (!isUprightWithin(kDrivenTilt)) allowed.drive = {};
   Dinosaur::applyGait(allowed);
-}
-
-void Velociraptor::setHeadArmsNormalStrength() {
-  jointStrengthControl->restoreGroup(JointGroup::Arms);
-  setHeadNormalStrength();
-}
-
-void Velociraptor::setHeadArmsAttackStrength() {
-  jointStrengthControl->setGroupStrength(JointGroup::Arms, kArmsAttackStrength);
-  setHeadAttackStrength(kHeadNeckAttackStrength);
 }
 
 void Velociraptor::processFightState() {
@@ -96,7 +84,7 @@ void Velociraptor::processFightState() {
 
 void Velociraptor::startRun() {
   runInit(kRun.fade, kRun.speed);
-  setHeadArmsNormalStrength();
+  jointStrengthControl->restore(attackDrives_);
   headAnimator->crossFade(kTraits.stances.headAtRest(), 0.2f);
   timeRunningInVicinity = 0;
   setSubstate(Fight::Flank);
@@ -194,7 +182,7 @@ void Velociraptor::latchOn() {
   takeStance(ActivityMode::ATTACK, {kLegsAttack}, 0.2f, 2, 1);
   headAnimator->play(kHeadAttack);
   jointStrengthControl->restoreLimbsStrength();
-  setHeadArmsAttackStrength();
+  jointStrengthControl->apply(attackDrives_);
   setSubstate(Fight::Latched);
 }
 

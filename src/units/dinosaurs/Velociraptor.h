@@ -30,9 +30,7 @@ private:
   };
 
   void applyGait(const Gait& gait) override;
-  void calmDown() override { setHeadArmsNormalStrength(); }
-  void setHeadArmsNormalStrength();
-  void setHeadArmsAttackStrength();
+  void calmDown() override { jointStrengthControl->restore(attackDrives_); }
   void processFightState() override;
 
   void startRun();
@@ -57,6 +55,8 @@ private:
   float timeRunningInVicinity = 0;
   /// Leaps in a row that took no hold.
   int misses = 0;
+  /// Of the arms and the head, while it hangs on.
+  DriveProfile attackDrives_;
 };
 
 }  // namespace tussle

@@ -124,6 +124,22 @@ TEST(Creatures, AVariantKeepsItsParentsDrivesAndCorpseAndALaterLineChangesWhatIt
   EXPECT_EQ(creatureFrom("").drives.find(JointGroup::Partial), std::nullopt);
 }
 
+TEST(Creatures, AProfileHasARowByGroupAndALaterLineReplacesTheRowsThatItNames) {
+  using Row = DriveProfile::Row;
+  const CreatureDefinition own = creatureFrom(
+      "body neck,head group=head\nbody tail1 group=tail\ndrive head,tail 10,1\n"
+      "drive bite:head,tail 50,5\ndrive bite:head 60,6\ndrive rake:tail 1,0");
+  EXPECT_THAT(own.drives.findProfile("bite")->rows,
+              testing::ElementsAre(Row{JointGroup::Head, {60, 6}}, Row{JointGroup::Tail, {50, 5}}));
+  EXPECT_EQ(own.drives.profiles.size(), 2u);
+  EXPECT_EQ(own.drives[JointGroup::Head], (JointDrive{10, 1}));
+  EXPECT_EQ(own.drives.findProfile("claw"), nullptr);
+
+  const CreatureDefinition& variant = creatureDefinition("triceratops2");
+  EXPECT_EQ(variant.drives.profiles, creatureDefinition("triceratops").drives.profiles);
+  EXPECT_EQ(variant.drives.findProfile("attack")->rows, (std::vector{Row{JointGroup::Head, {200'000, 5000}}}));
+}
+
 TEST(Creatures, WrongWordsAndDanglingNamesAreErrorsAtTheirLine) {
   const std::string clip = "animator head neck\nclip head Idle\n";
   const std::pair<std::string, std::string> cases[]{
@@ -137,6 +153,13 @@ TEST(Creatures, WrongWordsAndDanglingNamesAreErrorsAtTheirLine) {
       {"drive none 10,1", "test:4: expected one of"},
       {"drive legs 10", "test:4: expected 2 numbers with commas between for spring,damper"},
       {"drive legs -10,1", "test:4: expected a spring and a damper of 0 or more"},
+      {"drive :head 10,1", "test:4: expected a profile's own name, not a group or a state, before the ':'"},
+      {"drive dead:head 10,1", "test:4: expected a profile's own name"},
+      {"drive bite,legs:head 10,1", "test:4: expected a profile's own name"},
+      {"drive bite: 10,1", "test:4: expected the groups of the profile after the ':'"},
+      {"drive bite:partial 10,1", "test:4: expected one of"},
+      {"drive head 10,1\ndrive bite:head 50,5", "test:5: the profile 'bite' drives 'head', but no joint is in it"},
+      {"body neck group=head\ndrive bite:head 50,5", "test:5: the profile 'bite' drives 'head', which has no row"},
       {"body neck group=dead", "test:4: expected one of"},
       {"body neck corpse=0", "test:4: expected a number above 0 for corpse="},
       {"zone soft neck", "'neck' has no body to take a shape from"},

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <span>
 
 #include "content/creatures/reading/ShapeReader.h"
@@ -39,11 +40,9 @@ constexpr GroupWord kJointGroups[]{
     {"tail", JointGroup::Tail},   {"head", JointGroup::Head}, {"neck", JointGroup::Neck},
     {"wings", JointGroup::Wings}, {"jaw", JointGroup::Jaw},
 };
-/// Only the drive table names these: the body's states, each of which drives every grouped joint, and a fight's.
-constexpr GroupWord kOtherRows[]{{"partial", JointGroup::Partial},
-                                 {"tempBreak", JointGroup::TempBreak},
-                                 {"dead", JointGroup::Dead},
-                                 {"attack", JointGroup::Attack}};
+/// Only the drive table names these: the body's states, each of which drives every grouped joint.
+constexpr GroupWord kOtherRows[]{
+    {"partial", JointGroup::Partial}, {"tempBreak", JointGroup::TempBreak}, {"dead", JointGroup::Dead}};
 
 JointGroup readGroup(const Value& value, std::initializer_list<std::span<const GroupWord>> lists) {
   std::vector<GroupWord> words;
@@ -110,13 +109,53 @@ void BodyReader::readJoint(Statement& statement, BodyDefinition& body) {
   }
 }
 
-void BodyReader::readDrive(Statement& statement, JointDrives& drives) {
-  const std::vector<Value> groups = statement.next("groups or states").list();
+void BodyReader::readDrive(Statement& statement) {
+  const Value rows = statement.next("groups, states or PROFILE:GROUPS");
   const Value value = statement.next("spring,damper");
   const Vec2 drive = value.vec2();
   if (drive.x < 0 || drive.y < 0) value.reject("a spring and a damper of 0 or more");
-  for (const Value& group : groups)
-    drives.rows[readGroup(group, {std::span(kJointGroups).subspan(1), kOtherRows})] = {drive.x, drive.y};
+  if (rows.text().find(':') != std::string::npos) return readProfileRows(rows, statement, {drive.x, drive.y});
+  for (const Value& group : rows.list())
+    drives_.rows[readGroup(group, {std::span(kJointGroups).subspan(1), kOtherRows})] = {drive.x, drive.y};
+}
+
+void BodyReader::readProfileRows(const Value& value, const Statement& statement, JointDrive drive) {
+  const std::string text = value.text();
+  const std::size_t colon = text.find(':');
+  const std::string name = text.substr(0, colon);
+  const auto names = [&](const GroupWord& row) { return row.word == name; };
+  const bool isWord = !name.empty() && std::ranges::all_of(name, [](char c) { return std::isalnum(c) != 0; });
+  if (!isWord || std::ranges::any_of(kJointGroups, names) || std::ranges::any_of(kOtherRows, names))
+    value.reject("a profile's own name, not a group or a state, before the ':'");
+  const Value groups(text.substr(colon + 1), "the groups of the profile", statement.where());
+  if (groups.text().empty()) value.reject("the groups of the profile after the ':'");
+  DriveProfile& profile = drives_.profiles[name];
+  for (const Value& word : groups.list()) {
+    const JointGroup group = readGroup(word, {std::span(kJointGroups).subspan(1)});
+    const auto row = std::ranges::find(profile.rows, group, &DriveProfile::Row::group);
+    if (row == profile.rows.end()) {
+      profile.rows.push_back({group, drive});
+    } else {
+      row->drive = drive;
+    }
+    profileLines_[{name, group}] = statement.where();
+  }
+}
+
+void BodyReader::checkProfiles(const CreatureDefinition& creature) const {
+  for (const auto& [key, where] : profileLines_) {
+    const auto& [name, group] = key;
+    const std::string_view word = std::ranges::find(kJointGroups, group, &GroupWord::group)->word;
+    const bool hasJoint = std::ranges::any_of(creature.bones, [&](const BoneDefinition& bone) {
+      return bone.body && bone.body->jointedTo && bone.body->group == group;
+    });
+    if (!hasJoint)
+      throw ContentError(where, fmt::format("the profile '{}' drives '{}', but no joint is in it", name, word));
+    if (!drives_.rows.contains(group)) {
+      throw ContentError(
+          where, fmt::format("the profile '{}' drives '{}', which has no row of its own to go back to", name, word));
+    }
+  }
 }
 
 void BodyReader::readMass(Statement& statement) {
@@ -140,6 +179,8 @@ void BodyReader::finish(CreatureDefinition& creature) const {
   creature.mainBody = drafts_.begin()->first;
   for (const auto& [bone, draft] : drafts_) addBody(creature, bone, draft);
   numberBodies(creature);
+  creature.drives = drives_;
+  checkProfiles(creature);
 }
 
 void BodyReader::addBody(CreatureDefinition& creature, int bone, const Draft& draft) const {

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/creatures/CreatureDefinition.h"
@@ -11,7 +12,7 @@
 namespace tussle {
 
 /// Reads the `body`, `mass`, `numbers` and `drive` lines of a creature. A later `body` line changes only what it names,
-/// and a later `drive` line replaces the row of its group.
+/// and a later `drive` line replaces the rows that it names, of the table or of a profile.
 class BodyReader {
 public:
   explicit BodyReader(const BoneNames& names) : names_(names) {}
@@ -19,9 +20,10 @@ public:
   void readBody(Statement& statement);
   void readMass(Statement& statement);
   void readNumbers(Statement& statement);
-  static void readDrive(Statement& statement, JointDrives& drives);
+  void readDrive(Statement& statement);
 
-  /// Adds the bones in their bind pose, with their bodies, and the hit zones and strikers that those ask for.
+  /// Adds the bones in their bind pose, with their bodies, the hit zones and strikers that those ask for, and the drive
+  /// table.
   void finish(CreatureDefinition& creature) const;
 
 private:
@@ -48,6 +50,9 @@ private:
   std::optional<int> bodyAbove(int bone) const;
   void addBody(CreatureDefinition& creature, int bone, const Draft& draft) const;
   void numberBodies(CreatureDefinition& creature) const;
+  void readProfileRows(const Value& value, const Statement& statement, JointDrive drive);
+  /// Every group of a profile needs joints, and a normal row to give them back.
+  void checkProfiles(const CreatureDefinition& creature) const;
 
   const BoneNames& names_;
   /// By bone.
@@ -56,6 +61,9 @@ private:
   std::vector<std::string> numbered_;
   bool numbersArePacked_ = false;
   SourceLine numbersLine_;
+  JointDrives drives_;
+  /// The line of each profile's row, by profile and group.
+  std::map<std::pair<std::string, JointGroup>, SourceLine> profileLines_;
 };
 
 }  // namespace tussle

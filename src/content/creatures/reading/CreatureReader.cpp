@@ -49,7 +49,7 @@ void readBodies(std::vector<Statement>& statements, BoneNames& names, CreatureDe
   readTopic(statements, {{"body", by(&BodyReader::readBody)},
                          {"mass", by(&BodyReader::readMass)},
                          {"numbers", by(&BodyReader::readNumbers)},
-                         {"drive", [&](Statement& s) { BodyReader::readDrive(s, creature.drives); }}});
+                         {"drive", by(&BodyReader::readDrive)}});
   bodies.finish(creature);
 }
 

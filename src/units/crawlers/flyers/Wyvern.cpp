@@ -68,10 +68,6 @@ constexpr Flight kStrafe{
     .steer = kFightSteering, .altitudeShare = 0.5f, .minAltitude = 2, .lift = kFightLift, .cruise = kFightCruise};
 constexpr Flight kCarry{.steer = kFightSteering, .lift = kFightLift, .cruise = kFightCruise};
 
-constexpr JointDrive kLegsFlyStrength{1000, 100};
-/// Of the legs and the neck, slack enough to be thrown at the prey.
-constexpr JointDrive kAttackStrength{50, 5};
-
 /// Metres to the enemy.
 constexpr float kRakeWithin = 12;
 // Seconds from the catch to the first bite or sting, and between the later ones.
@@ -80,11 +76,6 @@ constexpr RandomRange kNextBlow{1.25f, 1.75f};
 
 constexpr std::string_view kHeadBite = "HeadBite";
 constexpr std::string_view kHeadShake = "HeadShake";
-
-void restoreStrengthHead(JointStrengthControl& strength) {
-  strength.restoreGroup(JointGroup::Neck);
-  strength.restoreGroup(JointGroup::Head);
-}
 
 }  // namespace
 
@@ -98,6 +89,9 @@ void Wyvern::link(Rig& rig) {
   jawBite = rig.get<ClawHook>("jawBite");
   claws = {rig.get<ClawHook>("clawL"), rig.get<ClawHook>("clawR")};
   rig.requireStates("head", {kHeadBite, kHeadShake});
+  flyDrives_ = rig.driveProfile("fly");
+  rakeDrives_ = rig.driveProfile("rake");
+  biteDrives_ = rig.driveProfile("bite");
 }
 
 void Wyvern::Limb::pull(const Vec3& target, float force) const {
@@ -114,7 +108,7 @@ bool Wyvern::keepWingsIfUpright() {
 void Wyvern::processFlying() {
   if (keepWingsIfUpright()) {
     if (flyToDestination()) {
-      jointStrengthControl->setGroupStrength(JointGroup::Legs, kLegsFlyStrength);
+      jointStrengthControl->apply(flyDrives_);
     } else {
       jointStrengthControl->restoreGroup(JointGroup::Legs);
     }
@@ -135,7 +129,7 @@ void Wyvern::processForcedWalkToDestinationState() {
 void Wyvern::calmDown() {
   Flyer::calmDown();
   jointStrengthControl->restoreGroup(JointGroup::Legs);
-  restoreStrengthHead(*jointStrengthControl);
+  jointStrengthControl->restore(biteDrives_);
 }
 
 void Wyvern::enter(Fight state) {
@@ -145,8 +139,8 @@ void Wyvern::enter(Fight state) {
 }
 
 void Wyvern::swoopOut() {
-  jointStrengthControl->setGroupStrength(JointGroup::Legs, kLegsFlyStrength);
-  restoreStrengthHead(*jointStrengthControl);
+  jointStrengthControl->apply(flyDrives_);
+  jointStrengthControl->restore(biteDrives_);
   if (!keepWingsIfUpright()) return;
   legsAnimator->play(kLegsFly);
   fly(kSwoopOut, distanceToMotionTarget(), groundPos);
@@ -156,11 +150,11 @@ void Wyvern::dive() {
   constexpr float kReach = 3;
   constexpr float kPatience = 6;
   overrideMotionTarget(closestDamagePoint());
-  restoreStrengthHead(*jointStrengthControl);
+  jointStrengthControl->restore(biteDrives_);
   if (keepWingsIfUpright()) {
     const float left = distanceToMotionTarget();
     fly(kDive, left, motionTarget->position());
-    jointStrengthControl->setGroupStrength(JointGroup::Legs, left < kRakeWithin ? kAttackStrength : kLegsFlyStrength);
+    jointStrengthControl->apply(left < kRakeWithin ? rakeDrives_ : flyDrives_);
     rakeWithin(left);
   }
   closeIn(kReach, kPatience);
@@ -168,8 +162,8 @@ void Wyvern::dive() {
 
 void Wyvern::strike() {
   constexpr float kDuration = 3;
-  jointStrengthControl->setGroupStrength(JointGroup::Legs, kAttackStrength);
-  restoreStrengthHead(*jointStrengthControl);
+  jointStrengthControl->apply(rakeDrives_);
+  jointStrengthControl->restore(biteDrives_);
   if (keepWingsIfUpright()) {
     fly(kStrafe, distanceToMotionTarget(), motionTarget->position());
     rakeWithin(distanceTo(closestDamagePoint()));
@@ -222,10 +216,9 @@ void Wyvern::bite(const Vec3& prey) {
   constexpr float kHeadPull = 500;
   constexpr float kPullTime = 0.5f;
   if (isBiting || attemptingBite_.isOver()) {
-    restoreStrengthHead(*jointStrengthControl);
+    jointStrengthControl->restore(biteDrives_);
   } else {
-    jointStrengthControl->setGroupStrength(JointGroup::Neck, kAttackStrength);
-    jointStrengthControl->setGroupStrength(JointGroup::Head, kAttackStrength);
+    jointStrengthControl->apply(biteDrives_);
     head_.pull(prey, kHeadPull);
   }
   if (!isBiting && nextBite_.isOver()) {

@@ -57,6 +57,10 @@ private:
   Cooldown nextSting_;
   Cooldown attemptingBite_;
   Cooldown attemptingSting_;
+  /// Of the legs in flight and as they rake, and of the neck and the head as it bites.
+  DriveProfile flyDrives_;
+  DriveProfile rakeDrives_;
+  DriveProfile biteDrives_;
 };
 
 }  // namespace tussle

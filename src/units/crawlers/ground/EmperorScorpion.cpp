@@ -45,7 +45,6 @@ constexpr Floor kAttackFloor{3, 1};
 
 /// One sting is nearly the death of a soldier, and costs a tyrannosaur an eighth of its health.
 constexpr float kDose = 2.5f;
-constexpr JointDrive kTailStingStrength{50, 5};
 constexpr std::string_view kArmsAttack = "ArmsAttack";
 
 /// On the sting's trigger. It wounds and poisons one victim a sting, and holds nothing.
@@ -90,6 +89,7 @@ void EmperorScorpion::link(Rig& rig) {
   venomInjectorCollider->setEnabled(false);
   venomInjectorCollider->object().add<EmperorScorpionVenomInjector>(*this, *stingRigidBody);
   rig.requireStates("arms", {kArmsAttack});
+  stingDrives_ = rig.driveProfile("sting");
 }
 
 void EmperorScorpion::onDeath() {
@@ -139,10 +139,10 @@ void EmperorScorpion::beginSting() {
   nextSting_.start(kBetweenStings.draw());
   whipping_.start(kWhipTime);
   venomInjectorCollider->setEnabled(true);
-  jointStrengthControl->setGroupStrength(JointGroup::Tail, kTailStingStrength);
+  jointStrengthControl->apply(stingDrives_);
   after(seconds(kLiveTime), [this] {
     venomInjectorCollider->setEnabled(false);
-    jointStrengthControl->restoreGroup(JointGroup::Tail);
+    jointStrengthControl->restore(stingDrives_);
   });
 }
 

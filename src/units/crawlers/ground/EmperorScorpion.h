@@ -27,6 +27,8 @@ private:
   Ref<Collider> venomInjectorCollider;
   Cooldown nextSting_;
   Cooldown whipping_;
+  /// Of the tail, for as long as the sting lives.
+  DriveProfile stingDrives_;
 };
 
 }  // namespace tussle

@@ -42,8 +42,6 @@ constexpr CrawlerTraits kCrawling{.righting = LeglessRighting{.pushUp = 100},
                                   .lunge = {.burst = 2000, .push = 500, .steeringForce = 5000, .duration = 2},
                                   .attackVolume = 0.5f};
 
-constexpr JointDrive kWrapStrength{200'000, 1000};
-
 constexpr float kStrikeWithin = 6;
 constexpr Floor kStrikeFloor{4, 4};
 // Seconds.
@@ -67,6 +65,7 @@ void GreenAnaconda::link(Rig& rig) {
   bodyAnimator = rig.animator("body");
   jawAnimator = rig.animator("jaw");
   jawBite = rig.get<ClawHook>("jawBite");
+  wrapDrives_ = rig.driveProfile("wrap");
   object().add<Slither>(*this, rig, Slither::Waves{.length = 2.7f, .amplitude = 0.3f});
   rig.requireStates("body", kBodyIdle);
   rig.requireStates("body", {kBodyStraight, kBodyCoil, kBodyWrap});
@@ -120,7 +119,7 @@ void GreenAnaconda::coil() {
   headAnimator->crossFade(kHeadBiting, kFade);
   bodyAnimator->crossFade(kBodyCoil, kQuickFade);
   jawAnimator->crossFade(kJawOpen, kFade);
-  jointStrengthControl->setGroupStrength(JointGroup::Spine, kWrapStrength);
+  jointStrengthControl->apply(wrapDrives_);
   setSubstate(Fight::Coil);
 }
 
@@ -133,7 +132,7 @@ void GreenAnaconda::strike() {
 }
 
 void GreenAnaconda::wrap() {
-  jointStrengthControl->setGroupStrength(JointGroup::Spine, kWrapStrength);
+  jointStrengthControl->apply(wrapDrives_);
   bodyAnimator->crossFade(kBodyWrap, kFade);
   jawAnimator->crossFade(kJawClose, kFade);
   setSubstate(Fight::Wrap);

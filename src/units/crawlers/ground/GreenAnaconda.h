@@ -26,6 +26,8 @@ private:
   Ref<Animator> bodyAnimator;
   Ref<Animator> jawAnimator;
   Ref<ClawHook> jawBite;
+  /// Of the spine, as it coils and wraps.
+  DriveProfile wrapDrives_;
 };
 
 }  // namespace tussle

@@ -43,7 +43,6 @@ constexpr UnitTraits kTraits{
                .headFade = kHeadFade},
 };
 
-constexpr JointDrive kArmsStrongStrength{500'000, 5000};
 constexpr float kChargeSpeed = 4;
 
 // Metres to the target.
@@ -79,10 +78,11 @@ void PrayingMantis::link(Rig& rig) {
   piercers_ = {rig.get<ClawHook>("piercerL1"), rig.get<ClawHook>("piercerL2"), rig.get<ClawHook>("piercerR1"),
                rig.get<ClawHook>("piercerR2")};
   rig.requireStates("arms", {kAttackStance, kPunchDown, kCrushing, kThrowing});
+  attackDrives_ = rig.driveProfile("attack");
 }
 
 void PrayingMantis::processFightState() {
-  if (!trackEnemyOrLeave()) return jointStrengthControl->restoreGroup(JointGroup::Arms);
+  if (!trackEnemyOrLeave()) return jointStrengthControl->restore(attackDrives_);
   switch (subStateAs<Fight>()) {
     case Fight::Enter:
       headAnimator->crossFade(kTraits.stances.headAtRest(), kFade);
@@ -90,7 +90,7 @@ void PrayingMantis::processFightState() {
       break;
     case Fight::Approach:
       runFight(kAttackStance, kChargeSpeed);
-      jointStrengthControl->restoreGroup(JointGroup::Arms);
+      jointStrengthControl->restore(attackDrives_);
       if (distanceToTarget < kEngageWithin) setSubstate(Fight::Engage);
       break;
     case Fight::Engage: engage(); break;
@@ -105,7 +105,7 @@ void PrayingMantis::processFightState() {
 void PrayingMantis::engage() {
   constexpr RandomRange kBetweenStrikes{1, 1.2f};
   walkFight(kAttackStance, 1);
-  jointStrengthControl->restoreGroup(JointGroup::Arms);
+  jointStrengthControl->restore(attackDrives_);
   if (nextAttack_.isOver()) {
     nextAttack_.start(kBetweenStrikes.draw());
     setSubstate(Fight::Strike);
@@ -124,7 +124,7 @@ void PrayingMantis::strike() {
     for (const Foreleg& leg : forelegs_) leg.outer->addForceAtPosition(kUp * kLift, leg.pullPos2->position());
     return;
   }
-  jointStrengthControl->restoreGroup(JointGroup::Arms);
+  jointStrengthControl->restore(attackDrives_);
   for (const Foreleg& leg : forelegs_) {
     const Vec3 aim = normalized(motionTarget->position() - leg.pullRef->position());
     leg.outer->addForceAtPosition(kDown * kDownForce + aim * kAimingForce, leg.pullPos1->position());
@@ -179,7 +179,7 @@ bool PrayingMantis::beginMove(std::string_view clip, float crossPhade) {
     timeInState += deltaTime();
     return false;
   }
-  jointStrengthControl->setGroupStrength(JointGroup::Arms, kArmsStrongStrength);
+  jointStrengthControl->apply(attackDrives_);
   // From its start, as the last move may have been the same one.
   armsAnimator->crossFade(clip, crossPhade, 0);
   ++attackState;

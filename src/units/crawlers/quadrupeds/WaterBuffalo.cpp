@@ -50,7 +50,6 @@ constexpr float kSkidding = 0.5f;
 constexpr float kButtWithin = 2;
 constexpr RandomRange kButtPeriod{2, 4};
 constexpr float kButtFade = 0.5f;
-constexpr JointDrive kButtStrength{300, 25};
 constexpr std::array<std::string_view, 2> kButts{"HeadAttack", "HeadAttack2"};
 
 }  // namespace
@@ -60,6 +59,7 @@ WaterBuffalo::WaterBuffalo() : Quadripeds(kTraits, kLocomotion) {}
 void WaterBuffalo::link(Rig& rig) {
   Quadripeds::link(rig);
   rig.requireStates("head", kButts);
+  buttDrives_ = rig.driveProfile("butt");
 }
 
 QuadripedGait WaterBuffalo::gait() const {
@@ -81,8 +81,7 @@ void WaterBuffalo::headAttack(float distance) {
   } else if (nextHeadAttack_.isOver()) {
     nextHeadAttack_.start(kButtPeriod.draw());
     headAnimator->crossFade(gameRandom().pick(kButts), kButtFade);
-    for (const JointGroup group : {JointGroup::Neck, JointGroup::Head})
-      jointStrengthControl->stiffenGroup(group, kButtStrength);
+    jointStrengthControl->stiffen(buttDrives_);
   }
 }
 

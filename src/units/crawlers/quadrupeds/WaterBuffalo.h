@@ -17,6 +17,8 @@ private:
   void headAttack(float distance) override;
 
   Cooldown nextHeadAttack_;
+  /// Of the neck and the head, for as long as it butts.
+  DriveProfile buttDrives_;
 };
 
 }  // namespace tussle

@@ -29,6 +29,18 @@ void JointStrengthControl::restoreLimbsStrengthPartial() {
   if (isAlive_ && partial) setAll(*partial);
 }
 
+void JointStrengthControl::apply(const DriveProfile& profile) {
+  for (const DriveProfile::Row& row : profile.rows) setGroupStrength(row.group, row.drive);
+}
+
+void JointStrengthControl::restore(const DriveProfile& profile) {
+  for (const DriveProfile::Row& row : profile.rows) restoreGroup(row.group);
+}
+
+void JointStrengthControl::stiffen(const DriveProfile& profile) {
+  for (const DriveProfile::Row& row : profile.rows) stiffenGroup(row.group, row.drive);
+}
+
 void JointStrengthControl::setGroupStrength(JointGroup group, const JointDrive& drive) {
   if (!isAlive_) return;
   for (const Member& member : members_) {

@@ -25,12 +25,15 @@ public:
   void restoreLimbsStrength() override;
   void restoreLimbsStrengthPartial() override;
 
-  /// For an attack, and back. Both also act on a unit that lies limp, but not on a dead one.
-  void setGroupStrength(JointGroup group, const JointDrive& drive);
-  void restoreGroup(JointGroup group);
-  /// For an attack that outlasts a fall: getting up gives the group this drive again, until `restoreGroup`.
+  /// A profile of the creature's drive table on its groups for a move, and their normal rows back. Both also act on a
+  /// unit that lies limp, but not on a dead one.
+  void apply(const DriveProfile& profile);
+  void restore(const DriveProfile& profile);
+  /// For a move that outlasts a fall: getting up gives the profile's groups its drives again, until they are restored.
   /// A group that is stiffened already is left as it is.
-  void stiffenGroup(JointGroup group, const JointDrive& drive);
+  void stiffen(const DriveProfile& profile);
+  /// Its normal row back on a group, also one that a profile stiffened.
+  void restoreGroup(JointGroup group);
 
 private:
   struct Member {
@@ -41,6 +44,8 @@ private:
 
   void awake() override { restoreLimbsStrength(); }
   void setAll(const JointDrive& drive);
+  void setGroupStrength(JointGroup group, const JointDrive& drive);
+  void stiffenGroup(JointGroup group, const JointDrive& drive);
 
   JointDrives drives_;
   std::vector<Member> members_;

@@ -18,14 +18,6 @@ void Dinosaur::link(Rig& rig) {
   rig.requireStance(traits().stances.backwards);
 }
 
-void Dinosaur::setHeadAttackStrength(const JointDrive& headNeckAttackStrength) {
-  jointStrengthControl->setGroupStrength(JointGroup::Head, headNeckAttackStrength);
-}
-
-void Dinosaur::setHeadNormalStrength() {
-  jointStrengthControl->restoreGroup(JointGroup::Head);
-}
-
 void Dinosaur::setMotion(const Approach& approach) {
   const bool isOnFloor = isTargetOnFloor(approach.floor);
   if (motionState != Motion::Run && approach.extraSteering.force > 0) direction(approach.extraSteering);

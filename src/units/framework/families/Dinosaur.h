@@ -52,10 +52,6 @@ protected:
 
   void backLegAnimatorPlay(std::string_view anim, float crossPhade) { legsAnimatorPlay(anim, crossPhade); }
   void frontLegAnimatorPlay(std::string_view anim, float crossPhade) { armsAnimatorPlay(anim, crossPhade); }
-  /// Of the neck and the head. Both also stiffen a unit that lies limp.
-  void setHeadAttackStrength(const JointDrive& headNeckAttackStrength);
-  void setHeadNormalStrength();
-
   /// Takes the gait of the approach, and chooses the next from `distanceToTarget`.
   void setMotion(const Approach& approach);
   /// Call it every step while the target is near. The head is pulled at `pullPoint`, along the line from `aimFrom`.

@@ -8,7 +8,6 @@ namespace tussle {
 namespace {
 
 constexpr Family kHumans{.getUp = {.wait = {2, 2.5f}, .healthBonus = 0.5f}};
-constexpr JointGroup kFightingGroups[]{JointGroup::Spine, JointGroup::Arms};
 
 }  // namespace
 
@@ -16,20 +15,20 @@ Humans::Humans(const UnitTraits& traits) : BalancedAnimal(traits, kHumans) {}
 
 void Humans::link(Rig& rig) {
   jointStrengthControl = rig.strength();
-  attackStrength_ = rig.definition().drives.find(JointGroup::Attack);
+  if (const DriveProfile* attack = rig.definition().drives.findProfile("attack")) attackDrives_ = *attack;
   rig.requireStance(traits().stances.backwards);
 }
 
 void Humans::setJointAttackStrength() {
-  for (const JointGroup group : kFightingGroups) jointStrengthControl->setGroupStrength(group, attackStrength_.value());
+  jointStrengthControl->apply(attackDrives_);
 }
 
 void Humans::setJointNormalStrength() {
-  for (const JointGroup group : kFightingGroups) jointStrengthControl->restoreGroup(group);
+  jointStrengthControl->restore(attackDrives_);
 }
 
 void Humans::calmDown() {
-  if (attackStrength_) setJointNormalStrength();
+  setJointNormalStrength();
 }
 
 bool Humans::trackEnemyInSpaceOrLeave() {

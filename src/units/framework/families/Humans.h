@@ -17,7 +17,8 @@ protected:
 
   Ref<JointStrengthControl> jointStrengthControl;
 
-  /// To the creature's `attack` drive on the arms and the spine, and back. Both also act on a unit that lies limp.
+  /// To the creature's `attack` profile, and its groups' normal rows back; nothing without one. Both also act on a unit
+  /// that lies limp.
   void setJointAttackStrength();
   void setJointNormalStrength();
   void calmDown() override;
@@ -28,7 +29,7 @@ protected:
   SharpDamageInflicterMaster& addBlade(Object& edge, RigidBody& hand, float damage);
 
 private:
-  std::optional<JointDrive> attackStrength_;
+  DriveProfile attackDrives_;
 };
 
 }  // namespace tussle

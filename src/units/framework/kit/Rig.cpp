@@ -81,6 +81,12 @@ void Rig::requireStance(const Stance& stance) const {
   if (!stance.arms.empty()) requireStates("arms", {stance.arms});
 }
 
+const DriveProfile& Rig::driveProfile(std::string_view name) const {
+  const DriveProfile* profile = creature_.drives.findProfile(name);
+  if (!profile) lacks("drive profile", name);
+  return *profile;
+}
+
 void Rig::lacks(std::string_view kind, std::string_view name) const {
   throw ContentError({creature_.name}, fmt::format("this creature has no {} '{}'", kind, name));
 }

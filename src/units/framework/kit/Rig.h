@@ -18,6 +18,7 @@ class PoseCopier;
 class RigidBody;
 class SkinnedRenderer;
 struct CreatureDefinition;
+struct DriveProfile;
 struct Stance;
 
 /// A creature's body as built from its file, and the way to find its pieces by the names given there.
@@ -80,6 +81,8 @@ public:
   void requireStance(const Stance& stance) const;
   /// All that the unit, its family and the kit have declared, in order.
   std::span<const PlayedState> playedStates() const { return playedStates_; }
+  /// A profile of the creature's drive table, for `JointStrengthControl::apply`; keep a copy.
+  const DriveProfile& driveProfile(std::string_view name) const;
 
 private:
   friend class RigBuilder;

@@ -112,11 +112,12 @@ TEST(Rig, WithoutItsCopierAJointSeeksTheDeadPoseOrElseKeepsItsLast) {
 }
 
 TEST(Rig, ADeadJointIsLeftWhereItIsAndBendsNoFurtherThanItsGive) {
-  Adrift adrift("extend trex\nbody neck give=10,10,10\npose dead neck=0\nclip head Nod neck=40");
+  Adrift adrift(
+      "extend trex\nbody neck give=10,10,10\npose dead neck=0\nclip head Nod neck=40\ndrive limp:head 0,2000");
   adrift.rig->animator("head").play("Nod");
   adrift.scene.runFor(1);
   destroy(adrift.rig->poseCopier());
-  adrift.rig->strength().setGroupStrength(JointGroup::Head, {0, 2000});
+  adrift.rig->strength().apply(adrift.rig->driveProfile("limp"));
   const auto bendUnder = [&](float torque) {
     for (int step = 0; step < 100; ++step) {
       adrift.rig->body("neck").addRelativeTorque(kRight * torque);
@@ -131,21 +132,32 @@ TEST(Rig, ADeadJointIsLeftWhereItIsAndBendsNoFurtherThanItsGive) {
 }
 
 TEST(Rig, GroupedJointsFollowTheStrengthControlUntilDeath) {
-  Adrift adrift("extend trex");
+  Adrift adrift("extend trex\ndrive bite:head,tail 7,7\ndrive bite:tail 8,8");
   JointStrengthControl& strength = adrift.rig->strength();
+  const DriveProfile& bite = adrift.rig->driveProfile("bite");
   const auto spring = [&](std::string_view joint) { return adrift.rig->joint(joint).drive().spring; };
   const float ownSpring = spring("jaw");
 
   strength.restoreLimbsStrengthPartial();
-  strength.setGroupStrength(JointGroup::Head, {7, 7});
-  EXPECT_EQ(spring("tail3"), 300);
+  strength.apply(bite);
+  EXPECT_EQ(spring("tibiaL"), 300);
   EXPECT_EQ(spring("neck"), 7);
+  EXPECT_EQ(spring("tail3"), 8);
   strength.restoreLimbsStrength();
   EXPECT_EQ(spring("neck"), kStiff.spring);
+
+  // A stiffened profile outlasts a fall and a rise, until it is taken off.
+  strength.stiffen(bite);
+  strength.breakLimbsTemporarily();
+  strength.restoreLimbsStrength();
+  EXPECT_EQ(spring("neck"), 7);
+  strength.restore(bite);
+  EXPECT_EQ(spring("tail3"), kStiff.spring);
 
   strength.breakAllLimbs();
   strength.restoreLimbsStrength();
   strength.restoreLimbsStrengthPartial();
+  strength.apply(bite);
   strength.restoreGroup(JointGroup::Head);
   EXPECT_EQ(spring("neck"), 100);
   strength.breakLimbsTemporarily();
@@ -158,6 +170,7 @@ TEST(Rig, ANameThatTheCreatureLacksThrows) {
   EXPECT_THROW(adrift.rig->body("jawBite"), ContentError);
   EXPECT_THROW(adrift.rig->object("wing"), ContentError);
   EXPECT_THROW(adrift.rig->requireStates("head", {"HeadIdle", "LegsIdle"}), ContentError);
+  EXPECT_THROW(adrift.rig->driveProfile("bite"), ContentError);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ void SandboxMainScript::restoreSavedMap(SandBoxMap savedMap, bool restorePlayerI
 void SandboxMainScript::restoreMap(bool restorePlayerInitPosition) {
   clearCurrentMap();
   restoreProps();
-  const PlacedThings::Restored restored = placedThings->restore(sandBoxMap, battleReach(getLandscape()));
+  const PlacedThings::Restored restored = placedThings->restore(sandBoxMap, getLandscape());
   restoreProblems_.skipped = restored.skipped;
   restoreProblems_.movedApart = restored.movedApart;
   if (const PlacedThings::Skipped& skipped = restoreProblems_.skipped; skipped.total() > 0) {

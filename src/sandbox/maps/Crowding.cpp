@@ -28,8 +28,7 @@ std::optional<Vec3> Crowding::placeFor(const Vec3& at, float size) {
   for (int turn = 1; turn < kMostTries; ++turn) {
     const float angle = kGoldenAngle * static_cast<float>(turn);
     const Vec3 place = at + Vec3(std::cos(angle), 0, std::sin(angle)) * (spacing * std::sqrt(static_cast<float>(turn)));
-    const bool isWithin = std::abs(place.x) < reach_.x && std::abs(place.z) < reach_.y;
-    if (isWithin && isFree(place, reach)) {
+    if (isFree(place, reach) && (!canStand_ || canStand_(place))) {
       take(place, reach);
       return place;
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -17,11 +18,13 @@ public:
   /// Metres: the least room that anything is given, however small.
   static constexpr float kLeastRoom = 0.1f;
 
-  /// Places it moves things to lie within `reach` of the middle, along x and z.
-  explicit Crowding(Vec2 reach = Vec2(INFINITY)) : reach_(reach) {}
+  /// Whether a thing may be moved to stand there.
+  using CanStand = std::function<bool(const Vec3& place)>;
+
+  explicit Crowding(CanStand canStand = {}) : canStand_(std::move(canStand)) {}
 
   /// Where a thing of that size may stand: at `at` when that is free, else the nearest free place on a spiral round
-  /// it, if there is one within the reach. The answer is taken.
+  /// it where it can stand, if there is one. The answer is taken.
   std::optional<Vec3> placeFor(const Vec3& at, float size);
   /// Whether `at` is free for a thing of that size. If it is, the place is taken.
   bool takeIfFree(const Vec3& at, float size);
@@ -37,7 +40,7 @@ private:
   void take(const Vec3& at, float reach);
   static Cell cellOf(const Vec3& at, int dx = 0, int dy = 0, int dz = 0);
 
-  Vec2 reach_;
+  CanStand canStand_;
   std::unordered_map<Cell, std::vector<Taken>> cells_;
   /// Those that reach beyond a cell, which every query visits.
   std::vector<Taken> large_;

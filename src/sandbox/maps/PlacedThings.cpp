@@ -9,6 +9,7 @@
 #include "sandbox/maps/Crowding.h"
 #include "sandbox/maps/MapUnitRecordUtil.h"
 #include "sandbox/spawners/Spawner.h"
+#include "sandbox/world/LandscapeMapManager.h"
 #include "sandbox/world/LandscapeUnit.h"
 #include "units/framework/body/IAnimalRigidBodyControl.h"
 #include "units/framework/core/Ground.h"
@@ -136,8 +137,8 @@ float PlacedThings::sizeOf(MapUnitRecord& record, PrefabKind kind) const {
   return size * getScale(record, kind);
 }
 
-PlacedThings::Room PlacedThings::makeRoom(MapUnitRecord& record, PrefabKind kind, Crowding& units,
-                                          Crowding& blocks) const {
+PlacedThings::Room PlacedThings::makeRoom(MapUnitRecord& record, PrefabKind kind, Crowding& units, Crowding& blocks,
+                                          int landscape) const {
   const float size = sizeOf(record, kind);
   if (kind == PrefabKind::Block) {
     return getIsStatic(record) || blocks.takeIfFree(record.getPosition(), size) ? Room::AsAsked : Room::NoRoom;
@@ -148,30 +149,38 @@ PlacedThings::Room PlacedThings::makeRoom(MapUnitRecord& record, PrefabKind kind
   if (!free) return Room::NoRoom;
   Vec3 place = *free;
   if (place == asked) return Room::AsAsked;
-  // The new place may lie higher or lower than the asked one, so the ground is looked for from well above both.
-  const float above = kLookForGroundFrom + size;
-  if (const auto drop = dropToGround(place + kUp * above, 2 * above)) place.y += above - *drop;
+  if (landscape != 0) {
+    place.y = groundHeight(landscape, {place.x, place.z}) +
+              std::max(0.f, asked.y - groundHeight(landscape, {asked.x, asked.z}));
+  } else if (const float above = kLookForGroundFrom + size;
+             const auto drop = dropToGround(place + kUp * above, 2 * above)) {
+    // The new place may lie higher or lower than the asked one, so the ground is looked for from well above both.
+    place.y += above - *drop;
+  }
   record.positionX = place.x;
   record.positionY = place.y;
   record.positionZ = place.z;
   return Room::Moved;
 }
 
-PlacedThings::Restored PlacedThings::restore(SandBoxMap& map, Vec2 reach) {
+PlacedThings::Restored PlacedThings::restore(SandBoxMap& map, int landscape) {
   const std::pair<PrefabKind, std::vector<MapUnitRecord>&> lists[] = {{PrefabKind::LandscapeItem, map.landscapeItems},
                                                                       {PrefabKind::Block, map.buildingParts},
                                                                       {PrefabKind::Weapon, map.weaponItems},
                                                                       {PrefabKind::Unit, map.animals}};
   std::size_t created = 0;
   Restored restored;
-  Crowding units(reach), blocks;
+  Crowding units(landscape == 0 ? Crowding::CanStand() : [landscape](const Vec3& place) {
+    return isSafeGround(landscape, {place.x, place.z});
+  });
+  Crowding blocks;
   for (const auto& [kind, records] : lists) {
     for (MapUnitRecord& record : records) {
       if (!canCreate(record, kind)) {
         ++restored.skipped.unmakeable;
       } else if (created == kMostThings) {
         ++restored.skipped.overCap;
-      } else if (MapUnitRecord placed = record; const Room room = makeRoom(placed, kind, units, blocks)) {
+      } else if (MapUnitRecord placed = record; const Room room = makeRoom(placed, kind, units, blocks, landscape)) {
         create(placed);
         ++created;
         restored.movedApart += room == Room::Moved;

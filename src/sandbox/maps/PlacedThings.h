@@ -70,8 +70,8 @@ public:
     /// Units that stood inside others, and were moved apart.
     int movedApart = 0;
   };
-  /// Fills a cleared scene with the map's things. Units moved apart stay within `reach` of the middle.
-  Restored restore(SandBoxMap& map, Vec2 reach = Vec2(INFINITY));
+  /// Fills a cleared scene with the map's things. On a landscape, units moved apart stand on its safe ground.
+  Restored restore(SandBoxMap& map, int landscape = 0);
   /// Rewrites the map's four lists.
   void store(SandBoxMap& map) const;
 
@@ -92,7 +92,7 @@ private:
   /// Metres: how tall a thing stands, or how thick a block is.
   float sizeOf(MapUnitRecord& record, PrefabKind kind) const;
   /// Units on a spot that another has taken are moved apart, if there is room; loose blocks there are left out.
-  Room makeRoom(MapUnitRecord& record, PrefabKind kind, Crowding& units, Crowding& blocks) const;
+  Room makeRoom(MapUnitRecord& record, PrefabKind kind, Crowding& units, Crowding& blocks, int landscape) const;
   Object& containerOf(PrefabKind kind) const;
   void setUpAnimal(IAnimal& animal, MapUnitRecord& record);
   void setUpBlock(BuildingBlock& block, MapUnitRecord& record);

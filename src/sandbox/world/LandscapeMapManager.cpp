@@ -33,9 +33,14 @@ float groundHeight(int mapIndex, Vec2 place) {
   return entry ? standingHeight(entry->name, place) : 0;
 }
 
-Vec2 battleReach(int mapIndex) {
+bool isSafeGround(int mapIndex, Vec2 place) {
+  // Metres above the deadly height that a thing must stand.
+  constexpr float kSafeHeight = 2;
   const LandscapeEntry* entry = findLandscape(mapIndex);
-  return entry ? battlefield(entry->name).reach : Vec2(INFINITY);
+  if (!entry) return true;
+  const Battlefield& field = battlefield(entry->name);
+  return std::abs(place.x) < field.reach.x && std::abs(place.y) < field.reach.y &&
+         standingHeight(entry->name, place) > field.deadlyBelow + kSafeHeight;
 }
 
 bool LandscapeMapManager::hasMap(int mapIndex) {

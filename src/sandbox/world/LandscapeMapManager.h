@@ -24,8 +24,8 @@ std::span<const LandscapeEntry> landscapeTable();
 /// The height at which a thing stands at (x, z): on the ground, or on the ice or the bridge over it. It needs no scene.
 float groundHeight(int mapIndex, Vec2 place);
 
-/// How far from the middle a battle is fought, along x and z.
-Vec2 battleReach(int mapIndex);
+/// Whether (x, z) lies within the battlefield, on ground or a bridge above where things die.
+bool isSafeGround(int mapIndex, Vec2 place);
 
 /// Shows one of the landscapes at a time, under its own object.
 class LandscapeMapManager final : public Component {

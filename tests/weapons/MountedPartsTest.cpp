@@ -40,6 +40,22 @@ TEST_F(MountedParts, ADeletedPartsFillerKeepsLaterPartsOnTheirBodies) {
   EXPECT_EQ(recordsOf(restored), saved);
 }
 
+TEST_F(MountedParts, EvenOutTheirMassWithTheBodyThatCarriesThemUntilTheyGo) {
+  constexpr int kPteranodon = 81;
+  constexpr int kSpikedTail = 4253;
+  IAnimal& host = arena.place(kPteranodon, {});
+  RigidBody& wingTip = *host.object().findDescendant("leftArm3")->find<RigidBody>();
+  const float ownMass = wingTip.mass();
+  IAttachedWeapon& tail = mount(host, kSpikedTail, kUp, "leftArm3");
+  const RigidBody& tailRoot = *tail.object().findDescendant("tail1")->find<RigidBody>();
+  arena.run(lab::kStep);
+  EXPECT_GE(wingTip.mass(), tailRoot.mass() / 2);
+  EXPECT_GT(wingTip.mass(), ownMass * 10) << "the tail is far heavier than the wing";
+  destroy(tail.object());
+  arena.run(lab::kStep);
+  EXPECT_EQ(wingTip.mass(), ownMass);
+}
+
 TEST_F(MountedParts, EachFillerTakesItsCountOfNumbers) {
   IAnimalRigidBodyControl& registry = *arena.place(kLegionnaire, {}).rigidBodyControlScript;
   for (int bodies = 1; bodies <= FillerWeapon::kMostBodies; ++bodies) {

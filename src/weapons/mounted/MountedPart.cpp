@@ -76,7 +76,10 @@ void MountedPart::joinBodies() {
     const JointDrive drive = joint->drive();
     joint->setDrive({drive.spring * scale3D(), drive.damper * scale3D(), drive.maximumForce});
   }
-  if (hostJoint) hostJoint->setConnectedBody(parentRigidBody.get());
+  if (!hostJoint) return;
+  hostJoint->setConnectedBody(parentRigidBody.get());
+  if (RigidBody* own = hostJoint->object().find<RigidBody>(); own && parentRigidBody)
+    hostLoan_.lend(*parentRigidBody, *own);
 }
 
 void MountedPart::handOverToHost() {
@@ -136,6 +139,7 @@ void MountedPart::goLimp() {
 }
 
 void MountedPart::dropBodies() {
+  hostLoan_.payBack();
   destroy(hostJoint);
   for (const auto& body : bodies) body->object().setParent(&animalScript->object());
   Object& first = bodies.front()->object();
@@ -144,6 +148,7 @@ void MountedPart::dropBodies() {
 }
 
 void MountedPart::onDestroyImp() {
+  hostLoan_.payBack();
   if (bodies.empty()) return IAttachedWeapon::onDestroyImp();
   if (!animalScript.isReadable() || !animalScript->rigidBodyControlScript) return;
   animalScript->rigidBodyControlScript->replaceWeapon(*this, fillerRecord(static_cast<int>(bodies.size())));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/JointTypes.h"
+#include "units/framework/holds/Grip.h"
 #include "units/framework/weapons/IAttachedWeapon.h"
 
 namespace tussle {
@@ -70,6 +71,8 @@ private:
   void dropBodies();
 
   std::vector<Ref<Collider>> outlines_;
+  /// Between the host's body and the first of the part's own, while they are joined.
+  MassLoan hostLoan_;
 };
 
 }  // namespace tussle

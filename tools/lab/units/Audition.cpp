@@ -74,6 +74,8 @@ Trial travels(const Casting& casting, bool atARun) {
 
 Trial getsUp(const Casting& casting) {
   constexpr float kLimit = 15;
+  /// At scale 1 and below. A larger unit's gaits play slower by its scale, and it tips as much slower: a long snake
+  /// twice the size rolls onto its side in about 3.3 s.
   constexpr float kLongestShove = 3;
   constexpr float kOnItsSide = 0.3f;
   constexpr float kLeastHeightShare = 0.75f;
@@ -88,7 +90,7 @@ Trial getsUp(const Casting& casting) {
         unit.shove();
         return false;
       },
-      kLongestShove);
+      kLongestShove * std::max(casting.scale, 1.0f));
 
   const float start = now();
   float lastDown = start;

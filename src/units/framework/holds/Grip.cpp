@@ -45,23 +45,31 @@ bool Grip::take(Collider& touched, DamageTaker& touchedZone, RigidBody& holder, 
 }
 
 void Grip::halveMassGap(RigidBody& holder) {
-  holder_ = holder;
-  if (isFixed) return;
-  leastMass_ = std::max(bodyMass, RigidBodyBittenScript::ownMassOf(holder)) / 2;
-  for (const auto& either : {holder_, body}) RigidBodyBittenScript::of(*either).addMass(leastMass_);
+  if (!isFixed) loan_.lend(holder, *body);
 }
 
 void Grip::letGo() {
-  for (const auto& either : {holder_, body}) {
-    if (either && leastMass_ > 0) RigidBodyBittenScript::of(*either).removeMass(leastMass_);
-  }
-  leastMass_ = 0;
+  loan_.payBack();
   destroy(joint);
   joint = nullptr;
 }
 
 bool Grip::isVictimAlive() const {
   return zone && zone->isAnimalAlive();
+}
+
+void MassLoan::lend(RigidBody& first, RigidBody& second) {
+  payBack();
+  bodies_ = {first, second};
+  mass_ = std::max(RigidBodyBittenScript::ownMassOf(first), RigidBodyBittenScript::ownMassOf(second)) / 2;
+  for (const auto& body : bodies_) RigidBodyBittenScript::of(*body).addMass(mass_);
+}
+
+void MassLoan::payBack() {
+  for (const auto& body : bodies_) {
+    if (body && mass_ > 0) RigidBodyBittenScript::of(*body).removeMass(mass_);
+  }
+  mass_ = 0;
 }
 
 RigidBodyBittenScript& RigidBodyBittenScript::of(RigidBody& body) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -16,6 +17,18 @@ class RigidBody;
 RigidBody* findHeldBody(const Object& touched);
 /// Somebody holds the body: it carries a second joint beside the one to its parent.
 bool isHeld(const RigidBody& body);
+
+/// Until it is paid back, neither of two joined bodies weighs less than half of the other: a light body cannot hold on
+/// to a much heavier one, which tears their joint open.
+class MassLoan {
+public:
+  void lend(RigidBody& first, RigidBody& second);
+  void payBack();
+
+private:
+  std::array<Ref<RigidBody>, 2> bodies_;
+  float mass_ = 0;
+};
 
 /// One body of a victim, locked to a holder's. What it knows of the victim stays after it has let go.
 struct Grip {
@@ -42,9 +55,7 @@ struct Grip {
   bool isVictimAlive() const;
 
 private:
-  Ref<RigidBody> holder_;
-  /// What `halveMassGap` lent to both bodies, or 0.
-  float leastMass_ = 0;
+  MassLoan loan_;
 };
 
 /// While a body holds others or is held, it weighs as much as the heaviest of them, so that the lock stays stiff.

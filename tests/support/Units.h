@@ -6,6 +6,7 @@
 namespace tussle {
 
 // Template indices.
+inline constexpr int kCryolophosaurus = 7;
 inline constexpr int kTRex = 8;
 inline constexpr int kTriceratops = 9;
 inline constexpr int kKingKhung = 13;

@@ -5,6 +5,7 @@
 #include "support/Units.h"
 #include "units/dinosaurs/Allosaurus.h"
 #include "units/dinosaurs/Brachiosaurus.h"
+#include "units/dinosaurs/Cryolophosaurus.h"
 #include "units/dinosaurs/TRex.h"
 #include "units/dinosaurs/Triceratops.h"
 #include "units/dinosaurs/Velociraptor.h"
@@ -33,6 +34,7 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
   using Raptor = Velociraptor::Fight;
   using Giant = Brachiosaurus::Fight;
   using Allo = Allosaurus::Fight;
+  using Cryo = Cryolophosaurus::Fight;
   struct Case {
     int unit;
     int enemy;
@@ -50,6 +52,11 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
        states(Allo::Drag, Allo::ShakeBackingOff)},
       {kAllosaurus, kTriceratops, 1, states(Allo::Drag, Allo::ShakeBackingOff),
        states(Allo::ThrowUp, Allo::Shake, Allo::SideThrow)},
+      {kCryolophosaurus,
+       kLegionnaire,
+       4,
+       states(Cryo::Lunge, Cryo::WalkInto, Cryo::WalkHeadDown, Cryo::Jump, Cryo::RunBack),
+       {}},
       {kBrachiosaurus, kRaptor, 4, states(Giant::RearUp, Giant::Stomp), states(Giant::NeckSwing)},
       {kBrachiosaurus, kBrachiosaurus, 1, states(Giant::Kick, Giant::NeckSwing), states(Giant::Stomp)},
   };
@@ -80,6 +87,9 @@ TEST(DinosaurFights, AMoveGoesOnWithoutFaultWhenItsVictimDiesOrVanishes) {
       {kTRex, kTriceratops, static_cast<int>(TRex::Fight::HoldAndShake)},
       {kTriceratops, kTriceratops, static_cast<int>(Triceratops::Fight::ThrowUp)},
       {kRaptor, kTriceratops, static_cast<int>(Velociraptor::Fight::Latched)},
+      // Losing its enemy in a hold ends the fight at once, whatever the bite still holds.
+      {kCryolophosaurus, kLegionnaire, static_cast<int>(Cryolophosaurus::Fight::Jump)},
+      {kCryolophosaurus, kLegionnaire, static_cast<int>(Cryolophosaurus::Fight::RunBack)},
       {kBrachiosaurus, kTRex, static_cast<int>(Brachiosaurus::Fight::Kick)},
   };
   for (const auto& [unit, enemy, move, apart] : cases) {

@@ -118,6 +118,8 @@ public:
 
   /// One that is not interactive still stops the pointer, but its handlers hear nothing.
   virtual bool isInteractive() const { return interactive; }
+  /// The size of what a finger aims at to use it: of most, all of it; of a slider, its knob.
+  virtual Vec2 targetSize() const { return rect().size(); }
 
   /// The size it would like when it may be at most `maxWidth` wide.
   Vec2 measure(float maxWidth);

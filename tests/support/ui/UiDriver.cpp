@@ -56,11 +56,19 @@ bool isControl(const Widget& widget) {
   return widget.pointerRole >= PointerRole::Control;
 }
 
-std::string_view faultOf(const Widget& widget) {
+/// A thumb's width in window pixels: less only on a window smaller than the canvas's least size, which shrinks it all.
+float leastTargetPixels() {
+  return theme::kTouchSize * std::min(Canvas::pixelsPerPoint(), 1.f);
+}
+
+std::string faultOf(const Widget& widget) {
   const Rect& rect = widget.rect();
   const auto* label = widget.object().find<Label>();
   if (label && label->isCut()) return "is cut";
-  if (isControl(widget) && std::min(rect.width(), rect.height()) < theme::kTouchSize - kRounding) return "is too small";
+  const Vec2 target = widget.targetSize() * Canvas::pixelsPerPoint();
+  const float least = leastTargetPixels();
+  if (isControl(widget) && std::min(target.x, target.y) < least - kRounding)
+    return fmt::format("is too small: {:.0f} x {:.0f} px, under {:.0f}", target.x, target.y, least);
   const Widget* parent = widget.parent();
   const bool flows = parent && !widget.layout.anchor && listAround(widget) != parent;
   if (flows && widget.object().localPosition() == Vec3(0) && !holds(parent->rect(), rect)) return "sticks out";
@@ -219,7 +227,7 @@ std::vector<std::string> UiDriver::layoutFaults() {
   std::vector<std::string> faults;
   for (Widget* level : canvas().levels()) findOverlaps(shownIn({level}), faults);
   for (const Widget* widget : shownIn(canvas().levels())) {
-    const std::string_view fault = faultOf(*widget);
+    const std::string fault = faultOf(*widget);
     if (fault.empty()) continue;
     const auto* label = widget->object().find<Label>();
     faults.push_back(fmt::format("{} {} {}", widget->object().path(), label ? label->shownText() : "", fault));

@@ -11,6 +11,8 @@ constexpr float kRibbonHeight = 62;
 constexpr float kOverhang = 26;
 /// Kept free on both sides of the ribbon, for the closing button.
 constexpr float kCornerRoom = 56;
+/// How far the close button reaches out of the card's right edge.
+constexpr float kCloseReach = 12;
 
 }  // namespace
 
@@ -46,6 +48,7 @@ Panel& PopUp::footer() {
 }
 
 PopUp& PopUp::cardWidth(float points) {
+  cardWidth_ = points;
   frame_->width(points);
   ribbon_->maxWidth(points - 2 * kCornerRoom);
   return *this;
@@ -57,7 +60,7 @@ PopUp& PopUp::tone(Tone tone) {
 
 PopUp& PopUp::closable() {
   Button& close = frame_->iconButton("close", "close").tone(Tone::Red).size(52, 52).inset(9);
-  close.anchor(Anchor::TopRight, {-12, kOverhang - 16}).onPress([this] { dismiss(); });
+  close.anchor(Anchor::TopRight, {-kCloseReach, kOverhang - 16}).onPress([this] { dismiss(); });
   return *this;
 }
 
@@ -68,6 +71,11 @@ Button& PopUp::dismissButton(std::string name, const Text& caption) {
 void PopUp::dismiss() {
   canvas().playClick();
   hide();
+}
+
+void PopUp::arrangeContent(const Rect& area) {
+  frame_->layout.size.x = std::min(cardWidth_, area.width() - 2 * kCloseReach);
+  Chained<PopUp>::arrangeContent(area);
 }
 
 void PopUp::paint(Painter& painter) {

@@ -27,8 +27,12 @@ public:
 private:
   class Ribbon;
 
+  void arrangeContent(const Rect& area) override;
   void paint(Painter& painter) override;
   void dismiss();
+
+  /// Narrower on a screen that has less room.
+  float cardWidth_ = 0;
 
   Ref<Panel> frame_;
   Ref<Panel> card_;

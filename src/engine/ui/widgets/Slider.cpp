@@ -6,8 +6,9 @@
 namespace tussle {
 namespace {
 
-constexpr Vec2 kSwitchSize{84, 42};
-constexpr float kKnobSize = 38;
+// As large as a thumb, so that one can aim at the knob.
+constexpr Vec2 kSwitchSize{2 * theme::kTouchSize, theme::kTouchSize};
+constexpr float kKnobSize = theme::kTouchSize;
 constexpr float kTrackWidth = 18;
 
 }  // namespace
@@ -20,6 +21,10 @@ Toggle::Toggle() {
 void Toggle::onPointerDown(const PointerEvent&) {
   canvas().playClick();
   setValue(!isOn());
+}
+
+Vec2 Toggle::targetSize() const {
+  return glm::min(rect().size(), kSwitchSize);
 }
 
 void Toggle::arrangeContent(const Rect&) {
@@ -52,6 +57,10 @@ Vec2 Slider::knobAt(float share) const {
   const Vec2 size = rect().size();
   const Vec2 travel = size.y > size.x ? Vec2(0, kKnobSize - size.y) : Vec2(size.x - kKnobSize, 0);
   return rect().centre() + travel * (share - 0.5f);
+}
+
+Vec2 Slider::targetSize() const {
+  return glm::min(rect().size(), Vec2(kKnobSize));
 }
 
 void Slider::onDrag(const PointerEvent& event) {

@@ -11,6 +11,7 @@ public:
 
   bool isOn() const { return value(); }
   void onPointerDown(const PointerEvent&) override;
+  Vec2 targetSize() const override;
 
 private:
   void arrangeContent(const Rect& area) override;
@@ -32,6 +33,7 @@ public:
 
   void onPointerDown(const PointerEvent& event) override { onDrag(event); }
   void onDrag(const PointerEvent& event) override;
+  Vec2 targetSize() const override;
 
 private:
   float accept(float value) override;

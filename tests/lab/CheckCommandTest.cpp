@@ -43,6 +43,15 @@ TEST(Unused, AreTheClipsThatNoTableNamesBesidesHowTheCreatureStandsAndDies) {
   EXPECT_THAT(unused.names, Contains("velociraptor legs LegsRun"));
 }
 
+TEST(Unused, DriveProfilesAreThoseThatNoTemplateAsksFor) {
+  const PrefabTable table{{.index = 1, .name = "wyvernBody", .build = [](Object& root) {
+                             Rig::build(root, creatureDefinition("wyvern")).driveProfile("bite");
+                           }}};
+  const Unused unused = unusedDriveProfiles(table);
+  EXPECT_EQ(unused.total, 3u);
+  EXPECT_THAT(unused.names, testing::UnorderedElementsAre("wyvern fly", "wyvern rake"));
+}
+
 TEST(Unused, SoundsAreThoseThatNeitherCodeNorACreatureNames) {
   const Unused unused = unusedSounds();
   EXPECT_EQ(unused.kind, "sound recipes");

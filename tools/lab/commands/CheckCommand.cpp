@@ -59,7 +59,8 @@ void checkTemplate(const std::string& name) {
 
 void reportUnused() {
   fmt::print("Used by nothing yet:\n");
-  for (const Unused& unused : {unusedSounds(), unusedPlans(), unusedClips(templateTable())}) {
+  for (const Unused& unused :
+       {unusedSounds(), unusedPlans(), unusedClips(templateTable()), unusedDriveProfiles(templateTable())}) {
     fmt::print("  {} of {} {}: {}\n", unused.names.size(), unused.total, unused.kind, fmt::join(unused.names, ", "));
   }
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <regex>
 #include <set>
@@ -69,26 +70,44 @@ std::vector<std::string> recipeNames(const fs::path& folder) {
   return names;
 }
 
-}  // namespace
-
-Unused unusedClips(const PrefabTable& table) {
-  Unused unused{"clips"};
+/// Each creature once, on the first template that builds it and as that template links it.
+void forEachCreature(const PrefabTable& table, const std::function<void(const Rig&)>& visit) {
   std::set<std::string> creatures;
   for (const PrefabEntry& entry : table) {
     if (entry.skinOf != 0) continue;
     Scene scene;
     for (const Rig* rig : entry.create().findAllInChildren<Rig>()) {
-      const CreatureDefinition& creature = rig->definition();
-      if (!creatures.insert(creature.name).second) continue;
-      for (const AnimatorDefinition& animator : creature.animators) {
-        for (const ClipSet::State& state : animator.clips->states()) {
-          ++unused.total;
-          if (!isPlayed(*rig, animator, state))
-            unused.names.push_back(fmt::format("{} {} {}", creature.name, animator.name, state.clip.name));
-        }
-      }
+      if (creatures.insert(rig->definition().name).second) visit(*rig);
     }
   }
+}
+
+}  // namespace
+
+Unused unusedClips(const PrefabTable& table) {
+  Unused unused{"clips"};
+  forEachCreature(table, [&](const Rig& rig) {
+    const CreatureDefinition& creature = rig.definition();
+    for (const AnimatorDefinition& animator : creature.animators) {
+      for (const ClipSet::State& state : animator.clips->states()) {
+        ++unused.total;
+        if (!isPlayed(rig, animator, state))
+          unused.names.push_back(fmt::format("{} {} {}", creature.name, animator.name, state.clip.name));
+      }
+    }
+  });
+  return unused;
+}
+
+Unused unusedDriveProfiles(const PrefabTable& table) {
+  Unused unused{"drive profiles"};
+  forEachCreature(table, [&](const Rig& rig) {
+    for (const auto& [name, profile] : rig.definition().drives.profiles) {
+      ++unused.total;
+      if (std::ranges::count(rig.askedProfiles(), name) == 0)
+        unused.names.push_back(fmt::format("{} {}", rig.definition().name, name));
+    }
+  });
   return unused;
 }
 

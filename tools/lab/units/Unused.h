@@ -18,6 +18,8 @@ struct Unused {
 /// The clips that no template declares that it plays, as "CREATURE ANIMATOR CLIP". An animator's first clip, how it
 /// stands, is played by every creature, and "Dead" by every corpse.
 Unused unusedClips(const PrefabTable& table);
+/// The drive profiles that no template asks for, as "CREATURE PROFILE".
+Unused unusedDriveProfiles(const PrefabTable& table);
 /// The body plans that no creature extends.
 Unused unusedPlans();
 /// The recipes of assets/sounds whose names are neither quoted in the game's code nor given in another asset.

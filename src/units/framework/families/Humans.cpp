@@ -15,7 +15,7 @@ Humans::Humans(const UnitTraits& traits) : BalancedAnimal(traits, kHumans) {}
 
 void Humans::link(Rig& rig) {
   jointStrengthControl = rig.strength();
-  if (const DriveProfile* attack = rig.definition().drives.findProfile("attack")) attackDrives_ = *attack;
+  if (const DriveProfile* attack = rig.findDriveProfile("attack")) attackDrives_ = *attack;
   rig.requireStance(traits().stances.backwards);
 }
 

@@ -82,9 +82,14 @@ void Rig::requireStance(const Stance& stance) const {
 }
 
 const DriveProfile& Rig::driveProfile(std::string_view name) const {
-  const DriveProfile* profile = creature_.drives.findProfile(name);
+  const DriveProfile* profile = findDriveProfile(name);
   if (!profile) lacks("drive profile", name);
   return *profile;
+}
+
+const DriveProfile* Rig::findDriveProfile(std::string_view name) const {
+  askedProfiles_.emplace_back(name);
+  return creature_.drives.findProfile(name);
 }
 
 void Rig::lacks(std::string_view kind, std::string_view name) const {

@@ -81,8 +81,12 @@ public:
   void requireStance(const Stance& stance) const;
   /// All that the unit, its family and the kit have declared, in order.
   std::span<const PlayedState> playedStates() const { return playedStates_; }
-  /// A profile of the creature's drive table, for `JointStrengthControl::apply`; keep a copy.
+  /// A profile of the creature's drive table, for `JointStrengthControl::apply`; keep a copy. The first throws where
+  /// the creature lacks it, and the second gives null. Both note the name, so that `tussle-lab check` lists the
+  /// profiles that no unit asks for.
   const DriveProfile& driveProfile(std::string_view name) const;
+  const DriveProfile* findDriveProfile(std::string_view name) const;
+  std::span<const std::string> askedProfiles() const { return askedProfiles_; }
 
 private:
   friend class RigBuilder;
@@ -100,6 +104,7 @@ private:
   Ref<JointStrengthControl> strength_;
   /// Filled while the template links, by code that holds the rig as it holds any other part of it.
   mutable std::vector<PlayedState> playedStates_;
+  mutable std::vector<std::string> askedProfiles_;
 };
 
 }  // namespace tussle

@@ -144,8 +144,9 @@ void Velociraptor::crouch() {
   constexpr float kCrouchForce = 100;
   direction({80, 12});
   mainRigidBody->addForce(kDown * kCrouchForce);
-  // A larger raptor cannot get its hip as low, and would crouch for ever.
-  if (!dropToGround(getHeightReferencePos(), kCrouchedHeight * std::max(1.f, object().scale().x))) return;
+  // The crouch goes as deep for every size: a larger raptor cannot get its hip as low, and would crouch for ever; a
+  // smaller one stands lower than that already, and would leap from its feet without crouching.
+  if (!dropToGround(getHeightReferencePos(), kCrouchedHeight * object().scale().x)) return;
   legsAnimator->play(kLegsJump);
   headAnimator->play(kHeadJawsOpen);
   setSubstate(Fight::Leap);

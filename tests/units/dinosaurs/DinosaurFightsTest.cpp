@@ -157,6 +157,17 @@ TEST(DinosaurFights, ARaptorThatLosesItsEnemyAsItCrouchesStandsUpAgain) {
   EXPECT_EQ(raptor->object().get<Rig>().animator("legs").currentState(), "LegsIdle");
 }
 
+TEST(DinosaurFights, AHalfSizedRaptorCrouchesBeforeItLeaps) {
+  lab::Arena arena;
+  const Ref<IAnimal> raptor = arena.place(kRaptor, {}, 0, {.scale = 0.5f});
+  arena.placeDummy({0, 0, 12}, {.team = 2, .scale = 0.5f});
+  arena.startBattle();
+  ASSERT_TRUE(arena.runUntil([&] { return isIn(raptor, Velociraptor::Fight::Crouch); }, 20));
+  const float standing = raptor->getHeightReferencePos().y;
+  ASSERT_TRUE(arena.runUntil([&] { return isIn(raptor, Velociraptor::Fight::Leap); }, 2));
+  EXPECT_LT(raptor->getHeightReferencePos().y, 0.9f * standing);
+}
+
 TEST(DinosaurFights, AStompHurtsAFriendUnderfootOnceAndByTheDamageMultiplier) {
   lab::Arena arena;
   IAnimal& giant = arena.place(kBrachiosaurus, {}, 0, {.damageMultiplier = 0.5f});

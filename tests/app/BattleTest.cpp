@@ -70,6 +70,21 @@ TEST(Battle, UnitsGoRoundAWallOnlyWithPathFinding) {
   }
 }
 
+TEST(Battle, CountsForASideOnlyWhatItDealtToTheOther) {
+  // The player's soldier stands far off; the two enemy teams fight each other, and one of their soldiers falls dead.
+  SandboxBattle battle(readMapText(parseStatements("units 33 -60 0 team=1 ai=idle range=1\n"
+                                                   "units 33 0 0 team=2 count=3 range=20\n"
+                                                   "units 33 0 4 yaw=180 team=3 count=3 range=20\n",
+                                                   "feud")),
+                       1);
+  const Ref<IAnimal> fallen = IAnimal::animalRegister.back();
+  const BattleReport report = watchBattle(battle.scene(), 15, [&fallen] {
+    if (fallen && fallen->isAlive()) fallen->kill();
+  });
+  EXPECT_LT(report.survivors[1], 5) << report.toJson();
+  EXPECT_THAT(report.damage, testing::Each(0.f));
+}
+
 TEST(Battle, RefusesAnArmyThatMakesNoSense) {
   for (const char* army : {"", "33", "33x0", "33x2x", "71x1", "1064x1"}) {
     EXPECT_THROW(drawUp({army, "8x1"}), std::invalid_argument) << army;

@@ -11,6 +11,9 @@ namespace {
 /// Metres by which neighbours may touch, and by which the ground under a thing may be uneven.
 constexpr float kTouchMargin = 0.1f;
 constexpr float kStepHeight = 0.3f;
+/// Metres by which a saved building's room is lower than its box: it stands this much above the placement point and
+/// reaches its top.
+constexpr float kBuildingFloorGap = 0.2f;
 
 Bounds roomOf(Bounds box) {
   const Vec3 margin = glm::min(Vec3(kTouchMargin), box.size() / 4.f);
@@ -55,7 +58,9 @@ Highlight highlightOf(const PrefabEntry& entry) {
 }
 
 Highlight boxHighlight(const Vec3& lengths) {
-  return {.room = {roomOf({Vec3(0), lengths})}};
+  const Vec3 size{lengths.x, std::max(0.f, lengths.y - kBuildingFloorGap), lengths.z};
+  const Vec3 centre = lengths / 2.f + kUp * (kBuildingFloorGap / 2);
+  return {.room = {Bounds::around(centre, size / 2.f)}};
 }
 
 }  // namespace tussle

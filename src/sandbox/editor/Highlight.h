@@ -37,7 +37,8 @@ struct Highlight {
 Highlight outlineOf(const Object& thing);
 /// Taken from a sleeping copy of the template.
 Highlight highlightOf(const PrefabEntry& entry);
-/// The room of a box from the origin to `lengths`, as a saved building needs. It has no ghost yet.
+/// The room that a saved building needs, in its box from the origin to `lengths`: the whole box but a gap above the
+/// floor, with no margin for touching neighbours. It has no ghost yet.
 Highlight boxHighlight(const Vec3& lengths);
 
 }  // namespace tussle

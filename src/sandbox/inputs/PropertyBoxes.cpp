@@ -48,11 +48,21 @@ float FighterInputs::getDamageMultiplier() const {
 }
 
 void UnitPropertiesPopUp::confirm() {
-  unitPlacer->unitProperties = {.aiOverride = getAIMode(),
-                                .detectionRange = getDetectionDistance(),
-                                .healthMultiplier = getHPMultiplier(),
-                                .damageMultiplier = getDamageMultiplier()};
+  UnitSettings& next = unitPlacer->unitProperties;
+  next.aiOverride = getAIMode();
+  next.detectionRange = getDetectionDistance();
+  next.healthMultiplier = getHPMultiplier();
+  next.damageMultiplier = getDamageMultiplier();
   object().setActive(false);
+}
+
+void UnitPropertiesPopUp::onEnable() {
+  if (!unitPlacer || !aiModeInput) return;
+  const UnitSettings& next = unitPlacer->unitProperties;
+  aiModeInput->setValue(next.aiOverride);
+  showNumber(*detectionDistanceInput, next.detectionRange);
+  showNumber(*hpMultiplierInput, next.healthMultiplier);
+  showNumber(*attackMultiplierInput, next.damageMultiplier);
 }
 
 void SpawnerPropertiesBox::init() {

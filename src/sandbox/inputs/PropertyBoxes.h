@@ -28,12 +28,15 @@ struct FighterInputs {
   float getDamageMultiplier() const;
 };
 
-/// Until the player has confirmed it once, units are placed with the standard values.
+/// Shows what the next unit will get whenever it opens, so that OK without a change changes nothing.
 class UnitPropertiesPopUp final : public Component, public FighterInputs {
 public:
   Ref<UnitPlacer> unitPlacer;
 
   void confirm();
+
+private:
+  void onEnable() override;
 };
 
 class SpawnerPropertiesBox final : public Component, public FighterInputs {

@@ -150,6 +150,40 @@ TEST(Editor, ASavedBuildingIsUnpackedOnlyWhereItsBoxIsFree) {
   EXPECT_TRUE(isNear(unpacker.places[0], {-1, 0, 1}, 0.01f));
 }
 
+TEST(Editor, ASavedBuildingsBoxRefusesAnythingInsideItAboveItsFloorGap) {
+  struct Unpacker final : Component, TemplateUnpacker {
+    int placementIndex() const override { return PrefabsManager::BUILDING_PREFAB_INDEX; }
+    Highlight highlight() const override { return boxHighlight({4, 2, 2}); }
+    void unpack(const Pose&, float) override { ++copies; }
+    int copies = 0;
+  };
+  // Points of a box from (0, 0, 0) to (4, 2, 2), whose room starts 0.2 above its floor.
+  const std::array<std::pair<Vec3, bool>, 9> kPebbles{{{{0.03f, 1, 1}, true},
+                                                       {{3.97f, 1, 1}, true},
+                                                       {{2, 1, 0.03f}, true},
+                                                       {{2, 1, 1.97f}, true},
+                                                       {{2, 0.23f, 1}, true},
+                                                       {{2, 1.97f, 1}, true},
+                                                       {{2, 0.17f, 1}, false},
+                                                       {{4.03f, 1, 1}, false},
+                                                       {{2, 2.03f, 1}, false}}};
+  Editor editor;
+  auto& unpacker = editor.scene().createObject("Unpacker").add<Unpacker>();
+  editor.placer.setUnitPrefabs(unpacker);
+  editor.placer.placementRotation = 0;
+  for (const auto& [at, isInside] : kPebbles) {
+    Object& pebble = editor.scene().createObject("Pebble", {at});
+    pebble.add<BoxCollider>(Vec3(0.02f));
+    editor.run(0.1f);
+    const int before = unpacker.copies;
+    editor.placer.creating({{0, 30, 0}, kDown});
+    editor.run(0.2f);
+    EXPECT_EQ(unpacker.copies == before, isInside) << at.x << " " << at.y << " " << at.z;
+    destroy(pebble);
+    editor.run(0.1f);
+  }
+}
+
 TEST(Editor, TheSceneGivesBackTheMapThatItWasMadeFrom) {
   Editor editor;
   const SandBoxMap made = readMapText(parseStatements(R"(

@@ -28,6 +28,26 @@ TEST_F(SandboxEditor, APadlockLeadsToTheShopAndABoughtUnitOffersItsSkins) {
   EXPECT_TRUE(ui->find<Button>("dinosaurs/trex").isSelected());
 }
 
+TEST_F(SandboxEditor, ConfirmingTheUnitPropertiesUnchangedLeavesThePlacementAsItWas) {
+  enterSandbox();
+  pick("units", "humans", "romanus");
+  ui->choose("behaviour", 1);
+  tapGround(-10, 6);
+  for (int i = 0; i < 2; ++i) {
+    press({"properties", "unitProperties/ok"});
+    tapGround(-10, 3.f * static_cast<float>(i));
+  }
+  ASSERT_EQ(map().animals.size(), 3u);
+  const UnitSettings first = MapUnitRecordUtil::getUnitSettings(map().animals[0]);
+  for (MapUnitRecord unit : map().animals) {
+    const UnitSettings settings = MapUnitRecordUtil::getUnitSettings(unit);
+    EXPECT_EQ(
+        std::tuple(settings.aiOverride, settings.detectionRange, settings.healthMultiplier, settings.damageMultiplier),
+        std::tuple(first.aiOverride, first.detectionRange, first.healthMultiplier, first.damageMultiplier));
+  }
+  EXPECT_EQ(std::pair(first.aiOverride, first.detectionRange), std::pair(1, 1000.f));
+}
+
 TEST_F(SandboxEditor, EscapeClosesThePopUpInFrontAndEnterConfirmsIt) {
   enterSandbox();
   openSetting("limits");
@@ -69,6 +89,7 @@ TEST_F(SandboxEditor, WhatIsPlacedTakesTheInputsOfTheScreen) {
   ui->slide("orientation", 0.25f);
   ui->choose("behaviour", 2);
   ui->press("properties");
+  EXPECT_EQ(ui->textOf("unitProperties/detection"), "1000");
   ui->type("unitProperties/health", "-5");
   ui->press("unitProperties/ok");
   tapGround(-10, 0);
@@ -77,7 +98,7 @@ TEST_F(SandboxEditor, WhatIsPlacedTakesTheInputsOfTheScreen) {
   EXPECT_EQ(MapUnitRecordUtil::getUnitSettings(map().animals[0]).detectionRange, 1000);
   const UnitSettings unit = MapUnitRecordUtil::getUnitSettings(map().animals[1]);
   EXPECT_EQ(std::tuple(unit.team, unit.aiOverride, unit.detectionRange, unit.healthMultiplier, unit.scale),
-            std::tuple(5, 2, 100.f, 0.01f, 0.5f));
+            std::tuple(5, 2, 1000.f, 0.01f, 0.5f));
   EXPECT_TRUE(isNear(map().animals[1].getQuaternion(), fromYaw(90), 1));
 
   pick("building", "fixtures", "spawner");

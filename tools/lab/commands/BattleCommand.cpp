@@ -51,15 +51,18 @@ Bounds thickOfTheFight(float scale) {
   return view;
 }
 
+constexpr Viewpoint kViewpoint{.yaw = -65, .pitch = 22, .fieldOfView = 36};
+constexpr float kAspect = 16.f / 9;
+
 /// For `watchBattle`: takes a picture every so often.
 std::function<void()> cameraCrew(Scene& scene, const Options& options) {
   if (options.shots.empty()) return {};
   std::filesystem::create_directories(options.shots);
+  // Health bars turn to the camera in the steps after it moved: so also for a picture in the first step.
+  aimCamera(scene, thickOfTheFight(options.scale), kViewpoint, kAspect);
   return [&scene, &options, start = now(), next = options.firstShot]() mutable {
-    constexpr Viewpoint kViewpoint{.yaw = -65, .pitch = 22, .fieldOfView = 36};
     if (now() - start < next - 2 * kStep) return;
-    // Ahead of the picture, so that the health bars have turned to the camera.
-    if (now() - start < next) return aimCamera(scene, thickOfTheFight(options.scale), kViewpoint, 16.f / 9);
+    if (now() - start < next) return aimCamera(scene, thickOfTheFight(options.scale), kViewpoint, kAspect);
     savePicture(std::filesystem::path(options.shots) / fmt::format("{:06.2f}.png", next),
                 photograph(scene, thickOfTheFight(options.scale), kViewpoint, 1280, 720));
     next += options.shotEvery;

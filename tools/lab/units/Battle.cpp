@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/Hash.h"
 #include "engine/core/Log.h"
@@ -44,13 +45,16 @@ int winnerOf(const BattleReport& report, const SandboxVictoryChecker* checker) {
   return checker->outcome() == BattleOutcome::Victory ? 1 : checker->outcome() == BattleOutcome::Defeat ? 2 : 0;
 }
 
-/// Follows the health of every unit that has been in the battle, those that join it later too.
+/// Follows the health of every unit that has been in the battle, those that join it later too. What a unit loses in a
+/// step counts for the side of the enemy that hurt it last: nobody deals what it loses before any enemy has hurt it,
+/// such as its full health set anew or a fall, nor what the teams of one side do to each other.
 class Scorekeeper {
 public:
   void count(BattleReport& report) {
     for (const Fighter& fighter : fighters_) {
-      const float left = fighter.processor ? fighter.processor->health : 0;
-      report.damage[1 - fighter.side] += std::max(0.f, fighter.health - left);
+      if (const std::optional<int> dealer = dealerOf(fighter)) {
+        report.damage[*dealer] += std::max(0.f, fighter.health - fighter.processor->health);
+      }
     }
     fighters_.clear();
     report.survivors = {};
@@ -72,6 +76,14 @@ private:
     int side;
     float health;
   };
+
+  /// The side that dealt what the fighter lost since it was last counted.
+  static std::optional<int> dealerOf(const Fighter& fighter) {
+    if (!fighter.processor) return std::nullopt;
+    const std::optional<int> enemy = fighter.processor->lastEnemyTeam();
+    if (!enemy || sideOf(*enemy) == fighter.side) return std::nullopt;
+    return sideOf(*enemy);
+  }
 
   std::vector<Fighter> fighters_;
 };

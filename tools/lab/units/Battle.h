@@ -17,7 +17,8 @@ struct BattleReport {
   int winner = 0;
   float seconds = 0;
   std::array<int, 2> survivors{};
-  /// Dealt by each side: the health that the other side lost.
+  /// Dealt by each side: the health that the other side lost to it. What the teams of one side do to each other, and
+  /// what a unit loses before any enemy has hurt it, counts for neither.
   std::array<float, 2> damage{};
   int faults = 0;
   /// Metres: of each unit's widest joint gap in each step.

@@ -48,12 +48,13 @@ int IDamageTakerProcessor::getTeam() const {
 
 void IDamageTakerProcessor::processDamage(float damage, int hitterHashCode, const Ref<IAnimal>& inflicterAnimal) {
   if (Truce::holds) return;
+  const bool isByEnemy = inflicterAnimal && inflicterAnimal->getTeam() != getTeam();
   const Ref<EnemySearcher>& searcher = animalScript->enemySearcher;
-  if (searcher && !searcher->closestEnemy && inflicterAnimal && inflicterAnimal->getTeam() != getTeam()) {
-    searcher->overrideEnemy(*inflicterAnimal->animalInfo);
-  }
+  if (searcher && !searcher->closestEnemy && isByEnemy) searcher->overrideEnemy(*inflicterAnimal->animalInfo);
   std::erase_if(nextTimeCanHitForHitter_, [](const auto& hitter) { return hitter.second.isOver(); });
-  if (nextTimeCanHitForHitter_[hitterHashCode].tryStart(kSameHitterGap)) processDamageExtra(damage);
+  if (!nextTimeCanHitForHitter_[hitterHashCode].tryStart(kSameHitterGap)) return;
+  if (isByEnemy && isAlive()) lastEnemyTeam_ = inflicterAnimal->getTeam();
+  processDamageExtra(damage);
 }
 
 void IDamageTakerProcessor::processDamageExtra(float damage) {

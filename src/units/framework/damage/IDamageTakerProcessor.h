@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "engine/scene/Component.h"
@@ -38,6 +39,8 @@ public:
   void updateHealth(float newHealth) { health = newHealth; }
   void updateActualInitHealth(float fullHealth) { actualInitHealth = fullHealth; }
   BloodType getBloodType() const { return bloodType; }
+  /// The team of the enemy whose hit was taken last: none while no unit of another team has hurt it.
+  std::optional<int> lastEnemyTeam() const { return lastEnemyTeam_; }
   const Ref<IAnimal>& getAnimalScript() const { return animalScript; }
   bool isAlive() const { return health > 0; }
   float getHealthRatio() const { return health / actualInitHealth; }
@@ -58,6 +61,7 @@ protected:
 
 private:
   std::unordered_map<int, Cooldown> nextTimeCanHitForHitter_;
+  std::optional<int> lastEnemyTeam_;
 };
 
 }  // namespace tussle

@@ -57,15 +57,6 @@ constexpr std::string_view kThrow = "ArmThrowSpear";
 constexpr std::string_view kChop = "ArmSwordAttack2";
 constexpr std::array<std::string_view, 4> kBlows{"ArmSwordAttack1", kChop, "ArmSwordAttack3", "ArmSwordAttack4"};
 
-template <class Piece>
-Piece& addPiece(Object& gear, float mass, Collider* looseCollider = nullptr) {
-  Piece& piece = gear.add<Piece>();
-  piece.detachedMass = mass;
-  piece.looseCollider = looseCollider;
-  if (looseCollider) looseCollider->setEnabled(false);
-  return piece;
-}
-
 }  // namespace
 
 RomanLegionnaire::RomanLegionnaire() : Humans(kTraits) {}

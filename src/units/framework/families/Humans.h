@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/physics/Collider.h"
 #include "units/framework/behaviour/BalancedAnimal.h"
 #include "units/framework/body/JointStrengthControl.h"
 
@@ -76,6 +77,16 @@ protected:
   bool trackEnemyInSpaceOrLeave();
   /// Makes a trigger of the template the edge of a blade that `hand` swings.
   SharpDamageInflicterMaster& addBlade(Object& edge, RigidBody& hand, float damage);
+  /// Makes a piece of gear something that drops off, weighing `mass` once loose. One that is not solid while it is held
+  /// lies on `looseCollider` once it has dropped.
+  template <class Piece>
+  static Piece& addPiece(Object& gear, float mass, Collider* looseCollider = nullptr) {
+    Piece& piece = gear.add<Piece>();
+    piece.detachedMass = mass;
+    piece.looseCollider = looseCollider;
+    if (looseCollider) looseCollider->setEnabled(false);
+    return piece;
+  }
   /// Caps the turning of the arm that swings a weapon; in the start step.
   void limitSwordArmTurn();
 

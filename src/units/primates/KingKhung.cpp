@@ -26,7 +26,7 @@ constexpr UnitTraits kTraits{
     .idling = kApeIdling,
     .search = kApeSearch,
     .orders = kApeOrders,
-    .voice = kApeVoice,
+    .voice = {.attack = {"kingKhung_attack", {2, 4}}, .holdsAtCrowd = true},
 };
 constexpr Primates::Frame kFrame{};
 

@@ -4,6 +4,8 @@
 #include "units/primates/BerserkerGorilla.h"
 #include "units/primates/KingKhung.h"
 #include "units/primates/KnockoutArtistGorilla.h"
+#include "units/primates/Minotaur.h"
+#include "units/primates/Werewolf.h"
 
 namespace tussle {
 
@@ -14,6 +16,8 @@ PrefabTable primatePrefabs() {
       creaturePrefab<KingKhung>({.index = 13, .name = "kingKhung", .title = "King Khung", .price = 40}),
       creaturePrefab<KnockoutArtistGorilla>(
           {.index = 14, .name = "knockoutGorilla", .title = "Knockout Artist Gorilla", .price = 20}),
+      creaturePrefab<Werewolf>({.index = 61, .name = "werewolf", .title = "Werewolf", .price = 40}),
+      creaturePrefab<Minotaur>({.index = 64, .name = "minotaur", .title = "Minotaur", .price = 42}),
   };
 }
 

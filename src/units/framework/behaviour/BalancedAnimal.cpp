@@ -44,7 +44,8 @@ void BalancedAnimal::applyGait(const Gait& gait) {
   if (isUprightWithin(tilt)) {
     balancing(gait.balance);
     if (gait.steer.force > 0) direction(gait.steer);
-    if (gait.drive.maxSpeed > 0) applyRunForces(gait.drive);
+    const bool mayDrive = !gait.drivenWithin || isUprightWithin(*gait.drivenWithin);
+    if (gait.drive.maxSpeed > 0 && mayDrive) applyRunForces(gait.drive);
   }
   checkBalance(gait.fallsAt.value_or(tilt), locomotion.recovery);
 }

@@ -24,6 +24,8 @@ struct Gait {
   std::optional<Tilt> tilt;
   /// The lean at which the unit tips over, where that is not the tilt at which the forces stop.
   std::optional<Tilt> fallsAt;
+  /// The drive acts only within this lean as well: a light unit would otherwise be pushed over by its own legs.
+  std::optional<Tilt> drivenWithin;
 };
 
 /// The wait between tipping over and getting up: a draw, less `healthBonus` times the share of health that is left.

@@ -186,6 +186,10 @@ struct Family {
   bool goesLimp = true;
   /// Asking again for the stance that was asked for last does nothing, even when the limbs have played another since.
   bool keepsStance = false;
+  /// Its balancing, steering and righting torques grow with its size, as the pull of its weight about its feet does:
+  /// the editor's scale leaves its masses as they are and lengthens every lever. Otherwise they are the same at any
+  /// size, as its rules give them.
+  bool torquesGrowWithSize = false;
 };
 
 }  // namespace tussle

@@ -3,6 +3,7 @@
 #include "units/dinosaurs/Allosaurus.h"
 #include "units/dinosaurs/Brachiosaurus.h"
 #include "units/dinosaurs/Cryolophosaurus.h"
+#include "units/dinosaurs/Deinonychus.h"
 #include "units/dinosaurs/TRex.h"
 #include "units/dinosaurs/Triceratops.h"
 #include "units/dinosaurs/Velociraptor.h"
@@ -23,6 +24,7 @@ PrefabTable dinosaurPrefabs() {
       creaturePrefab<Allosaurus>({.index = 22, .name = "allosaurus", .title = "Allosaurus", .price = 80}),
       creaturePrefab<Cryolophosaurus>({.index = 7, .name = "cryolophosaurus", .title = "Cryolophosaurus", .price = 32}),
       creaturePrefab<Velociraptor>({.index = 18, .name = "velociraptor", .title = "Velociraptor", .price = 7}),
+      creaturePrefab<Deinonychus>({.index = 19, .name = "deinonychus", .title = "Deinonychus", .price = 16}),
       creaturePrefab<Brachiosaurus>({.index = 73, .name = "brachiosaurus", .title = "Brachiosaurus", .price = 190}),
   };
 }

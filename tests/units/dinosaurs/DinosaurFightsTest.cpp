@@ -6,6 +6,7 @@
 #include "units/dinosaurs/Allosaurus.h"
 #include "units/dinosaurs/Brachiosaurus.h"
 #include "units/dinosaurs/Cryolophosaurus.h"
+#include "units/dinosaurs/Deinonychus.h"
 #include "units/dinosaurs/TRex.h"
 #include "units/dinosaurs/Triceratops.h"
 #include "units/dinosaurs/Velociraptor.h"
@@ -35,6 +36,7 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
   using Giant = Brachiosaurus::Fight;
   using Allo = Allosaurus::Fight;
   using Cryo = Cryolophosaurus::Fight;
+  using Deino = Deinonychus::Fight;
   struct Case {
     int unit;
     int enemy;
@@ -56,6 +58,11 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
        kLegionnaire,
        4,
        states(Cryo::Lunge, Cryo::WalkInto, Cryo::WalkHeadDown, Cryo::Jump, Cryo::RunBack),
+       {}},
+      {kDeinonychus,
+       kLegionnaire,
+       3,
+       states(Deino::Retreat, Deino::Stalk, Deino::Aim, Deino::Leap, Deino::Latched),
        {}},
       {kBrachiosaurus, kRaptor, 4, states(Giant::RearUp, Giant::Stomp), states(Giant::NeckSwing)},
       {kBrachiosaurus, kBrachiosaurus, 1, states(Giant::Kick, Giant::NeckSwing), states(Giant::Stomp)},
@@ -90,6 +97,7 @@ TEST(DinosaurFights, AMoveGoesOnWithoutFaultWhenItsVictimDiesOrVanishes) {
       // Losing its enemy in a hold ends the fight at once, whatever the bite still holds.
       {kCryolophosaurus, kLegionnaire, static_cast<int>(Cryolophosaurus::Fight::Jump)},
       {kCryolophosaurus, kLegionnaire, static_cast<int>(Cryolophosaurus::Fight::RunBack)},
+      {kDeinonychus, kLegionnaire, static_cast<int>(Deinonychus::Fight::Latched)},
       {kBrachiosaurus, kTRex, static_cast<int>(Brachiosaurus::Fight::Kick)},
   };
   for (const auto& [unit, enemy, move, apart] : cases) {

@@ -13,6 +13,7 @@ inline constexpr int kKingKhung = 13;
 inline constexpr int kRaptor = 18;
 inline constexpr int kDeinonychus = 19;
 inline constexpr int kAllosaurus = 22;
+inline constexpr int kCarnotaurus = 23;
 inline constexpr int kLegionnaire = 33;
 inline constexpr int kTeutonicKnight = 62;
 inline constexpr int kCrixus = 63;

@@ -11,6 +11,7 @@ inline constexpr int kTRex = 8;
 inline constexpr int kTriceratops = 9;
 inline constexpr int kKingKhung = 13;
 inline constexpr int kRaptor = 18;
+inline constexpr int kAnkylosaurus = 21;
 inline constexpr int kAllosaurus = 22;
 inline constexpr int kLegionnaire = 33;
 inline constexpr int kAnaconda = 36;

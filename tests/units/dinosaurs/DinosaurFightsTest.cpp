@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 #include "support/Units.h"
 #include "units/dinosaurs/Allosaurus.h"
+#include "units/dinosaurs/Ankylosaurus.h"
 #include "units/dinosaurs/Brachiosaurus.h"
 #include "units/dinosaurs/Cryolophosaurus.h"
 #include "units/dinosaurs/TRex.h"
@@ -35,6 +36,7 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
   using Giant = Brachiosaurus::Fight;
   using Allo = Allosaurus::Fight;
   using Cryo = Cryolophosaurus::Fight;
+  using Anky = Ankylosaurus::Fight;
   struct Case {
     int unit;
     int enemy;
@@ -58,6 +60,7 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
        states(Cryo::Lunge, Cryo::WalkInto, Cryo::WalkHeadDown, Cryo::Jump, Cryo::RunBack),
        {}},
       {kBrachiosaurus, kRaptor, 4, states(Giant::RearUp, Giant::Stomp), states(Giant::NeckSwing)},
+      {kAnkylosaurus, kLegionnaire, 4, states(Anky::HeadTosses, Anky::Hop, Anky::WindUp, Anky::Swing), {}},
       {kBrachiosaurus, kBrachiosaurus, 1, states(Giant::Kick, Giant::NeckSwing), states(Giant::Stomp)},
   };
   constexpr int kMostSeeds = 8;
@@ -91,6 +94,8 @@ TEST(DinosaurFights, AMoveGoesOnWithoutFaultWhenItsVictimDiesOrVanishes) {
       {kCryolophosaurus, kLegionnaire, static_cast<int>(Cryolophosaurus::Fight::Jump)},
       {kCryolophosaurus, kLegionnaire, static_cast<int>(Cryolophosaurus::Fight::RunBack)},
       {kBrachiosaurus, kTRex, static_cast<int>(Brachiosaurus::Fight::Kick)},
+      // The tail stays heavy and the club on for the rest of the swing, whoever it meant.
+      {kAnkylosaurus, kLegionnaire, static_cast<int>(Ankylosaurus::Fight::Swing)},
   };
   for (const auto& [unit, enemy, move, apart] : cases) {
     for (const bool vanishes : {false, true}) {

@@ -2,12 +2,14 @@
 
 #include "units/framework/kit/CreatureKit.h"
 #include "units/humans/RomanLegionnaire.h"
+#include "units/humans/TeutonicKnight.h"
 
 namespace tussle {
 
 PrefabTable humanPrefabs() {
   return {
       creaturePrefab<RomanLegionnaire>({.index = 33, .name = "romanus", .title = "Roman Legionnaire", .price = 10}),
+      creaturePrefab<TeutonicKnight>({.index = 62, .name = "teutonicKnight", .title = "Teutonic Knight", .price = 12}),
   };
 }
 

@@ -7,6 +7,7 @@
 #include "units/dinosaurs/Ankylosaurus.h"
 #include "units/dinosaurs/Brachiosaurus.h"
 #include "units/dinosaurs/Cryolophosaurus.h"
+#include "units/dinosaurs/Deinonychus.h"
 #include "units/dinosaurs/TRex.h"
 #include "units/dinosaurs/Triceratops.h"
 #include "units/dinosaurs/Velociraptor.h"
@@ -37,6 +38,7 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
   using Allo = Allosaurus::Fight;
   using Cryo = Cryolophosaurus::Fight;
   using Anky = Ankylosaurus::Fight;
+  using Deino = Deinonychus::Fight;
   struct Case {
     int unit;
     int enemy;
@@ -58,6 +60,11 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
        kLegionnaire,
        4,
        states(Cryo::Lunge, Cryo::WalkInto, Cryo::WalkHeadDown, Cryo::Jump, Cryo::RunBack),
+       {}},
+      {kDeinonychus,
+       kLegionnaire,
+       3,
+       states(Deino::Retreat, Deino::Stalk, Deino::Aim, Deino::Leap, Deino::Latched),
        {}},
       {kBrachiosaurus, kRaptor, 4, states(Giant::RearUp, Giant::Stomp), states(Giant::NeckSwing)},
       {kAnkylosaurus, kLegionnaire, 4, states(Anky::HeadTosses, Anky::Hop, Anky::WindUp, Anky::Swing), {}},
@@ -93,6 +100,7 @@ TEST(DinosaurFights, AMoveGoesOnWithoutFaultWhenItsVictimDiesOrVanishes) {
       // Losing its enemy in a hold ends the fight at once, whatever the bite still holds.
       {kCryolophosaurus, kLegionnaire, static_cast<int>(Cryolophosaurus::Fight::Jump)},
       {kCryolophosaurus, kLegionnaire, static_cast<int>(Cryolophosaurus::Fight::RunBack)},
+      {kDeinonychus, kLegionnaire, static_cast<int>(Deinonychus::Fight::Latched)},
       {kBrachiosaurus, kTRex, static_cast<int>(Brachiosaurus::Fight::Kick)},
       // The tail stays heavy and the club on for the rest of the swing, whoever it meant.
       {kAnkylosaurus, kLegionnaire, static_cast<int>(Ankylosaurus::Fight::Swing)},

@@ -34,7 +34,8 @@ void Theropod::processFightState() {
 void Theropod::beginFight() {
   const std::string_view head = frame_.entryHead.empty() ? traits().stances.headAtRest() : frame_.entryHead;
   headAnimator->crossFade(head, frame_.entryFade);
-  setSubstate(kEntry + 1);
+  if (!frame_.entryArms.empty()) armsAnimator->crossFade(frame_.entryArms, frame_.entryFade);
+  setSubstate(frame_.firstMove);
 }
 
 bool Theropod::isFinishing() const {

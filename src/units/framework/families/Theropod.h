@@ -18,7 +18,11 @@ public:
   struct Frame {
     /// Of the head as a fight begins, from its rest by default.
     std::string_view entryHead;
+    /// The arms go to it with the head; empty leaves them alone.
+    std::string_view entryArms;
     float entryFade = 0.5f;
+    /// The move that the entry leads to.
+    int firstMove = 2;
     /// A lost enemy ends the fight before the move, which then does not run; otherwise after it.
     bool leavesBeforeMove = false;
     /// Moves that run to their end when the enemy is lost; 0 is none.

@@ -1,9 +1,11 @@
 #include "engine/physics/Physics.h"
+#include "lab/units/Arena.h"
 #include "lab/units/Battle.h"
 #include "lab/units/Formation.h"
 #include "lab/units/SandboxBattle.h"
 #include "support/TestSupport.h"
 #include "support/Units.h"
+#include "units/framework/behaviour/RagdollAnimal.h"
 #include "units/framework/families/Humans.h"
 
 namespace tussle {
@@ -11,7 +13,7 @@ namespace {
 
 using Melee = Humans::Melee;
 
-const int kMeleeSoldiers[]{kTeutonicKnight};
+const int kMeleeSoldiers[]{kTeutonicKnight, kCrixus};
 
 TEST(Melee, EachSoldierChargesClosesInAndStrikesUntilBothSidesLieAsleepWithTheirGear) {
   for (const int soldier : kMeleeSoldiers) {
@@ -27,6 +29,33 @@ TEST(Melee, EachSoldierChargesClosesInAndStrikesUntilBothSidesLieAsleepWithTheir
     }
     battle.scene().runFor(20);
     EXPECT_EQ(physicsCounts().awakeBodies, 0) << soldier;
+  }
+}
+
+TEST(Melee, CrixusSpinsAboutForHisSlowBlowButNeverAtALowTarget) {
+  struct Case {
+    float dummySize;
+    bool spins;
+  };
+  for (const auto& [dummySize, spins] : {Case{1, true}, Case{0.3f, false}}) {
+    lab::Arena arena;
+    const Ref<RagdollAnimal> crixus = dynamic_cast<RagdollAnimal&>(arena.place(kCrixus, {}));
+    arena.placeDummy({0, 0, 6}, {.team = 2, .healthMultiplier = 50, .scale = dummySize});
+    arena.startBattle();
+    float fastestTurn = 0;
+    bool spun = false;
+    arena.runUntil(
+        [&] {
+          if (!crixus->armsAnimator->isPlaying("ArmsSlash4")) return false;
+          spun = true;
+          fastestTurn = std::max(fastestTurn, std::abs(crixus->mainRigidBody->angularVelocity().y));
+          return false;
+        },
+        30);
+    EXPECT_EQ(spun, spins) << dummySize;
+    if (spins) {
+      EXPECT_GT(fastestTurn, 10) << "rad/s";
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include "units/dinosaurs/Allosaurus.h"
 #include "units/dinosaurs/Ankylosaurus.h"
 #include "units/dinosaurs/Brachiosaurus.h"
+#include "units/dinosaurs/Carnotaurus.h"
 #include "units/dinosaurs/Cryolophosaurus.h"
 #include "units/dinosaurs/Deinonychus.h"
 #include "units/dinosaurs/TRex.h"
@@ -39,6 +40,7 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
   using Cryo = Cryolophosaurus::Fight;
   using Anky = Ankylosaurus::Fight;
   using Deino = Deinonychus::Fight;
+  using Carno = Carnotaurus::Fight;
   struct Case {
     int unit;
     int enemy;
@@ -61,6 +63,9 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
        4,
        states(Cryo::Lunge, Cryo::WalkInto, Cryo::WalkHeadDown, Cryo::Jump, Cryo::RunBack),
        {}},
+      {kCarnotaurus, kLegionnaire, 4, states(Carno::SlamSeries), states(Carno::HeavySlam, Carno::Twist)},
+      {kCarnotaurus, kScorpion, 1, states(Carno::HeavySlam), states(Carno::SlamSeries, Carno::Twist)},
+      {kCarnotaurus, kTriceratops, 1, states(Carno::Twist), states(Carno::SlamSeries, Carno::HeavySlam)},
       {kDeinonychus,
        kLegionnaire,
        3,
@@ -101,6 +106,10 @@ TEST(DinosaurFights, AMoveGoesOnWithoutFaultWhenItsVictimDiesOrVanishes) {
       {kCryolophosaurus, kLegionnaire, static_cast<int>(Cryolophosaurus::Fight::Jump)},
       {kCryolophosaurus, kLegionnaire, static_cast<int>(Cryolophosaurus::Fight::RunBack)},
       {kDeinonychus, kLegionnaire, static_cast<int>(Deinonychus::Fight::Latched)},
+      // A slam runs to its end whatever becomes of its victim.
+      {kCarnotaurus, kLegionnaire, static_cast<int>(Carnotaurus::Fight::SlamSeries)},
+      {kCarnotaurus, kScorpion, static_cast<int>(Carnotaurus::Fight::HeavySlam)},
+      {kCarnotaurus, kTriceratops, static_cast<int>(Carnotaurus::Fight::Twist)},
       {kBrachiosaurus, kTRex, static_cast<int>(Brachiosaurus::Fight::Kick)},
       // The tail stays heavy and the club on for the rest of the swing, whoever it meant.
       {kAnkylosaurus, kLegionnaire, static_cast<int>(Ankylosaurus::Fight::Swing)},

@@ -8,6 +8,7 @@
 #include "units/dinosaurs/Carnotaurus.h"
 #include "units/dinosaurs/Cryolophosaurus.h"
 #include "units/dinosaurs/Deinonychus.h"
+#include "units/dinosaurs/Spinosaurus.h"
 #include "units/dinosaurs/TRex.h"
 #include "units/dinosaurs/Triceratops.h"
 #include "units/dinosaurs/Velociraptor.h"
@@ -39,6 +40,7 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
   using Cryo = Cryolophosaurus::Fight;
   using Deino = Deinonychus::Fight;
   using Carno = Carnotaurus::Fight;
+  using Spino = Spinosaurus::Fight;
   struct Case {
     int unit;
     int enemy;
@@ -69,6 +71,8 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
        3,
        states(Deino::Retreat, Deino::Stalk, Deino::Aim, Deino::Leap, Deino::Latched),
        {}},
+      {kSpinosaurus, kLegionnaire, 8, states(Spino::Crush), states(Spino::HoldAndShake)},
+      {kSpinosaurus, kTriceratops, 1, states(Spino::HoldAndShake), states(Spino::Crush)},
       {kBrachiosaurus, kRaptor, 4, states(Giant::RearUp, Giant::Stomp), states(Giant::NeckSwing)},
       {kBrachiosaurus, kBrachiosaurus, 1, states(Giant::Kick, Giant::NeckSwing), states(Giant::Stomp)},
   };
@@ -107,6 +111,8 @@ TEST(DinosaurFights, AMoveGoesOnWithoutFaultWhenItsVictimDiesOrVanishes) {
       {kCarnotaurus, kLegionnaire, static_cast<int>(Carnotaurus::Fight::SlamSeries)},
       {kCarnotaurus, kScorpion, static_cast<int>(Carnotaurus::Fight::HeavySlam)},
       {kCarnotaurus, kTriceratops, static_cast<int>(Carnotaurus::Fight::Twist)},
+      {kSpinosaurus, kLegionnaire, static_cast<int>(Spinosaurus::Fight::Crush)},
+      {kSpinosaurus, kTriceratops, static_cast<int>(Spinosaurus::Fight::HoldAndShake)},
       {kBrachiosaurus, kTRex, static_cast<int>(Brachiosaurus::Fight::Kick)},
   };
   for (const auto& [unit, enemy, move, apart] : cases) {

@@ -12,6 +12,7 @@ inline constexpr int kTriceratops = 9;
 inline constexpr int kKingKhung = 13;
 inline constexpr int kRaptor = 18;
 inline constexpr int kDeinonychus = 19;
+inline constexpr int kAnkylosaurus = 21;
 inline constexpr int kAllosaurus = 22;
 inline constexpr int kCarnotaurus = 23;
 inline constexpr int kAngryJoe = 27;

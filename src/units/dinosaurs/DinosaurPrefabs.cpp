@@ -1,6 +1,7 @@
 #include "units/dinosaurs/DinosaurPrefabs.h"
 
 #include "units/dinosaurs/Allosaurus.h"
+#include "units/dinosaurs/Ankylosaurus.h"
 #include "units/dinosaurs/Brachiosaurus.h"
 #include "units/dinosaurs/Carnotaurus.h"
 #include "units/dinosaurs/Cryolophosaurus.h"
@@ -25,6 +26,7 @@ PrefabTable dinosaurPrefabs() {
       creaturePrefab<Allosaurus>({.index = 22, .name = "allosaurus", .title = "Allosaurus", .price = 80}),
       creaturePrefab<Carnotaurus>({.index = 23, .name = "carnotaurus", .title = "Carnotaurus", .price = 50}),
       creaturePrefab<Cryolophosaurus>({.index = 7, .name = "cryolophosaurus", .title = "Cryolophosaurus", .price = 32}),
+      creaturePrefab<Ankylosaurus>({.index = 21, .name = "ankylosaurus", .title = "Ankylosaurus", .price = 70}),
       creaturePrefab<Velociraptor>({.index = 18, .name = "velociraptor", .title = "Velociraptor", .price = 7}),
       creaturePrefab<Deinonychus>({.index = 19, .name = "deinonychus", .title = "Deinonychus", .price = 16}),
       creaturePrefab<Brachiosaurus>({.index = 73, .name = "brachiosaurus", .title = "Brachiosaurus", .price = 190}),

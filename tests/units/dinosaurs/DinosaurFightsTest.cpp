@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 #include "support/Units.h"
 #include "units/dinosaurs/Allosaurus.h"
+#include "units/dinosaurs/Ankylosaurus.h"
 #include "units/dinosaurs/Brachiosaurus.h"
 #include "units/dinosaurs/Carnotaurus.h"
 #include "units/dinosaurs/Cryolophosaurus.h"
@@ -37,6 +38,7 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
   using Giant = Brachiosaurus::Fight;
   using Allo = Allosaurus::Fight;
   using Cryo = Cryolophosaurus::Fight;
+  using Anky = Ankylosaurus::Fight;
   using Deino = Deinonychus::Fight;
   using Carno = Carnotaurus::Fight;
   struct Case {
@@ -70,6 +72,7 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
        states(Deino::Retreat, Deino::Stalk, Deino::Aim, Deino::Leap, Deino::Latched),
        {}},
       {kBrachiosaurus, kRaptor, 4, states(Giant::RearUp, Giant::Stomp), states(Giant::NeckSwing)},
+      {kAnkylosaurus, kLegionnaire, 4, states(Anky::HeadTosses, Anky::Hop, Anky::WindUp, Anky::Swing), {}},
       {kBrachiosaurus, kBrachiosaurus, 1, states(Giant::Kick, Giant::NeckSwing), states(Giant::Stomp)},
   };
   constexpr int kMostSeeds = 8;
@@ -108,6 +111,8 @@ TEST(DinosaurFights, AMoveGoesOnWithoutFaultWhenItsVictimDiesOrVanishes) {
       {kCarnotaurus, kScorpion, static_cast<int>(Carnotaurus::Fight::HeavySlam)},
       {kCarnotaurus, kTriceratops, static_cast<int>(Carnotaurus::Fight::Twist)},
       {kBrachiosaurus, kTRex, static_cast<int>(Brachiosaurus::Fight::Kick)},
+      // The tail stays heavy and the club on for the rest of the swing, whoever it meant.
+      {kAnkylosaurus, kLegionnaire, static_cast<int>(Ankylosaurus::Fight::Swing)},
   };
   for (const auto& [unit, enemy, move, apart] : cases) {
     for (const bool vanishes : {false, true}) {

@@ -56,9 +56,10 @@ bool isControl(const Widget& widget) {
   return widget.pointerRole >= PointerRole::Control;
 }
 
-/// A thumb's width in window pixels: less only on a window smaller than the canvas's least size, which shrinks it all.
+/// A thumb's width in window pixels: less only on a window smaller than the canvas's least size.
 float leastTargetPixels() {
-  return theme::kTouchSize * std::min(Canvas::pixelsPerPoint(), 1.f);
+  const bool isSmall = glm::any(glm::lessThan(screenSize(), Canvas::kLeastSize));
+  return isSmall ? theme::kLeastTouchPixels : theme::kTouchSize;
 }
 
 std::string faultOf(const Widget& widget) {

@@ -145,14 +145,7 @@ void Allosaurus::throwUp() {
   constexpr float kDuration = 1.2f;
   constexpr float kLiftPerKilogram = 10;
   constexpr float kLift = 5000;
-  if (attackState == kBegin) {
-    backLegAnimatorPlay(kLegsCrouch, 0.5f);
-    headAnimator->crossFade(kHeadThrowUp, 0.3f);
-    restAll(claws_, kClawsRest);
-    timeInState = 0;
-    ++attackState;
-    return;
-  }
+  if (attackState == kBegin) return crouchToThrow(kHeadThrowUp);
   timeInState += deltaTime();
   pushFeetDown();
   if (timeInState > kLiftsFrom && timeInState < kLetsGoFrom) {
@@ -163,6 +156,15 @@ void Allosaurus::throwUp() {
   } else if (timeInState > kDuration) {
     setSubstate(Fight::Enter);
   }
+}
+
+/// The first step of both throws: it crouches, and its claws let go for a while.
+void Allosaurus::crouchToThrow(std::string_view head) {
+  backLegAnimatorPlay(kLegsCrouch, 0.5f);
+  headAnimator->crossFade(head, 0.3f);
+  restAll(claws_, kClawsRest);
+  timeInState = 0;
+  ++attackState;
 }
 
 void Allosaurus::shake() {
@@ -189,13 +191,8 @@ void Allosaurus::sideThrow() {
   constexpr float kLetsGoUntil = 1.2f;
   constexpr float kDuration = 1.5f;
   if (attackState == kBegin) {
-    backLegAnimatorPlay(kLegsCrouch, 0.5f);
-    headAnimator->crossFade(traits().stances.headAtRest(), 0.3f);
-    restAll(claws_, kClawsRest);
     throwTorque = gameRandom().chance(0.5f) ? kTorque : -kTorque;
-    timeInState = 0;
-    ++attackState;
-    return;
+    return crouchToThrow(traits().stances.headAtRest());
   }
   timeInState += deltaTime();
   if (timeInState > kTurnsFrom && timeInState < kLetsGoFrom) {

@@ -29,6 +29,7 @@ private:
   void approach();
   Fight chooseHold() const;
   void throwUp();
+  void crouchToThrow(std::string_view head);
   void shake();
   void sideThrow();
   void drag();

@@ -23,6 +23,11 @@ float Canvas::pixelsPerPoint() {
   return std::max(std::min(screenSize().x / kLeastSize.x, screenSize().y / kLeastSize.y), kLeast);
 }
 
+bool Canvas::isNarrow() {
+  constexpr float kRounding = 0.5f;
+  return bounds().width() < kLeastSize.x - kRounding;
+}
+
 Vec2 Canvas::toPoint(Vec2 position) {
   return Vec2(position.x, screenSize().y - position.y) / pixelsPerPoint();
 }

@@ -28,6 +28,8 @@ public:
 
   static float pixelsPerPoint();
   static Rect bounds();
+  /// Whether it has fewer points across than its least size, which a screen meets with its `NarrowForm`.
+  static bool isNarrow();
   /// Between the positions of `Input` and the places of widgets.
   static Vec2 toPoint(Vec2 position);
   static Vec2 toPosition(Vec2 point);

@@ -39,6 +39,12 @@ TEST(HeavyUnit, GetsUpInOneGo) {
   EXPECT_LT(result.trials[0].figures.at("seconds"), 4) << result.toJson();
 }
 
+// Its masses stay the same at any size while its levers grow: unless its torques grow along, it circles its goal.
+TEST(LargeMonster, TurnsToWhereItWalks) {
+  const lab::Audition result = lab::audition({.index = indexOf("prayingMantis"), .scale = 2}, "walks");
+  EXPECT_TRUE(result.passed()) << result.toJson();
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryUnit, testing::ValuesIn(unitNames()), [](const auto& unit) { return unit.param; });
 
 }  // namespace

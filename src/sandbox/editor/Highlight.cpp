@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Prefab.h"
+#include "sandbox/world/LandscapeMapManager.h"
 #include "units/framework/core/PrefabsManager.h"
 
 namespace tussle {
@@ -14,6 +15,9 @@ constexpr float kStepHeight = 0.3f;
 /// Metres by which a saved building's room is lower than its box: it stands this much above the placement point and
 /// reaches its top.
 constexpr float kBuildingFloorGap = 0.2f;
+/// Metres by which the middle of a main body may lie under the soil, as a snake's does along a slope. Smaller units
+/// may sink less.
+constexpr float kMostSinking = 0.5f;
 
 Bounds roomOf(Bounds box) {
   const Vec3 margin = glm::min(Vec3(kTouchMargin), box.size() / 4.f);
@@ -32,6 +36,7 @@ void collect(const Object& object, Highlight& highlight) {
   for (const Collider* collider : object.findAll<Collider>()) {
     if (collider->isEnabled() && !collider->isTrigger() && object.layer() != Layer::SnapPoint) {
       highlight.room.push_back(roomOf(collider->bounds()));
+      if (object.layer() == Layer::MainBody && !highlight.mainBody) highlight.mainBody = collider->bounds();
     }
   }
   for (const Object* child : object.children()) {
@@ -40,6 +45,12 @@ void collect(const Object& object, Highlight& highlight) {
 }
 
 }  // namespace
+
+bool isSunk(const Highlight& highlight, int landscape, const Pose& pose, float scale) {
+  if (!highlight.mainBody) return false;
+  const Vec3 middle = pose * (highlight.mainBody->center() * scale);
+  return soilHeight(landscape, {middle.x, middle.z}) - middle.y > kMostSinking * std::min(scale, 1.f);
+}
 
 Highlight outlineOf(const Object& thing) {
   Highlight highlight;

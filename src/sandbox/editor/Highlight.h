@@ -23,6 +23,8 @@ struct Highlight {
   std::vector<Piece> ghost;
   /// Boxes that nothing else may be in. Without any it is never obstructed.
   std::vector<Bounds> room;
+  /// The box of a unit's main body, which must not be sunk in the ground.
+  std::optional<Bounds> mainBody;
   /// What it adds to the map's lists.
   std::size_t thingCount = 1;
   float unitCost = 0;
@@ -32,6 +34,11 @@ struct Highlight {
   /// For what keeps a scale of its own, whatever the tool's.
   std::optional<float> fixedScale;
 };
+
+/// Whether a unit placed so stands sunk in the landscape's soil, as at the foot of a cliff: the middle of its main
+/// body lies deeper under the soil than lying along a slope puts it. The ground would push such a body out along the
+/// cliff's face, and over its edge.
+bool isSunk(const Highlight& highlight, int landscape, const Pose& pose, float scale);
 
 /// Only the ghost and the room, of a sleeping thing at the origin.
 Highlight outlineOf(const Object& thing);

@@ -50,6 +50,7 @@ bool UnitPlacementMarker::isObstructed() const {
     if (other->object().find<UnitPlacementBlocker>()) return mainScript->selectedTeam == kPlayerTeam;
     return !other->isTrigger();
   };
+  if (isSunk(highlight_, mainScript->getLandscape(), object().pose(), object().scale().x)) return true;
   return std::ranges::any_of(highlight_.room, [&](const Bounds& box) {
     const Pose centre{object().toWorldPoint(box.center()), object().rotation()};
     return std::ranges::any_of(overlapBox(centre, box.size() * object().scale(), kObstacleLayers), obstructs);

@@ -21,14 +21,13 @@ float reachOf(float size) {
 
 }  // namespace
 
-std::optional<Vec3> Crowding::placeFor(const Vec3& at, float size) {
+std::optional<Vec3> Crowding::placeFor(const Vec3& at, float size, const CanStand& canStand) {
   const float reach = reachOf(size);
-  if (takeIfFree(at, size)) return at;
   const float spacing = std::max(size, kLeastRoom) * kSpacingShare;
-  for (int turn = 1; turn < kMostTries; ++turn) {
+  for (int turn = 0; turn < kMostTries; ++turn) {
     const float angle = kGoldenAngle * static_cast<float>(turn);
     const Vec3 place = at + Vec3(std::cos(angle), 0, std::sin(angle)) * (spacing * std::sqrt(static_cast<float>(turn)));
-    if (isFree(place, reach) && (!canStand_ || canStand_(place))) {
+    if (isFree(place, reach) && (!canStand || canStand(place))) {
       take(place, reach);
       return place;
     }

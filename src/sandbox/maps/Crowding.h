@@ -21,11 +21,9 @@ public:
   /// Whether a thing may be moved to stand there.
   using CanStand = std::function<bool(const Vec3& place)>;
 
-  explicit Crowding(CanStand canStand = {}) : canStand_(std::move(canStand)) {}
-
-  /// Where a thing of that size may stand: at `at` when that is free, else the nearest free place on a spiral round
-  /// it where it can stand, if there is one. The answer is taken.
-  std::optional<Vec3> placeFor(const Vec3& at, float size);
+  /// Where a thing of that size may stand: at `at` when that is free and it can stand there, else the nearest such
+  /// place on a spiral round it, if there is one. The answer is taken.
+  std::optional<Vec3> placeFor(const Vec3& at, float size, const CanStand& canStand = {});
   /// Whether `at` is free for a thing of that size. If it is, the place is taken.
   bool takeIfFree(const Vec3& at, float size);
 
@@ -40,7 +38,6 @@ private:
   void take(const Vec3& at, float reach);
   static Cell cellOf(const Vec3& at, int dx = 0, int dy = 0, int dz = 0);
 
-  CanStand canStand_;
   std::unordered_map<Cell, std::vector<Taken>> cells_;
   /// Those that reach beyond a cell, which every query visits.
   std::vector<Taken> large_;

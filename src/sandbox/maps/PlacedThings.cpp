@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "sandbox/blocks/BlockPrefabs.h"
 #include "sandbox/blocks/BuildingBlock.h"
+#include "sandbox/editor/Highlight.h"
 #include "sandbox/editor/TeamRing.h"
 #include "sandbox/maps/Crowding.h"
 #include "sandbox/maps/MapUnitRecordUtil.h"
@@ -145,13 +146,23 @@ PlacedThings::Room PlacedThings::makeRoom(MapUnitRecord& record, PrefabKind kind
   }
   if (kind != PrefabKind::Unit) return Room::AsAsked;
   const Vec3 asked = record.getPosition();
-  const std::optional<Vec3> free = units.placeFor(asked, size);
+  // As high above the ground as asked, for one that was dropped from the air.
+  const auto standingAt = [&](const Vec3& place) {
+    const float lift = std::max(0.f, asked.y - groundHeight(landscape, {asked.x, asked.z}));
+    return Vec3(place.x, groundHeight(landscape, {place.x, place.z}) + lift, place.z);
+  };
+  const auto canStand = [&](const Vec3& place) {
+    if (landscape == 0) return true;
+    const Pose pose{place == asked ? asked : standingAt(place), normalized(record.getQuaternion())};
+    return (place == asked || isSafeGround(landscape, {place.x, place.z})) &&
+           !isSunk(outlineOfTemplate(record.unitPrefabIndex), landscape, pose, getScale(record, kind));
+  };
+  const std::optional<Vec3> free = units.placeFor(asked, size, canStand);
   if (!free) return Room::NoRoom;
   Vec3 place = *free;
   if (place == asked) return Room::AsAsked;
   if (landscape != 0) {
-    place.y = groundHeight(landscape, {place.x, place.z}) +
-              std::max(0.f, asked.y - groundHeight(landscape, {asked.x, asked.z}));
+    place = standingAt(place);
   } else if (const float above = kLookForGroundFrom + size;
              const auto drop = dropToGround(place + kUp * above, 2 * above)) {
     // The new place may lie higher or lower than the asked one, so the ground is looked for from well above both.
@@ -163,6 +174,12 @@ PlacedThings::Room PlacedThings::makeRoom(MapUnitRecord& record, PrefabKind kind
   return Room::Moved;
 }
 
+const Highlight& PlacedThings::outlineOfTemplate(int prefabIndex) const {
+  auto [found, isNew] = outlines_.try_emplace(prefabIndex);
+  if (isNew) found->second = highlightOf(*prefabsManager->getPrefab(prefabIndex));
+  return found->second;
+}
+
 PlacedThings::Restored PlacedThings::restore(SandBoxMap& map, int landscape) {
   const std::pair<PrefabKind, std::vector<MapUnitRecord>&> lists[] = {{PrefabKind::LandscapeItem, map.landscapeItems},
                                                                       {PrefabKind::Block, map.buildingParts},
@@ -170,9 +187,7 @@ PlacedThings::Restored PlacedThings::restore(SandBoxMap& map, int landscape) {
                                                                       {PrefabKind::Unit, map.animals}};
   std::size_t created = 0;
   Restored restored;
-  Crowding units(landscape == 0 ? Crowding::CanStand() : [landscape](const Vec3& place) {
-    return isSafeGround(landscape, {place.x, place.z});
-  });
+  Crowding units;
   Crowding blocks;
   for (const auto& [kind, records] : lists) {
     for (MapUnitRecord& record : records) {

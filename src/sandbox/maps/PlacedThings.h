@@ -1,8 +1,10 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Object.h"
+#include "sandbox/editor/Highlight.h"
 #include "sandbox/maps/SandBoxMap.h"
 #include "units/framework/core/PrefabsManager.h"
 
@@ -67,7 +69,7 @@ public:
   };
   struct Restored {
     Skipped skipped;
-    /// Units that stood inside others, and were moved apart.
+    /// Units that stood inside others or sunk in the ground, and were moved.
     int movedApart = 0;
   };
   /// Fills a cleared scene with the map's things. On a landscape, units moved apart stand on its safe ground.
@@ -91,11 +93,16 @@ private:
 
   /// Metres: how tall a thing stands, or how thick a block is.
   float sizeOf(MapUnitRecord& record, PrefabKind kind) const;
-  /// Units on a spot that another has taken are moved apart, if there is room; loose blocks there are left out.
+  /// Units on a spot that another has taken, or sunk in the ground, are moved apart if there is room; loose blocks
+  /// inside others are left out.
   Room makeRoom(MapUnitRecord& record, PrefabKind kind, Crowding& units, Crowding& blocks, int landscape) const;
+  /// Of a template of the table, made once.
+  const Highlight& outlineOfTemplate(int prefabIndex) const;
   Object& containerOf(PrefabKind kind) const;
   void setUpAnimal(IAnimal& animal, MapUnitRecord& record);
   void setUpBlock(BuildingBlock& block, MapUnitRecord& record);
+
+  mutable std::unordered_map<int, Highlight> outlines_;
 };
 
 }  // namespace tussle

@@ -1,9 +1,11 @@
 #include "sandbox/world/LandscapeMapManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "content/landscapes/Landscapes.h"
 #include "engine/core/Log.h"
+#include "engine/physics/CollisionGeometry.h"
 #include "engine/scene/Object.h"
 #include "sandbox/SandboxMainScript.h"
 #include "sandbox/world/Landscape.h"
@@ -31,6 +33,12 @@ std::span<const LandscapeEntry> landscapeTable() {
 float groundHeight(int mapIndex, Vec2 place) {
   const LandscapeEntry* entry = findLandscape(mapIndex);
   return entry ? standingHeight(entry->name, place) : 0;
+}
+
+float soilHeight(int mapIndex, Vec2 place) {
+  const LandscapeEntry* entry = findLandscape(mapIndex);
+  return entry ? battlefield(entry->name).ground->surfaceAt(place.x, place.y).height
+               : std::numeric_limits<float>::lowest();
 }
 
 bool isSafeGround(int mapIndex, Vec2 place) {

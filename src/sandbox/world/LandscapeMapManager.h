@@ -24,6 +24,10 @@ std::span<const LandscapeEntry> landscapeTable();
 /// The height at which a thing stands at (x, z): on the ground, or on the ice or the bridge over it. It needs no scene.
 float groundHeight(int mapIndex, Vec2 place);
 
+/// The height of the soil itself at (x, z), under any bridge or ice: what a thing sinks into. Far below everything
+/// where there is no landscape.
+float soilHeight(int mapIndex, Vec2 place);
+
 /// Whether (x, z) lies within the battlefield, on ground or a bridge above where things die.
 bool isSafeGround(int mapIndex, Vec2 place);
 

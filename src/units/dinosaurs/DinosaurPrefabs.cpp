@@ -1,8 +1,11 @@
 #include "units/dinosaurs/DinosaurPrefabs.h"
 
 #include "units/dinosaurs/Allosaurus.h"
+#include "units/dinosaurs/Ankylosaurus.h"
 #include "units/dinosaurs/Brachiosaurus.h"
+#include "units/dinosaurs/Carnotaurus.h"
 #include "units/dinosaurs/Cryolophosaurus.h"
+#include "units/dinosaurs/Deinonychus.h"
 #include "units/dinosaurs/TRex.h"
 #include "units/dinosaurs/Triceratops.h"
 #include "units/dinosaurs/Velociraptor.h"
@@ -21,8 +24,11 @@ PrefabTable dinosaurPrefabs() {
       creaturePrefab<Triceratops>(
           {.index = 58, .name = "triceratops3", .title = "Triceratops", .price = 100, .skinOf = 9}),
       creaturePrefab<Allosaurus>({.index = 22, .name = "allosaurus", .title = "Allosaurus", .price = 80}),
+      creaturePrefab<Carnotaurus>({.index = 23, .name = "carnotaurus", .title = "Carnotaurus", .price = 50}),
       creaturePrefab<Cryolophosaurus>({.index = 7, .name = "cryolophosaurus", .title = "Cryolophosaurus", .price = 32}),
+      creaturePrefab<Ankylosaurus>({.index = 21, .name = "ankylosaurus", .title = "Ankylosaurus", .price = 70}),
       creaturePrefab<Velociraptor>({.index = 18, .name = "velociraptor", .title = "Velociraptor", .price = 7}),
+      creaturePrefab<Deinonychus>({.index = 19, .name = "deinonychus", .title = "Deinonychus", .price = 16}),
       creaturePrefab<Brachiosaurus>({.index = 73, .name = "brachiosaurus", .title = "Brachiosaurus", .price = 190}),
   };
 }

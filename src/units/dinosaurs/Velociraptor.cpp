@@ -22,7 +22,10 @@ constexpr UnitTraits kTraits{
     .locomotion = {.tilt = Dinosaur::kUsualTilt,
                    .idle = {.balance = {80, 80, 10, 7}},
                    .walk = {.balance = {100, 80, 10, 7}, .steer = {30, 4}},
-                   .run = {.balance = {100, 100, 10, 7}, .steer = {40, 10}, .drive = {80, 70, 6}},
+                   .run = {.balance = {100, 100, 10, 7},
+                           .steer = {40, 10},
+                           .drive = {80, 70, 6},
+                           .drivenWithin = Tilt{0.2f, 0.2f}},
                    .recovery = {.force = 100, .speed = 5}},
     // The crouch is played over the idle stance, which must therefore be taken again when the enemy is lost.
     .stances = {.areKept = false},
@@ -31,9 +34,6 @@ constexpr UnitTraits kTraits{
     .orders = {.run = kRun, .walk = kWalk, .walkWithin = 2, .arrival = 0.5f, .floor = Floor{0, 1.5f}, .vicinity = 4},
     .voice = {.attack = {"velociraptor_attack", {2, 4}}},
 };
-
-/// It is only driven while it leans less than this.
-constexpr float kDrivenTilt = 0.2f;
 
 constexpr std::string_view kLegsCrouch = "LegsCrouch";
 constexpr std::string_view kLegsJump = "LegsJump";
@@ -58,12 +58,6 @@ void Velociraptor::link(Rig& rig) {
   rig.requireStates("legs", {kLegsCrouch, kLegsJump, kLegsAttack});
   rig.requireStates("head", {kHeadJawsOpen, kHeadAttack});
   attackDrives_ = rig.driveProfile("attack");
-}
-
-void Velociraptor::applyGait(const Gait& gait) {
-  Gait allowed = gait;
-  if (!isUprightWithin(kDrivenTilt)) allowed.drive = {};
-  Dinosaur::applyGait(allowed);
 }
 
 void Velociraptor::processFightState() {
@@ -156,18 +150,11 @@ void Velociraptor::leap() {
   constexpr float kTakeOff = 0.3f;
   constexpr float kReachesUntil = 1;
   constexpr float kMissedAfter = 1.5f;
-  constexpr float kHighest = 2;
-  constexpr float kFallingSpeed = -1;
-  constexpr float kDownForce = 400;
-  constexpr float kLift = 200;
+  constexpr LeapArc kArc{.highest = 2, .downForce = 400, .lift = 200, .takeOff = kTakeOff};
 
   timeInState += deltaTime();
   direction({50, 10});
-  if (distanceToGround > kHighest && mainRigidBody->velocity().y > kFallingSpeed) {
-    mainRigidBody->addForce(kDown * kDownForce);
-  } else if (timeInState < kTakeOff && motionTarget->position().y > enemySearcher->position().y) {
-    mainRigidBody->addForce(kUp * kLift);
-  }
+  shapeLeap(kArc, motionTarget->position().y > enemySearcher->position().y);
   if (timeInState < kTakeOff) {
     pullHeadAndArms(200, 100);
   } else if (timeInState < kReachesUntil) {

@@ -29,7 +29,6 @@ private:
     Ref<ClawHook> claw;
   };
 
-  void applyGait(const Gait& gait) override;
   void calmDown() override { jointStrengthControl->restore(attackDrives_); }
   void processFightState() override;
 

@@ -12,22 +12,18 @@
 namespace tussle {
 namespace {
 
-constexpr UnitTraits kTraits{
-    .vitals = {.health = 200, .deathDrag = kSoldierDeathDrag},
-    .offGroundHeight = 2,
-    .mainTurnLimit = 25,
-    .chestTurnLimit = 50,
-    .locomotion = kSoldierLocomotion,
-    .stances = kSoldierStances,
-    .idling = kSoldierIdling,
-    .search = kSoldierSearch,
-    .orders = kSoldierOrders,
-};
+constexpr UnitTraits kTraits = humanTraits(humans::kRomanLegionnaire);
 
-constexpr float kSwordArmTurnLimit = 50;
-constexpr float kRunSpeed = 3.5f;
-constexpr float kFade = 0.5f;
 constexpr float kReadyTilt = 0.2f;
+constexpr Pace kRun{.speed = 3.5f};
+/// With the sword: he walks in to strike, and charges again as soon as the enemy draws away.
+constexpr Humans::Approach kSwordFight{.run = kRun,
+                                       .walk = {.speed = 1.5f},
+                                       .entryTilt = kReadyTilt,
+                                       .strikeWithin = 1.5f,
+                                       .chargeBeyond = 2.5f,
+                                       .straightLine = true,
+                                       .rechargesAtOnce = true};
 
 constexpr float kShieldSolidAfter = 0.5f;
 /// Below this health each hit may knock the shield away.
@@ -40,8 +36,6 @@ constexpr float kThrowTime = 1;
 constexpr float kSpearDamage = 45;
 
 constexpr float kSwordDamage = 22;
-constexpr float kStrikeWithin = 1.5f;
-constexpr float kChargeBeyond = 2.5f;
 /// A target further below his head than this is always chopped at.
 constexpr float kLowTarget = 0.7f;
 
@@ -63,23 +57,12 @@ constexpr std::string_view kThrow = "ArmThrowSpear";
 constexpr std::string_view kChop = "ArmSwordAttack2";
 constexpr std::array<std::string_view, 4> kBlows{"ArmSwordAttack1", kChop, "ArmSwordAttack3", "ArmSwordAttack4"};
 
-template <class Piece>
-Piece& addPiece(Object& gear, float mass, Collider* looseCollider = nullptr) {
-  Piece& piece = gear.add<Piece>();
-  piece.detachedMass = mass;
-  piece.looseCollider = looseCollider;
-  if (looseCollider) looseCollider->setEnabled(false);
-  return piece;
-}
-
 }  // namespace
 
 RomanLegionnaire::RomanLegionnaire() : Humans(kTraits) {}
 
 void RomanLegionnaire::link(Rig& rig) {
   Humans::link(rig);
-  upperArmRRigidBody = rig.body("upperArmR");
-  lowerArmRRigidBody = rig.body("lowerArmR");
   spearAsProjectileRef = rig.object("spearAsProjectileRef");
   spearInHand = rig.object("spear");
   addPiece<Spear>(*spearInHand, 0.4f, &rig.get<Collider>("spearBody"));
@@ -102,8 +85,7 @@ void RomanLegionnaire::link(Rig& rig) {
 }
 
 void RomanLegionnaire::extraStartProcessing() {
-  upperArmRRigidBody->setMaxAngularVelocity(kSwordArmTurnLimit);
-  lowerArmRRigidBody->setMaxAngularVelocity(kSwordArmTurnLimit);
+  limitSwordArmTurn();
   maxThrowDistance_ = kThrowDistance.draw();
   after(seconds(kShieldSolidAfter), [this] { shieldColliders->setActive(true); });
   // He stands in the editor with his AI off, and should hold his gear there too.
@@ -132,32 +114,28 @@ void RomanLegionnaire::runInit(float crossPhade, float runSpeed) {
 }
 
 void RomanLegionnaire::processFightState() {
-  if (!trackEnemyInSpaceOrLeave()) return;
-  setJointAttackStrength();
+  if (!trackInMelee(kSwordFight)) return;
+  if (spearThrown_) return meleeStep(kSwordFight);
   switch (subStateAs<Fight>()) {
     case Fight::Enter:
-      if (isUprightWithin(kReadyTilt)) charge();
+      if (!isUprightWithin(kReadyTilt)) break;
+      runInitAttackSpear(1, kRun.speed);
+      setSubstate(Fight::Charge);
       break;
     case Fight::Charge:
-      if (!spearThrown_ && distanceToTarget < maxThrowDistance_) return beginThrow();
-      if (spearThrown_ && distanceToTarget < kStrikeWithin) closeIn();
+      if (distanceToTarget < maxThrowDistance_) beginThrow();
       break;
     case Fight::Strike:
-      strike();
-      if (distanceToTarget > kChargeBeyond) charge();
-      break;
     case Fight::Throwing: break;
   }
 }
 
-void RomanLegionnaire::charge() {
-  spearThrown_ ? runInitAttackSword(kFade, kRunSpeed) : runInitAttackSpear(1, kRunSpeed);
-  setSubstate(Fight::Charge);
+void RomanLegionnaire::charge(const Approach& approach) {
+  runInitAttackSword(approach.run.fade, approach.run.speed);
 }
 
-void RomanLegionnaire::closeIn() {
-  walkInitAttackSword(kFade, kHumanWalk.speed);
-  setSubstate(Fight::Strike);
+void RomanLegionnaire::closeIn(const Approach& approach) {
+  walkInitAttackSword(approach.walk.fade, approach.walk.speed);
 }
 
 void RomanLegionnaire::runInitAttackSpear(float crossPhade, float runSpeed) {

@@ -25,23 +25,21 @@ private:
   void runInit(float crossPhade, float runSpeed) override;
   void processFightState() override;
 
-  void charge();
-  void closeIn();
+  void charge(const Approach& approach) override;
+  void closeIn(const Approach& approach) override;
   void runInitAttackSpear(float crossPhade, float runSpeed);
   void runInitAttackSword(float crossPhade, float runSpeed);
   void walkInitAttackSword(float crossPhade, float walkSpeed);
   void beginThrow();
   Routine throwSpear(float waitTime, Ref<Object> target);
   Routine spearThrownCleanUp(float waitTime);
-  void strike();
+  void strike() override;
 
   Ref<Object> spearInHand;
   Ref<Object> spearAsProjectileRef;
   Ref<Sword> sword;
   Ref<Shield> shield;
   Ref<Object> shieldColliders;
-  Ref<RigidBody> upperArmRRigidBody;
-  Ref<RigidBody> lowerArmRRigidBody;
   /// Where the sword goes when it is drawn.
   Ref<Object> grip_;
 

@@ -26,8 +26,10 @@ constexpr UnitTraits kTraits{
     .idling = kApeIdling,
     .search = kApeSearch,
     .orders = kApeOrders,
-    .voice = kApeVoice,
+    .voice = {.attack = {"kingKhung_attack", {2, 4}}, .holdsAtCrowd = true},
 };
+constexpr Primates::Frame kFrame{};
+
 // Metres to the target. Between two ranges the arms keep what they have.
 constexpr float kPunchWithin = 2;
 constexpr float kGuardBeyond = 3;
@@ -38,8 +40,10 @@ constexpr Floor kPunchFloor{3, 2};
 constexpr float kReadyTilt = 0.5f;
 
 constexpr float kGuardSpeed = 1.5f;
+constexpr float kGuardFade = 1;
 constexpr std::string_view kSwingingArms = "HandsWalk";
-// By `targetLevel`.
+/// Above its searcher, up to a metre below it, and lower.
+constexpr Primates::HeightBands kBands{.edges = {0, 1}, .count = 2, .edgeGoesLower = true};
 constexpr std::array<std::string_view, 3> kPunches{"HandsPunchHigh", "HandsPunchLow", "HandsPunchVeryLow"};
 constexpr std::array<std::string_view, 3> kGuards{"HandsPreparePunchHigh", "HandsPreparePunchLow",
                                                   "HandsPreparePunchVeryLow"};
@@ -65,7 +69,7 @@ public:
 
 }  // namespace
 
-KingKhung::KingKhung() : Primates(kTraits) {}
+KingKhung::KingKhung() : Primates(kTraits, kFrame) {}
 
 void KingKhung::link(Rig& rig) {
   Primates::link(rig);
@@ -78,54 +82,26 @@ void KingKhung::link(Rig& rig) {
   }
 }
 
-void KingKhung::processFightState() {
+void KingKhung::fight(int move) {
   constexpr float kHeadFade = 0.2f;
-  if (!trackEnemyOrLeave()) return;
-  if (subStateAs<Fight>() == Fight::Enter) {
-    runInit(kTraits.orders.run.fade, kTraits.orders.run.speed);
-    armState_ = kSwingingArms;
-    headAnimator->crossFade(kTraits.stances.headAtRest(), kHeadFade);
-    setSubstate(Fight::Engage);
-  } else {
-    engage();
-  }
-  voice->processAttackSounds();
+  if (static_cast<Fight>(move) != Fight::Enter) return engage();
+  runInit(kTraits.orders.run.fade, kTraits.orders.run.speed);
+  armState = kSwingingArms;
+  headAnimator->crossFade(kTraits.stances.headAtRest(), kHeadFade);
+  setSubstate(Fight::Engage);
 }
 
 void KingKhung::engage() {
-  const float apart = Util::getDistance2D(enemySearcher->position(), motionTarget->position());
-  if (apart < kBraceWithin) balancingFrontOnly();
+  if (distanceToTarget < kBraceWithin) balancingFrontOnly();
   const bool isReady = isUprightWithin(kReadyTilt);
-  if (isReady && apart < kPunchWithin && isTargetOnFloor(kPunchFloor)) {
-    punch();
-  } else if (isReady && apart > kGuardBeyond && apart < kGuardWithin) {
-    holdArms(kGuards[targetLevel()], kGuardSpeed);
-  } else if (apart > kSwingArmsBeyond) {
-    holdArms(kSwingingArms, kTraits.orders.run.speed);
+  const int band = targetBand(kBands);
+  if (isReady && distanceToTarget < kPunchWithin && isTargetOnFloor(kPunchFloor)) {
+    punch(kPunches[band], kPunches);
+  } else if (isReady && distanceToTarget > kGuardBeyond && distanceToTarget < kGuardWithin) {
+    guard(kGuards[band], kGuardFade, kGuardSpeed);
+  } else if (distanceToTarget > kSwingArmsBeyond) {
+    guard(kSwingingArms, kGuardFade, kTraits.orders.run.speed);
   }
-}
-
-int KingKhung::targetLevel() const {
-  const float below = enemySearcher->position().y - motionTarget->position().y;
-  return below < 0 ? 0 : below < 1 ? 1 : 2;
-}
-
-void KingKhung::punch() {
-  armsAnimator->speed = 1;
-  const std::string_view wanted = kPunches[targetLevel()];
-  if (wanted == armState_ || !readyforPunchChange()) return;
-  armState_ = wanted;
-  armsAnimator->play(wanted);
-}
-
-void KingKhung::holdArms(std::string_view state, float speed) {
-  armsAnimator->speed = speed;
-  if (std::exchange(armState_, state) != state) armsAnimator->crossFade(state, 1);
-}
-
-bool KingKhung::readyforPunchChange() const {
-  constexpr float kPlayedOut = 0.95f;
-  return std::ranges::count(kPunches, armState_) == 0 || armsAnimator->normalizedTime() > kPlayedOut;
 }
 
 /// Against the recoil of its own punches.

@@ -1,13 +1,23 @@
 #include "units/primates/PrimatePrefabs.h"
 
 #include "units/framework/kit/CreatureKit.h"
+#include "units/primates/BerserkerGorilla.h"
 #include "units/primates/KingKhung.h"
+#include "units/primates/KnockoutArtistGorilla.h"
+#include "units/primates/Minotaur.h"
+#include "units/primates/Werewolf.h"
 
 namespace tussle {
 
 PrefabTable primatePrefabs() {
   return {
+      creaturePrefab<BerserkerGorilla>(
+          {.index = 12, .name = "berserkerGorilla", .title = "Berserker Gorilla", .price = 8}),
       creaturePrefab<KingKhung>({.index = 13, .name = "kingKhung", .title = "King Khung", .price = 40}),
+      creaturePrefab<KnockoutArtistGorilla>(
+          {.index = 14, .name = "knockoutGorilla", .title = "Knockout Artist Gorilla", .price = 20}),
+      creaturePrefab<Werewolf>({.index = 61, .name = "werewolf", .title = "Werewolf", .price = 40}),
+      creaturePrefab<Minotaur>({.index = 64, .name = "minotaur", .title = "Minotaur", .price = 42}),
   };
 }
 

@@ -12,9 +12,11 @@
 #include "sandbox/maps/SandBoxMapPersister.h"
 #include "sandbox/maps/ShippedMaps.h"
 #include "sandbox/shop/ShopManager.h"
+#include "sandbox/world/LandscapeMapManager.h"
 #include "support/StoredFiles.h"
 #include "support/Units.h"
 #include "support/ui/UiDriver.h"
+#include "units/framework/body/IAnimalRigidBodyControl.h"
 #include "units/framework/core/IAnimal.h"
 
 namespace tussle {
@@ -260,6 +262,24 @@ TEST(Editor, UnitsOnOneSpotAreMovedApartAndLooseBlocksInsideOthersLeftOut) {
     }
   }
   EXPECT_EQ(editor.map.buildingParts.size(), 10u) << "a heap of static blocks is the player's to build";
+}
+
+TEST(Editor, NoUnitIsPlacedOrOpenedWithItsBodySunkInTheFootOfACliff) {
+  // Here a brachiosaur facing the cliff would have its body in the rock, and the ground would push it over the edge.
+  constexpr Vec2 kFootOfCliff{-3, -21};
+  constexpr int kChasm = 9;
+  Editor editor;
+  editor.open(readMapText(parseStatements("landscape 9")));
+  editor.placer.placementRotation = 0;
+  EXPECT_FALSE(editor.place(kBrachiosaurus, kFootOfCliff.x, kFootOfCliff.y));
+  EXPECT_EQ(editor.placer.lastRefusal, Refusal::Obstructed);
+  EXPECT_TRUE(editor.place(kLegionnaire, kFootOfCliff.x, kFootOfCliff.y)) << "one whose body is over its feet fits";
+
+  editor.open(readMapText(parseStatements("landscape 9\nunits 73 -3 -21")));
+  EXPECT_EQ(editor.mainScript.restoreProblems().movedApart, 1);
+  ASSERT_EQ(IAnimal::animalRegister.size(), 1u);
+  const Vec3 body = IAnimal::animalRegister[0]->rigidBodyControlScript->position();
+  EXPECT_GT(body.y, soilHeight(kChasm, {body.x, body.z}));
 }
 
 /// A decoded map may hold any value in any field: each is placed sanely or left out, and nothing faults.

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/Clock.h"
+#include "units/framework/props/AnimalPropsOverride.h"
+
 namespace tussle {
 namespace {
 
@@ -18,14 +21,22 @@ bool isSettled(const RigidBody& body) {
 
 }  // namespace
 
+void BalancedAnimal::start() {
+  RagdollAnimal::start();
+  if (family().torquesGrowWithSize) torqueScale_ = propsOverrideScript->getScale();
+  // Balancing torques act for a whole step; with less inertia than this they overshoot.
+  const float least = Clock::kDefaultFixedStep * largestTorque() * forceScale * torqueScale_;
+  if (mainRigidBody->inertia() < least) mainRigidBody->setInertiaFloor(least);
+}
+
 void BalancedAnimal::balancing(Balancing values) {
-  values.forwardForce *= forceScale;
-  values.sidewaysForce *= forceScale;
+  values.forwardForce *= forceScale * torqueScale_;
+  values.sidewaysForce *= forceScale * torqueScale_;
   keepLevel(*mainRigidBody, values);
 }
 
 void BalancedAnimal::direction(Steering values) {
-  values.force *= forceScale;
+  values.force *= forceScale * torqueScale_;
   steerTowards(*mainRigidBody, motionTargetEffective->position(), values);
 }
 
@@ -44,7 +55,8 @@ void BalancedAnimal::applyGait(const Gait& gait) {
   if (isUprightWithin(tilt)) {
     balancing(gait.balance);
     if (gait.steer.force > 0) direction(gait.steer);
-    if (gait.drive.maxSpeed > 0) applyRunForces(gait.drive);
+    const bool mayDrive = !gait.drivenWithin || isUprightWithin(*gait.drivenWithin);
+    if (gait.drive.maxSpeed > 0 && mayDrive) applyRunForces(gait.drive);
   }
   checkBalance(gait.fallsAt.value_or(tilt), locomotion.recovery);
 }

@@ -37,6 +37,7 @@ protected:
   void processWalking() override { applyGait(traits().locomotion.walk); }
   void processRunning() override { applyGait(traits().locomotion.run); }
   void processAttacking() override;
+  void start() override;
 
 private:
   /// More than an axis can rise.
@@ -45,6 +46,8 @@ private:
   void tipOver(const GetUpDelay& delay);
   void getUp(const Recovery& recovery);
 
+  /// What the family's torques are multiplied by at the unit's size.
+  float torqueScale_ = 1;
   bool isOffBalance_ = false;
   bool jointsRestored_ = true;
   float timeToStartGettingUp_ = 0;

@@ -24,6 +24,8 @@ struct Gait {
   std::optional<Tilt> tilt;
   /// The lean at which the unit tips over, where that is not the tilt at which the forces stop.
   std::optional<Tilt> fallsAt;
+  /// The drive acts only within this lean as well: a light unit would otherwise be pushed over by its own legs.
+  std::optional<Tilt> drivenWithin;
 };
 
 /// The wait between tipping over and getting up: a draw, less `healthBonus` times the share of health that is left.
@@ -184,6 +186,10 @@ struct Family {
   bool goesLimp = true;
   /// Asking again for the stance that was asked for last does nothing, even when the limbs have played another since.
   bool keepsStance = false;
+  /// Its balancing, steering and righting torques grow with its size, as the pull of its weight about its feet does:
+  /// the editor's scale leaves its masses as they are and lengthens every lever. Otherwise they are the same at any
+  /// size, as its rules give them.
+  bool torquesGrowWithSize = false;
 };
 
 }  // namespace tussle

@@ -51,6 +51,15 @@ void Dinosaur::lunge(const Lunge& lunge, const Vec3& aimFrom, const Vec3& pullPo
     headRigidBody->addForceAtPosition(normalized(getTargetPoint() - aimFrom) * lunge.force, pullPoint);
 }
 
+void Dinosaur::shapeLeap(const LeapArc& arc, bool isTargetAbove) {
+  constexpr float kFallingSpeed = -1;
+  if (distanceToGround > arc.highest && mainRigidBody->velocity().y > kFallingSpeed) {
+    mainRigidBody->addForce(kDown * arc.downForce);
+  } else if (timeInState < arc.takeOff && isTargetAbove) {
+    mainRigidBody->addForce(kUp * arc.lift);
+  }
+}
+
 Vec3 Dinosaur::getTargetPoint() const {
   return enemySearcher->getTargetPoint(kBigEnemyMass).position();
 }

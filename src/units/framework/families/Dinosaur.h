@@ -43,6 +43,15 @@ public:
     std::array<std::string_view, 3> states;
   };
 
+  /// The rise of a leap: pushed down while it flies too high and still climbs, else lifted at the take-off towards a
+  /// target above it. Seconds by `timeInState`.
+  struct LeapArc {
+    float highest = 0;
+    float downForce = 0;
+    float lift = 0;
+    float takeOff = 0.3f;
+  };
+
   void link(Rig& rig) override;
 
 protected:
@@ -56,6 +65,7 @@ protected:
   void setMotion(const Approach& approach);
   /// Call it every step while the target is near. The head is pulled at `pullPoint`, along the line from `aimFrom`.
   void lunge(const Lunge& lunge, const Vec3& aimFrom, const Vec3& pullPoint);
+  void shapeLeap(const LeapArc& arc, bool isTargetAbove);
   /// The nearest aim point of a big enemy, and the middle of a small one. These two need an enemy.
   Vec3 getTargetPoint() const;
   float enemyMass() const { return enemySearcher->getEnemy().getAnimalMass(); }

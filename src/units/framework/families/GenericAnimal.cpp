@@ -6,7 +6,7 @@ namespace tussle {
 namespace {
 
 /// Each type gives its own delay before getting up, and a divisor of 0 if falls do not hurt it.
-constexpr Family kMonsters{.fallDamageDivisor = 100};
+constexpr Family kMonsters{.fallDamageDivisor = 100, .torquesGrowWithSize = true};
 
 }  // namespace
 

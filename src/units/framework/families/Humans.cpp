@@ -2,6 +2,7 @@
 
 #include "content/creatures/CreatureDefinition.h"
 #include "units/framework/damage/SharpDamageInflicter.h"
+#include "units/framework/families/HumanTraits.h"
 #include "units/framework/kit/Rig.h"
 
 namespace tussle {
@@ -15,6 +16,8 @@ Humans::Humans(const UnitTraits& traits) : BalancedAnimal(traits, kHumans) {}
 
 void Humans::link(Rig& rig) {
   jointStrengthControl = rig.strength();
+  upperArmRRigidBody = rig.body("upperArmR");
+  lowerArmRRigidBody = rig.body("lowerArmR");
   if (const DriveProfile* attack = rig.findDriveProfile("attack")) attackDrives_ = *attack;
   rig.requireStance(traits().stances.backwards);
 }
@@ -45,6 +48,71 @@ SharpDamageInflicterMaster& Humans::addBlade(Object& edge, RigidBody& hand, floa
   inflicter.sharpDamageInflicterMaster = blade;
   inflicter.damage = damage;
   return blade;
+}
+
+void Humans::limitSwordArmTurn() {
+  for (RigidBody* arm : {upperArmRRigidBody.get(), lowerArmRRigidBody.get()})
+    arm->setMaxAngularVelocity(kSwordArmTurnLimit);
+}
+
+void Humans::fightInMelee(const Approach& approach) {
+  if (trackInMelee(approach)) meleeStep(approach);
+}
+
+bool Humans::trackInMelee(const Approach& approach) {
+  if (!(approach.straightLine ? trackEnemyInSpaceOrLeave() : trackEnemyOrLeave())) return false;
+  if (approach.stiffens == Stiffens::Throughout) setJointAttackStrength();
+  return true;
+}
+
+void Humans::meleeStep(const Approach& approach) {
+  switch (subStateAs<Melee>()) {
+    case Melee::Enter:
+      if (approach.entryTilt && !isUprightWithin(*approach.entryTilt)) break;
+      if (approach.stiffens != Stiffens::Throughout) setJointNormalStrength();
+      charge(approach);
+      setSubstate(Melee::Charge);
+      break;
+    case Melee::Charge:
+      if (distanceToTarget < approach.strikeWithin && isTargetOnFloor(approach)) {
+        closeIn(approach);
+        setSubstate(Melee::Strike);
+      }
+      break;
+    case Melee::Strike:
+      if (approach.stiffens == Stiffens::WhileStriking) setJointAttackStrength();
+      if (approach.stiffens == Stiffens::Never) setJointNormalStrength();
+      if (const auto& brace = approach.brace; brace && (!brace->tilt || isUprightWithin(*brace->tilt)))
+        balancing(brace->balance);
+      strike();
+      if (distanceToTarget <= approach.chargeBeyond && isTargetOnFloor(approach)) break;
+      if (approach.rechargesAtOnce) {
+        charge(approach);
+        setSubstate(Melee::Charge);
+      } else {
+        setSubstate(Melee::Enter);
+      }
+      break;
+  }
+}
+
+void Humans::charge(const Approach& approach) {
+  runInit(approach.run.fade, approach.run.speed);
+  takePoise(approach.chargePoise, approach);
+}
+
+void Humans::closeIn(const Approach& approach) {
+  walkInit(approach.walk.fade, approach.walk.speed);
+  takePoise(approach.strikePoise, approach);
+}
+
+bool Humans::isTargetOnFloor(const Approach& approach) const {
+  return !approach.floor || BalancedAnimal::isTargetOnFloor(*approach.floor);
+}
+
+void Humans::takePoise(const Poise& poise, const Approach& approach) {
+  if (!poise.head.empty()) headAnimator->crossFade(poise.head, approach.headFade);
+  if (!poise.arms.empty()) armsAnimator->crossFade(poise.arms, approach.armsFade);
 }
 
 }  // namespace tussle

@@ -13,6 +13,7 @@ Theropod::Theropod(const UnitTraits& traits, const Frame& frame) : Dinosaur(trai
 void Theropod::link(Rig& rig) {
   Dinosaur::link(rig);
   jawBite = rig.get<ClawHook>("jawBite");
+  feet_ = {rig.findBody("footL2"), rig.findBody("footR2")};
 }
 
 void Theropod::processFightState() {
@@ -31,10 +32,19 @@ void Theropod::processFightState() {
   if (sawEnemy || !frame_.roarsAtEnemy) voice->processAttackSounds(frame_.roarVolume);
 }
 
+void Theropod::onDeath() {
+  constexpr float kSettled = 1;
+  if (frame_.corpseDrag <= 0) return;
+  after(seconds(kSettled), [this] {
+    for (RigidBody* spine : {mainRigidBody.get(), chestRigidBody.get()}) spine->setAngularDrag(frame_.corpseDrag);
+  });
+}
+
 void Theropod::beginFight() {
   const std::string_view head = frame_.entryHead.empty() ? traits().stances.headAtRest() : frame_.entryHead;
   headAnimator->crossFade(head, frame_.entryFade);
-  setSubstate(kEntry + 1);
+  if (!frame_.entryArms.empty()) armsAnimator->crossFade(frame_.entryArms, frame_.entryFade);
+  setSubstate(frame_.firstMove);
 }
 
 bool Theropod::isFinishing() const {
@@ -50,6 +60,14 @@ void Theropod::shake(const Shake& shake) {
 
 void Theropod::pullHeadDown(float force, const Vec3& at) {
   headRigidBody->addForceAtPosition(kDown * force, at);
+}
+
+void Theropod::pullHeadToTarget(float force, const Vec3& from, const Vec3& at) {
+  headRigidBody->addForceAtPosition(normalized(motionTarget->position() - from) * force, at);
+}
+
+void Theropod::pushFeetDown(float force) {
+  for (const Ref<RigidBody>& foot : feet_) foot->addForce(kDown * force);
 }
 
 }  // namespace tussle

@@ -1,0 +1,85 @@
+#include "engine/physics/Physics.h"
+#include "lab/units/Arena.h"
+#include "lab/units/Battle.h"
+#include "lab/units/Formation.h"
+#include "lab/units/SandboxBattle.h"
+#include "support/TestSupport.h"
+#include "support/Units.h"
+#include "units/framework/behaviour/RagdollAnimal.h"
+#include "units/framework/families/Humans.h"
+#include "units/framework/sounds/ImpactSounds.h"
+
+namespace tussle {
+namespace {
+
+using Melee = Humans::Melee;
+
+const int kMeleeSoldiers[]{kTeutonicKnight, kCrixus, kAngryJoe};
+
+TEST(Melee, EachSoldierChargesClosesInAndStrikesUntilBothSidesLieAsleepWithTheirGear) {
+  for (const int soldier : kMeleeSoldiers) {
+    lab::SandboxBattle battle(lab::drawUp({fmt::format("{}x3", soldier), "33x3"}), 1);
+    const lab::BattleReport report = lab::watchBattle(battle.scene(), 30);
+    EXPECT_THAT(report.fightStates.at(soldier),
+                testing::IsSupersetOf(
+                    {static_cast<int>(Melee::Enter), static_cast<int>(Melee::Charge), static_cast<int>(Melee::Strike)}))
+        << soldier;
+    EXPECT_GT(report.damage[0], 0) << soldier;
+    for (const Ref<IAnimal>& animal : std::vector(IAnimal::animalRegister.begin(), IAnimal::animalRegister.end())) {
+      animal->kill();
+    }
+    battle.scene().runFor(20);
+    EXPECT_EQ(physicsCounts().awakeBodies, 0) << soldier;
+  }
+}
+
+TEST(Melee, CrixusSpinsAboutForHisSlowBlowButNeverAtALowTarget) {
+  struct Case {
+    float dummySize;
+    bool spins;
+  };
+  for (const auto& [dummySize, spins] : {Case{1, true}, Case{0.3f, false}}) {
+    lab::Arena arena;
+    const Ref<RagdollAnimal> crixus = dynamic_cast<RagdollAnimal&>(arena.place(kCrixus, {}));
+    arena.placeDummy({0, 0, 6}, {.team = 2, .healthMultiplier = 50, .scale = dummySize});
+    arena.startBattle();
+    float fastestTurn = 0;
+    bool spun = false;
+    arena.runUntil(
+        [&] {
+          if (!crixus->armsAnimator->isPlaying("ArmsSlash4")) return false;
+          spun = true;
+          fastestTurn = std::max(fastestTurn, std::abs(crixus->mainRigidBody->angularVelocity().y));
+          return false;
+        },
+        30);
+    EXPECT_EQ(spun, spins) << dummySize;
+    if (spins) {
+      EXPECT_GT(fastestTurn, 10) << "rad/s";
+    }
+  }
+}
+
+TEST(Melee, JoesBatSoundsItsBlowsOnlyInTheMiddleOfEachSwing) {
+  lab::Arena arena;
+  const Ref<RagdollAnimal> joe = dynamic_cast<RagdollAnimal&>(arena.place(kAngryJoe, {}));
+  const Object& batSound = joe->object().findInChildren<BaseballBatSound>()->object();
+  arena.placeDummy({0, 0, 6}, {.team = 2, .healthMultiplier = 50});
+  arena.startBattle();
+  int liveSteps = 0;
+  arena.runUntil(
+      [&] {
+        if (!batSound.isActive()) return false;
+        ++liveSteps;
+        const float share = joe->armsAnimator->normalizedTime() - std::floor(joe->armsAnimator->normalizedTime());
+        EXPECT_TRUE(isIn(joe, Melee::Strike));
+        EXPECT_TRUE(joe->armsAnimator->isPlaying("ArmsAttack"));
+        EXPECT_THAT(share, testing::AllOf(testing::Gt(0.4f), testing::Lt(0.7f)));
+        return false;
+      },
+      20);
+  EXPECT_GT(liveSteps, 20);
+}
+
+}  // namespace
+}  // namespace tussle

@@ -57,7 +57,7 @@ struct PhysicsCounts {
 };
 PhysicsCounts physicsCounts();
 
-/// For all scenes. 0 restores the default: the machine's cores, four at most.
+/// For all scenes, at most the machine's cores. 0 restores the default: all of them.
 void setPhysicsThreads(int threads);
 
 }  // namespace tussle

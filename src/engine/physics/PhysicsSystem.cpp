@@ -11,11 +11,11 @@
 namespace tussle::physics {
 namespace {
 
-void placeObjects(const Cluster* cluster) {
-  prefetchAll(cluster->bodies);
+/// Each body marks only the objects that it carries, so no two threads write to the same one.
+void placeObjects(const Cluster& cluster) {
   // A static collider's body has no owner, but neither is it in a cluster that moves.
-  prefetchAll(cluster->bodies, [](const Body* body) { return &body->owner->object(); });
-  for (const Body* body : cluster->bodies) {
+  prefetchAll(cluster.bodies, [](const Body* body) { return &body->owner->object(); });
+  for (const Body* body : cluster.bodies) {
     if (body->isDynamic()) body->owner->object().setSimulatedPose({body->origin(), body->rotation});
   }
 }
@@ -95,10 +95,8 @@ void PhysicsSystem::prepareSearch() {
 
 void PhysicsSystem::solveStep() {
   prepareSearch();
-  const World::StepResult& result = world_.step(gameClock.fixedStep, events_);
+  const World::StepResult& result = world_.step(gameClock.fixedStep, events_, placeObjects);
   if (result.failed) logFault("A physics step gave motion that is not finite; the bodies concerned were stopped");
-  // Each body marks only the objects that it carries, so no two threads write to the same one.
-  parallelEach(result.moved, kClustersPerTask * 2, placeObjects);
   for (const Link* link : result.broken) link->owner->snap();
   std::erase_if(carried_, [](const Ref<RigidBody>& body) { return !body || !body->followCarrier(); });
 }

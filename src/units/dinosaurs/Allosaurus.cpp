@@ -40,7 +40,7 @@ constexpr Dinosaur::Approach kApproach{.run = {3, 0.4f},
                                        .floor = {2.5f, 3}};
 constexpr Dinosaur::Lunge kLunge{
     .period = {1, 1.25f}, .duration = 0.6f, .force = 4000, .states = {"HeadBite1", "HeadBite2", "HeadBite3"}};
-constexpr Theropod::Frame kFrame{.leavesBeforeMove = true, .roarVolume = 0.5f};
+constexpr Theropod::Frame kFrame{.leavesBeforeMove = true, .roarVolume = 0.5f, .corpseDrag = 50};
 constexpr Theropod::Shake kBackingShake{.torque = 125'000, .period = 0.9f, .backFrom = 0.5f, .aboutWorld = true};
 
 // Metres to the target.
@@ -50,6 +50,8 @@ constexpr float kHeadPullWithin = 12;
 constexpr float kLightPrey = 50;
 constexpr float kHeavyPrey = 250;
 constexpr float kHoldDamage = 300;
+/// Newtons on each toe while it throws.
+constexpr float kFeetBrace = 2000;
 /// Seconds that the claws take no hold after a throw.
 constexpr float kClawsRest = 2;
 
@@ -74,7 +76,6 @@ void Allosaurus::link(Rig& rig) {
   arms_ = {Arm{rig.body("lowerArmL"), rig.object("armPullPosL")},
            Arm{rig.body("lowerArmR"), rig.object("armPullPosR")}};
   claws_ = {rig.get<ClawHook>("clawL"), rig.get<ClawHook>("clawR")};
-  feet_ = {rig.body("footL2"), rig.body("footR2")};
   rig.requireStates("head", kLunge.states);
   rig.requireStates("head", {kHeadThrowUp, kHeadDrag, "HeadShake"});
   rig.requireStates("arms", {kArmsIdle, kArmsOut});
@@ -108,14 +109,6 @@ void Allosaurus::calmDown() {
   jointStrengthControl->restore(attackDrives_);
 }
 
-/// Its spine turns slowly once it has settled, so that the corpse does not roll.
-void Allosaurus::onDeath() {
-  constexpr float kCorpseDrag = 50;
-  after(seconds(1), [this] {
-    for (RigidBody* spine : {mainRigidBody.get(), chestRigidBody.get()}) spine->setAngularDrag(kCorpseDrag);
-  });
-}
-
 void Allosaurus::approach() {
   constexpr float kHeadPull = 500;
   setMotion(kApproach);
@@ -124,10 +117,7 @@ void Allosaurus::approach() {
     jawAttack();
     armsAttack();
   }
-  if (distanceToTarget < kHeadPullWithin) {
-    const Vec3 way = normalized(motionTarget->position() - headPullRef->position());
-    headRigidBody->addForceAtPosition(way * kHeadPull, headPullPos->position());
-  }
+  if (distanceToTarget < kHeadPullWithin) pullHeadToTarget(kHeadPull, headPullRef->position(), headPullPos->position());
   if (jawBite->isPiercing()) setSubstate(chooseHold());
 }
 
@@ -147,7 +137,7 @@ void Allosaurus::throwUp() {
   constexpr float kLift = 5000;
   if (attackState == kBegin) return crouchToThrow(kHeadThrowUp);
   timeInState += deltaTime();
-  pushFeetDown();
+  pushFeetDown(kFeetBrace);
   if (timeInState > kLiftsFrom && timeInState < kLetsGoFrom) {
     const float lift = jawBite->getPiercedAnimalMass() * kLiftPerKilogram + kLift;
     headRigidBody->addForceAtPosition(kUp * lift, headPullPos->position());
@@ -273,11 +263,6 @@ void Allosaurus::pullArmsTogether() {
 
 void Allosaurus::stopPiercingIfTooHeavy(ClawHook& claw) {
   if (claw.isPiercing() && claw.getPiercedAnimalMass() > kLightPrey) claw.stopPiercing();
-}
-
-void Allosaurus::pushFeetDown() {
-  constexpr float kForce = 2000;
-  for (const Ref<RigidBody>& foot : feet_) foot->addForce(kDown * kForce);
 }
 
 }  // namespace tussle

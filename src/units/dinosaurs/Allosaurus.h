@@ -24,7 +24,6 @@ private:
   void beforeMove() override;
   void onEnemyLost() override;
   void calmDown() override;
-  void onDeath() override;
 
   void approach();
   Fight chooseHold() const;
@@ -39,13 +38,11 @@ private:
   void armsAttack();
   void pullArmsTogether();
   void stopPiercingIfTooHeavy(ClawHook& claw);
-  void pushFeetDown();
 
   Ref<Object> headPullRef;
   Ref<Object> headPullPos;
   std::array<Arm, 2> arms_;
   std::array<Ref<ClawHook>, 2> claws_;
-  std::array<Ref<RigidBody>, 2> feet_;
 
   /// The signed torque of the present side throw.
   float throwTorque = 0;

@@ -156,8 +156,7 @@ void Cryolophosaurus::endHoldWhen(bool isOver) {
 }
 
 void Cryolophosaurus::pullHead(float force) {
-  const Vec3 way = normalized(motionTarget->position() - headRigidBody->position());
-  headRigidBody->addForceAtPosition(way * force, headPullPos->position());
+  pullHeadToTarget(force, headRigidBody->position(), headPullPos->position());
 }
 
 void Cryolophosaurus::pressHeadDown() {

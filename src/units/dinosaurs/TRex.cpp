@@ -87,8 +87,6 @@ void TRex::link(Rig& rig) {
   headPullPos1 = rig.object("headPullPos1");
   headPullPos2 = rig.object("headPullPos2");
   spinePullPos = rig.object("spinePullPos");
-  leftFootRigidBody = rig.body("footL2");
-  rightFootRigidBody = rig.body("footR2");
   swingSound = rig.object("swingSound");
   swingSound->add<SoundOnEnable>(sound("whoosh_heavy"));
   rig.requireStates("head", kLunge.states);
@@ -112,8 +110,7 @@ void TRex::approach() {
   constexpr float kHeadPull = 1000;
   if (!hasEnemy()) return;
   setMotion(kApproach);
-  const Vec3 way = normalized(motionTarget->position() - headPullRef->position());
-  headRigidBody->addForceAtPosition(way * kHeadPull, headPullPos1->position());
+  pullHeadToTarget(kHeadPull, headPullRef->position(), headPullPos1->position());
   if (distanceToTarget < kSlamWithin) considerBodySlam();
   if (distanceToTarget < kLungeWithin) bite();
   if (jawBite->isPiercing()) setSubstate(chooseHold());
@@ -274,8 +271,7 @@ void TRex::bodySlam() {
       attackState = kSlamming;
       break;
     case kSlamming:
-      leftFootRigidBody->addForce(kDown * kFootForce);
-      rightFootRigidBody->addForce(kDown * kFootForce);
+      pushFeetDown(kFootForce);
       pullHeadDown(kHeadPull, headPullPos1->position());
       if (timeInState < kSlamsUntil) twist(swingForce);
       break;

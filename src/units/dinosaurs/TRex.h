@@ -32,8 +32,6 @@ private:
   Ref<Object> headPullPos2;
   Ref<Object> spinePullPos;
   Ref<Object> swingSound;
-  Ref<RigidBody> leftFootRigidBody;
-  Ref<RigidBody> rightFootRigidBody;
   Sound crushSound = sound("crunch");
 
   /// The signed torque of the present swing or slam.

@@ -109,8 +109,7 @@ TEST_F(Ragdolls, MeleeHoldsTogetherAndIsTheSameOnAnyNumberOfThreads) {
     return std::pair(physicsHash(), entries);
   };
   const auto alone = fight(1);
-  EXPECT_EQ(fight(3), alone);
-  EXPECT_EQ(fight(0), alone);
+  for (const int threads : {2, 4, 8, 14, 0}) EXPECT_EQ(fight(threads), alone) << threads;
 }
 
 }  // namespace

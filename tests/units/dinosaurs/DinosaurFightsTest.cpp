@@ -4,9 +4,12 @@
 #include "support/TestSupport.h"
 #include "support/Units.h"
 #include "units/dinosaurs/Allosaurus.h"
+#include "units/dinosaurs/Ankylosaurus.h"
 #include "units/dinosaurs/Brachiosaurus.h"
+#include "units/dinosaurs/Carnotaurus.h"
 #include "units/dinosaurs/Cryolophosaurus.h"
 #include "units/dinosaurs/Deinonychus.h"
+#include "units/dinosaurs/Spinosaurus.h"
 #include "units/dinosaurs/TRex.h"
 #include "units/dinosaurs/Triceratops.h"
 #include "units/dinosaurs/Velociraptor.h"
@@ -36,7 +39,10 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
   using Giant = Brachiosaurus::Fight;
   using Allo = Allosaurus::Fight;
   using Cryo = Cryolophosaurus::Fight;
+  using Anky = Ankylosaurus::Fight;
   using Deino = Deinonychus::Fight;
+  using Carno = Carnotaurus::Fight;
+  using Spino = Spinosaurus::Fight;
   struct Case {
     int unit;
     int enemy;
@@ -59,12 +65,18 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
        4,
        states(Cryo::Lunge, Cryo::WalkInto, Cryo::WalkHeadDown, Cryo::Jump, Cryo::RunBack),
        {}},
+      {kCarnotaurus, kLegionnaire, 4, states(Carno::SlamSeries), states(Carno::HeavySlam, Carno::Twist)},
+      {kCarnotaurus, kScorpion, 1, states(Carno::HeavySlam), states(Carno::SlamSeries, Carno::Twist)},
+      {kCarnotaurus, kTriceratops, 1, states(Carno::Twist), states(Carno::SlamSeries, Carno::HeavySlam)},
       {kDeinonychus,
        kLegionnaire,
        3,
        states(Deino::Retreat, Deino::Stalk, Deino::Aim, Deino::Leap, Deino::Latched),
        {}},
+      {kSpinosaurus, kLegionnaire, 8, states(Spino::Crush), states(Spino::HoldAndShake)},
+      {kSpinosaurus, kTriceratops, 1, states(Spino::HoldAndShake), states(Spino::Crush)},
       {kBrachiosaurus, kRaptor, 4, states(Giant::RearUp, Giant::Stomp), states(Giant::NeckSwing)},
+      {kAnkylosaurus, kLegionnaire, 4, states(Anky::HeadTosses, Anky::Hop, Anky::WindUp, Anky::Swing), {}},
       {kBrachiosaurus, kBrachiosaurus, 1, states(Giant::Kick, Giant::NeckSwing), states(Giant::Stomp)},
   };
   constexpr int kMostSeeds = 8;
@@ -98,7 +110,15 @@ TEST(DinosaurFights, AMoveGoesOnWithoutFaultWhenItsVictimDiesOrVanishes) {
       {kCryolophosaurus, kLegionnaire, static_cast<int>(Cryolophosaurus::Fight::Jump)},
       {kCryolophosaurus, kLegionnaire, static_cast<int>(Cryolophosaurus::Fight::RunBack)},
       {kDeinonychus, kLegionnaire, static_cast<int>(Deinonychus::Fight::Latched)},
+      // A slam runs to its end whatever becomes of its victim.
+      {kCarnotaurus, kLegionnaire, static_cast<int>(Carnotaurus::Fight::SlamSeries)},
+      {kCarnotaurus, kScorpion, static_cast<int>(Carnotaurus::Fight::HeavySlam)},
+      {kCarnotaurus, kTriceratops, static_cast<int>(Carnotaurus::Fight::Twist)},
+      {kSpinosaurus, kLegionnaire, static_cast<int>(Spinosaurus::Fight::Crush)},
+      {kSpinosaurus, kTriceratops, static_cast<int>(Spinosaurus::Fight::HoldAndShake)},
       {kBrachiosaurus, kTRex, static_cast<int>(Brachiosaurus::Fight::Kick)},
+      // The tail stays heavy and the club on for the rest of the swing, whoever it meant.
+      {kAnkylosaurus, kLegionnaire, static_cast<int>(Ankylosaurus::Fight::Swing)},
   };
   for (const auto& [unit, enemy, move, apart] : cases) {
     for (const bool vanishes : {false, true}) {

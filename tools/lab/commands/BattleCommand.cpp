@@ -3,6 +3,7 @@
 
 #include "content/text/TextFile.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
 #include "engine/storage/Pictures.h"
 #include "lab/commands/Commands.h"
 #include "lab/units/Battle.h"
@@ -30,6 +31,7 @@ struct Options {
   float shotEvery = 3;
   float firstShot = 0;
   bool noGore = false;
+  int threads = 0;
 };
 
 /// The two enemies that are nearest to each other, and some of the ground around them.
@@ -81,6 +83,7 @@ SandBoxMap mapOf(const Options& options) {
 
 int fight(const Options& options) {
   const int faultsBefore = faultCount();
+  setPhysicsThreads(options.threads);
   SandboxBattle battle(mapOf(options), options.seed);
   if (!options.noGore) GameSettings::setGoreOn();
   BattleReport report = watchBattle(battle.scene(), options.seconds, cameraCrew(battle.scene(), options));
@@ -93,21 +96,23 @@ int fight(const Options& options) {
 
 Command battleCommand() {
   const auto options = std::make_shared<Options>();
-  return {"battle",
-          "Has two blocks of units, or a map, fight it out in the sandbox, and prints how it went",
-          {{"--team1", &options->armies[0], "INDEXxCOUNT, or several with commas between: 8x1,18x4"},
-           {"--team2", &options->armies[1], "The same"},
-           {"--map", &options->map,
-            "In place of the teams: a map file, a map text (.txt), or a shipped map such as prepared/siege"},
-           {"--seed", &options->seed, "The same seed gives the same battle"},
-           {"--seconds", &options->seconds, "The longest that it may last"},
-           {"--scale", &options->scale, "The size of every unit"},
-           {"--health", &options->health, "Multiplies the health of every unit"},
-           {"--shots", &options->shots, "A folder for pictures of the thick of the fight"},
-           {"--shot-every", &options->shotEvery, "Seconds between those pictures"},
-           {"--first-shot", &options->firstShot, "Seconds before the first of them"},
-           {"--no-gore", &options->noGore, "With the gore setting off"}},
-          [options] { return fight(*options); }};
+  return {
+      "battle",
+      "Has two blocks of units, or a map, fight it out in the sandbox, and prints how it went",
+      {{"--team1", &options->armies[0], "INDEXxCOUNT, or several with commas between: 8x1,18x4"},
+       {"--team2", &options->armies[1], "The same"},
+       {"--map", &options->map,
+        "In place of the teams: a map file, a map text (.txt), or a shipped map such as prepared/siege"},
+       {"--seed", &options->seed, "The same seed gives the same battle"},
+       {"--seconds", &options->seconds, "The longest that it may last"},
+       {"--scale", &options->scale, "The size of every unit"},
+       {"--health", &options->health, "Multiplies the health of every unit"},
+       {"--shots", &options->shots, "A folder for pictures of the thick of the fight"},
+       {"--shot-every", &options->shotEvery, "Seconds between those pictures"},
+       {"--first-shot", &options->firstShot, "Seconds before the first of them"},
+       {"--no-gore", &options->noGore, "With the gore setting off"},
+       {"--threads", &options->threads, "For the physics; 0 for all the cores. The battle is the same on any number"}},
+      [options] { return fight(*options); }};
 }
 
 }  // namespace tussle::lab

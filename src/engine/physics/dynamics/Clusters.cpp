@@ -21,6 +21,26 @@ void collectEntries(Cluster& cluster, bool triggers) {
   }
 }
 
+void unlink(Cluster& cluster) {
+  for (const Cluster::Near& near : cluster.nearby) {
+    std::vector<Cluster::Near>& theirs = near.other->nearby;
+    const Cluster::Near last = theirs.back();
+    theirs[near.slot] = last;
+    last.other->nearby[last.slot].slot = near.slot;
+    theirs.pop_back();
+  }
+  cluster.nearby.clear();
+}
+
+/// Lists in `nearby` those whose boxes overlap the cluster's, except those filed anew that come first by id: they list
+/// it themselves.
+void walkForNearby(Cluster& cluster, const BoxTree<Cluster>& tree) {
+  tree.overlapping(cluster.leaf, [&](Cluster& other) {
+    if (&other != &cluster && (!other.refiled || cluster.id < other.id)) cluster.nearby.push_back({&other, 0});
+  });
+  cluster.nearbyFound = cluster.nearby.size();
+}
+
 void rebuild(Cluster& cluster) {
   cluster.entries.clear();
   cluster.layers = 0;
@@ -120,17 +140,38 @@ void Clusters::refresh() {
 }
 
 void Clusters::refit(std::span<Cluster* const> clusters) {
+  refiled_.clear();
   for (Cluster* cluster : clusters) {
     if (cluster->entries.empty()) {
-      if (cluster->leaf) tree_.remove(std::exchange(cluster->leaf, nullptr));
+      if (!cluster->leaf) continue;
+      unlink(*cluster);
+      tree_.remove(std::exchange(cluster->leaf, nullptr));
     } else if (cluster->leaf) {
-      tree_.move(cluster->leaf, cluster->bounds, kTreeSlack);
+      if (tree_.move(cluster->leaf, cluster->bounds, kTreeSlack)) refiled_.push_back(cluster);
     } else {
       cluster->leaf = tree_.insert(cluster->bounds, *cluster);
       tree_.rebalanceALittle();
+      refiled_.push_back(cluster);
     }
   }
   tree_.rebalanceALittle();
+  findNearby(refiled_);
+}
+
+void Clusters::findNearby(std::span<Cluster* const> refiled) {
+  for (Cluster* cluster : refiled) {
+    unlink(*cluster);
+    cluster->refiled = true;
+  }
+  parallelEach(refiled, kClustersPerTask, [&](Cluster* cluster) { walkForNearby(*cluster, tree_); });
+  for (Cluster* cluster : refiled) {
+    for (std::size_t i = 0; i < cluster->nearbyFound; ++i) {
+      Cluster::Near& near = cluster->nearby[i];
+      near.slot = static_cast<std::uint32_t>(near.other->nearby.size());
+      near.other->nearby.push_back({cluster, static_cast<std::uint32_t>(i)});
+    }
+  }
+  for (Cluster* cluster : refiled) cluster->refiled = false;
 }
 
 Cluster& Clusters::create(GroupId group) {

@@ -47,7 +47,16 @@ struct Cluster {
   std::vector<Link*> links;      ///< Those whose mover is here, in the order of the bodies.
   std::vector<Cluster*> linked;  ///< Other clusters at the far end of a link.
 
+  /// Another cluster whose box in the tree overlaps this one's, and where this one stands in its `nearby`.
+  struct Near {
+    Cluster* other;
+    std::uint32_t slot;
+  };
+
   BoxTree<Cluster>::Leaf leaf = nullptr;
+  /// Found when either was last filed in the tree, and kept while both stay in their boxes there. A search need not
+  /// walk the tree for its neighbours.
+  std::vector<Near> nearby;
   bool changed = false;
   bool solidsMoved = false;  ///< Since the last search for contacts.
   bool anyMoved = false;     ///< Since the last search for overlaps.
@@ -62,6 +71,8 @@ struct Cluster {
   std::vector<std::unique_ptr<Pair>> fresh;
   std::uint32_t slot = 0;
   std::uint32_t strip = 0;
+  std::size_t nearbyFound = 0;  ///< Of `nearby`, by its own walk through the tree.
+  bool refiled = false;
 
   Cluster();
   ~Cluster();
@@ -98,7 +109,7 @@ public:
 
   /// Catches up with the changes. Needed before any search.
   void refresh();
-  /// Tells the tree of the new bounds of clusters.
+  /// Tells the tree of the new bounds of clusters, and clusters of their new neighbours.
   void refit(std::span<Cluster* const> clusters);
 
   /// In order of id.
@@ -108,10 +119,12 @@ public:
 private:
   Cluster& create(GroupId group);
   bool isShared(const Cluster& cluster) const;
+  void findNearby(std::span<Cluster* const> refiled);
 
   std::vector<std::unique_ptr<Cluster>> all_;
   std::unordered_map<GroupId, Cluster*> shared_;
   std::vector<Cluster*> changed_;
+  std::vector<Cluster*> refiled_;  ///< Scratch of `refit`.
   BoxTree<Cluster> tree_;
   std::uint32_t nextId_ = 0;
 };

@@ -36,7 +36,7 @@ void handPairsToMovers(Cluster& fixed) {
 
 }  // namespace
 
-void Island::solve(float step) {
+void Island::solve(float step, const Placed& placed) {
   const std::span<Strip> strips = cutIntoStrips(clusters, strips_);
   sideBySide(strips, [&](Strip& strip) { strip.loadBodies(step); });
   sideBySide(strips, [&](Strip& strip) { strip.loadConstraints(step); });
@@ -47,7 +47,7 @@ void Island::solve(float step) {
   if (!failed) stacks_.store();
   sideBySide(strips, [&](Strip& strip) {
     failed ? strip.forgetImpulses() : strip.storeImpulses(step);
-    strip.moveBodies(stacks_, step);
+    strip.moveBodies(stacks_, step, placed);
   });
   broken.clear();
   for (const Strip& strip : strips) broken.insert(broken.end(), strip.broken.begin(), strip.broken.end());
@@ -55,13 +55,18 @@ void Island::solve(float step) {
 }
 
 void Island::iterate(std::span<Strip> strips) {
+  // The strips warm start on their own in the first iteration, which spares the threads one wait for each other.
+  for (Strip& strip : strips) strip.crossing.warmStart();
+  bool warmStarted = false;
   const auto iterateOnce = [&] {
-    sideBySide(strips, [](Strip& strip) { strip.inner.iterate(); });
+    sideBySide(strips, [&](Strip& strip) {
+      if (!warmStarted) strip.inner.warmStart();
+      strip.inner.iterate();
+    });
+    warmStarted = true;
     for (Strip& strip : strips) strip.crossing.iterate();
     stacks_.iterate();
   };
-  sideBySide(strips, [](Strip& strip) { strip.inner.warmStart(); });
-  for (Strip& strip : strips) strip.crossing.warmStart();
   for (int substep = 0; substep < Stacks::kSubsteps; ++substep) {
     stacks_.beginSubstep();
     iterateOnce();

@@ -13,7 +13,7 @@ struct Island {
   bool failed = false;
 
   /// Moves the bodies through one step, and puts to sleep what has long been calm.
-  void solve(float step);
+  void solve(float step, const Placed& placed);
 
 private:
   void iterate(std::span<Strip> strips);

@@ -40,16 +40,17 @@ void keepNearest(const Cluster& cluster, std::vector<const Cluster*>& near) {
 }
 
 /// The clusters near one that it must test itself, in order of id. Of two that search, the earlier does the work.
-std::span<const Cluster* const> neighboursOf(const Cluster& cluster, const BoxTree<Cluster>& tree,
-                                             std::uint64_t firstRound) {
+std::span<const Cluster* const> neighboursOf(const Cluster& cluster, std::uint64_t firstRound) {
   thread_local std::vector<const Cluster*> near;
   near.clear();
   if (cluster.entries.empty()) return near;
-  tree.overlapping(cluster.bounds, [&](const Cluster& other) {
+  prefetchAll(cluster.nearby, &Cluster::Near::other);
+  for (const Cluster::Near& listed : cluster.nearby) {
+    const Cluster& other = *listed.other;
     const bool ours =
         other.searchRound < firstRound || (other.searchRound == cluster.searchRound && cluster.id < other.id);
     if (ours && other.bounds.overlaps(cluster.bounds)) near.push_back(&other);
-  });
+  }
   if (near.size() > kMostMovingNeighbours) keepNearest(cluster, near);
   std::ranges::sort(near, {}, &Cluster::id);
   return near;
@@ -116,11 +117,11 @@ std::array<Fixture*, 2> inOrder(Fixture& a, Fixture& b) {
 }
 
 /// The pair of two fixtures, new if need be, marked as seen.
-Pair& meet(Cluster& cluster, std::array<Fixture*, 2> fixtures) {
-  const int lonelier = fixtures[1]->neighbours.size() < fixtures[0]->neighbours.size();
-  const auto& neighbours = fixtures[lonelier]->neighbours;
-  const auto known = std::ranges::find(neighbours, fixtures[1 - lonelier], &Fixture::Neighbour::other);
-  Pair& pair = known != neighbours.end() ? *known->pair : *cluster.fresh.emplace_back(new Pair);
+Pair& meet(Cluster& cluster, const PairIndex& known, std::array<Fixture*, 2> fixtures) {
+  const std::uint64_t key = pairKey(*fixtures[0], *fixtures[1]);
+  Pair* found = known.find(key);
+  Pair& pair = found && found->fixtures[0] ? *found : *cluster.fresh.emplace_back(new Pair);
+  pair.key = key;
   cluster.movingPairs += fixtures[0]->body->isDynamic() && fixtures[1]->body->isDynamic();
   pair.fixtures = fixtures;
   pair.trigger = fixtures[0]->trigger || fixtures[1]->trigger;
@@ -147,7 +148,7 @@ void replacePoints(Pair& pair, const Manifold& manifold) {
   }
 }
 
-void testContact(Cluster& cluster, Fixture& first, Fixture& second, float step) {
+void testContact(Cluster& cluster, const PairIndex& known, Fixture& first, Fixture& second, float step) {
   const Body& a = *first.body;
   const Body& b = *second.body;
   if ((!a.isDynamic() && !b.isDynamic()) || isFull(cluster, first, second)) return;
@@ -157,7 +158,7 @@ void testContact(Cluster& cluster, Fixture& first, Fixture& second, float step) 
   const auto fixtures = inOrder(first, second);
   collide(fixtures[0]->shape, fixtures[1]->shape, manifold);
   if (manifold.empty() || ignores(first, second) || jointed(a, b)) return;
-  Pair& pair = meet(cluster, fixtures);
+  Pair& pair = meet(cluster, known, fixtures);
   replacePoints(pair, manifold);
   cluster.found.push_back(&pair);
 
@@ -167,38 +168,38 @@ void testContact(Cluster& cluster, Fixture& first, Fixture& second, float step) 
 }
 
 /// The bounds of a landscape hold every limb of everybody. Most limbs are well above the ground that is under them.
-void searchField(Cluster& cluster, Entry ground, float step) {
+void searchField(Cluster& cluster, const PairIndex& known, Entry ground, float step) {
   const Shape& shape = ground.fixture->shape;
   const float top = shape.field->highestUnder({cluster.bounds.min - shape.center, cluster.bounds.max - shape.center});
   ground.bounds.max[1] = std::min(ground.bounds.max[1], shape.center.y + top + kContactMargin + cluster.farthestTravel);
   for (const Entry& entry : cluster.solids()) {
-    if (mayMeet(entry, ground)) testContact(cluster, *entry.fixture, *ground.fixture, step);
+    if (mayMeet(entry, ground)) testContact(cluster, known, *entry.fixture, *ground.fixture, step);
   }
 }
 
 }  // namespace
 
-void searchContacts(Cluster& cluster, const BoxTree<Cluster>& tree, std::uint64_t firstRound, float step) {
+void searchContacts(Cluster& cluster, const PairIndex& known, std::uint64_t firstRound, float step) {
   if (cluster.solidCount == 0) return;
   prefetchAll(cluster.bodies);
   prefetchAll(cluster.solids(), &Entry::fixture);
-  for (const Cluster* other : neighboursOf(cluster, tree, firstRound)) {
+  for (const Cluster* other : neighboursOf(cluster, firstRound)) {
     if (!cluster.dynamic && !other->dynamic) continue;
     if (cluster.group != kNoGroup && cluster.group == other->group) continue;
     if (!other->dynamic && other->solidCount == 1 && other->entries[0].fixture->shape.kind == ShapeKind::Field) {
-      searchField(cluster, other->entries[0], step);
+      searchField(cluster, known, other->entries[0], step);
     } else {
       forCandidates(cluster, cluster.solids(), *other, other->solids(),
-                    [&](Fixture& a, Fixture& b) { testContact(cluster, a, b, step); });
+                    [&](Fixture& a, Fixture& b) { testContact(cluster, known, a, b, step); });
     }
   }
 }
 
-void searchOverlaps(Cluster& cluster, const BoxTree<Cluster>& tree, std::uint64_t firstRound) {
+void searchOverlaps(Cluster& cluster, const PairIndex& known, std::uint64_t firstRound) {
   const auto test = [&](Fixture& a, Fixture& b) {
     if (a.body == b.body || isFull(cluster, a, b)) return;
     const auto fixtures = inOrder(a, b);
-    if (overlap(fixtures[0]->shape, fixtures[1]->shape) && !ignores(a, b)) meet(cluster, fixtures);
+    if (overlap(fixtures[0]->shape, fixtures[1]->shape) && !ignores(a, b)) meet(cluster, known, fixtures);
   };
   for (std::size_t i = cluster.solidCount; i < cluster.entries.size(); ++i) {
     const Entry& trigger = cluster.entries[i];
@@ -208,7 +209,7 @@ void searchOverlaps(Cluster& cluster, const BoxTree<Cluster>& tree, std::uint64_
         test(*trigger.fixture, *earlier.fixture);
     }
   }
-  for (const Cluster* other : neighboursOf(cluster, tree, firstRound)) {
+  for (const Cluster* other : neighboursOf(cluster, firstRound)) {
     forCandidates(cluster, cluster.triggers(), *other, other->entries, test);
     forCandidates(*other, other->triggers(), cluster, cluster.solids(), test);
   }

@@ -9,19 +9,6 @@
 namespace tussle::physics {
 namespace {
 
-/// Enters a cluster's new pairs into their fixtures' lists, which the threads of a search may only read.
-void adopt(Cluster& cluster, std::vector<std::unique_ptr<Pair>>& pairs) {
-  for (auto& pair : cluster.fresh) {
-    for (int side = 0; side < 2; ++side) {
-      auto& neighbours = pair->fixtures[side]->neighbours;
-      pair->slots[side] = static_cast<std::uint32_t>(neighbours.size());
-      neighbours.push_back({pair->fixtures[1 - side], pair.get()});
-    }
-    pairs.push_back(std::move(pair));
-  }
-  cluster.fresh.clear();
-}
-
 void unlist(Pair& pair) {
   for (int side = 0; side < 2; ++side) {
     Fixture* fixture = pair.fixtures[side];
@@ -41,6 +28,20 @@ void rouseBoth(const Pair& pair) {
 
 }  // namespace
 
+std::uint64_t pairKey(const Fixture& a, const Fixture& b) {
+  const auto [low, high] = std::minmax(a.id, b.id);
+  return (std::uint64_t{high} << 32) | low;
+}
+
+void noteBegunContacts(Cluster& cluster) {
+  cluster.begun.clear();
+  for (Pair* pair : cluster.found) {
+    if (pair->touching || std::ranges::none_of(pair->points(), &ContactPoint::touched)) continue;
+    pair->touching = true;
+    cluster.begun.push_back(pair);
+  }
+}
+
 const std::vector<Cluster*>& Pairs::findContacts(Clusters& clusters, float step) {
   std::vector<Cluster*> pending;
   for (const auto& cluster : clusters.all()) {
@@ -56,7 +57,7 @@ const std::vector<Cluster*>& Pairs::findContacts(Clusters& clusters, float step)
     parallelEach(pending, kClustersPerTask * 4, [&](Cluster* cluster) { cluster->sweepBounds(step); });
     clusters.refit(pending);
     parallelEach(pending, kClustersPerTask,
-                 [&](Cluster* cluster) { searchContacts(*cluster, clusters.tree(), firstRound_, step); });
+                 [&](Cluster* cluster) { searchContacts(*cluster, index_, firstRound_, step); });
     searchers_.insert(searchers_.end(), pending.begin(), pending.end());
     std::vector<Cluster*> woken;
     for (Cluster* cluster : pending) {
@@ -80,14 +81,6 @@ void Pairs::reportContacts(std::vector<ContactEvent>& events) {
   }
   unsupported_.clear();
 
-  parallelEach(searchers_, kClustersPerTask * 4, [](Cluster* cluster) {
-    cluster->begun.clear();
-    for (Pair* pair : cluster->found) {
-      if (pair->touching || std::ranges::none_of(pair->points(), &ContactPoint::touched)) continue;
-      pair->touching = true;
-      cluster->begun.push_back(pair);
-    }
-  });
   for (const Cluster* cluster : searchers_) {
     for (const Pair* pair : cluster->begun) events.push_back({ContactEvent::Kind::CollisionEnter, pair->fixtures});
   }
@@ -101,13 +94,26 @@ void Pairs::findOverlaps(const Clusters& clusters, std::vector<ContactEvent>& ev
   if (searchers_.empty()) return;
   firstRound_ = round_ + 1;
   beginRound(searchers_);
-  parallelEach(searchers_, kClustersPerTask,
-               [&](Cluster* cluster) { searchOverlaps(*cluster, clusters.tree(), firstRound_); });
+  parallelEach(searchers_, kClustersPerTask, [&](Cluster* cluster) { searchOverlaps(*cluster, index_, firstRound_); });
   retire(overlaps_, [&](const Pair& pair) { events.push_back({ContactEvent::Kind::TriggerExit, pair.fixtures}); });
   for (Cluster* cluster : searchers_) {
     for (const auto& pair : cluster->fresh) events.push_back({ContactEvent::Kind::TriggerEnter, pair->fixtures});
     adopt(*cluster, overlaps_);
   }
+}
+
+/// Enters a cluster's new pairs into their fixtures' lists and the index, which the threads of a search may only read.
+void Pairs::adopt(Cluster& cluster, List& pairs) {
+  for (auto& pair : cluster.fresh) {
+    for (int side = 0; side < 2; ++side) {
+      auto& neighbours = pair->fixtures[side]->neighbours;
+      pair->slots[side] = static_cast<std::uint32_t>(neighbours.size());
+      neighbours.push_back({pair->fixtures[1 - side], pair.get()});
+    }
+    index_.insert(pair->key, *pair);
+    pairs.push_back(std::move(pair));
+  }
+  cluster.fresh.clear();
 }
 
 void Pairs::drop(Fixture& fixture) {
@@ -123,6 +129,7 @@ void Pairs::beginRound(std::span<Cluster* const> clusters) {
   for (Cluster* cluster : clusters) {
     cluster->searchRound = round_;
     cluster->found.clear();
+    cluster->begun.clear();
     cluster->movingPairs = 0;
     cluster->touches.clear();
   }
@@ -143,6 +150,7 @@ void Pairs::retire(List& pairs, Ended ended) {
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     if (!isOver_[i]) continue;
     const std::unique_ptr<Pair> pair = std::move(pairs[i]);
+    index_.erase(pair->key, *pair);
     if (!pair->fixtures[0]) continue;
     ended(*pair);
     unlist(*pair);

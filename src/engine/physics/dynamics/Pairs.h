@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/dynamics/Clusters.h"
+#include "engine/physics/dynamics/KeyIndex.h"
 #include "engine/physics/geometry/Manifold.h"
 
 namespace tussle::physics {
@@ -18,6 +19,7 @@ struct Pair {
   std::array<Fixture*, 2> fixtures{};    ///< In order of shape kind. Null once the pair has been dropped.
   std::array<std::uint32_t, 2> slots{};  ///< In the fixtures' lists of neighbours.
   std::uint64_t seenInRound = 0;
+  std::uint64_t key = 0;  ///< Of its fixtures, in `PairIndex`.
   bool trigger = false;
   bool touching = false;  ///< The solid contact has been reported.
   std::uint8_t pointCount = 0;
@@ -27,6 +29,15 @@ struct Pair {
   bool canMove() const { return isSimulated(body(0)) || isSimulated(body(1)); }
   std::span<ContactPoint> points() { return {storage.data(), pointCount}; }
 };
+
+/// Finds the pair of two fixtures; a pair that has been dropped stays in it until it is freed.
+using PairIndex = KeyIndex<Pair>;
+
+/// What a pair is filed under.
+std::uint64_t pairKey(const Fixture& a, const Fixture& b);
+
+/// Once the solve has stored a cluster's contacts: lists in `begun` those that touched for the first time.
+void noteBegunContacts(Cluster& cluster);
 
 struct ContactEvent {
   enum class Kind : std::uint8_t { TriggerExit, TriggerEnter, CollisionEnter };
@@ -43,7 +54,7 @@ public:
   /// in order of id; their `found` lists hold every pair to be solved, once.
   const std::vector<Cluster*>& findContacts(Clusters& clusters, float step);
 
-  /// After the solve: adds an event for each contact that began, and wakes what lost one.
+  /// After the solve: adds an event for each contact that began (see `noteBegunContacts`), and wakes what lost one.
   void reportContacts(std::vector<ContactEvent>& events);
 
   /// Finds the triggers' overlaps and adds an event for each that ended or began.
@@ -60,8 +71,11 @@ private:
   template <class Ended>
   void retire(List& pairs, Ended ended);
 
+  void adopt(Cluster& cluster, List& pairs);
+
   List contacts_;
   List overlaps_;
+  PairIndex index_;
   std::vector<Cluster*> searchers_;
   std::vector<const Body*> unsupported_;
   std::vector<std::uint8_t> isOver_;  ///< Scratch of `retire`, by pair.

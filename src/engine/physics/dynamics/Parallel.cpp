@@ -10,11 +10,8 @@
 namespace tussle::physics {
 namespace {
 
-/// More gain little, and drawing and sound need cores too.
-constexpr int kMostThreadsByDefault = 4;
-
 int defaultThreadCount() {
-  return std::min(tbb::info::default_concurrency(), kMostThreadsByDefault);
+  return tbb::info::default_concurrency();
 }
 
 tbb::task_arena& arena() {

@@ -15,7 +15,7 @@ constexpr float kFastest = 1000;        // m/s
 constexpr float kRollingResistance = 3;
 
 /// More would leave too many contacts crossing.
-constexpr std::size_t kMostStrips = 4;
+constexpr std::size_t kMostStrips = 16;
 /// Joints and pairs. With fewer, waiting for the other threads after each iteration costs more than they save.
 constexpr std::size_t kLeastWorkPerStrip = 400;
 constexpr std::size_t kClustersInterleaved = 4;
@@ -142,7 +142,7 @@ void Strip::forgetImpulses() {
   }
 }
 
-void Strip::moveBodies(const Stacks& stacks, float step) {
+void Strip::moveBodies(const Stacks& stacks, float step, const Placed& placed) {
   for (Cluster* cluster : clusters) {
     prefetchAll(cluster->bodies);
     prefetchAll(cluster->entries, &Cluster::Entry::fixture);
@@ -157,6 +157,8 @@ void Strip::moveBodies(const Stacks& stacks, float step) {
     closeJointGaps(*cluster);
     trackCalm(*cluster, step);
     cluster->placeShapes();
+    noteBegunContacts(*cluster);
+    if (placed) placed(*cluster);
   }
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/physics/dynamics/Constraints.h"
 #include "engine/physics/dynamics/Stacks.h"
 
 namespace tussle::physics {
+
+/// Called on a thread of the solve with each cluster that it has moved.
+using Placed = std::function<void(const Cluster&)>;
 
 /// One thread's share of an island. The strips of an island take each of these turns side by side.
 struct Strip {
@@ -21,7 +26,8 @@ struct Strip {
   void storeImpulses(float step);
   /// For a solve that failed: stops the bodies and forgets what led to it.
   void forgetImpulses();
-  void moveBodies(const Stacks& stacks, float step);
+  /// Then notes the contacts that began, and hands each cluster to `placed`.
+  void moveBodies(const Stacks& stacks, float step, const Placed& placed);
 
 private:
   std::vector<SolverBody> bodies_;

@@ -52,10 +52,10 @@ void World::disconnect(Link& link) {
   for (Body* body : bodies) clusters_.file(*body);
 }
 
-const World::StepResult& World::step(float step, std::vector<ContactEvent>& events) {
+const World::StepResult& World::step(float step, std::vector<ContactEvent>& events, const Placed& placed) {
   clusters_.refresh();
   std::span<Island> islands = gatherIslands(pairs_.findContacts(clusters_, step), islands_);
-  parallelEach(islands, 1, [&](Island& island) { island.solve(step); });
+  parallelEach(islands, 1, [&](Island& island) { island.solve(step, placed); });
 
   result_.moved.clear();
   result_.broken.clear();

@@ -32,7 +32,8 @@ public:
   /// What joints to the world hold on to.
   Body& ground() { return ground_; }
 
-  const StepResult& step(float step, std::vector<ContactEvent>& events);
+  /// `placed` is called on the threads of the solve, once for each cluster that moved.
+  const StepResult& step(float step, std::vector<ContactEvent>& events, const Placed& placed = {});
   void findOverlaps(std::vector<ContactEvent>& events);
 
   /// Up to date with all changes.

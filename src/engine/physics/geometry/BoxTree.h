@@ -18,10 +18,11 @@ public:
   Leaf insert(const Bounds& bounds, Item& item) { return tree_.insert(volume(bounds), &item); }
   void remove(Leaf leaf) { tree_.remove(leaf); }
 
-  /// Costs nothing while the item stays within `slack` metres of where it was last filed.
-  void move(Leaf leaf, const Bounds& bounds, float slack) {
+  /// Costs nothing while the item stays within `slack` metres of where it was last filed. Answers whether it was filed
+  /// anew, with a box that has that slack.
+  bool move(Leaf leaf, const Bounds& bounds, float slack) {
     btDbvtVolume moved = volume(bounds);
-    tree_.update(leaf, moved, slack);
+    return tree_.update(leaf, moved, slack);
   }
 
   void rebuild() { tree_.optimizeTopDown(kBottomUpBelow); }
@@ -31,6 +32,13 @@ public:
   void overlapping(const Bounds& bounds, Visit visit) const {
     const btDbvtVolume wanted = volume(bounds);
     const auto accept = [&](const btDbvtVolume& box) { return Intersect(box, wanted); };
+    walk(tree_.m_root, accept, visit);
+  }
+
+  /// The items whose filed boxes overlap that of `leaf`, itself among them.
+  template <class Visit>
+  void overlapping(Leaf leaf, Visit visit) const {
+    const auto accept = [&](const btDbvtVolume& box) { return Intersect(box, leaf->volume); };
     walk(tree_.m_root, accept, visit);
   }
 

@@ -13,6 +13,7 @@ Theropod::Theropod(const UnitTraits& traits, const Frame& frame) : Dinosaur(trai
 void Theropod::link(Rig& rig) {
   Dinosaur::link(rig);
   jawBite = rig.get<ClawHook>("jawBite");
+  feet_ = {rig.findBody("footL2"), rig.findBody("footR2")};
 }
 
 void Theropod::processFightState() {
@@ -29,6 +30,14 @@ void Theropod::processFightState() {
   }
   if (!hasEnemy() && !frame_.leavesBeforeMove && !isFinishing()) leave();
   if (sawEnemy || !frame_.roarsAtEnemy) voice->processAttackSounds(frame_.roarVolume);
+}
+
+void Theropod::onDeath() {
+  constexpr float kSettled = 1;
+  if (frame_.corpseDrag <= 0) return;
+  after(seconds(kSettled), [this] {
+    for (RigidBody* spine : {mainRigidBody.get(), chestRigidBody.get()}) spine->setAngularDrag(frame_.corpseDrag);
+  });
 }
 
 void Theropod::beginFight() {
@@ -51,6 +60,14 @@ void Theropod::shake(const Shake& shake) {
 
 void Theropod::pullHeadDown(float force, const Vec3& at) {
   headRigidBody->addForceAtPosition(kDown * force, at);
+}
+
+void Theropod::pullHeadToTarget(float force, const Vec3& from, const Vec3& at) {
+  headRigidBody->addForceAtPosition(normalized(motionTarget->position() - from) * force, at);
+}
+
+void Theropod::pushFeetDown(float force) {
+  for (const Ref<RigidBody>& foot : feet_) foot->addForce(kDown * force);
 }
 
 }  // namespace tussle

@@ -30,6 +30,8 @@ public:
     float roarVolume = 1;
     /// It calls out only while it has an enemy.
     bool roarsAtEnemy = false;
+    /// Of its spines once the corpse has settled, so that it does not roll; 0 leaves them as they are.
+    float corpseDrag = 0;
   };
 
   /// Jerks of the back spine to one side and then to the other, by the clock of `timeInState`, which may count
@@ -59,16 +61,23 @@ protected:
 
   void shake(const Shake& shake);
   void pullHeadDown(float force, const Vec3& at);
+  /// Towards the motion target, along the line from `from`, at `at`.
+  void pullHeadToTarget(float force, const Vec3& from, const Vec3& at);
+  /// Presses both toes to the ground, to brace the legs.
+  void pushFeetDown(float force);
 
   Ref<ClawHook> jawBite;
 
 private:
   void processFightState() final;
+  void onDeath() override;
   /// Turns the head as the frame asks, and goes on to the type's first move.
   void beginFight();
   bool isFinishing() const;
 
   const Frame& frame_;
+  /// The toes, where the body plan has them.
+  std::array<Ref<RigidBody>, 2> feet_;
 };
 
 }  // namespace tussle

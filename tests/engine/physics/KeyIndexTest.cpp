@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/dynamics/KeyIndex.h"
+
+namespace tussle::physics {
+namespace {
+
+/// Enough that the table grows twice and its searches run into each other.
+constexpr std::uint64_t kCount = 3000;
+
+TEST(KeyIndex, FindsEveryThingThatIsLeftWhateverWasErasedAroundIt) {
+  std::vector<int> things(kCount);
+  KeyIndex<int> index;
+  const auto keyOf = [](std::uint64_t i) { return (i * 7919 % 97 + 1) << 32 | i; };
+  for (std::uint64_t i = 0; i < kCount; ++i) index.insert(keyOf(i), things[i]);
+  for (std::uint64_t i = 0; i < kCount; i += 3) index.erase(keyOf(i), things[i]);
+  for (std::uint64_t i = 0; i < kCount; ++i) EXPECT_EQ(index.find(keyOf(i)), i % 3 == 0 ? nullptr : &things[i]) << i;
+  EXPECT_EQ(index.find(keyOf(kCount)), nullptr);
+}
+
+TEST(KeyIndex, KeepsWhatTookAnotherThingsPlace) {
+  int first = 0;
+  int second = 0;
+  KeyIndex<int> index;
+  index.insert(5, first);
+  index.insert(5, second);
+  index.erase(5, first);
+  EXPECT_EQ(index.find(5), &second);
+  index.erase(5, second);
+  EXPECT_EQ(index.find(5), nullptr);
+}
+
+}  // namespace
+}  // namespace tussle::physics

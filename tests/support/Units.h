@@ -20,6 +20,7 @@ inline constexpr int kLegionnaire = 33;
 inline constexpr int kTeutonicKnight = 62;
 inline constexpr int kCrixus = 63;
 inline constexpr int kAnaconda = 36;
+inline constexpr int kSpinosaurus = 49;
 inline constexpr int kScorpion = 47;
 inline constexpr int kStegosaurus = 48;
 inline constexpr int kWyvern = 68;

@@ -6,6 +6,7 @@
 #include "units/dinosaurs/Carnotaurus.h"
 #include "units/dinosaurs/Cryolophosaurus.h"
 #include "units/dinosaurs/Deinonychus.h"
+#include "units/dinosaurs/Spinosaurus.h"
 #include "units/dinosaurs/Stegosaurus.h"
 #include "units/dinosaurs/TRex.h"
 #include "units/dinosaurs/Triceratops.h"
@@ -19,6 +20,11 @@ PrefabTable dinosaurPrefabs() {
       creaturePrefab<TRex>({.index = 8, .name = "trex", .title = "T-Rex", .price = 165}),
       creaturePrefab<TRex>({.index = 55, .name = "trex2", .title = "T-Rex", .price = 165, .skinOf = 8}),
       creaturePrefab<TRex>({.index = 56, .name = "trex3", .title = "T-Rex", .price = 165, .skinOf = 8}),
+      creaturePrefab<Spinosaurus>({.index = 49, .name = "spinosaurus", .title = "Spinosaurus", .price = 150}),
+      creaturePrefab<Spinosaurus>(
+          {.index = 74, .name = "spinosaurus2", .title = "Spinosaurus", .price = 150, .skinOf = 49}),
+      creaturePrefab<Spinosaurus>(
+          {.index = 75, .name = "spinosaurus3", .title = "Spinosaurus", .price = 150, .skinOf = 49}),
       creaturePrefab<Triceratops>({.index = 9, .name = "triceratops", .title = "Triceratops", .price = 100}),
       creaturePrefab<Triceratops>(
           {.index = 57, .name = "triceratops2", .title = "Triceratops", .price = 100, .skinOf = 9}),

@@ -5,6 +5,7 @@
 #include "units/primates/KingKhung.h"
 #include "units/primates/KnockoutArtistGorilla.h"
 #include "units/primates/Minotaur.h"
+#include "units/primates/PoojectileGorilla.h"
 #include "units/primates/Werewolf.h"
 
 namespace tussle {
@@ -16,6 +17,8 @@ PrefabTable primatePrefabs() {
       creaturePrefab<KingKhung>({.index = 13, .name = "kingKhung", .title = "King Khung", .price = 40}),
       creaturePrefab<KnockoutArtistGorilla>(
           {.index = 14, .name = "knockoutGorilla", .title = "Knockout Artist Gorilla", .price = 20}),
+      creaturePrefab<PoojectileGorilla>(
+          {.index = 15, .name = "poojectileGorilla", .title = "Poojectile Gorilla", .price = 6}),
       creaturePrefab<Werewolf>({.index = 61, .name = "werewolf", .title = "Werewolf", .price = 40}),
       creaturePrefab<Minotaur>({.index = 64, .name = "minotaur", .title = "Minotaur", .price = 42}),
   };

@@ -9,6 +9,7 @@
 #include "units/dinosaurs/Carnotaurus.h"
 #include "units/dinosaurs/Cryolophosaurus.h"
 #include "units/dinosaurs/Deinonychus.h"
+#include "units/dinosaurs/Spinosaurus.h"
 #include "units/dinosaurs/Stegosaurus.h"
 #include "units/dinosaurs/TRex.h"
 #include "units/dinosaurs/Triceratops.h"
@@ -43,6 +44,7 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
   using Stego = Stegosaurus::Fight;
   using Deino = Deinonychus::Fight;
   using Carno = Carnotaurus::Fight;
+  using Spino = Spinosaurus::Fight;
   struct Case {
     int unit;
     int enemy;
@@ -73,6 +75,8 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
        3,
        states(Deino::Retreat, Deino::Stalk, Deino::Aim, Deino::Leap, Deino::Latched),
        {}},
+      {kSpinosaurus, kLegionnaire, 8, states(Spino::Crush), states(Spino::HoldAndShake)},
+      {kSpinosaurus, kTriceratops, 1, states(Spino::HoldAndShake), states(Spino::Crush)},
       {kBrachiosaurus, kRaptor, 4, states(Giant::RearUp, Giant::Stomp), states(Giant::NeckSwing)},
       {kAnkylosaurus, kLegionnaire, 4, states(Anky::HeadTosses, Anky::Hop, Anky::WindUp, Anky::Swing), {}},
       {kStegosaurus, kLegionnaire, 4, states(Stego::TailFirstBackwards, Stego::TailFirstForwards), {}},
@@ -113,6 +117,8 @@ TEST(DinosaurFights, AMoveGoesOnWithoutFaultWhenItsVictimDiesOrVanishes) {
       {kCarnotaurus, kLegionnaire, static_cast<int>(Carnotaurus::Fight::SlamSeries)},
       {kCarnotaurus, kScorpion, static_cast<int>(Carnotaurus::Fight::HeavySlam)},
       {kCarnotaurus, kTriceratops, static_cast<int>(Carnotaurus::Fight::Twist)},
+      {kSpinosaurus, kLegionnaire, static_cast<int>(Spinosaurus::Fight::Crush)},
+      {kSpinosaurus, kTriceratops, static_cast<int>(Spinosaurus::Fight::HoldAndShake)},
       {kBrachiosaurus, kTRex, static_cast<int>(Brachiosaurus::Fight::Kick)},
       // The tail stays heavy and the club on for the rest of the swing, whoever it meant.
       {kAnkylosaurus, kLegionnaire, static_cast<int>(Ankylosaurus::Fight::Swing)},

@@ -24,6 +24,7 @@ inline constexpr int kHoplite = 70;
 inline constexpr int kAnaconda = 36;
 inline constexpr int kSpinosaurus = 49;
 inline constexpr int kScorpion = 47;
+inline constexpr int kStegosaurus = 48;
 inline constexpr int kWyvern = 68;
 inline constexpr int kBrachiosaurus = 73;
 inline constexpr int kPteranodon = 81;

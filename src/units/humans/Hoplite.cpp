@@ -117,9 +117,9 @@ void Hoplite::walkInit(float crossPhade, float walkSpeed) {
              armsAnimator->speed);
 }
 
-/// He runs with a long walking stride.
+/// At a run his legs take the run's stride: a walk's at this rate cannot carry him when he is small.
 void Hoplite::runInit(float crossPhade, float runSpeed) {
-  takeStance(ActivityMode::RUN, {"LegsWalk", (hasPike ? kPikeArms : kSwordArms).walk}, crossPhade, runSpeed,
+  takeStance(ActivityMode::RUN, {"LegsRun", (hasPike ? kPikeArms : kSwordArms).walk}, crossPhade, runSpeed,
              armsAnimator->speed);
 }
 

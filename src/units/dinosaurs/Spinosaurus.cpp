@@ -143,13 +143,12 @@ void Spinosaurus::crush() {
       break;
     case kClosing:
       if (timeInState <= kCrunchHeardAt) break;
-      Util::playOneOf(crushSound, headPullRef->position(), 0.5f, 0.7f);
+      playCrunch(headPullRef->position());
       attackState = kCrunching;
       break;
     case kCrunching:
       if (timeInState <= kKillsAt) break;
-      burstHeldPreysBlood(*jawBite, object());
-      killHeldPrey(*jawBite);
+      crunchHeldPrey();
       swingForce = Util::negOrPos() * kSwing;
       attackState = kTwisting;
       break;

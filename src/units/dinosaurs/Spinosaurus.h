@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "content/sounds/Sounds.h"
 #include "units/framework/families/Theropod.h"
 
 namespace tussle {
@@ -38,7 +37,6 @@ private:
   Ref<Object> headPullPos2;
   Ref<Object> headTwistPos;
   std::array<Hand, 2> hands_;
-  Sound crushSound = sound("crunch");
 
   /// The signed force of the swing that follows a crush.
   float swingForce = 0;

@@ -14,13 +14,6 @@ namespace {
 constexpr Pace kWalk{.speed = 2};
 constexpr Pace kRun{.speed = 6};
 
-/// Its gaits have no guard: asking again for the one it has starts its cross-fades afresh.
-constexpr Stances kStances = [] {
-  Stances stances = kFourLeggedStances;
-  stances.areKept = false;
-  return stances;
-}();
-
 constexpr UnitTraits kTraits{
     .vitals = {.health = 1200},
     .offGroundHeight = 4.5f,
@@ -32,7 +25,7 @@ constexpr UnitTraits kTraits{
                    .walk = {.balance = {1000, 1000, 7, 7}, .steer = {3000, 2}, .drive = {300, 0, 3}},
                    .run = {.balance = {1000, 1000, 10, 10}, .steer = {5000, 4}, .drive = {1500, 1200, 7}},
                    .recovery = {.force = 5000, .speed = 5}},
-    .stances = kStances,
+    .stances = Dinosaur::kUnguardedFourLegs,
     .idling = {.glances = {.period = {2, 4}, .fade = 0.5f}},
     .search = {.offset = {5, 8}, .walk = kWalk, .pause = {5, 9}},
     .orders = {.run = kRun, .walk = kWalk, .walkWithin = 5, .floor = Floor{0, 2}, .vicinity = 6},

@@ -7,6 +7,7 @@
 #include "units/dinosaurs/Cryolophosaurus.h"
 #include "units/dinosaurs/Deinonychus.h"
 #include "units/dinosaurs/Spinosaurus.h"
+#include "units/dinosaurs/Stegosaurus.h"
 #include "units/dinosaurs/TRex.h"
 #include "units/dinosaurs/Therizinosaurus.h"
 #include "units/dinosaurs/Triceratops.h"
@@ -36,6 +37,7 @@ PrefabTable dinosaurPrefabs() {
       creaturePrefab<Carnotaurus>({.index = 23, .name = "carnotaurus", .title = "Carnotaurus", .price = 50}),
       creaturePrefab<Cryolophosaurus>({.index = 7, .name = "cryolophosaurus", .title = "Cryolophosaurus", .price = 32}),
       creaturePrefab<Ankylosaurus>({.index = 21, .name = "ankylosaurus", .title = "Ankylosaurus", .price = 70}),
+      creaturePrefab<Stegosaurus>({.index = 48, .name = "stegosaurus", .title = "Stegosaurus", .price = 80}),
       creaturePrefab<Velociraptor>({.index = 18, .name = "velociraptor", .title = "Velociraptor", .price = 7}),
       creaturePrefab<Deinonychus>({.index = 19, .name = "deinonychus", .title = "Deinonychus", .price = 16}),
       creaturePrefab<Brachiosaurus>({.index = 73, .name = "brachiosaurus", .title = "Brachiosaurus", .price = 190}),

@@ -10,6 +10,7 @@
 #include "units/dinosaurs/Cryolophosaurus.h"
 #include "units/dinosaurs/Deinonychus.h"
 #include "units/dinosaurs/Spinosaurus.h"
+#include "units/dinosaurs/Stegosaurus.h"
 #include "units/dinosaurs/TRex.h"
 #include "units/dinosaurs/Therizinosaurus.h"
 #include "units/dinosaurs/Triceratops.h"
@@ -41,6 +42,7 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
   using Allo = Allosaurus::Fight;
   using Cryo = Cryolophosaurus::Fight;
   using Anky = Ankylosaurus::Fight;
+  using Stego = Stegosaurus::Fight;
   using Deino = Deinonychus::Fight;
   using Carno = Carnotaurus::Fight;
   using Spino = Spinosaurus::Fight;
@@ -80,6 +82,7 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
       {kTherizinosaurus, kLegionnaire, 4, states(Theri::SwipeLeft, Theri::SwipeRight), {}},
       {kBrachiosaurus, kRaptor, 4, states(Giant::RearUp, Giant::Stomp), states(Giant::NeckSwing)},
       {kAnkylosaurus, kLegionnaire, 4, states(Anky::HeadTosses, Anky::Hop, Anky::WindUp, Anky::Swing), {}},
+      {kStegosaurus, kLegionnaire, 4, states(Stego::TailFirstBackwards, Stego::TailFirstForwards), {}},
       {kBrachiosaurus, kBrachiosaurus, 1, states(Giant::Kick, Giant::NeckSwing), states(Giant::Stomp)},
   };
   constexpr int kMostSeeds = 8;

@@ -14,7 +14,7 @@ namespace {
 
 using Melee = Humans::Melee;
 
-const int kMeleeSoldiers[]{kTeutonicKnight, kCrixus, kAngryJoe};
+const int kMeleeSoldiers[]{kTeutonicKnight, kCrixus, kAngryJoe, kBoldBilly};
 
 TEST(Melee, EachSoldierChargesClosesInAndStrikesUntilBothSidesLieAsleepWithTheirGear) {
   for (const int soldier : kMeleeSoldiers) {
@@ -79,6 +79,23 @@ TEST(Melee, JoesBatSoundsItsBlowsOnlyInTheMiddleOfEachSwing) {
       },
       20);
   EXPECT_GT(liveSteps, 20);
+}
+
+TEST(Melee, BillysArmsWeighTowardsHisFistsOnlyWhileHeFights) {
+  lab::Arena arena;
+  const Ref<RagdollAnimal> billy = dynamic_cast<RagdollAnimal&>(arena.place(kBoldBilly, {}));
+  const Ref<IAnimal> dummy = arena.placeDummy({0, 0, 6}, {.team = 2, .healthMultiplier = 50});
+  const Object& root = billy->object();
+  const RigidBody& forearm = root.findDescendant("lowerArmR")->get<RigidBody>();
+  const auto weighsAt = [&](std::string_view marker) {
+    return isNear(forearm.worldCenterOfMass(), root.findDescendant(marker)->position(), 0.001f);
+  };
+  arena.startBattle();
+  ASSERT_TRUE(arena.runUntil([&] { return isIn(billy, Melee::Strike); }, 15));
+  EXPECT_TRUE(weighsAt("lowerArmFightingCOGR"));
+  destroy(dummy->object());
+  ASSERT_TRUE(arena.runUntil([&] { return billy->mode != AIMode::FIGHT && billy->subState != 1; }, 5));
+  EXPECT_TRUE(weighsAt("lowerArmCOGR"));
 }
 
 }  // namespace

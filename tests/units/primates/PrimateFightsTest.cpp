@@ -1,3 +1,4 @@
+#include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
 #include "lab/units/Arena.h"
 #include "lab/units/Battle.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr int kBerserker = 12;
 constexpr int kKnockoutArtist = 14;
 constexpr int kPooThrower = 15;
+constexpr int kFlailGorilla = 50;
 constexpr int kWerewolf = 61;
 constexpr int kMinotaur = 64;
 
@@ -54,6 +56,7 @@ TEST(PrimateFights, EachApeGoesThroughEveryMoveOfItsFight) {
       {kKingKhung, {1, 2}},
       {kKnockoutArtist, {1, 2}},
       {kPooThrower, {3, 4, 5}},
+      {kFlailGorilla, {2, 3}},
       {kWerewolf,
        {static_cast<int>(Wolf::Crouch), static_cast<int>(Wolf::Leap), static_cast<int>(Wolf::Hold),
         static_cast<int>(Wolf::BackOff)}},
@@ -78,6 +81,19 @@ TEST(PrimateFights, AWerewolfsBiteAndClawsHurtNothingOnceItIsDead) {
   arena.run(0.1f);
   EXPECT_FALSE(jaw);
   EXPECT_FALSE(claw);
+}
+
+TEST(PrimateFights, ADeadFlailGorillaDropsItsHelmetAndItsFlailWithTheChainOnTheHandle) {
+  lab::Arena arena;
+  IAnimal& gorilla = arena.place(kFlailGorilla, {});
+  const Rig& rig = gorilla.object().get<Rig>();
+  arena.run(0.5f);
+  gorilla.kill();
+  arena.run(1);
+  EXPECT_TRUE(rig.object("helmet").find<RigidBody>());
+  const auto* handle = rig.object("flail").find<RigidBody>();
+  ASSERT_TRUE(handle);
+  EXPECT_EQ(rig.joint("flailBall").connectedBody(), handle);
 }
 
 TEST(PrimateFights, DungFallsJustAboveTheGroundBeneathTheTargetOrFlyFlatOverAGap) {

@@ -20,7 +20,14 @@ void Application::setResolution(int width, int height, bool fullScreen) {
 }
 
 glm::ivec2 Application::appliedSize(glm::ivec2 wished) const {
+  if (fixedSurface) return Application{.resolution = wished}.worldSizeIn(*fixedSurface);
   return displaySize ? glm::min(wished, *displaySize) : wished;
+}
+
+glm::ivec2 Application::worldSizeIn(glm::ivec2 surface) const {
+  const Vec2 pixels(glm::max(surface, 1));
+  const Vec2 room = Vec2(resolution) / pixels;
+  return glm::max(glm::round(pixels * std::min(1.f, std::max(room.x, room.y))), 1.f);
 }
 
 void Application::openLink(const std::string& address) {

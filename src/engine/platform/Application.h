@@ -21,14 +21,21 @@ struct Application {
   /// Opens a web address in the system's browser. Anything else, an empty address too, opens nothing.
   static void openLink(const std::string& address);
 
-  /// What a resolution comes to on this display, which neither the world nor a window can outgrow.
+  /// What a resolution comes to: the size the world is drawn at in a surface that no resolution resizes, else the
+  /// window's size, which cannot outgrow the display.
   glm::ivec2 appliedSize(glm::ivec2 wished) const;
+  /// The size at which to draw the world into a surface of that many pixels: of its shape, and no larger than it or
+  /// the resolution.
+  glm::ivec2 worldSizeIn(glm::ivec2 surface) const;
 
   bool quitting = false;
   glm::ivec2 resolution{1920, 1080};
   bool fullScreen = true;
   /// In pixels, once a window has seen the display.
   std::optional<glm::ivec2> displaySize;
+  /// In pixels, while the world is drawn into a surface whose size the resolution does not set: the full screen, or
+  /// a window whose size was given at the start.
+  std::optional<glm::ivec2> fixedSurface;
   /// The most it will draw; the display's own rate may be lower.
   int targetFrameRate = 60;
   std::function<void(const std::string& address)> browser;

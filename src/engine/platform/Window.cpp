@@ -115,6 +115,7 @@ void Window::pumpEvents() {
     windowedSize_.reset();
   }
   if (!fullScreen_ && !alwaysWindowed_) fitWindow();
+  Application::current().fixedSurface = fullScreen_ || alwaysWindowed_ ? std::optional(size()) : std::nullopt;
   for (SDL_Event event; SDL_PollEvent(&event);) postWindowEvent(event, size(), density());
 }
 
@@ -149,9 +150,7 @@ void Window::fitWindow() {
 }
 
 glm::ivec2 Window::worldSize() const {
-  const Vec2 pixels(size());
-  const Vec2 room = Vec2(Application::current().resolution) / pixels;
-  return glm::max(glm::round(pixels * std::min(1.f, std::max(room.x, room.y))), 1.f);
+  return Application::current().worldSizeIn(size());
 }
 
 bool Window::isMinimised() const {

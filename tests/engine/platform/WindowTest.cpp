@@ -80,5 +80,13 @@ TEST_F(WindowTest, TheWorldIsDrawnAtTheChosenResolutionInTheWindowsShape) {
   EXPECT_TRUE(Application::current().quitting);
 }
 
+TEST_F(WindowTest, AWindowOfAGivenSizeNamesTheResolutionItDrawsTheWorldAt) {
+  window.pumpEvents();
+  EXPECT_EQ(Application::current().appliedSize({1920, 1080}), glm::ivec2(1600, 1000));
+  Application::setResolution(1280, 720, false);
+  EXPECT_EQ(Application::current().appliedSize({1280, 720}), glm::ivec2(1280, 800));
+  EXPECT_EQ(window.worldSize(), glm::ivec2(1280, 800));
+}
+
 }  // namespace
 }  // namespace tussle

@@ -33,10 +33,17 @@ TEST_P(EveryUnit, RunsAtItsSpeedLimitAtHalfSize) {
 }
 
 // A heavy body that swings up fast must not be let go as it passes level, or it tips over again on the other side.
+// At twice the size it swings as slowly, and must be as still before it stands.
 TEST(HeavyUnit, GetsUpInOneGo) {
-  const lab::Audition result = lab::audition({.index = indexOf("brachiosaurus"), .scale = 0.5f}, "getsUp");
-  ASSERT_TRUE(result.passed()) << result.toJson();
-  EXPECT_LT(result.trials[0].figures.at("seconds"), 4) << result.toJson();
+  struct Case {
+    float scale;
+    float longest;
+  };
+  for (const auto& [scale, longest] : {Case{0.5f, 4}, Case{2, 6}}) {
+    const lab::Audition result = lab::audition({.index = indexOf("brachiosaurus"), .scale = scale}, "getsUp");
+    ASSERT_TRUE(result.passed()) << result.toJson();
+    EXPECT_LT(result.trials[0].figures.at("seconds"), longest) << result.toJson();
+  }
 }
 
 // Its masses stay the same at any size while its levers grow: unless its torques grow along, it circles its goal.

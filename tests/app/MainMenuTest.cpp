@@ -201,18 +201,20 @@ TEST_F(MainMenuTest, ThePlayerIsToldOfSettingsThatCannotBeSaved) {
   EXPECT_THAT(log.faults, IsEmpty());
 }
 
-TEST_F(MainMenuTest, EveryScreenFitsTheSmallestWindowInEveryLanguage) {
+struct MenuLayout : MainMenuTest, testing::WithParamInterface<glm::ivec2> {};
+
+TEST_P(MenuLayout, EveryScreenFitsInEveryLanguage) {
   for (int language = 1; language <= kLanguageCount; ++language) {
     const auto look = [&](const std::string& screen) {
       EXPECT_THAT(ui->layoutFaults(), IsEmpty()) << screen << " in " << kLanguageTags[language - 1];
-      ui->screenshot(fmt::format("{}-{}", screen, kLanguageTags[language - 1]));
+      ui->screenshot(fmt::format("{}-{}-{}", screen, kLanguageTags[language - 1], nameOfWindow(GetParam())));
     };
     std::filesystem::remove_all(writableFolder());
     std::filesystem::remove_all(configFolder());
     launch();
     GameSettings::setLanguage(language);
     win(kHumanSalvationCampaign, 1);
-    ui->setWindowSize(1176, 664);
+    ui->setWindowSize(GetParam());
     ui->tap({10, 10});
     ui->wait(0.5f);
     look("news");
@@ -243,6 +245,9 @@ TEST_F(MainMenuTest, EveryScreenFitsTheSmallestWindowInEveryLanguage) {
     EXPECT_FALSE(ui->isShown("tutorialPanel"));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(, MenuLayout, testing::ValuesIn(kLayoutWindows),
+                         [](const auto& test) { return nameOfWindow(test.param); });
 
 }  // namespace
 }  // namespace tussle

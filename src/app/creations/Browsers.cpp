@@ -65,6 +65,10 @@ public:
     naming.footer().button("ok", "common.next", "camera").tone(Tone::Green).onClick([&saver] { saver.proceed(); });
 
     for (Panel* foot : feet_) {
+      // A narrow canvas leaves the button no room beside a pager in the middle.
+      Pager& pager = *foot->object().findInChildren<Pager>();
+      pager.add<NarrowForm>(
+          [&pager](bool isNarrow) { pager.layout.anchor = isNarrow ? Anchor::Left : Anchor::Centre; });
       Button& save = foot->button("save", text("save"), "save").tone(Tone::Green).maxWidth(400);
       save.anchor(Anchor::Right, Vec2(0)).onClick([&saver, &popUp = popUp_] {
         popUp.hide();

@@ -11,11 +11,17 @@ namespace tussle {
 namespace {
 
 constexpr Vec2 kPictureSize{784, 441};
+/// On a narrow canvas, which leaves the words no room beside the full size.
+constexpr Vec2 kSmallPictureSize{576, 324};
 
 Panel& addPage(Panel& pages, std::size_t index) {
   const std::string name(kTutorialPages[index]);
-  Panel& page = pages.row(name).gap(22).align(Align::Stretch);
-  Panel& frame = page.stack().backing(Backing::Well).padding(0).size(kPictureSize.x, kPictureSize.y);
+  Panel& page = pages.row(name).gap(22).align(Align::Centre);
+  Panel& frame = page.stack().backing(Backing::Well).padding(0);
+  frame.add<NarrowForm>([&frame](bool isNarrow) {
+    const Vec2 size = isNarrow ? kSmallPictureSize : kPictureSize;
+    frame.size(size.x, size.y);
+  });
   frame.icon("book", 120);
   auto& picture = frame.picture("picture").framed().add<TextureLanguage>();
   for (int code = 1; code <= kLanguageCount; ++code) {
@@ -26,11 +32,14 @@ Panel& addPage(Panel& pages, std::size_t index) {
   words.label(verbatim(fmt::format("{} / {}", index + 1, kTutorialPages.size())), theme::kNote)
       .textSize(22)
       .textAlign(Align::Start);
-  words.label(textKey("tutorial." + name + ".title"), theme::kTitle)
-      .textSize(38)
-      .color(theme::kGold)
-      .textAlign(Align::Start);
-  words.label(textKey("tutorial." + name)).textSize(28).maxHeight(300).textAlign(Align::Start);
+  Label& title = words.label(textKey("tutorial." + name + ".title"), theme::kTitle).color(theme::kGold);
+  Label& text = words.label(textKey("tutorial." + name)).maxHeight(300);
+  for (Label* label : {&title, &text}) label->textAlign(Align::Start);
+  // The narrow column beside a small picture holds the words in smaller type.
+  words.add<NarrowForm>([&title, &text](bool isNarrow) {
+    title.textSize(isNarrow ? 30 : 38);
+    text.textSize(isNarrow ? 24 : 28);
+  });
   return page;
 }
 

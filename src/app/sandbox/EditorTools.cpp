@@ -29,8 +29,7 @@ PopUp& addExitPopUp(const SandboxScreen& ui) {
 }
 
 /// Answers the button of the map's files.
-Button& addEditButtons(const SandboxScreen& ui, Panel& signs) {
-  Panel& bar = ui.top.row().gap(8).anchor(Anchor::TopLeft);
+Button& addEditButtons(const SandboxScreen& ui, Panel& bar, Panel& signs) {
   ui.hinted(bar.iconButton("exit", "home"), "editor.mainMenu")
       .tone(Tone::Slate)
       .add<TransitionButton>(addExitPopUp(ui).object());
@@ -50,9 +49,14 @@ Button& addEditButtons(const SandboxScreen& ui, Panel& signs) {
   return mapButton;
 }
 
-void addTeamStats(const SandboxScreen& ui) {
+/// In the middle of the top edge; on a narrow canvas, where the middle is not free, beside the buttons on the left.
+void addTeamStats(const SandboxScreen& ui, Panel& bar) {
   Panel& board =
       ui.top.row("teamStats").backing(Backing::Glass).padding(16, 0).height(56).maxWidth(520).anchor(Anchor::Top);
+  board.add<NarrowForm>([&board, &bar, &top = ui.top](bool isNarrow) {
+    board.layout.anchor = isNarrow ? std::nullopt : std::optional(Anchor::Top);
+    board.object().setParent(isNarrow ? &bar.object() : &top.object());
+  });
   // The text is the army's cost, a slash and its head count: each number has its icon beside it.
   const auto addSide = [&board](const char* name, const Color& color) -> Label& {
     Panel& side = board.row().gap(6).minWidth(150).justify(Align::Centre);
@@ -128,14 +132,18 @@ Panel& addTeamTools(const SandboxScreen& ui) {
 
 void addEditorTools(const SandboxScreen& ui, const PullDown& mapMenu, const PullDown& settingsMenu) {
   Panel& signs = ui.top.column().align(Align::Centre).anchor(Anchor::Top, {0, 132});
-  Button& mapButton = mapMenu.openFrom(addEditButtons(ui, signs));
-  addTeamStats(ui);
+  Panel& bar = ui.top.row().gap(8).anchor(Anchor::TopLeft);
+  Button& mapButton = mapMenu.openFrom(addEditButtons(ui, bar, signs));
+  addTeamStats(ui, bar);
   addSliders(ui, signs);
   Panel& teamTools = addTeamTools(ui);
 
   constexpr float kBesideMarkings = theme::kMargin + theme::kControlHeight + 8;
-  Button& settings = settingsMenu.openFrom(ui.top.button("settings", "rules.title", "settings"));
+  Button& settings =
+      settingsMenu.openFrom(ui.hinted(ui.top.button("settings", "rules.title", "settings"), "rules.title"));
   settings.anchor(Anchor::TopRight, {kBesideMarkings, theme::kMargin}).maxWidth(300).caption().textSize(21);
+  // A narrow canvas has room for its icon alone.
+  settings.add<NarrowForm>([&settings](bool isNarrow) { settings.caption().show(!isNarrow); });
 
   // A campaign's map and rules are not the player's to change, and neither is its enemy.
   for (Widget* tool : std::initializer_list<Widget*>{&mapButton, &settings, &teamTools}) ui.hideInCampaign(*tool);

@@ -92,10 +92,12 @@ public:
     addInstruction(Shelf::Weapons, "palette.weaponInstruction");
     addInstruction(Shelf::Creations, "creator.text");
     addRefusalSign();
-    Panel& tools = bar_.row().gap(6);
+    Panel& above = bar_.row().hidden();
+    Panel& row = bar_.row().gap(6);
     Panel& strip = bar_.row("strip").backing(Backing::Glass).padding(8, 7).height(kStripHeight).align(Align::Stretch);
-    addShelves(tools);
-    tools.spacer();
+    addShelves(row.row().gap(6));
+    Panel& tools = row.row().gap(6).grow().justify(Align::End);
+    liftOnNarrowCanvas(tools, row, above);
     DropDown& aiMode = addUnitTools(tools);
     addBrowserButton(tools, Shelf::Building, "savedBuildings", "castle", addBuildingBrowser(ui_, viewfinder));
     addBrowserButton(tools, Shelf::Creations, "savedUnits", "demon", addCustomUnitBrowser(ui_, viewfinder));
@@ -140,6 +142,14 @@ private:
       reason.setText(refusalText(placer.lastRefusal));
       line.hide();
       line.show();
+    });
+  }
+
+  /// A narrow canvas has no room for the shelf's tools beside the shelves: they go on a line of their own, above.
+  static void liftOnNarrowCanvas(Panel& tools, Panel& row, Panel& above) {
+    tools.add<NarrowForm>([&tools, &row, &above](bool isNarrow) {
+      above.show(isNarrow);
+      tools.object().setParent(isNarrow ? &above.object() : &row.object());
     });
   }
 

@@ -62,7 +62,7 @@ PopUp& addLimitsPopUp(const SandboxScreen& ui) {
   addDescription(popUp, "limits.text");
   for (auto [input, name, caption] : {std::tuple{&limits.costLimitInput, "budget", "limits.budget"},
                                       std::tuple{&limits.countLimitInput, "count", "limits.count"}}) {
-    *input = addNumberField(popUp.body(), name, caption, TextFilter::Integer).width(220).placeholder("limits.none");
+    *input = addNumberField(popUp.body(), name, caption, TextFilter::Integer).width(240).placeholder("limits.none");
   }
   const std::vector<Text> areas{"limits.noArea", verbatim("25%"), verbatim("50%"), verbatim("75%")};
   limits.areaBlockInput = popUp.body().entry("limits.area").dropDown("area", areas).width(220);
@@ -120,6 +120,8 @@ PopUp& addUnitLocksPopUp(const SandboxScreen& ui, UnitsLockManager& locks) {
   PopUp& popUp = ui.screen.popUp("locksPopUp", "locks.title").cardWidth(1080);
   popUp.body().label("locks.text");
   Panel& grid = popUp.body().list("list").grid(3);
+  // A narrow canvas leaves three columns no room for the names.
+  grid.add<NarrowForm>([&grid](bool isNarrow) { grid.layout.columns = isNarrow ? 2 : 3; });
   for (const PrefabEntry& entry : ui.sandbox.prefabsManager.entries()) {
     if (entry.kind() != PrefabKind::Unit || entry.skinOf != 0) continue;
     Panel& line = grid.row(entry.name).backing(Backing::Well).padding(8, 4).gap(8);

@@ -19,7 +19,13 @@ Rect Canvas::bounds() {
 }
 
 float Canvas::pixelsPerPoint() {
-  return std::min(screenSize().x / kLeastSize.x, screenSize().y / kLeastSize.y);
+  constexpr float kLeast = theme::kLeastTouchPixels / theme::kTouchSize;
+  return std::max(std::min(screenSize().x / kLeastSize.x, screenSize().y / kLeastSize.y), kLeast);
+}
+
+bool Canvas::isNarrow() {
+  constexpr float kRounding = 0.5f;
+  return bounds().width() < kLeastSize.x - kRounding;
 }
 
 Vec2 Canvas::toPoint(Vec2 position) {

@@ -13,7 +13,9 @@ class Overlay;
 struct Image;
 
 /// A scene's interface: lays its widgets out at the end of each frame, hands them the pointer, and draws them.
-/// It is measured in points, and is at least 1280 x 720 of them whatever the window's size and shape.
+/// It is measured in points, and is at least 1280 x 720 of them whatever the window's shape, unless the window is so
+/// small that a thumb's target would fall under `theme::kLeastTouchPixels`: it keeps those, and has fewer points
+/// (960 x 720 at 800 x 600).
 class Canvas final : public System {
 public:
   static constexpr Vec2 kLeastSize{1280, 720};
@@ -26,6 +28,8 @@ public:
 
   static float pixelsPerPoint();
   static Rect bounds();
+  /// Whether it has fewer points across than its least size, which a screen meets with its `NarrowForm`.
+  static bool isNarrow();
   /// Between the positions of `Input` and the places of widgets.
   static Vec2 toPoint(Vec2 position);
   static Vec2 toPosition(Vec2 point);

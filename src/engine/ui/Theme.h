@@ -32,6 +32,8 @@ namespace theme {
 
 /// The least width and height of anything that is pressed.
 constexpr float kTouchSize = 48;
+/// Window pixels that a target keeps at the least on a window smaller than the canvas's least size.
+constexpr float kLeastTouchPixels = 40;
 constexpr float kControlHeight = 56;
 constexpr float kGap = 10;
 /// Between the edge of the screen and what is anchored there.

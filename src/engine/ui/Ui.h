@@ -15,6 +15,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/NarrowForm.h"
 #include "engine/ui/input/KeyShortcut.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/DropDown.h"

@@ -84,6 +84,8 @@ HooverPopUp::HooverPopUp(Widget& popUp, Text hint) : popUp_(popUp), hint_(std::m
 
 void HooverPopUp::onPointerEnter(const PointerEvent& event) {
   if (event.id != PointerInput::kMouse) return;  // A finger hides what it would name.
+  const auto* caption = object().findInChildren<Label>();
+  if (caption && caption->isShown() && caption->shownText() == hint_.resolve()) return;  // Its face says it already.
   // The bubble goes on the side of the widget that faces the middle of the screen.
   const Rect screen = Canvas::bounds();
   const Rect place = object().get<Widget>().rect();

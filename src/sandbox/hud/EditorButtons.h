@@ -93,7 +93,7 @@ private:
   Ref<Widget> joystick_;
 };
 
-/// Names its widget, in a bubble that all share, while the pointer is over it.
+/// Names its widget, in a bubble that all share, while the pointer is over it, unless its caption says the same.
 class HooverPopUp final : public PointerHandler {
 public:
   /// The bubble holds a label, and is a child of the screen.

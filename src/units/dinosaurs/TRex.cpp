@@ -175,13 +175,12 @@ void TRex::crush() {
       break;
     case kLowering:
       if (timeInState <= kCrunchHeardAt) break;
-      Util::playOneOf(crushSound, headPullRef->position(), 0.5f, 0.7f);
+      playCrunch(headPullRef->position());
       attackState = kCrunching;
       break;
     case kCrunching:
       if (timeInState <= kKillsAt) break;
-      burstHeldPreysBlood(*jawBite, object());
-      killHeldPrey(*jawBite);
+      crunchHeldPrey();
       attackState = kPressing;
       break;
     case kPressing: headRigidBody->addForce(kDown * kPressForce); break;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "content/sounds/Sounds.h"
 #include "units/framework/families/Theropod.h"
 
 namespace tussle {
@@ -32,7 +31,6 @@ private:
   Ref<Object> headPullPos2;
   Ref<Object> spinePullPos;
   Ref<Object> swingSound;
-  Sound crushSound = sound("crunch");
 
   /// The signed torque of the present swing or slam.
   float swingForce = 0;

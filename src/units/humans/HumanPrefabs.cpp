@@ -1,6 +1,8 @@
 #include "units/humans/HumanPrefabs.h"
 
 #include "units/framework/kit/CreatureKit.h"
+#include "units/humans/AngryJoe.h"
+#include "units/humans/BoldBilly.h"
 #include "units/humans/CrixusTheGaul.h"
 #include "units/humans/RomanLegionnaire.h"
 #include "units/humans/TeutonicKnight.h"
@@ -11,6 +13,8 @@ PrefabTable humanPrefabs() {
   return {
       creaturePrefab<RomanLegionnaire>({.index = 33, .name = "romanus", .title = "Roman Legionnaire", .price = 10}),
       creaturePrefab<TeutonicKnight>({.index = 62, .name = "teutonicKnight", .title = "Teutonic Knight", .price = 12}),
+      creaturePrefab<AngryJoe>({.index = 27, .name = "angryJoe", .title = "Angry Joe", .price = 8}),
+      creaturePrefab<BoldBilly>({.index = 31, .name = "boldBilly", .title = "Bold Billy", .price = 3.5f}),
       creaturePrefab<CrixusTheGaul>({.index = 63, .name = "crixusTheGaul", .title = "Crixus the Gaul", .price = 9}),
   };
 }

@@ -2,9 +2,11 @@
 
 #include "units/framework/kit/CreatureKit.h"
 #include "units/primates/BerserkerGorilla.h"
+#include "units/primates/FlailGorilla.h"
 #include "units/primates/KingKhung.h"
 #include "units/primates/KnockoutArtistGorilla.h"
 #include "units/primates/Minotaur.h"
+#include "units/primates/PoojectileGorilla.h"
 #include "units/primates/Werewolf.h"
 
 namespace tussle {
@@ -16,6 +18,9 @@ PrefabTable primatePrefabs() {
       creaturePrefab<KingKhung>({.index = 13, .name = "kingKhung", .title = "King Khung", .price = 40}),
       creaturePrefab<KnockoutArtistGorilla>(
           {.index = 14, .name = "knockoutGorilla", .title = "Knockout Artist Gorilla", .price = 20}),
+      creaturePrefab<PoojectileGorilla>(
+          {.index = 15, .name = "poojectileGorilla", .title = "Poojectile Gorilla", .price = 6}),
+      creaturePrefab<FlailGorilla>({.index = 50, .name = "flailGorilla", .title = "Flail Gorilla", .price = 60}),
       creaturePrefab<Werewolf>({.index = 61, .name = "werewolf", .title = "Werewolf", .price = 40}),
       creaturePrefab<Minotaur>({.index = 64, .name = "minotaur", .title = "Minotaur", .price = 42}),
   };

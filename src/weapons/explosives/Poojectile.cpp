@@ -46,6 +46,11 @@ void Poojectile::overrideDamage(float multiplier) {
   explosionScript_->applyDamageMultiplier(multiplier);
 }
 
+void Poojectile::overridePush(float multiplier) {
+  explosionScript_->push.maxForce *= multiplier;
+  explosionScript_->push.maxForceToMassRatio *= multiplier;
+}
+
 void Poojectile::launch(IAnimal& thrower, const Vec3& velocity) {
   object().setParent(&thrower.object());
   explosionScript_->owner = thrower;

@@ -15,6 +15,8 @@ public:
   static Poojectile& addTo(Object& hand, const Pose& local = {});
 
   void overrideDamage(float multiplier);
+  /// Of the push of its burst.
+  void overridePush(float multiplier);
   /// It hangs under the thrower's root from now on, and becomes solid 0.1 s later.
   void launch(IAnimal& thrower, const Vec3& velocity);
 

@@ -5,6 +5,11 @@
 
 namespace tussle {
 
+void BaseballBat::detachExtra() {
+  DisarmedOnDrop::detachExtra();
+  destroy(baseballBatSound);
+}
+
 void Pike::detachExtra() {
   constexpr float kBareArmMass = 0.4f;
   DisarmedOnDrop::detachExtra();

@@ -18,6 +18,16 @@ protected:
 };
 
 class Sword final : public DisarmedOnDrop {};
+
+/// Falls silent as well as harmless.
+class BaseballBat final : public DisarmedOnDrop {
+public:
+  /// What sounds its blows.
+  Ref<Object> baseballBatSound;
+
+private:
+  void detachExtra() override;
+};
 class BonePiercer final : public DisarmedOnDrop {};
 
 /// Its carrier's arm is made heavy to hold it level, and is light again without it.

@@ -148,16 +148,20 @@ TEST_F(CreationScreens, FitInEveryLanguage) {
       {"share", {"buildingsTab"}},
       {"details", {"slot1/pick"}},
   };
-  for (int language = 1; language <= kLanguageCount; ++language) {
-    Texts::setLanguage(language);
-    for (const auto& [name, presses] : tour) {
-      for (const std::string& each : presses) ui->press(each);
-      EXPECT_THAT(ui->layoutFaults(), IsEmpty()) << name << " in language " << language;
-      if (language == 1 || language == 6) ui->screenshot(fmt::format("{}-{}", name, language));
+  for (const glm::ivec2& window : kLayoutWindows) {
+    ui->setWindowSize(window);
+    for (int language = 1; language <= kLanguageCount; ++language) {
+      Texts::setLanguage(language);
+      const std::string where = fmt::format("{}-{}", kLanguageTags[language - 1], nameOfWindow(window));
+      for (const auto& [name, presses] : tour) {
+        for (const std::string& each : presses) ui->press(each);
+        EXPECT_THAT(ui->layoutFaults(), IsEmpty()) << name << " in " << where;
+        ui->screenshot(fmt::format("{}-{}", name, where));
+      }
+      describeAndSubmit();
+      EXPECT_THAT(ui->layoutFaults(), IsEmpty()) << "progress in " << where;
+      press({"uploadProgress/close", "close", "palette/creations"});
     }
-    describeAndSubmit();
-    EXPECT_THAT(ui->layoutFaults(), IsEmpty()) << "progress in language " << language;
-    press({"uploadProgress/close", "close", "palette/creations"});
   }
 }
 

@@ -7,18 +7,26 @@
 namespace tussle {
 namespace {
 
-class SandboxLayout : public PlayedSandbox, public testing::WithParamInterface<int> {
+/// A language, and a window.
+using LayoutCase = std::tuple<int, glm::ivec2>;
+
+std::string nameOfCase(const LayoutCase& layout) {
+  return fmt::format("{}_{}", kLanguageTags[std::get<0>(layout) - 1], nameOfWindow(std::get<1>(layout)));
+}
+
+class SandboxLayout : public PlayedSandbox, public testing::WithParamInterface<LayoutCase> {
 protected:
   void expectFit(const std::string& name) {
-    ui->screenshot(fmt::format("sandbox-{}-{}", kLanguageTags[GetParam() - 1], name));
+    ui->screenshot(fmt::format("sandbox-{}-{}", nameOfCase(GetParam()), name));
     EXPECT_THAT(ui->layoutFaults(), testing::IsEmpty()) << name;
   }
 };
 
 TEST_P(SandboxLayout, EveryPopUpMenuAndGroupFits) {
   launchIntoMenu();
-  GameSettings::setLanguage(GetParam());
+  GameSettings::setLanguage(std::get<0>(GetParam()));
   enterSandbox();
+  ui->setWindowSize(std::get<1>(GetParam()));
   SandBoxMapPersister::saveMap(SandBoxMap("A map with rather a long name, forty long"));
 
   auto& palette = part<Palette>();
@@ -41,8 +49,9 @@ TEST_P(SandboxLayout, EveryPopUpMenuAndGroupFits) {
   expectFit("battle");
 }
 
-INSTANTIATE_TEST_SUITE_P(, SandboxLayout, testing::Range(1, kLanguageCount + 1),
-                         [](const auto& test) { return std::string(kLanguageTags[test.param - 1]); });
+INSTANTIATE_TEST_SUITE_P(, SandboxLayout,
+                         testing::Combine(testing::Range(1, kLanguageCount + 1), testing::ValuesIn(kLayoutWindows)),
+                         [](const auto& test) { return nameOfCase(test.param); });
 
 using SandboxPalette = PlayedSandbox;
 

@@ -187,6 +187,40 @@ TEST_F(Widgets, TextWrapsThenShrinksAndIsReportedWhenEvenThatFails) {
   EXPECT_THAT(ui.layoutFaults(), ElementsAre(HasSubstr("too small"), HasSubstr("is cut")));
 }
 
+TEST_F(Widgets, APanelOverAControlBesideItAndACutPlaceholderAreReported) {
+  Panel& bar = screen.row("bar").anchor(Anchor::TopLeft);
+  bar.iconButton("bin", "trash");
+  screen.panel("board", Backing::Glass).size(200, 56).anchor(Anchor::TopLeft, {40, 14});
+  screen.field("limit").width(120).placeholder("campaign.unsavedProgress").anchor(Anchor::Centre);
+  EXPECT_THAT(ui.layoutFaults(),
+              ElementsAre(HasSubstr("board lies over screen/bar/bin"), HasSubstr("placeholder cut")));
+}
+
+TEST_F(Widgets, ANarrowFormFollowsTheWindowAcrossTheCanvasesLeastWidth) {
+  Panel& row = screen.row("row").anchor(Anchor::Top);
+  std::vector<bool> forms;
+  row.add<NarrowForm>([&](bool isNarrow) {
+    forms.push_back(isNarrow);
+    row.flow(isNarrow ? Flow::Column : Flow::Row);
+  });
+  row.iconButton("one", "undo");
+  row.iconButton("two", "redo");
+  for (const auto& [width, height] : {std::pair{1280, 720}, {800, 600}, {1024, 768}, {2560, 1080}, {1176, 664}}) {
+    ui.setWindowSize(width, height);
+  }
+  EXPECT_THAT(forms, ElementsAre(false, true, false));
+  EXPECT_GT(ui.find("two").rect().min.x, ui.find("one").rect().max.x);
+
+  ui.setWindowSize(800, 600);
+  row.hide();
+  ui.setWindowSize(1280, 720);
+  ui.setWindowSize(1024, 768);
+  row.show();
+  ui.runFrames();
+  EXPECT_THAT(forms, ElementsAre(false, true, false, true));
+  EXPECT_GT(ui.find("two").rect().min.y, ui.find("one").rect().max.y);
+}
+
 TEST_F(Widgets, AllOfThemFitEveryShapeOfWindow) {
   screen.wash(Color::hex(0x8fc3ee), Color::hex(0x6fae3f));
   screen.joystick("stick").anchor(Anchor::BottomLeft);
@@ -210,9 +244,11 @@ TEST_F(Widgets, AllOfThemFitEveryShapeOfWindow) {
   popUp.footer().button("ok", "common.ok", "check").tone(Tone::Green);
   popUp.show();
 
-  for (const auto& [width, height] : {std::pair{1024, 768}, {3840, 2160}, {2520, 1080}, {1176, 664}}) {
-    ui.setWindowSize(width, height);
-    EXPECT_THAT(ui.layoutFaults(), IsEmpty()) << width;
+  std::vector<glm::ivec2> windows(kLayoutWindows.begin(), kLayoutWindows.end());
+  windows.emplace_back(3840, 2160);
+  for (const glm::ivec2& window : windows) {
+    ui.setWindowSize(window);
+    EXPECT_THAT(ui.layoutFaults(), IsEmpty()) << nameOfWindow(window);
     ui.press("toggle");
   }
   EXPECT_TRUE(ui.find<Toggle>("toggle").isOn());

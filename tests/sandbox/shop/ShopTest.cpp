@@ -44,29 +44,34 @@ TEST_F(ShopTest, UnlockingAllLeavesTheRegistryAsItIs) {
 }
 
 TEST_F(ShopTest, EveryTileFitsInEveryLanguage) {
-  ui.setWindowSize(1176, 664);
-  for (int item = static_cast<int>(kFirstShopItem); item <= static_cast<int>(kLastShopItem); ++item) {
-    shop.offer(static_cast<ShopItem>(item));
-    for (int language = 1; language <= kLanguageCount; ++language) {
-      Texts::setLanguage(language);
-      EXPECT_THAT(ui.layoutFaults(), testing::IsEmpty()) << item << " in " << language;
+  for (const glm::ivec2& window : kLayoutWindows) {
+    ui.setWindowSize(window);
+    for (int item = static_cast<int>(kFirstShopItem); item <= static_cast<int>(kLastShopItem); ++item) {
+      shop.offer(static_cast<ShopItem>(item));
+      for (int language = 1; language <= kLanguageCount; ++language) {
+        Texts::setLanguage(language);
+        EXPECT_THAT(ui.layoutFaults(), testing::IsEmpty()) << item << " in " << language << " at " << window.x;
+      }
+      ui.press("offer/close");
     }
-    ui.press("offer/close");
   }
 }
 
 TEST_F(ShopTest, ItsPopUpsFitInEveryLanguage) {
-  ui.setWindowSize(1176, 664);
   shop.offer(ShopItem::ANACONDA_PTERANODON_CROC_KOMODO);
-  for (int language = 1; language <= kLanguageCount; ++language) {
-    Texts::setLanguage(language);
-    ui.screenshot(fmt::format("shop-tile-{}", kLanguageTags[language - 1]));
-    for (const auto& [gold, wayBack] : {std::pair{0, "ok"}, {900, "cancel"}}) {
-      registry.overrideGoldAmount(gold);
-      ui.press("buy");
-      EXPECT_THAT(ui.layoutFaults(), testing::IsEmpty()) << language;
-      ui.screenshot(fmt::format("shop-{}-{}", gold, kLanguageTags[language - 1]));
-      ui.press(wayBack);
+  for (const glm::ivec2& window : kLayoutWindows) {
+    ui.setWindowSize(window);
+    for (int language = 1; language <= kLanguageCount; ++language) {
+      Texts::setLanguage(language);
+      const std::string where = fmt::format("{}-{}", kLanguageTags[language - 1], nameOfWindow(window));
+      ui.screenshot("shop-tile-" + where);
+      for (const auto& [gold, wayBack] : {std::pair{0, "ok"}, {900, "cancel"}}) {
+        registry.overrideGoldAmount(gold);
+        ui.press("buy");
+        EXPECT_THAT(ui.layoutFaults(), testing::IsEmpty()) << where;
+        ui.screenshot(fmt::format("shop-{}-{}", gold, where));
+        ui.press(wayBack);
+      }
     }
   }
 }

@@ -56,15 +56,18 @@ bool isControl(const Widget& widget) {
   return widget.pointerRole >= PointerRole::Control;
 }
 
-/// A thumb's width in window pixels: less only on a window smaller than the canvas's least size, which shrinks it all.
+/// A thumb's width in window pixels: less only on a window smaller than the canvas's least size.
 float leastTargetPixels() {
-  return theme::kTouchSize * std::min(Canvas::pixelsPerPoint(), 1.f);
+  const bool isSmall = glm::any(glm::lessThan(screenSize(), Canvas::kLeastSize));
+  return isSmall ? theme::kLeastTouchPixels : theme::kTouchSize;
 }
 
 std::string faultOf(const Widget& widget) {
   const Rect& rect = widget.rect();
   const auto* label = widget.object().find<Label>();
   if (label && label->isCut()) return "is cut";
+  const auto* field = widget.object().find<TextField>();
+  if (field && field->isPlaceholderCut()) return "has its placeholder cut";
   const Vec2 target = widget.targetSize() * Canvas::pixelsPerPoint();
   const float least = leastTargetPixels();
   if (isControl(widget) && std::min(target.x, target.y) < least - kRounding)
@@ -80,15 +83,22 @@ Rect seenPart(const Widget& widget) {
   return list ? widget.rect().within(list->rect()) : widget.rect();
 }
 
-void findOverlaps(std::vector<Widget*> controls, std::vector<std::string>& faults) {
-  std::erase_if(controls, [](const Widget* widget) { return !isControl(*widget); });
-  for (auto lower = controls.begin(); lower != controls.end(); ++lower) {
-    for (auto upper = lower + 1; upper != controls.end(); ++upper) {
+/// A tile's corner button is pinned over it on purpose: it hangs beside the tile, in the same stack.
+bool isPinnedOn(const Widget& upper, const Widget& lower) {
+  return upper.layout.anchor && upper.parent() == lower.parent();
+}
+
+/// Controls that overlap, and panels that cover part of a control that is not theirs.
+void findOverlaps(std::vector<Widget*> solids, std::vector<std::string>& faults) {
+  std::erase_if(solids, [](const Widget* widget) { return widget->pointerRole < PointerRole::Solid; });
+  for (auto lower = solids.begin(); lower != solids.end(); ++lower) {
+    for (auto upper = lower + 1; upper != solids.end(); ++upper) {
+      if (!isControl(**lower) && !isControl(**upper)) continue;
       const Widget* hit = canvas().widgetAt(seenPart(**lower).centre());
       const bool touches = !seenPart(**lower).within(seenPart(**upper)).inset(kRounding).isEmpty();
-      // One that is wholly behind a panel is covered on purpose, and so is a tile under its own corner button.
+      // One that is wholly behind a panel is covered on purpose.
       if (touches && (hit == *lower || hit == *upper) && !(*upper)->object().isUnder((*lower)->object()) &&
-          !(*upper)->layout.anchor) {
+          !isPinnedOn(**upper, **lower)) {
         faults.push_back(fmt::format("{} lies over {}", (*upper)->object().path(), (*lower)->object().path()));
       }
     }
@@ -96,6 +106,10 @@ void findOverlaps(std::vector<Widget*> controls, std::vector<std::string>& fault
 }
 
 }  // namespace
+
+std::string nameOfWindow(glm::ivec2 size) {
+  return fmt::format("{}x{}", size.x, size.y);
+}
 
 UiDriver::UiDriver(Scene& scene) : runFrame_([&scene](float seconds) { scene.runFrame(seconds); }) {
   loadInterfaceContent();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,14 @@
 #include "support/TestSupport.h"
 
 namespace tussle {
+
+/// The windows that every screen must fit, in pixels: the smallest that the game supports, 4:3, 16:9 under and at
+/// the canvas's least size, and 21:9.
+inline constexpr std::array<glm::ivec2, 5> kLayoutWindows{
+    {{800, 600}, {1024, 768}, {1176, 664}, {1280, 720}, {2560, 1080}}};
+
+/// "800x600", to name a test or a picture.
+std::string nameOfWindow(glm::ivec2 size);
 
 /// Plays the current scene as a player would: by pointer and key events alone, and only on what can be seen.
 ///
@@ -34,6 +43,7 @@ public:
   /// False if it did not come true in time.
   [[nodiscard]] bool waitUntil(const std::function<bool()>& done, float realSeconds);
   void setWindowSize(int width, int height);
+  void setWindowSize(glm::ivec2 size) { setWindowSize(size.x, size.y); }
 
   bool isShown(std::string_view name) const { return !matches(name).empty(); }
   template <class T = Widget>

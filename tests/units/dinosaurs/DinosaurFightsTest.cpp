@@ -4,10 +4,13 @@
 #include "support/TestSupport.h"
 #include "support/Units.h"
 #include "units/dinosaurs/Allosaurus.h"
+#include "units/dinosaurs/Ankylosaurus.h"
 #include "units/dinosaurs/Brachiosaurus.h"
 #include "units/dinosaurs/Carnotaurus.h"
 #include "units/dinosaurs/Cryolophosaurus.h"
 #include "units/dinosaurs/Deinonychus.h"
+#include "units/dinosaurs/Spinosaurus.h"
+#include "units/dinosaurs/Stegosaurus.h"
 #include "units/dinosaurs/TRex.h"
 #include "units/dinosaurs/Triceratops.h"
 #include "units/dinosaurs/Velociraptor.h"
@@ -37,8 +40,11 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
   using Giant = Brachiosaurus::Fight;
   using Allo = Allosaurus::Fight;
   using Cryo = Cryolophosaurus::Fight;
+  using Anky = Ankylosaurus::Fight;
+  using Stego = Stegosaurus::Fight;
   using Deino = Deinonychus::Fight;
   using Carno = Carnotaurus::Fight;
+  using Spino = Spinosaurus::Fight;
   struct Case {
     int unit;
     int enemy;
@@ -69,7 +75,11 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
        3,
        states(Deino::Retreat, Deino::Stalk, Deino::Aim, Deino::Leap, Deino::Latched),
        {}},
+      {kSpinosaurus, kLegionnaire, 8, states(Spino::Crush), states(Spino::HoldAndShake)},
+      {kSpinosaurus, kTriceratops, 1, states(Spino::HoldAndShake), states(Spino::Crush)},
       {kBrachiosaurus, kRaptor, 4, states(Giant::RearUp, Giant::Stomp), states(Giant::NeckSwing)},
+      {kAnkylosaurus, kLegionnaire, 4, states(Anky::HeadTosses, Anky::Hop, Anky::WindUp, Anky::Swing), {}},
+      {kStegosaurus, kLegionnaire, 4, states(Stego::TailFirstBackwards, Stego::TailFirstForwards), {}},
       {kBrachiosaurus, kBrachiosaurus, 1, states(Giant::Kick, Giant::NeckSwing), states(Giant::Stomp)},
   };
   constexpr int kMostSeeds = 8;
@@ -107,7 +117,11 @@ TEST(DinosaurFights, AMoveGoesOnWithoutFaultWhenItsVictimDiesOrVanishes) {
       {kCarnotaurus, kLegionnaire, static_cast<int>(Carnotaurus::Fight::SlamSeries)},
       {kCarnotaurus, kScorpion, static_cast<int>(Carnotaurus::Fight::HeavySlam)},
       {kCarnotaurus, kTriceratops, static_cast<int>(Carnotaurus::Fight::Twist)},
+      {kSpinosaurus, kLegionnaire, static_cast<int>(Spinosaurus::Fight::Crush)},
+      {kSpinosaurus, kTriceratops, static_cast<int>(Spinosaurus::Fight::HoldAndShake)},
       {kBrachiosaurus, kTRex, static_cast<int>(Brachiosaurus::Fight::Kick)},
+      // The tail stays heavy and the club on for the rest of the swing, whoever it meant.
+      {kAnkylosaurus, kLegionnaire, static_cast<int>(Ankylosaurus::Fight::Swing)},
   };
   for (const auto& [unit, enemy, move, apart] : cases) {
     for (const bool vanishes : {false, true}) {

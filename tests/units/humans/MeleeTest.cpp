@@ -7,13 +7,14 @@
 #include "support/Units.h"
 #include "units/framework/behaviour/RagdollAnimal.h"
 #include "units/framework/families/Humans.h"
+#include "units/framework/sounds/ImpactSounds.h"
 
 namespace tussle {
 namespace {
 
 using Melee = Humans::Melee;
 
-const int kMeleeSoldiers[]{kTeutonicKnight, kCrixus};
+const int kMeleeSoldiers[]{kTeutonicKnight, kCrixus, kAngryJoe, kBoldBilly};
 
 TEST(Melee, EachSoldierChargesClosesInAndStrikesUntilBothSidesLieAsleepWithTheirGear) {
   for (const int soldier : kMeleeSoldiers) {
@@ -57,6 +58,44 @@ TEST(Melee, CrixusSpinsAboutForHisSlowBlowButNeverAtALowTarget) {
       EXPECT_GT(fastestTurn, 10) << "rad/s";
     }
   }
+}
+
+TEST(Melee, JoesBatSoundsItsBlowsOnlyInTheMiddleOfEachSwing) {
+  lab::Arena arena;
+  const Ref<RagdollAnimal> joe = dynamic_cast<RagdollAnimal&>(arena.place(kAngryJoe, {}));
+  const Object& batSound = joe->object().findInChildren<BaseballBatSound>()->object();
+  arena.placeDummy({0, 0, 6}, {.team = 2, .healthMultiplier = 50});
+  arena.startBattle();
+  int liveSteps = 0;
+  arena.runUntil(
+      [&] {
+        if (!batSound.isActive()) return false;
+        ++liveSteps;
+        const float share = joe->armsAnimator->normalizedTime() - std::floor(joe->armsAnimator->normalizedTime());
+        EXPECT_TRUE(isIn(joe, Melee::Strike));
+        EXPECT_TRUE(joe->armsAnimator->isPlaying("ArmsAttack"));
+        EXPECT_THAT(share, testing::AllOf(testing::Gt(0.4f), testing::Lt(0.7f)));
+        return false;
+      },
+      20);
+  EXPECT_GT(liveSteps, 20);
+}
+
+TEST(Melee, BillysArmsWeighTowardsHisFistsOnlyWhileHeFights) {
+  lab::Arena arena;
+  const Ref<RagdollAnimal> billy = dynamic_cast<RagdollAnimal&>(arena.place(kBoldBilly, {}));
+  const Ref<IAnimal> dummy = arena.placeDummy({0, 0, 6}, {.team = 2, .healthMultiplier = 50});
+  const Object& root = billy->object();
+  const RigidBody& forearm = root.findDescendant("lowerArmR")->get<RigidBody>();
+  const auto weighsAt = [&](std::string_view marker) {
+    return isNear(forearm.worldCenterOfMass(), root.findDescendant(marker)->position(), 0.001f);
+  };
+  arena.startBattle();
+  ASSERT_TRUE(arena.runUntil([&] { return isIn(billy, Melee::Strike); }, 15));
+  EXPECT_TRUE(weighsAt("lowerArmFightingCOGR"));
+  destroy(dummy->object());
+  ASSERT_TRUE(arena.runUntil([&] { return billy->mode != AIMode::FIGHT && billy->subState != 1; }, 5));
+  EXPECT_TRUE(weighsAt("lowerArmCOGR"));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "engine/physics/Joint.h"
+#include "engine/physics/Physics.h"
 #include "lab/units/Arena.h"
 #include "lab/units/Battle.h"
 #include "support/TestSupport.h"
@@ -5,6 +7,7 @@
 #include "units/framework/families/Primates.h"
 #include "units/framework/kit/Rig.h"
 #include "units/primates/Minotaur.h"
+#include "units/primates/PoojectileGorilla.h"
 #include "units/primates/Werewolf.h"
 
 namespace tussle {
@@ -12,6 +15,8 @@ namespace {
 
 constexpr int kBerserker = 12;
 constexpr int kKnockoutArtist = 14;
+constexpr int kPooThrower = 15;
+constexpr int kFlailGorilla = 50;
 constexpr int kWerewolf = 61;
 constexpr int kMinotaur = 64;
 
@@ -50,6 +55,8 @@ TEST(PrimateFights, EachApeGoesThroughEveryMoveOfItsFight) {
       {kBerserker, {1, 2}},
       {kKingKhung, {1, 2}},
       {kKnockoutArtist, {1, 2}},
+      {kPooThrower, {3, 4, 5}},
+      {kFlailGorilla, {2, 3}},
       {kWerewolf,
        {static_cast<int>(Wolf::Crouch), static_cast<int>(Wolf::Leap), static_cast<int>(Wolf::Hold),
         static_cast<int>(Wolf::BackOff)}},
@@ -74,6 +81,41 @@ TEST(PrimateFights, AWerewolfsBiteAndClawsHurtNothingOnceItIsDead) {
   arena.run(0.1f);
   EXPECT_FALSE(jaw);
   EXPECT_FALSE(claw);
+}
+
+TEST(PrimateFights, ADeadFlailGorillaDropsItsHelmetAndItsFlailWithTheChainOnTheHandle) {
+  lab::Arena arena;
+  IAnimal& gorilla = arena.place(kFlailGorilla, {});
+  const Rig& rig = gorilla.object().get<Rig>();
+  arena.run(0.5f);
+  gorilla.kill();
+  arena.run(1);
+  EXPECT_TRUE(rig.object("helmet").find<RigidBody>());
+  const auto* handle = rig.object("flail").find<RigidBody>();
+  ASSERT_TRUE(handle);
+  EXPECT_EQ(rig.joint("flailBall").connectedBody(), handle);
+}
+
+TEST(PrimateFights, DungFallsJustAboveTheGroundBeneathTheTargetOrFlyFlatOverAGap) {
+  lab::Arena arena;
+  arena.run(0.1f);
+  const Vec3 hand{0, 1, 0};
+  const Vec3 onTheGround = PoojectileGorilla::getPooVelocity(hand, {10, 1, 0});
+  const float flight = 10 / onTheGround.x;
+  EXPECT_NEAR(hand.y + onTheGround.y * flight - kGravity / 2 * flight * flight, 0.1f, 0.05f);
+  EXPECT_EQ(PoojectileGorilla::getPooVelocity(hand, {10, 30, 0}).y, 0) << "nothing within 10 m below";
+  EXPECT_EQ(PoojectileGorilla::getPooVelocity(hand, {0, -3, 0}), Vec3(0)) << "straight below";
+}
+
+TEST(PrimateFights, ADungThrowerThrowsOnlyFromThreeMetresOn) {
+  for (const float apart : {2.f, 8.f}) {
+    lab::Arena arena;
+    const Ref<IAnimal> thrower = arena.place(kPooThrower, {}, 0, {.aiOverride = AnimalPropsOverride::kGuard});
+    arena.placeDummy({0, 0, apart});
+    arena.startBattle();
+    const bool threw = arena.runUntil([&] { return isIn(thrower, PoojectileGorilla::Fight::Release); }, 10);
+    EXPECT_EQ(threw, apart > 3) << apart;
+  }
 }
 
 }  // namespace

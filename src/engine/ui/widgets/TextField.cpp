@@ -41,6 +41,12 @@ bool TextField::hasFocus() const {
   return canvas().router().focus() == this;
 }
 
+bool TextField::isPlaceholderCut() const {
+  constexpr float kSlack = 0.5f;
+  return characters_.empty() &&
+         widthOf(decodeUtf8(placeholder_.resolve())) > layout.padding.inside(rect()).width() + kSlack;
+}
+
 void TextField::onPointerDown(const PointerEvent& event) {
   if (!hasFocus()) return focus();
   allSelected_ = false;

@@ -28,6 +28,8 @@ public:
 
   void focus();
   bool hasFocus() const;
+  /// Whether it is empty, and its placeholder does not fit.
+  bool isPlaceholderCut() const;
   void onPointerDown(const PointerEvent& event) override;
 
 private:

@@ -1,8 +1,10 @@
 #include "units/framework/behaviour/BalancedAnimal.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Clock.h"
+#include "engine/physics/Physics.h"
 #include "units/framework/props/AnimalPropsOverride.h"
 
 namespace tussle {
@@ -10,13 +12,21 @@ namespace {
 
 /// Seconds that limp joints spend at their partial strength, however soon the body is level.
 constexpr float kShortestGetUp = 0.5f;
-/// Rad/s of pitch and roll below which a body that has come level stays so. A heavy body that swings up fast would
-/// else be let go as it passes level, and tip over again on the other side.
-constexpr float kSettledRate = 0.2f;
+/// Of the rate at which a body as tall would topple by itself: pitching and rolling slower than this, a body that has
+/// come level stays so. A heavy body that swings up fast would else be let go as it passes level, and tip over again
+/// on the other side.
+constexpr float kSettledShare = 0.05f;
+/// Metres, below which a body is taken to stand this high, for its rate of toppling.
+constexpr float kLeastHeight = 0.1f;
 
-bool isSettled(const RigidBody& body) {
+float topplingRate(float height) {
+  return std::sqrt(kGravity / std::max(height, kLeastHeight));
+}
+
+bool isSettled(const RigidBody& body, float height) {
   const Vec3 rate = body.object().toLocalDirection(body.angularVelocity());
-  return std::abs(rate.x) < kSettledRate && std::abs(rate.z) < kSettledRate;
+  const float settled = kSettledShare * topplingRate(height);
+  return std::abs(rate.x) < settled && std::abs(rate.z) < settled;
 }
 
 }  // namespace
@@ -27,6 +37,7 @@ void BalancedAnimal::start() {
   // Balancing torques act for a whole step; with less inertia than this they overshoot.
   const float least = Clock::kDefaultFixedStep * largestTorque() * forceScale * torqueScale_;
   if (mainRigidBody->inertia() < least) mainRigidBody->setInertiaFloor(least);
+  standingHeight_ = mainRigidBody->position().y - object().position().y;
 }
 
 void BalancedAnimal::balancing(Balancing values) {
@@ -79,7 +90,7 @@ void BalancedAnimal::tipOver(const GetUpDelay& delay) {
 
 void BalancedAnimal::getUp(const Recovery& recovery) {
   const bool isTooSoon = family().goesLimp && now() <= timeToStartGettingUp_ + kShortestGetUp;
-  if (isUprightWithin(recovery.stable) && isSettled(*mainRigidBody) && !isTooSoon) {
+  if (isUprightWithin(recovery.stable) && isSettled(*mainRigidBody, standingHeight_) && !isTooSoon) {
     isOffBalance_ = false;
     if (goesLimp()) getJointStrengthControl().restoreLimbsStrength();
   }

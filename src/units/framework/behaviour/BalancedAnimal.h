@@ -48,6 +48,8 @@ private:
 
   /// What the family's torques are multiplied by at the unit's size.
   float torqueScale_ = 1;
+  /// Of the main body above the unit's feet, as it was placed.
+  float standingHeight_ = 0;
   bool isOffBalance_ = false;
   bool jointsRestored_ = true;
   float timeToStartGettingUp_ = 0;

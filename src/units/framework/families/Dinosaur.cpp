@@ -18,6 +18,15 @@ void Dinosaur::link(Rig& rig) {
   rig.requireStance(traits().stances.backwards);
 }
 
+void Dinosaur::takeStance(ActivityMode activity, const Stance& stance, float crossPhade, float legsSpeed,
+                          float armsSpeed) {
+  constexpr std::string_view kTailAtRest = "TailIdle";
+  BalancedAnimal::takeStance(activity, stance, crossPhade, legsSpeed, armsSpeed);
+  if (!stanceTail_) return;
+  stanceTail_->crossFade(kTailAtRest, crossPhade);
+  stanceTail_->speed = legsSpeed;
+}
+
 void Dinosaur::setMotion(const Approach& approach) {
   const bool isOnFloor = isTargetOnFloor(approach.floor);
   if (motionState != Motion::Run && approach.extraSteering.force > 0) direction(approach.extraSteering);

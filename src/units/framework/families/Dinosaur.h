@@ -14,6 +14,12 @@ class Dinosaur : public BalancedAnimal {
 public:
   /// The lean at which nearly all of them tip over.
   static constexpr Tilt kUsualTilt{0.3f, 0.5f};
+  /// Four legs whose every call for a stance starts its cross-fades afresh, even for the stance that they have.
+  static constexpr Stances kUnguardedFourLegs = [] {
+    Stances stances = kFourLeggedStances;
+    stances.areKept = false;
+    return stances;
+  }();
 
   /// Closing in on an enemy: at a run, then at a walk, and backwards when it is too near to reach.
   struct Approach {
@@ -75,11 +81,16 @@ protected:
   void twist(float torque) { mainRigidBody->addRelativeTorque(kUp * torque); }
   /// For a fight that follows another enemy's heading differently.
   virtual bool isEnemyFleeing() const { return isEnemyRunningAway(); }
+  /// From then on every stance also cross-fades the tail to its rest and sets it to the legs' pace.
+  void tailFollowsStances(Animator& tail) { stanceTail_ = tail; }
+  void takeStance(ActivityMode activity, const Stance& stance, float crossPhade, float legsSpeed,
+                  float armsSpeed) override;
 
   Ref<JointStrengthControl> jointStrengthControl;
   Motion motionState = Motion::Run;
 
 private:
+  Ref<Animator> stanceTail_;
   Cooldown nextLunge_;
   Cooldown lunging_;
 };

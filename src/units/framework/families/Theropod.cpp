@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shell/Util.h"
 #include "units/framework/holds/ClawHook.h"
+#include "units/framework/holds/HeldPrey.h"
 #include "units/framework/kit/Rig.h"
 
 namespace tussle {
@@ -64,6 +66,15 @@ void Theropod::pullHeadDown(float force, const Vec3& at) {
 
 void Theropod::pullHeadToTarget(float force, const Vec3& from, const Vec3& at) {
   headRigidBody->addForceAtPosition(normalized(motionTarget->position() - from) * force, at);
+}
+
+void Theropod::playCrunch(const Vec3& at) {
+  Util::playOneOf(crunchSound_, at, 0.5f, 0.7f);
+}
+
+void Theropod::crunchHeldPrey() {
+  burstHeldPreysBlood(*jawBite, object());
+  killHeldPrey(*jawBite);
 }
 
 void Theropod::pushFeetDown(float force) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "content/sounds/Sounds.h"
 #include "units/framework/families/Dinosaur.h"
 
 namespace tussle {
@@ -63,6 +64,9 @@ protected:
   void pullHeadDown(float force, const Vec3& at);
   /// Towards the motion target, along the line from `from`, at `at`.
   void pullHeadToTarget(float force, const Vec3& from, const Vec3& at);
+  /// The bite's crunch, heard at `at`, and then the prey's blood and its death.
+  void playCrunch(const Vec3& at);
+  void crunchHeldPrey();
   /// Presses both toes to the ground, to brace the legs.
   void pushFeetDown(float force);
 
@@ -76,6 +80,7 @@ private:
   bool isFinishing() const;
 
   const Frame& frame_;
+  Sound crunchSound_ = sound("crunch");
   /// The toes, where the body plan has them.
   std::array<Ref<RigidBody>, 2> feet_;
 };

@@ -116,6 +116,18 @@ void Werewolf::fight(int move) {
   }
 }
 
+/// It crawls where it is sent with its arms as stiff as in a fight, and walks the last stretch with them at rest.
+void Werewolf::processForcedRunToDestinationState() {
+  constexpr int kCrawling = 2;
+  const bool wasCrawling = subState == kCrawling;
+  Primates::processForcedRunToDestinationState();
+  if (mode != AIMode::FORCE_RUN_TO_DESTINATION || subState != kCrawling) {
+    if (wasCrawling) setJointNormalStrength();
+  } else {
+    setJointAttackStrength();
+  }
+}
+
 /// Crawls at the target, or away from it after a hold: the step that starts either.
 void Werewolf::crawlAway() {
   takeStance(ActivityMode::RUN, kTraits.stances.run, kCrawl.fade, kCrawl.speed, kCrawl.speed);

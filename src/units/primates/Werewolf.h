@@ -18,6 +18,7 @@ public:
 
 private:
   void fight(int move) override;
+  void processForcedRunToDestinationState() override;
   void crawlIn();
   void crouch();
   void leap();

@@ -191,6 +191,12 @@ TEST_F(MainMenuTest, SettingsKeptBesideTheMapsMoveToTheirOwnFolderOnce) {
   EXPECT_TRUE(std::filesystem::exists(configFolder() / "preferences"));
 }
 
+TEST_F(MainMenuTest, TheVolumesSayThatNothingCanBeHeardWithoutASoundDevice) {
+  launchIntoMenu();
+  ui->press("settings");
+  EXPECT_THAT(ui->textOf("silence"), HasSubstr("No sound device"));
+}
+
 TEST_F(MainMenuTest, ThePlayerIsToldOfSettingsThatCannotBeSaved) {
   launchIntoMenu();
   const CapturedLog log;

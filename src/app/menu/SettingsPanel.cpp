@@ -1,4 +1,5 @@
 #include "app/menu/MenuParts.h"
+#include "engine/audio/AudioDevice.h"
 #include "shell/menus/Books.h"
 #include "shell/menus/Localised.h"
 #include "shell/settings/SettingsControls.h"
@@ -6,12 +7,23 @@
 namespace tussle {
 namespace {
 
-constexpr float kPageHeight = 400;
+constexpr float kPageHeight = 430;
 
 /// What each action is bound to. The keys cannot be changed.
 constexpr std::pair<const char*, const char*> kKeys[] = {
     {"forward", "W"},   {"back", "S"},  {"left", "A"},      {"right", "D"}, {"up", "E"},         {"down", "Q"},
     {"pause", "Space"}, {"health", ""}, {"properties", ""}, {"teams", ""},  {"firstPerson", ""},
+};
+
+/// Below the volumes, while nothing can be heard: there is no sound device, or it has been unplugged.
+class SilenceNote final : public Component {
+public:
+  explicit SilenceNote(Label& note) : note_(note) {}
+
+private:
+  void update() override { note_->show(!AudioDevice::current()); }
+
+  Ref<Label> note_;
 };
 
 /// A line of a page; its caption is the text "settings.`name`".
@@ -45,7 +57,8 @@ void fillGameplayPage(Panel& page, AudioSource& music) {
   addSetting<MainMenuVolumeMainMenuProcessor>(page, "menuVolume", "music").mainMenuMusic = music;
   addSetting<BattleVolumeMainMenuProcessor>(page, "battleVolume", "swords");
   addSetting<AmbienceVolumeMainMenuProcessor>(page, "ambienceVolume", "tree");
-  page.label("settings.mapFolder", theme::kNote).textSize(15).height(40).add<MapFilesFolderStringPutter>();
+  page.add<SilenceNote>(page.label("menu.noSound", theme::kNote).named("silence").textSize(15).color(theme::kRed));
+  page.label("settings.mapFolder", theme::kNote).textSize(15).add<MapFilesFolderStringPutter>();
 }
 
 void fillGraphicsPage(Panel& page) {

@@ -4,6 +4,7 @@
 #include "units/humans/AngryJoe.h"
 #include "units/humans/BoldBilly.h"
 #include "units/humans/CrixusTheGaul.h"
+#include "units/humans/Hoplite.h"
 #include "units/humans/RomanLegionnaire.h"
 #include "units/humans/TeutonicKnight.h"
 
@@ -16,6 +17,7 @@ PrefabTable humanPrefabs() {
       creaturePrefab<AngryJoe>({.index = 27, .name = "angryJoe", .title = "Angry Joe", .price = 8}),
       creaturePrefab<BoldBilly>({.index = 31, .name = "boldBilly", .title = "Bold Billy", .price = 3.5f}),
       creaturePrefab<CrixusTheGaul>({.index = 63, .name = "crixusTheGaul", .title = "Crixus the Gaul", .price = 9}),
+      creaturePrefab<Hoplite>({.index = 70, .name = "hoplite", .title = "Hoplite", .price = 14}),
   };
 }
 

@@ -69,13 +69,10 @@ void RomanLegionnaire::link(Rig& rig) {
   shield = addPiece<Shield>(rig.object("shield"), 0.6f);
   shieldColliders = rig.object("shieldColliders");
 
-  Object& gladius = rig.object("sword");
-  sword = addPiece<Sword>(gladius, 0.3f, &rig.get<Collider>("swordBody"));
+  sword = addPiece<Sword>(rig.object("sword"), 0.3f, &rig.get<Collider>("swordBody"));
   sword->damagingParts = rig.object("swordEdges");
   addBlade(*sword->damagingParts, rig.body("handR"), kSwordDamage);
-  grip_ = gladius.parent()->addChild("Grip", {gladius.localPosition(), gladius.localRotation()});
-  gladius.setParent(&rig.object("scabbard"));
-  gladius.setLocalPose({});
+  scabbard_ = Scabbard(*sword, rig.object("scabbard"));
 
   for (const auto& byShield : kArms) {
     for (const Arms& arms : byShield) rig.requireStates("arms", {arms.idle, arms.walk, arms.stance});
@@ -174,9 +171,7 @@ Routine RomanLegionnaire::spearThrownCleanUp(float waitTime) {
   co_await seconds(waitTime);
   if (!isAlive()) co_return;
   destroy(spearInHand);
-  sword->object().setParent(grip_.get());
-  sword->object().setLocalPose({});
-  sword->damagingParts->setActive(true);
+  scabbard_.draw();
   subState = kEntry;
 }
 

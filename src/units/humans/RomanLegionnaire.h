@@ -1,11 +1,9 @@
 #pragma once
 
 #include "units/framework/families/Humans.h"
+#include "units/humans/Scabbard.h"
 
 namespace tussle {
-
-class Shield;
-class Sword;
 
 /// Charges behind his shield, throws his one spear, and closes in with the sword.
 class RomanLegionnaire final : public Humans {
@@ -40,8 +38,7 @@ private:
   Ref<Sword> sword;
   Ref<Shield> shield;
   Ref<Object> shieldColliders;
-  /// Where the sword goes when it is drawn.
-  Ref<Object> grip_;
+  Scabbard scabbard_;
 
   bool spearThrown_ = false;
   float maxThrowDistance_ = 0;

@@ -8,13 +8,15 @@
 #include "units/framework/behaviour/RagdollAnimal.h"
 #include "units/framework/families/Humans.h"
 #include "units/framework/sounds/ImpactSounds.h"
+#include "units/humans/Hoplite.h"
+#include "weapons/hand/DetachablePieces.h"
 
 namespace tussle {
 namespace {
 
 using Melee = Humans::Melee;
 
-const int kMeleeSoldiers[]{kTeutonicKnight, kCrixus, kAngryJoe, kBoldBilly};
+const int kMeleeSoldiers[]{kTeutonicKnight, kCrixus, kHoplite, kAngryJoe, kBoldBilly};
 
 TEST(Melee, EachSoldierChargesClosesInAndStrikesUntilBothSidesLieAsleepWithTheirGear) {
   for (const int soldier : kMeleeSoldiers) {
@@ -96,6 +98,21 @@ TEST(Melee, BillysArmsWeighTowardsHisFistsOnlyWhileHeFights) {
   destroy(dummy->object());
   ASSERT_TRUE(arena.runUntil([&] { return billy->mode != AIMode::FIGHT && billy->subState != 1; }, 5));
   EXPECT_TRUE(weighsAt("lowerArmCOGR"));
+}
+
+TEST(Melee, AHopliteThatAnEnemyComesTooNearDropsHisPikeAndDrawsHisSword) {
+  lab::Arena arena;
+  const Ref<IAnimal> hoplite = arena.place(kHoplite, {});
+  const Ref<Pike> pike = hoplite->object().findInChildren<Pike>();
+  const Ref<Sword> sword = hoplite->object().findInChildren<Sword>();
+  const Ref<IAnimal> dummy = arena.placeDummy({0, 0, 1.2f}, {.team = 2, .healthMultiplier = 50});
+  arena.startBattle();
+  ASSERT_TRUE(arena.runUntil([&] { return isIn(hoplite, Hoplite::Fight::ReachForSword); }, 2));
+  EXPECT_FALSE(pike);
+  EXPECT_FALSE(sword->damagingParts->isActive());
+  ASSERT_TRUE(arena.runUntil([&] { return isIn(hoplite, Melee::Strike); }, 5));
+  EXPECT_TRUE(sword->damagingParts->isActive());
+  EXPECT_TRUE(arena.runUntil([&] { return damageTo(*dummy) > 0; }, 10));
 }
 
 }  // namespace

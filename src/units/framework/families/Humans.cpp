@@ -74,6 +74,7 @@ void Humans::meleeStep(const Approach& approach) {
       setSubstate(Melee::Charge);
       break;
     case Melee::Charge:
+      whileCharging();
       if (distanceToTarget < approach.strikeWithin && isTargetOnFloor(approach)) {
         closeIn(approach);
         setSubstate(Melee::Strike);

@@ -101,6 +101,8 @@ protected:
   /// The stances of the charge and of closing in.
   virtual void charge(const Approach& approach);
   virtual void closeIn(const Approach& approach);
+  /// Every step of the charge, before it may close in.
+  virtual void whileCharging() {}
   /// Every step of the strike, before it may charge again.
   virtual void strike() {}
 

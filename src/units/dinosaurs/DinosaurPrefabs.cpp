@@ -9,6 +9,7 @@
 #include "units/dinosaurs/Spinosaurus.h"
 #include "units/dinosaurs/Stegosaurus.h"
 #include "units/dinosaurs/TRex.h"
+#include "units/dinosaurs/Therizinosaurus.h"
 #include "units/dinosaurs/Triceratops.h"
 #include "units/dinosaurs/Velociraptor.h"
 #include "units/framework/kit/CreatureKit.h"
@@ -30,6 +31,8 @@ PrefabTable dinosaurPrefabs() {
           {.index = 57, .name = "triceratops2", .title = "Triceratops", .price = 100, .skinOf = 9}),
       creaturePrefab<Triceratops>(
           {.index = 58, .name = "triceratops3", .title = "Triceratops", .price = 100, .skinOf = 9}),
+      creaturePrefab<Therizinosaurus>(
+          {.index = 24, .name = "therizinosaurus", .title = "Therizinosaurus", .price = 110}),
       creaturePrefab<Allosaurus>({.index = 22, .name = "allosaurus", .title = "Allosaurus", .price = 80}),
       creaturePrefab<Carnotaurus>({.index = 23, .name = "carnotaurus", .title = "Carnotaurus", .price = 50}),
       creaturePrefab<Cryolophosaurus>({.index = 7, .name = "cryolophosaurus", .title = "Cryolophosaurus", .price = 32}),

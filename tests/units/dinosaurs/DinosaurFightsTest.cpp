@@ -12,6 +12,7 @@
 #include "units/dinosaurs/Spinosaurus.h"
 #include "units/dinosaurs/Stegosaurus.h"
 #include "units/dinosaurs/TRex.h"
+#include "units/dinosaurs/Therizinosaurus.h"
 #include "units/dinosaurs/Triceratops.h"
 #include "units/dinosaurs/Velociraptor.h"
 #include "units/framework/kit/Rig.h"
@@ -45,6 +46,7 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
   using Deino = Deinonychus::Fight;
   using Carno = Carnotaurus::Fight;
   using Spino = Spinosaurus::Fight;
+  using Theri = Therizinosaurus::Fight;
   struct Case {
     int unit;
     int enemy;
@@ -77,6 +79,7 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
        {}},
       {kSpinosaurus, kLegionnaire, 8, states(Spino::Crush), states(Spino::HoldAndShake)},
       {kSpinosaurus, kTriceratops, 1, states(Spino::HoldAndShake), states(Spino::Crush)},
+      {kTherizinosaurus, kLegionnaire, 4, states(Theri::SwipeLeft, Theri::SwipeRight), {}},
       {kBrachiosaurus, kRaptor, 4, states(Giant::RearUp, Giant::Stomp), states(Giant::NeckSwing)},
       {kAnkylosaurus, kLegionnaire, 4, states(Anky::HeadTosses, Anky::Hop, Anky::WindUp, Anky::Swing), {}},
       {kStegosaurus, kLegionnaire, 4, states(Stego::TailFirstBackwards, Stego::TailFirstForwards), {}},
@@ -119,6 +122,7 @@ TEST(DinosaurFights, AMoveGoesOnWithoutFaultWhenItsVictimDiesOrVanishes) {
       {kCarnotaurus, kTriceratops, static_cast<int>(Carnotaurus::Fight::Twist)},
       {kSpinosaurus, kLegionnaire, static_cast<int>(Spinosaurus::Fight::Crush)},
       {kSpinosaurus, kTriceratops, static_cast<int>(Spinosaurus::Fight::HoldAndShake)},
+      {kTherizinosaurus, kLegionnaire, static_cast<int>(Therizinosaurus::Fight::SwipeLeft)},
       {kBrachiosaurus, kTRex, static_cast<int>(Brachiosaurus::Fight::Kick)},
       // The tail stays heavy and the club on for the rest of the swing, whoever it meant.
       {kAnkylosaurus, kLegionnaire, static_cast<int>(Ankylosaurus::Fight::Swing)},

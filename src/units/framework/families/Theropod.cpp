@@ -14,7 +14,7 @@ Theropod::Theropod(const UnitTraits& traits, const Frame& frame) : Dinosaur(trai
 
 void Theropod::link(Rig& rig) {
   Dinosaur::link(rig);
-  jawBite = rig.get<ClawHook>("jawBite");
+  if (frame_.bites) jawBite = rig.get<ClawHook>("jawBite");
   feet_ = {rig.findBody("footL2"), rig.findBody("footR2")};
 }
 
@@ -29,6 +29,7 @@ void Theropod::processFightState() {
   } else {
     beforeMove();
     subState == kEntry ? beginFight() : fight(subState);
+    afterMove();
   }
   if (!hasEnemy() && !frame_.leavesBeforeMove && !isFinishing()) leave();
   if (sawEnemy || !frame_.roarsAtEnemy) voice->processAttackSounds(frame_.roarVolume);
@@ -46,6 +47,10 @@ void Theropod::beginFight() {
   const std::string_view head = frame_.entryHead.empty() ? traits().stances.headAtRest() : frame_.entryHead;
   headAnimator->crossFade(head, frame_.entryFade);
   if (!frame_.entryArms.empty()) armsAnimator->crossFade(frame_.entryArms, frame_.entryFade);
+  if (frame_.entryRun) {
+    runInit(frame_.entryRun->fade, frame_.entryRun->speed);
+    motionState = Motion::Run;
+  }
   setSubstate(frame_.firstMove);
 }
 

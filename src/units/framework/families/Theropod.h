@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "content/sounds/Sounds.h"
@@ -24,6 +25,8 @@ public:
     float entryFade = 0.5f;
     /// The move that the entry leads to.
     int firstMove = 2;
+    /// It sets off at this run as the fight begins, whatever its approach did before.
+    std::optional<Pace> entryRun;
     /// A lost enemy ends the fight before the move, which then does not run; otherwise after it.
     bool leavesBeforeMove = false;
     /// Moves that run to their end when the enemy is lost; 0 is none.
@@ -31,6 +34,8 @@ public:
     float roarVolume = 1;
     /// It calls out only while it has an enemy.
     bool roarsAtEnemy = false;
+    /// It has a `jawBite`; one without fights by other means.
+    bool bites = true;
     /// Of its spines once the corpse has settled, so that it does not roll; 0 leaves them as they are.
     float corpseDrag = 0;
   };
@@ -57,6 +62,8 @@ protected:
   virtual void fight(int move) = 0;
   /// Every step that the fight goes on, the entry's too, before the move: what holds in all of them.
   virtual void beforeMove() {}
+  /// Every step that the fight goes on, the entry's too, after the move.
+  virtual void afterMove() {}
   /// Just before a lost enemy ends the fight.
   virtual void onEnemyLost() {}
 

@@ -62,7 +62,7 @@ constexpr float kStrikePeriod = 0.9f;
 constexpr float kShakenHealth = 100;
 constexpr float kShieldLossChance = 0.5f;
 
-constexpr float kSwordDamage = 26;
+constexpr float kSwordDamage = 30;
 constexpr float kPikeMass = 1;
 constexpr float kSwordMass = 0.3f;
 constexpr float kShieldMass = 0.8f;

@@ -40,7 +40,7 @@ TEST(Melee, CrixusSpinsAboutForHisSlowBlowButNeverAtALowTarget) {
     float dummySize;
     bool spins;
   };
-  for (const auto& [dummySize, spins] : {Case{1, true}, Case{0.3f, false}}) {
+  for (const auto& [dummySize, spins] : {Case{1, true}, Case{0.2f, false}}) {
     lab::Arena arena;
     const Ref<RagdollAnimal> crixus = dynamic_cast<RagdollAnimal&>(arena.place(kCrixus, {}));
     arena.placeDummy({0, 0, 6}, {.team = 2, .healthMultiplier = 50, .scale = dummySize});

@@ -42,7 +42,8 @@ Picture& addPortrait(Widget& parent, const PrefabEntry& entry) {
 
 Label& addTitle(Widget& parent, const PrefabEntry& entry, float textSize) {
   const Text title = titleOf(entry);
-  const bool isOneWord = title.resolve().find(' ') == std::string::npos;
+  // A hyphen breaks a long name as a space does.
+  const bool isOneWord = title.resolve().find_first_of(" -") == std::string::npos;
   return parent.label(title, theme::kCaption)
       .named("title")
       .textSize(textSize)

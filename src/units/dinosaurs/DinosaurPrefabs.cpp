@@ -6,6 +6,7 @@
 #include "units/dinosaurs/Carnotaurus.h"
 #include "units/dinosaurs/Cryolophosaurus.h"
 #include "units/dinosaurs/Deinonychus.h"
+#include "units/dinosaurs/Pachycephalosaurus.h"
 #include "units/dinosaurs/Spinosaurus.h"
 #include "units/dinosaurs/Stegosaurus.h"
 #include "units/dinosaurs/TRex.h"
@@ -38,6 +39,8 @@ PrefabTable dinosaurPrefabs() {
       creaturePrefab<Cryolophosaurus>({.index = 7, .name = "cryolophosaurus", .title = "Cryolophosaurus", .price = 32}),
       creaturePrefab<Ankylosaurus>({.index = 21, .name = "ankylosaurus", .title = "Ankylosaurus", .price = 70}),
       creaturePrefab<Stegosaurus>({.index = 48, .name = "stegosaurus", .title = "Stegosaurus", .price = 80}),
+      creaturePrefab<Pachycephalosaurus>(
+          {.index = 25, .name = "pachycephalosaurus", .title = "Pachycephalosaurus", .price = 12}),
       creaturePrefab<Velociraptor>({.index = 18, .name = "velociraptor", .title = "Velociraptor", .price = 7}),
       creaturePrefab<Deinonychus>({.index = 19, .name = "deinonychus", .title = "Deinonychus", .price = 16}),
       creaturePrefab<Brachiosaurus>({.index = 73, .name = "brachiosaurus", .title = "Brachiosaurus", .price = 190}),

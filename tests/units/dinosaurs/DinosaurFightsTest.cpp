@@ -9,6 +9,7 @@
 #include "units/dinosaurs/Carnotaurus.h"
 #include "units/dinosaurs/Cryolophosaurus.h"
 #include "units/dinosaurs/Deinonychus.h"
+#include "units/dinosaurs/Pachycephalosaurus.h"
 #include "units/dinosaurs/Spinosaurus.h"
 #include "units/dinosaurs/Stegosaurus.h"
 #include "units/dinosaurs/TRex.h"
@@ -43,6 +44,7 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
   using Cryo = Cryolophosaurus::Fight;
   using Anky = Ankylosaurus::Fight;
   using Stego = Stegosaurus::Fight;
+  using Pachy = Pachycephalosaurus::Fight;
   using Deino = Deinonychus::Fight;
   using Carno = Carnotaurus::Fight;
   using Spino = Spinosaurus::Fight;
@@ -83,6 +85,9 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
       {kBrachiosaurus, kRaptor, 4, states(Giant::RearUp, Giant::Stomp), states(Giant::NeckSwing)},
       {kAnkylosaurus, kLegionnaire, 4, states(Anky::HeadTosses, Anky::Hop, Anky::WindUp, Anky::Swing), {}},
       {kStegosaurus, kLegionnaire, 4, states(Stego::TailFirstBackwards, Stego::TailFirstForwards), {}},
+      // It backs off only from an enemy heavier than 20 kg.
+      {kPachycephalosaurus, kLegionnaire, 1, states(Pachy::Charge), states(Pachy::BackOff)},
+      {kPachycephalosaurus, kTriceratops, 1, states(Pachy::Charge, Pachy::BackOff), {}},
       {kBrachiosaurus, kBrachiosaurus, 1, states(Giant::Kick, Giant::NeckSwing), states(Giant::Stomp)},
   };
   constexpr int kMostSeeds = 8;

@@ -92,7 +92,7 @@ Button& addOkButton(PopUp& popUp, std::function<void()> confirm) {
 }
 
 Button& addOkButton(PopUp& popUp) {
-  return addOkButton(popUp, [&popUp] { popUp.hide(); });
+  return popUp.dismissButton("ok", "common.ok").tone(Tone::Green).minWidth(180);
 }
 
 Panel& addEmptyNote(Widget& well, std::string name, std::string icon, const Text& text) {

@@ -55,7 +55,7 @@ struct SandboxScreen {
 
 /// A button that only leads on: "ok" in a pop-up's footer.
 Button& addOkButton(PopUp& popUp, std::function<void()> confirm);
-/// The same for a pop-up whose controls act at once: it only closes.
+/// The same for a pop-up whose controls act at once: it only closes, as Escape does.
 Button& addOkButton(PopUp& popUp);
 /// What an empty list shows in its well.
 Panel& addEmptyNote(Widget& well, std::string name, std::string icon, const Text& text);

@@ -57,6 +57,13 @@ TEST_F(SandboxKeys, ControlZUndoesAndControlShiftZOrControlYRedoesButNotWhileTyp
   EXPECT_EQ(map().animals.size(), 1u);
 }
 
+TEST_F(SandboxKeys, EscapeClosesAPopUpWhoseOnlyButtonCloses) {
+  enterSandbox();
+  openSetting("locks");
+  ui->pressKey(InputKey::Escape);
+  EXPECT_FALSE(ui->isShown("locksPopUp"));
+}
+
 TEST_F(SandboxKeys, ECarriesTheCameraUpAndQDown) {
   enterSandbox();
   const float start = cameraPlace().y;

@@ -85,6 +85,26 @@ TEST_F(Widgets, DeactivatedButtonsAndThoseUnderAPopUpHearNothing) {
   EXPECT_EQ(presses, 1);
 }
 
+TEST_F(Widgets, EscapeClosesAPopUpByItsCancelOrElseByAButtonThatOnlyClosesIt) {
+  int cancels = 0;
+  PopUp& question = screen.popUp("question", "common.problem").closable();
+  question.dismissButton("cancel", "common.cancel").onPress([&] { ++cancels; });
+  question.footer().button("ok", "common.ok");
+  PopUp& notice = screen.popUp("notice", "common.problem");
+  notice.dismissButton("ok", "common.ok");
+  PopUp& form = screen.popUp("form", "common.problem");
+  form.footer().button("ok", "common.ok");
+
+  for (PopUp* popUp : {&form, &notice, &question}) popUp->show();
+  ui.pressKey(InputKey::Escape);
+  EXPECT_FALSE(question.isShown());
+  EXPECT_EQ(cancels, 1);
+  ui.pressKey(InputKey::Escape);
+  EXPECT_FALSE(notice.isShown());
+  ui.pressKey(InputKey::Escape);
+  EXPECT_TRUE(form.isShown()) << "Its only button does more than close it";
+}
+
 TEST_F(Widgets, ControlsReportRealChangesOnly) {
   std::vector<std::string> changes;
   Panel& panel = screen.panel().anchor(Anchor::Centre);

@@ -76,20 +76,32 @@ void PointerRouter::route(const PointerInput& input) {
 void PointerRouter::route(const KeyInput& input) {
   if (!input.down) return;
   if (focus_) return focus_->pressKey(input.key);
-  if (input.key == InputKey::Escape) answerTopPopUp(input.key, {"cancel", "close"});
+  if (input.key == InputKey::Escape && !answerTopPopUp(input.key, {"cancel", "close"})) dismissTopPopUp(input.key);
   if (input.key == InputKey::Enter && !Input::isHeld(InputKey::Alt)) answerTopPopUp(input.key, {"ok"});
 }
 
 /// A key stands for the first of these buttons that the pop-up in front shows, as if it were pressed.
-void PointerRouter::answerTopPopUp(InputKey key, std::initializer_list<std::string_view> buttonNames) {
+bool PointerRouter::answerTopPopUp(InputKey key, std::initializer_list<std::string_view> buttonNames) {
   auto* popUp = dynamic_cast<PopUp*>(canvas_.frontLevel());
-  if (!popUp) return;
+  if (!popUp) return false;
   const std::vector<Button*> buttons = popUp->object().findAllInChildren<Button>();
   for (const std::string_view name : buttonNames) {
     for (Button* button : buttons) {
-      if (button->object().name == name && button->isRunning() && button->isInteractive())
-        return pressByKey(key, *button);
+      if (button->object().name == name && button->isRunning() && button->isInteractive()) {
+        pressByKey(key, *button);
+        return true;
+      }
     }
+  }
+  return false;
+}
+
+/// Escape closes a pop-up that has neither a cancel nor a close button by the one that only closes it, if it has one.
+void PointerRouter::dismissTopPopUp(InputKey key) {
+  auto* popUp = dynamic_cast<PopUp*>(canvas_.frontLevel());
+  if (!popUp) return;
+  for (const Ref<Button>& button : popUp->dismissals()) {
+    if (button && button->isRunning() && button->isInteractive()) return pressByKey(key, *button);
   }
 }
 

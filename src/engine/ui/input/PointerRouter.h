@@ -43,7 +43,8 @@ private:
   void route(const KeyInput& input);
   void route(const WheelInput& input);
   void route(const TextInput& input);
-  void answerTopPopUp(InputKey key, std::initializer_list<std::string_view> buttonNames);
+  bool answerTopPopUp(InputKey key, std::initializer_list<std::string_view> buttonNames);
+  void dismissTopPopUp(InputKey key);
 
   void press(Pointer& pointer, const PointerEvent& event);
   void drag(Pointer& pointer, const PointerEvent& event);

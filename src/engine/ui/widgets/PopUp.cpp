@@ -61,11 +61,14 @@ PopUp& PopUp::tone(Tone tone) {
 PopUp& PopUp::closable() {
   Button& close = frame_->iconButton("close", "close").tone(Tone::Red).size(52, 52).inset(9);
   close.anchor(Anchor::TopRight, {-kCloseReach, kOverhang - 16}).onPress([this] { dismiss(); });
+  dismissals_.emplace_back(close);
   return *this;
 }
 
 Button& PopUp::dismissButton(std::string name, const Text& caption) {
-  return footer().button(std::move(name), caption).tone(Tone::Slate).onPress([this] { dismiss(); });
+  Button& button = footer().button(std::move(name), caption).tone(Tone::Slate).onPress([this] { dismiss(); });
+  dismissals_.emplace_back(button);
+  return button;
 }
 
 void PopUp::dismiss() {

@@ -23,6 +23,8 @@ public:
   PopUp& closable();
   /// Adds a button to the footer that only hides the pop-up.
   Button& dismissButton(std::string name, const Text& caption);
+  /// Those that only hide it: the one in the corner, and those of `dismissButton`.
+  const std::vector<Ref<Button>>& dismissals() const { return dismissals_; }
 
 private:
   class Ribbon;
@@ -40,6 +42,7 @@ private:
   Ref<Label> title_;
   Ref<Panel> body_;
   Ref<Panel> footer_;
+  std::vector<Ref<Button>> dismissals_;
 };
 
 }  // namespace tussle

@@ -17,6 +17,7 @@ inline constexpr int kAllosaurus = 22;
 inline constexpr int kTherizinosaurus = 24;
 inline constexpr int kCarnotaurus = 23;
 inline constexpr int kPachycephalosaurus = 25;
+inline constexpr int kCowardCole = 30;
 inline constexpr int kAngryJoe = 27;
 inline constexpr int kBoldBilly = 31;
 inline constexpr int kLegionnaire = 33;

@@ -74,5 +74,17 @@ TEST_F(Projectiles, ALargerBoltIsFasterAndOneThatMissesIsRemoved) {
   EXPECT_FALSE(shot);
 }
 
+TEST_F(Projectiles, OnlyTheLatestSpentOnesAreKept) {
+  std::vector<Ref<Object>> thrown;
+  for (std::size_t i = 0; i < kMostLitter + 20; ++i) {
+    thrown.emplace_back(throwSpear(thrower, kLaunch, {0, -3, 10}, 50).object());
+    arena.run(lab::kStep);
+  }
+  arena.run(1);
+  EXPECT_TRUE(std::ranges::none_of(std::span(thrown).first(20), [](const Ref<Object>& spear) { return bool(spear); }));
+  EXPECT_TRUE(
+      std::ranges::all_of(std::span(thrown).last(kMostLitter), [](const Ref<Object>& spear) { return bool(spear); }));
+}
+
 }  // namespace
 }  // namespace tussle

@@ -46,9 +46,13 @@ void collect(const Object& object, Highlight& highlight) {
 
 }  // namespace
 
+Vec3 mainBodyMiddle(const Highlight& highlight, const Pose& pose, float scale) {
+  return highlight.mainBody ? pose * (highlight.mainBody->center() * scale) : pose.position;
+}
+
 bool isSunk(const Highlight& highlight, int landscape, const Pose& pose, float scale) {
   if (!highlight.mainBody) return false;
-  const Vec3 middle = pose * (highlight.mainBody->center() * scale);
+  const Vec3 middle = mainBodyMiddle(highlight, pose, scale);
   return soilHeight(landscape, {middle.x, middle.z}) - middle.y > kMostSinking * std::min(scale, 1.f);
 }
 

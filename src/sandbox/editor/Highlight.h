@@ -35,6 +35,8 @@ struct Highlight {
   std::optional<float> fixedScale;
 };
 
+/// Where the middle of a unit's main body is when it is placed so; where it is placed, without a main body.
+Vec3 mainBodyMiddle(const Highlight& highlight, const Pose& pose, float scale);
 /// Whether a unit placed so stands sunk in the landscape's soil, as at the foot of a cliff: the middle of its main
 /// body lies deeper under the soil than lying along a slope puts it. The ground would push such a body out along the
 /// cliff's face, and over its edge.

@@ -128,9 +128,13 @@ void PlacedThings::clear() {
   }
 }
 
-float PlacedThings::sizeOf(MapUnitRecord& record, PrefabKind kind) const {
+float PlacedThings::heightOf(const MapUnitRecord& record) const {
   const PrefabEntry* entry = prefabsManager->getPrefab(record.unitPrefabIndex);
-  float size = entry && entry->height > 0 ? entry->height : 1;
+  return entry && entry->height > 0 ? entry->height : 1;
+}
+
+float PlacedThings::sizeOf(MapUnitRecord& record, PrefabKind kind) const {
+  float size = heightOf(record);
   // A slab or a wall is on another's spot only when it lies within its thickness.
   if (const Vec2 footprint = blockFootprint(record.unitPrefabIndex); footprint.x > 0 && footprint.y > 0) {
     size = std::min({size, footprint.x, footprint.y});
@@ -142,7 +146,9 @@ PlacedThings::Room PlacedThings::makeRoom(MapUnitRecord& record, PrefabKind kind
                                           int landscape) const {
   const float size = sizeOf(record, kind);
   if (kind == PrefabKind::Block) {
-    return getIsStatic(record) || blocks.takeIfFree(record.getPosition(), size) ? Room::AsAsked : Room::NoRoom;
+    // A block stands on its origin: a small one under a large one is apart from it by their middles.
+    const Vec3 middle = record.getPosition() + kUp * (heightOf(record) * getScale(record, kind) / 2);
+    return getIsStatic(record) || blocks.takeIfFree(middle, size) ? Room::AsAsked : Room::NoRoom;
   }
   if (kind != PrefabKind::Unit) return Room::AsAsked;
   const Vec3 asked = record.getPosition();
@@ -151,11 +157,15 @@ PlacedThings::Room PlacedThings::makeRoom(MapUnitRecord& record, PrefabKind kind
     const float lift = std::max(0.f, asked.y - groundHeight(landscape, {asked.x, asked.z}));
     return Vec3(place.x, groundHeight(landscape, {place.x, place.z}) + lift, place.z);
   };
+  const Highlight& outline = outlineOfTemplate(record.unitPrefabIndex);
+  const float scale = getScale(record, kind);
   const auto canStand = [&](const Vec3& place) {
     if (landscape == 0) return true;
     const Pose pose{place == asked ? asked : standingAt(place), normalized(record.getQuaternion())};
-    return (place == asked || isSafeGround(landscape, {place.x, place.z})) &&
-           !isSunk(outlineOfTemplate(record.unitPrefabIndex), landscape, pose, getScale(record, kind));
+    // A giant's body may reach far beyond its feet.
+    const Vec3 body = mainBodyMiddle(outline, pose, scale);
+    const bool isSafe = isSafeGround(landscape, {place.x, place.z}) && isSafeGround(landscape, {body.x, body.z});
+    return (place == asked || isSafe) && !isSunk(outline, landscape, pose, scale);
   };
   const std::optional<Vec3> free = units.placeFor(asked, size, canStand);
   if (!free) return Room::NoRoom;

@@ -91,6 +91,8 @@ private:
   /// `NoRoom` is false: there is no room.
   enum Room { NoRoom, AsAsked, Moved };
 
+  /// Metres at scale 1.
+  float heightOf(const MapUnitRecord& record) const;
   /// Metres: how tall a thing stands, or how thick a block is.
   float sizeOf(MapUnitRecord& record, PrefabKind kind) const;
   /// Units on a spot that another has taken, or sunk in the ground, are moved apart if there is room; loose blocks

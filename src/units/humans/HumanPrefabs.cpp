@@ -3,6 +3,7 @@
 #include "units/framework/kit/CreatureKit.h"
 #include "units/humans/AngryJoe.h"
 #include "units/humans/BoldBilly.h"
+#include "units/humans/CowardColeNew.h"
 #include "units/humans/CrixusTheGaul.h"
 #include "units/humans/Hoplite.h"
 #include "units/humans/RomanLegionnaire.h"
@@ -16,6 +17,7 @@ PrefabTable humanPrefabs() {
       creaturePrefab<TeutonicKnight>({.index = 62, .name = "teutonicKnight", .title = "Teutonic Knight", .price = 12}),
       creaturePrefab<AngryJoe>({.index = 27, .name = "angryJoe", .title = "Angry Joe", .price = 8}),
       creaturePrefab<BoldBilly>({.index = 31, .name = "boldBilly", .title = "Bold Billy", .price = 3.5f}),
+      creaturePrefab<CowardColeNew>({.index = 30, .name = "cowardColeNew", .title = "Coward Cole", .price = 0.5f}),
       creaturePrefab<CrixusTheGaul>({.index = 63, .name = "crixusTheGaul", .title = "Crixus the Gaul", .price = 9}),
       creaturePrefab<Hoplite>({.index = 70, .name = "hoplite", .title = "Hoplite", .price = 14}),
   };

@@ -41,6 +41,7 @@ private:
 };
 
 class Shield final : public DetachableWeapon {};
+class Umbrella final : public DetachableWeapon {};
 class Helmet final : public DetachableWeapon {};
 class Spear final : public DetachableWeapon {};
 class Scimitar final : public DetachableWeapon {};

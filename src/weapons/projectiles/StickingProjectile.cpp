@@ -87,6 +87,7 @@ void StickingProjectile::playSound(const StickingRules::Impact& impact) const {
 void StickingProjectile::comeToRest() {
   solid->setEnabled(true);
   if (RigidBody* body = object().find<RigidBody>()) body->makeLitter();
+  keepAsLitter(object());
   destroy(this);
 }
 

@@ -250,7 +250,9 @@ TEST(Editor, UnitsOnOneSpotAreMovedApartAndLooseBlocksInsideOthersLeftOut) {
                                   "units 33 0 0 count=5 columns=1 spacing=0.001 scale=0.00001\n"
                                   "blocks 1064 12 0 high=6 step=0.01,0.01,0.01\n"
                                   "blocks 1064 -12 0 high=6 step=0.01,0.01,0.01 static\n"
-                                  "blocks 1064 20 0 high=3")));
+                                  "blocks 1064 20 0 high=3\n"
+                                  "blocks 1098 30 0 scale=0.5\n"
+                                  "blocks 1086 30 0 up=0.25 scale=1.25")));
   const RestoreProblems& problems = editor.mainScript.restoreProblems();
   EXPECT_EQ(problems.movedApart, 44) << "the tiny ones too, with the least room of all";
   EXPECT_EQ(problems.skipped.heaped, 5);
@@ -261,7 +263,8 @@ TEST(Editor, UnitsOnOneSpotAreMovedApartAndLooseBlocksInsideOthersLeftOut) {
       ASSERT_GT(apart, 0.4f) << i << " and " << j;
     }
   }
-  EXPECT_EQ(editor.map.buildingParts.size(), 10u) << "a heap of static blocks is the player's to build";
+  EXPECT_EQ(editor.map.buildingParts.size(), 12u)
+      << "a heap of static blocks is the player's to build, and a large block on a small one is no heap";
 }
 
 TEST(Editor, NoUnitIsPlacedOrOpenedWithItsBodySunkInTheFootOfACliff) {
@@ -282,8 +285,8 @@ TEST(Editor, NoUnitIsPlacedOrOpenedWithItsBodySunkInTheFootOfACliff) {
   EXPECT_GT(body.y, soilHeight(kChasm, {body.x, body.z}));
 }
 
-/// A decoded map may hold any value in any field: each is placed sanely or left out, and nothing faults.
-TEST(Editor, DecodedMapsWithAnyValuesArePlacedOrLeftOut) {
+/// A decoded map may hold any value in any field: each is placed sanely or left out, fights, and nothing faults.
+TEST(Editor, DecodedMapsWithAnyValuesArePlacedOrLeftOutAndFight) {
   const float numbers[] = {0, -1, 1e-30f, 1e-5f, 3, 99.9f, 101, 1e9f, -1e9f, NAN, INFINITY, -INFINITY};
   const int integers[] = {0, -1, 1, 2, 33, 71, 1064, 4002, 99999, INT_MIN, INT_MAX};
   const SandBoxMap sample = SandBoxMapPersister::readMap(samplePath("SandBoxMap_Duel"));
@@ -296,7 +299,8 @@ TEST(Editor, DecodedMapsWithAnyValuesArePlacedOrLeftOut) {
         records->push_back(random.pick(*records));
       }
       for (MapUnitRecord& record : *records) {
-        float* fields[] = {&record.positionX, &record.positionY, &record.positionZ, &record.quaternionW};
+        float* fields[] = {&record.positionX,   &record.positionY,   &record.positionZ,  &record.quaternionX,
+                           &record.quaternionY, &record.quaternionZ, &record.quaternionW};
         if (random.chance(0.3f)) *random.pick(fields) = random.pick(numbers);
         if (random.chance(0.2f)) record.unitPrefabIndex = random.pick(integers);
         if (random.chance(0.3f)) record.props[random.below(0, 120)] = random.pick(integers);
@@ -307,6 +311,11 @@ TEST(Editor, DecodedMapsWithAnyValuesArePlacedOrLeftOut) {
     editor.open(map);
     editor.run(0.1f);
     EXPECT_LE(IAnimal::animalRegister.size(), map.animals.size());
+    if (editor.sandbox().battleStart.startBattle() == BattleStart::Started) {
+      editor.run(0.5f);
+      editor.sandbox().battleEnd.endBattle();
+      editor.run(0.1f);
+    }
   }
 }
 

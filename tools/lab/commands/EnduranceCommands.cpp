@@ -100,9 +100,11 @@ struct MemoryOptions {
   int battles = 50;
   float battleSeconds = 20;
   float spawningSeconds = 600;
+  int threads = 0;
 };
 
 int measureMemory(const MemoryOptions& options) {
+  setPhysicsThreads(options.threads);
   Json report = Json::object();
   bool isFlat = true;
   const auto note = [&](const char* name, const MemoryCurve& curve) {
@@ -147,7 +149,8 @@ Command memoryCommand() {
           {{"--seed", &options->seed, "The same seed gives the same run"},
            {"--battles", &options->battles, "How many in a row; 0 for none"},
            {"--battle-seconds", &options->battleSeconds, "The longest that each may last"},
-           {"--spawning-seconds", &options->spawningSeconds, "How long the spawners run; 0 for not at all"}},
+           {"--spawning-seconds", &options->spawningSeconds, "How long the spawners run; 0 for not at all"},
+           {"--threads", &options->threads, "For the physics; 0 for all the cores"}},
           [options] { return measureMemory(*options); }};
 }
 

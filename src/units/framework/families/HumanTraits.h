@@ -277,7 +277,10 @@ inline constexpr HumanRow kCowardColeNew{.health = 60,
                                                    .runSteer = kAimingTurn,
                                                    .runDrive = {15, 50, 3},
                                                    .recovery = kMarksmanRecovery},
-                                         .stances = kSwingingStances};
+                                         .stances = {.idle = {"LegsIdle", "ArmsIdle"},
+                                                     .walk = {"LegsWalk", "ArmsWalk"},
+                                                     .run = {"LegsRun", "ArmsRun"},
+                                                     .backwards = {"LegsWalkBackwards", "ArmsIdle"}}};
 /// While she crouches to go off she only turns.
 inline constexpr HumanRow kSuicideSue{.health = 70,
                                       .offGround = 3,

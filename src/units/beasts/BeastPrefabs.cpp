@@ -1,5 +1,6 @@
 #include "units/beasts/BeastPrefabs.h"
 
+#include "units/beasts/CapeBuffalo.h"
 #include "units/beasts/Giraffe.h"
 #include "units/framework/kit/CreatureKit.h"
 
@@ -7,6 +8,7 @@ namespace tussle {
 
 PrefabTable beastPrefabs() {
   return {
+      creaturePrefab<CapeBuffalo>({.index = 16, .name = "capeBuffalo", .title = "Cape Buffalo", .price = 15}),
       creaturePrefab<Giraffe>({.index = 59, .name = "giraffe", .title = "Giraffe", .price = 35}),
   };
 }

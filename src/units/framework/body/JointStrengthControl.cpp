@@ -20,7 +20,7 @@ void JointStrengthControl::breakLimbsTemporarily() {
 void JointStrengthControl::restoreLimbsStrength() {
   if (!isAlive_) return;
   for (const Member& member : members_) {
-    if (member.joint) member.joint->setDrive(member.stiffened.value_or(drives_[member.group]));
+    set(member, member.stiffened.value_or(drives_[member.group]));
   }
 }
 
@@ -44,7 +44,7 @@ void JointStrengthControl::stiffen(const DriveProfile& profile) {
 void JointStrengthControl::setGroupStrength(JointGroup group, const JointDrive& drive) {
   if (!isAlive_) return;
   for (const Member& member : members_) {
-    if (member.group == group && member.joint) member.joint->setDrive(drive);
+    if (member.group == group) set(member, drive);
   }
 }
 
@@ -59,14 +59,24 @@ void JointStrengthControl::stiffenGroup(JointGroup group, const JointDrive& driv
   for (Member& member : members_) {
     if (!isAlive_ || member.group != group || member.stiffened || !member.joint) continue;
     member.stiffened = drive;
-    member.joint->setDrive(drive);
+    set(member, drive);
+  }
+}
+
+void JointStrengthControl::lame(const ConfigurableJoint& joint) {
+  for (Member& member : members_) {
+    if (member.joint.get() != &joint) continue;
+    member.isLame = true;
+    set(member, drives_[JointGroup::Dead]);
   }
 }
 
 void JointStrengthControl::setAll(const JointDrive& drive) {
-  for (const Member& member : members_) {
-    if (member.joint) member.joint->setDrive(drive);
-  }
+  for (const Member& member : members_) set(member, drive);
+}
+
+void JointStrengthControl::set(const Member& member, const JointDrive& drive) const {
+  if (member.joint) member.joint->setDrive(member.isLame ? drives_[JointGroup::Dead] : drive);
 }
 
 }  // namespace tussle

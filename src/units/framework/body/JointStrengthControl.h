@@ -34,16 +34,21 @@ public:
   void stiffen(const DriveProfile& profile);
   /// Its normal row back on a group, also one that a profile stiffened.
   void restoreGroup(JointGroup group);
+  /// For good: the joint keeps the `Dead` row through every restore and profile, while the rest of the body lives on.
+  void lame(const ConfigurableJoint& joint);
 
 private:
   struct Member {
     Ref<ConfigurableJoint> joint;
     JointGroup group;
     std::optional<JointDrive> stiffened;
+    bool isLame = false;
   };
 
   void awake() override { restoreLimbsStrength(); }
   void setAll(const JointDrive& drive);
+  /// A lame joint takes the dead drive instead.
+  void set(const Member& member, const JointDrive& drive) const;
   void setGroupStrength(JointGroup group, const JointDrive& drive);
   void stiffenGroup(JointGroup group, const JointDrive& drive);
 

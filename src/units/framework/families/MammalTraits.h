@@ -15,4 +15,13 @@ inline constexpr Stances kMammalStances{.idle = kFourLeggedStances.idle,
                                         .areKept = false};
 inline constexpr Idling kMammalIdling{.glances = {.period = {2, 4}, .fade = 0.5f}, .aimsOnSight = true};
 
+// The older build: one set of leg states on both animators, an idle head named as the legs' is, and a voice in the
+// idle and search states.
+inline constexpr Stances kOlderMammalStances{.idle = {"Idle", "Idle"},
+                                             .walk = {"Walk", "Walk"},
+                                             .run = {"Run", "Run"},
+                                             .backwards = kFourLeggedStances.backwards,
+                                             .areKept = false,
+                                             .head = {"HeadLeft", "HeadRight", "Idle", "HeadLeft2", "HeadRight2"}};
+
 }  // namespace tussle

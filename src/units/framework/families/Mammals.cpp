@@ -1,0 +1,121 @@
+#include "units/framework/families/Mammals.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/physics/Joint.h"
+#include "units/framework/damage/DamageTaker.h"
+#include "units/framework/damage/IDamageTakerProcessor.h"
+#include "units/framework/kit/Rig.h"
+
+namespace tussle {
+namespace {
+
+/// The health of one pair of legs. Spent, it lames that pair and nothing else: the unit stays in the battle, and its
+/// own health is left as it was.
+class LegPairHealth final : public IDamageTakerProcessor {
+public:
+  LegPairHealth(float health, JointStrengthControl& strength, std::vector<Ref<ConfigurableJoint>> joints)
+      : health_(health), strength_(strength), joints_(std::move(joints)) {}
+
+  float getDefaultInitHealth() const override { return health_; }
+
+private:
+  void processDeath() override {
+    for (const Ref<ConfigurableJoint>& joint : joints_) {
+      if (joint) strength_->lame(*joint);
+    }
+  }
+
+  float health_;
+  Ref<JointStrengthControl> strength_;
+  std::vector<Ref<ConfigurableJoint>> joints_;
+};
+
+constexpr std::array<std::string_view, 3> kLegBones{"Tibia", "Fibula", "Foot"};
+constexpr std::array<std::string_view, 2> kSides{"L", "R"};
+
+}  // namespace
+
+Mammals::Mammals(const UnitTraits& traits, const Frame& frame) : Dinosaur(traits), frame_(frame) {}
+
+void Mammals::link(Rig& rig) {
+  Dinosaur::link(rig);
+  attackDrives_ = rig.driveProfile("attack");
+  if (frame_.leansIntoRun) linkWeight(rig);
+  if (frame_.legPairHealth > 0) {
+    linkLegPair(rig, "front");
+    linkLegPair(rig, "back");
+  }
+}
+
+void Mammals::linkWeight(Rig& rig) {
+  const auto markers = [&](const std::string& use) {
+    return CentresOfMass{rig.object("backSpine" + use + "COG").localPosition(),
+                         rig.object("frontSpine" + use + "COG").localPosition()};
+  };
+  normalCOG_ = markers("Normal");
+  runCOG_ = markers("Run");
+  fallCOG_ = markers("Fall");
+  shiftWeight(normalCOG_);
+}
+
+/// The hit zones on the pair's bodies feed the pair's health in place of the unit's.
+void Mammals::linkLegPair(Rig& rig, std::string_view pair) {
+  std::vector<Ref<ConfigurableJoint>> joints;
+  std::vector<Object*> legs;
+  for (std::string_view side : kSides) {
+    for (std::string_view bone : kLegBones) {
+      const std::string name = std::string(pair) + std::string(bone) + std::string(side);
+      joints.emplace_back(rig.joint(name));
+      legs.push_back(&rig.object(name));
+    }
+  }
+  Object& holder = object().addChild(std::string(pair) + "LegsHealth");
+  auto& health = holder.add<LegPairHealth>(frame_.legPairHealth, *jointStrengthControl, std::move(joints));
+  health.animalScript = *this;
+  health.bloodType = damageProcessorScript->bloodType;
+  for (Object* leg : legs) {
+    for (Object* zone : leg->children()) {
+      if (auto* taker = zone->find<DamageTaker>()) taker->damageProcessor = health;
+    }
+  }
+}
+
+void Mammals::stiffenForAttack() {
+  if (isStiff_) return;
+  jointStrengthControl->apply(attackDrives_);
+  isStiff_ = true;
+}
+
+void Mammals::calmDown() {
+  jointStrengthControl->restore(attackDrives_);
+  isStiff_ = false;
+}
+
+void Mammals::idleInit(float crossPhade) {
+  Dinosaur::idleInit(crossPhade);
+  if (frame_.leansIntoRun) shiftWeight(normalCOG_);
+}
+
+void Mammals::walkInit(float crossPhade, float walkSpeed) {
+  Dinosaur::walkInit(crossPhade, walkSpeed);
+  if (frame_.leansIntoRun) shiftWeight(normalCOG_);
+}
+
+void Mammals::runInit(float crossPhade, float runSpeed) {
+  Dinosaur::runInit(crossPhade, runSpeed);
+  if (frame_.leansIntoRun) shiftWeight(runCOG_);
+}
+
+void Mammals::onDeath() {
+  Dinosaur::onDeath();
+  if (frame_.leansIntoRun) shiftWeight(fallCOG_);
+}
+
+void Mammals::shiftWeight(const CentresOfMass& centres) {
+  mainRigidBody->setCenterOfMass(centres.back);
+  chestRigidBody->setCenterOfMass(centres.front);
+}
+
+}  // namespace tussle

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "units/framework/body/JointStrengthControl.h"
+#include "units/framework/families/Dinosaur.h"
+
+namespace tussle {
+
+/// The heavy mammals of the older build: their fight stiffens the neck and head, which every calm state eases again;
+/// some lean their weight forward while they run, and some have legs whose own health, once spent, lames that pair for
+/// good while the rest of the beast fights on. An override of `link` calls this one's.
+class Mammals : public Dinosaur {
+public:
+  /// How one of them differs from another.
+  struct Frame {
+    /// It shifts the centres of mass of both spines between the markers `...NormalCOG` and `...RunCOG`, and to
+    /// `...FallCOG` when it dies.
+    bool leansIntoRun = false;
+    /// Of each pair of legs, fed by the hit zones on that pair; 0 gives the legs no health of their own.
+    float legPairHealth = 0;
+  };
+
+  void link(Rig& rig) override;
+
+protected:
+  Mammals(const UnitTraits& traits, const Frame& frame);
+
+  /// The creature's `attack` profile on, for a blow, and off again.
+  void stiffenForAttack();
+  void calmDown() override;
+
+  void idleInit(float crossPhade) override;
+  void walkInit(float crossPhade, float walkSpeed) override;
+  void runInit(float crossPhade, float runSpeed) override;
+  void onDeath() override;
+
+private:
+  struct CentresOfMass {
+    Vec3 back{0};
+    Vec3 front{0};
+  };
+
+  void linkWeight(Rig& rig);
+  void linkLegPair(Rig& rig, std::string_view pair);
+  void shiftWeight(const CentresOfMass& centres);
+
+  const Frame& frame_;
+  DriveProfile attackDrives_;
+  bool isStiff_ = false;
+  CentresOfMass normalCOG_;
+  CentresOfMass runCOG_;
+  CentresOfMass fallCOG_;
+};
+
+}  // namespace tussle

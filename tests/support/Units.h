@@ -13,6 +13,7 @@ inline constexpr int kKingKhung = 13;
 inline constexpr int kRaptor = 18;
 inline constexpr int kDeinonychus = 19;
 inline constexpr int kAnkylosaurus = 21;
+inline constexpr int kParasaurolophus = 20;
 inline constexpr int kAllosaurus = 22;
 inline constexpr int kTherizinosaurus = 24;
 inline constexpr int kCarnotaurus = 23;

@@ -7,6 +7,7 @@
 #include "units/dinosaurs/Cryolophosaurus.h"
 #include "units/dinosaurs/Deinonychus.h"
 #include "units/dinosaurs/Pachycephalosaurus.h"
+#include "units/dinosaurs/Parasaurolophus.h"
 #include "units/dinosaurs/Spinosaurus.h"
 #include "units/dinosaurs/Stegosaurus.h"
 #include "units/dinosaurs/TRex.h"
@@ -32,6 +33,8 @@ PrefabTable dinosaurPrefabs() {
           {.index = 57, .name = "triceratops2", .title = "Triceratops", .price = 100, .skinOf = 9}),
       creaturePrefab<Triceratops>(
           {.index = 58, .name = "triceratops3", .title = "Triceratops", .price = 100, .skinOf = 9}),
+      creaturePrefab<Parasaurolophus>(
+          {.index = 20, .name = "parasaurolophus", .title = "Parasaurolophus", .price = 40}),
       creaturePrefab<Therizinosaurus>(
           {.index = 24, .name = "therizinosaurus", .title = "Therizinosaurus", .price = 110}),
       creaturePrefab<Allosaurus>({.index = 22, .name = "allosaurus", .title = "Allosaurus", .price = 80}),

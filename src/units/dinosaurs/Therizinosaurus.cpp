@@ -66,9 +66,7 @@ void Therizinosaurus::link(Rig& rig) {
   thrustDrives_ = rig.driveProfile("thrust");
   headPullPos = rig.object("headPullPos");
   pokeSoundCollider = rig.get<Collider>("pokeSound");
-  auto& pokeSound = pokeSoundCollider->object().add<PunchSoundOnHit>();
-  pokeSound.animal = object();
-  pokeSound.ignoreTriggers = true;
+  addBlowSound(pokeSoundCollider->object(), object());
   for (const char side : {'L', 'R'}) {
     const std::string suffix(1, side);
     arms_[side == 'R'] = {rig.body("upperArm" + suffix), rig.object("clawsInitPos" + suffix),

@@ -10,6 +10,7 @@
 #include "units/dinosaurs/Cryolophosaurus.h"
 #include "units/dinosaurs/Deinonychus.h"
 #include "units/dinosaurs/Pachycephalosaurus.h"
+#include "units/dinosaurs/Parasaurolophus.h"
 #include "units/dinosaurs/Spinosaurus.h"
 #include "units/dinosaurs/Stegosaurus.h"
 #include "units/dinosaurs/TRex.h"
@@ -49,6 +50,7 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
   using Carno = Carnotaurus::Fight;
   using Spino = Spinosaurus::Fight;
   using Theri = Therizinosaurus::Fight;
+  using Para = Parasaurolophus::Fight;
   struct Case {
     int unit;
     int enemy;
@@ -82,6 +84,7 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
       {kSpinosaurus, kLegionnaire, 8, states(Spino::Crush), states(Spino::HoldAndShake)},
       {kSpinosaurus, kTriceratops, 1, states(Spino::HoldAndShake), states(Spino::Crush)},
       {kTherizinosaurus, kLegionnaire, 4, states(Theri::SwipeLeft, Theri::SwipeRight), {}},
+      {kParasaurolophus, kLegionnaire, 4, states(Para::Charge, Para::AttackRun, Para::Swing), {}},
       {kBrachiosaurus, kRaptor, 4, states(Giant::RearUp, Giant::Stomp), states(Giant::NeckSwing)},
       {kAnkylosaurus, kLegionnaire, 4, states(Anky::HeadTosses, Anky::Hop, Anky::WindUp, Anky::Swing), {}},
       {kStegosaurus, kLegionnaire, 4, states(Stego::TailFirstBackwards, Stego::TailFirstForwards), {}},
@@ -128,6 +131,7 @@ TEST(DinosaurFights, AMoveGoesOnWithoutFaultWhenItsVictimDiesOrVanishes) {
       {kSpinosaurus, kLegionnaire, static_cast<int>(Spinosaurus::Fight::Crush)},
       {kSpinosaurus, kTriceratops, static_cast<int>(Spinosaurus::Fight::HoldAndShake)},
       {kTherizinosaurus, kLegionnaire, static_cast<int>(Therizinosaurus::Fight::SwipeLeft)},
+      {kParasaurolophus, kLegionnaire, static_cast<int>(Parasaurolophus::Fight::Swing)},
       {kBrachiosaurus, kTRex, static_cast<int>(Brachiosaurus::Fight::Kick)},
       // The tail stays heavy and the club on for the rest of the swing, whoever it meant.
       {kAnkylosaurus, kLegionnaire, static_cast<int>(Ankylosaurus::Fight::Swing)},

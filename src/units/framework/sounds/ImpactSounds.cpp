@@ -41,4 +41,12 @@ void MeeleWeaponImpactSound::onTriggerEnter(Collider& other) {
   Util::playOneOf(heard, position(), volume, kSpacialBlend);
 }
 
+PunchSoundOnHit& addBlowSound(Object& trigger, Object& unit) {
+  auto& sound = trigger.add<PunchSoundOnHit>();
+  sound.animal = unit;
+  sound.ignoredLayers = {Layer::Ground};
+  sound.ignoreTriggers = true;
+  return sound;
+}
+
 }  // namespace tussle

@@ -53,6 +53,9 @@ private:
   void onTriggerEnter(Collider& other) override;
 };
 
+/// On a trigger of a unit's body: sounds for the blows that it lands on others, and not on the unit or the ground.
+PunchSoundOnHit& addBlowSound(Object& trigger, Object& unit);
+
 /// On a trigger that is switched on for one blow: sounds for whatever it touches.
 class PunchSound final : public PunchSoundOnHitMaster, public ContactListener {
 public:

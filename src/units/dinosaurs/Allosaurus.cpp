@@ -14,7 +14,7 @@ constexpr Pace kWalk{.speed = 1.5f, .fade = 0.5f};
 constexpr Pace kRun{.speed = 3, .fade = 0.5f};
 
 constexpr UnitTraits kTraits{
-    .vitals = {.health = 1600},
+    .vitals = {.health = 1600, .deathDrag = 50},
     .offGroundHeight = 4.5f,
     .orderSpacing = 2,
     .mainTurnLimit = 15,
@@ -40,7 +40,7 @@ constexpr Dinosaur::Approach kApproach{.run = {3, 0.4f},
                                        .floor = {2.5f, 3}};
 constexpr Dinosaur::Lunge kLunge{
     .period = {1, 1.25f}, .duration = 0.6f, .force = 4000, .states = {"HeadBite1", "HeadBite2", "HeadBite3"}};
-constexpr Theropod::Frame kFrame{.leavesBeforeMove = true, .roarVolume = 0.5f, .corpseDrag = 50};
+constexpr Theropod::Frame kFrame{.leavesBeforeMove = true, .roarVolume = 0.5f};
 constexpr Theropod::Shake kBackingShake{.torque = 125'000, .period = 0.9f, .backFrom = 0.5f, .aboutWorld = true};
 
 // Metres to the target.

@@ -13,7 +13,7 @@ constexpr Pace kWalk{.speed = 1};
 constexpr Pace kRun{.speed = 1.9f};
 
 constexpr UnitTraits kTraits{
-    .vitals = {.health = 1250},
+    .vitals = {.health = 1250, .deathDrag = 50},
     .offGroundHeight = 4.5f,
     .orderSpacing = 2,
     .mainTurnLimit = 45,
@@ -42,8 +42,7 @@ constexpr Dinosaur::Lunge kLunge{
 // Slams in progress run to their end when the enemy is lost.
 constexpr Theropod::Frame kFrame{.leavesBeforeMove = true,
                                  .finishedMoves = {static_cast<int>(Carnotaurus::Fight::SlamSeries),
-                                                   static_cast<int>(Carnotaurus::Fight::HeavySlam)},
-                                 .corpseDrag = 50};
+                                                   static_cast<int>(Carnotaurus::Fight::HeavySlam)}};
 constexpr Tilt kHoldsWithin = Dinosaur::kUsualTilt;
 
 constexpr float kLungeWithin = 4.5f;

@@ -11,7 +11,7 @@ namespace {
 constexpr Pace kRun{.speed = 2.5f};
 
 constexpr UnitTraits kTraits{
-    .vitals = {.health = 2400},
+    .vitals = {.health = 2400, .deathDrag = 50},
     .offGroundHeight = 5,
     .orderSpacing = 3,
     .mainTurnLimit = 15,
@@ -42,12 +42,8 @@ constexpr Dinosaur::Approach kApproach{.run = kRun,
                                        .backWithin = 3.5f,
                                        .walkBeyond = 4,
                                        .floor = {3, 3}};
-constexpr Theropod::Frame kFrame{.entryFade = 0.3f,
-                                 .entryRun = kRun,
-                                 .leavesBeforeMove = true,
-                                 .roarsAtEnemy = true,
-                                 .bites = false,
-                                 .corpseDrag = 50};
+constexpr Theropod::Frame kFrame{
+    .entryFade = 0.3f, .entryRun = kRun, .leavesBeforeMove = true, .roarsAtEnemy = true, .bites = false};
 
 constexpr float kSwipeWithin = 7;
 constexpr float kThrustWithin = 6;

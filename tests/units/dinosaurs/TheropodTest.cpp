@@ -56,5 +56,17 @@ TEST(Theropod, ALostEnemyEndsTheFightBeforeOrAfterTheMoveOrOnceAFinishedMoveHasE
   EXPECT_EQ(loseEnemyMidMove<kFinishesItsMove>(), std::pair(true, false));
 }
 
+TEST(Theropod, ACorpseThatShouldNotRollHoldsItsSpinesOnceSettled) {
+  constexpr int kAllosaurus = 22;
+  lab::Arena arena;
+  auto& allosaur = dynamic_cast<Theropod&>(arena.place(kAllosaurus, {}));
+  arena.startBattle();
+  arena.run(1);
+  allosaur.kill();
+  arena.run(2);
+  for (const RigidBody* spine : {allosaur.mainRigidBody.get(), allosaur.chestRigidBody.get()})
+    EXPECT_EQ(spine->angularDrag(), 50);
+}
+
 }  // namespace
 }  // namespace tussle

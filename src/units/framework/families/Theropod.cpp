@@ -35,14 +35,6 @@ void Theropod::processFightState() {
   if (sawEnemy || !frame_.roarsAtEnemy) voice->processAttackSounds(frame_.roarVolume);
 }
 
-void Theropod::onDeath() {
-  constexpr float kSettled = 1;
-  if (frame_.corpseDrag <= 0) return;
-  after(seconds(kSettled), [this] {
-    for (RigidBody* spine : {mainRigidBody.get(), chestRigidBody.get()}) spine->setAngularDrag(frame_.corpseDrag);
-  });
-}
-
 void Theropod::beginFight() {
   const std::string_view head = frame_.entryHead.empty() ? traits().stances.headAtRest() : frame_.entryHead;
   headAnimator->crossFade(head, frame_.entryFade);

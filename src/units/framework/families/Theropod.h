@@ -36,8 +36,6 @@ public:
     bool roarsAtEnemy = false;
     /// It has a `jawBite`; one without fights by other means.
     bool bites = true;
-    /// Of its spines once the corpse has settled, so that it does not roll; 0 leaves them as they are.
-    float corpseDrag = 0;
   };
 
   /// Jerks of the back spine to one side and then to the other, by the clock of `timeInState`, which may count
@@ -81,7 +79,6 @@ protected:
 
 private:
   void processFightState() final;
-  void onDeath() override;
   /// Turns the head as the frame asks, and goes on to the type's first move.
   void beginFight();
   bool isFinishing() const;

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include "app/TemplateTable.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -32,6 +33,22 @@ SandBoxMap twoArmies(int soldiers, float health = kUndying) {
   return drawUp({army, army}, 1, health);
 }
 
+/// The same number of each unit type on either side, to make up `units` in all.
+SandBoxMap mixedArmies(int units) {
+  std::vector<int> types;
+  for (const PrefabEntry& entry : templateTable()) {
+    if (entry.kind() == PrefabKind::Unit) types.push_back(entry.index);
+  }
+  const int perSide = units / 2;
+  std::string army;
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    const int count =
+        perSide / static_cast<int>(types.size()) + (static_cast<int>(i) < perSide % static_cast<int>(types.size()));
+    if (count > 0) army += fmt::format("{}{}x{}", army.empty() ? "" : ",", types[i], count);
+  }
+  return drawUp({army, army}, 1, kUndying);
+}
+
 /// The time is that of the median step.
 void fight(benchmark::State& state, const SandBoxMap& map) {
   for (auto _ : state) {
@@ -44,14 +61,30 @@ void fight(benchmark::State& state, const SandBoxMap& map) {
   }
 }
 
-void melee(benchmark::State& state) {
+void onThreads(benchmark::State& state, const SandBoxMap& map) {
   setPhysicsThreads(static_cast<int>(state.range(1)));
-  fight(state, twoArmies(static_cast<int>(state.range(0))));
+  fight(state, map);
   setPhysicsThreads(0);
+}
+
+void melee(benchmark::State& state) {
+  onThreads(state, twoArmies(static_cast<int>(state.range(0))));
 }
 BENCHMARK(melee)
     ->ArgNames({"soldiers", "threads"})
-    ->ArgsProduct({{50, 100, 200, 400, 600, 1000}, {1, 4}})
+    ->ArgsProduct({{50, 100, 200, 400, 600, 1000, 2000}, {1, 8}})
+    ->ArgsProduct({{1000}, {2, 4, 14}})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+/// Every unit type that is built, in equal numbers.
+void mixedMelee(benchmark::State& state) {
+  onThreads(state, mixedArmies(static_cast<int>(state.range(0))));
+}
+BENCHMARK(mixedMelee)
+    ->ArgNames({"units", "threads"})
+    ->ArgsProduct({{300}, {1, 8}})
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 
 #include "engine/animation/Packed.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 
 namespace tussle {
@@ -26,24 +27,41 @@ public:
 private:
   std::vector<Ref<Animator>>& list(AnimatorClock clock) { return animators_[static_cast<int>(clock)]; }
 
+  /// Those that keep to their own bones go first, side by side; then the others, which may run other scripts, in order.
   void advance(AnimatorClock clock, float seconds) {
     std::vector<Ref<Animator>>& animators = list(clock);
     std::erase(animators, nullptr);
+    aside_.resize(animators.size());
+    for (std::size_t i = 0; i < animators.size(); ++i) aside_[i] = animators[i]->keepsToItsBones();
+    onPhysicsThreads(animators.size(), kAnimatorsPerTask, [&](std::size_t from, std::size_t to) {
+      for (std::size_t i = from; i < to; ++i) {
+        Animator& animator = *animators[i];
+        if (aside_[i] && animator.isRunning()) guarded(animator, [&] { animator.advance(seconds); });
+      }
+    });
     // By index, because a switch track may wake more animators.
     for (std::size_t i = 0; i < animators.size(); ++i) {
       Animator& animator = *animators[i];
-      if (animator.isRunning()) guarded(animator, [&] { animator.advance(seconds); });
+      if ((i >= aside_.size() || !aside_[i]) && animator.isRunning())
+        guarded(animator, [&] { animator.advance(seconds); });
     }
   }
 
+  /// How many are worth handing to another thread.
+  static constexpr std::size_t kAnimatorsPerTask = 32;
+
   std::array<std::vector<Ref<Animator>>, 3> animators_;
+  std::vector<std::uint8_t> aside_;  ///< Scratch of `advance`, by animator: whether it went first.
 };
 
 Animator::Animator(Clips clips, AnimatorClock clock)
     : clips_(std::move(clips)),
       clock_(clock),
       current_{&clips_->states().front()},
-      targets_(clips_->channels().size()) {}
+      targets_(clips_->channels().size()),
+      onlyTurnsAndMoves_(std::ranges::all_of(clips_->channels(), [](const Channel& channel) {
+        return channel.property == Property::Rotation || channel.property == Property::Position;
+      })) {}
 
 void Animator::bind(std::string_view target, Object& object) {
   for (std::size_t i = 0; i < targets_.size(); ++i) {
@@ -139,6 +157,12 @@ void Animator::beginFade(const Playback& next, float length) {
   if (!targetsFound_) findTargets();
   for (std::size_t i = 0; i < targets_.size(); ++i) targets_[i].held = read(i);
   fade_ = Fade{.next = next, .length = length, .leavesHeldValues = fade_.has_value()};
+}
+
+bool Animator::keepsToItsBones() const {
+  return targetsFound_ && onlyTurnsAndMoves_ && std::ranges::none_of(targets_, [](const Target& target) {
+           return target.object && target.object->isWatched();
+         });
 }
 
 void Animator::findTargets() {

@@ -99,6 +99,8 @@ private:
   double entryTime(const ClipSet::State& state) const;
   void beginFade(const Playback& next, float length);
   void findTargets();
+  /// Whether its next step only turns and moves bones that nothing watches, and so may run beside other animators.
+  bool keepsToItsBones() const;
   void writePlaying();
   void writeFade();
   std::optional<Vec4> read(std::size_t channel) const;
@@ -112,6 +114,7 @@ private:
   std::vector<Target> targets_;
   bool targetsFound_ = false;
   bool listed_ = false;
+  bool onlyTurnsAndMoves_ = false;  ///< Of its channels.
 };
 
 }  // namespace tussle

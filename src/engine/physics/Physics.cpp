@@ -131,6 +131,10 @@ PhysicsCounts physicsCounts() {
   return counts;
 }
 
+void onPhysicsThreads(std::size_t count, std::size_t grain, const std::function<void(std::size_t, std::size_t)>& work) {
+  physics::parallelRanges(count, grain, work);
+}
+
 void setPhysicsThreads(int threads) {
   physics::setThreadCount(threads);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -56,6 +57,10 @@ struct PhysicsCounts {
   int colliders = 0;
 };
 PhysicsCounts physicsCounts();
+
+/// Calls `work` on stretches of about `grain` indices that together cover 0..count, on the physics threads, and waits.
+/// The calls must not depend on each other, so that the result is the same on any number of threads.
+void onPhysicsThreads(std::size_t count, std::size_t grain, const std::function<void(std::size_t, std::size_t)>& work);
 
 /// For all scenes, at most the machine's cores. 0 restores the default: all of them.
 void setPhysicsThreads(int threads);

@@ -124,6 +124,9 @@ public:
   /// that moves an ancestor still takes it along.
   void setSimulated(bool simulated);
   bool isSimulated() const { return simulated_; }
+  /// Whether a move of it, or of anything under it, tells anyone or meets the simulation. Moves of objects that are not
+  /// may be made on several threads, of different objects, at once.
+  bool isWatched() const { return watchers_ > 0; }
   /// The result of a physics step. Watchers are not told.
   void setSimulatedPose(const Pose& pose);
   /// Where to draw it: between the last two physics steps when the simulation moves it or an ancestor.

@@ -1,4 +1,6 @@
 // An object's place: poses and scales, moved by scripts or by the simulation.
+#include <atomic>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -111,9 +113,11 @@ void Object::refreshWorld() const {
 }
 
 void Object::markWorldStale() {
-  // What hangs under a stale object is stale already, and a simulated one is never stale.
-  if (worldIsStale_ || simulated_) return;
-  worldIsStale_ = true;
+  // What hangs under a stale object is stale already, and a simulated one is never stale. Moves of two bones of one
+  // skeleton on two threads may both mark the bones under them.
+  const std::atomic_ref stale(worldIsStale_);
+  if (stale.load(std::memory_order_relaxed) || simulated_) return;
+  stale.store(true, std::memory_order_relaxed);
   for (Object* child : children_) child->markWorldStale();
 }
 

@@ -4,6 +4,7 @@
 
 #include "shell/Util.h"
 #include "units/framework/families/HumanTraits.h"
+#include "units/framework/kit/Rig.h"
 
 namespace tussle {
 namespace {
@@ -40,6 +41,12 @@ constexpr std::string_view kKick = "LegsKick";
 }  // namespace
 
 CowardCole::CowardCole() : Humans(kTraits) {}
+
+void CowardCole::link(Rig& rig) {
+  Humans::link(rig);
+  rig.requireStates("arms", {kPunch, kPunchLow});
+  rig.requireStates("legs", {kKick});
+}
 
 void CowardCole::idleInit(float crossPhade) {
   jointStrengthControl->restoreLimbsStrength();

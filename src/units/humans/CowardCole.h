@@ -19,6 +19,7 @@ public:
 private:
   enum class Motion { Walk = 1, Run };
 
+  void link(Rig& rig) override;
   void idleInit(float crossPhade) override;
   void walkInit(float crossPhade, float walkSpeed) override;
   void runInit(float crossPhade, float runSpeed) override;

@@ -33,6 +33,7 @@ void ClawHook::startPiercing(Collider& other, DamageTaker& damageTaker) {
   stopPiercing();
   if (!grip_.take(other, damageTaker, *piercerRigidBody, maximumBiteForce)) return;
   isPiercing_ = true;
+  heldSince_ = now();
   if (optionalHitSound) optionalHitSound->playHitSound();
   if (blood) blood->startBloodFlow(damageTaker.getBloodType());
   object().setLocalScale(kHoldingScale);

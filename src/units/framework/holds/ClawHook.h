@@ -55,6 +55,8 @@ public:
   float getPiercedRigidBodyMass() const { return grip_.bodyMass; }
   float getPiercedAnimalMass() const { return grip_.victimMass; }
   float getPiercedAnimalFullHealth() const { return grip_.victimFullHealth; }
+  /// The scene time at which the present or the last hold began.
+  float heldSince() const { return heldSince_; }
 
   void applyDamageMultiplier(float multiplier) override { damagePerSecond *= multiplier; }
 
@@ -66,6 +68,7 @@ private:
 
   Grip grip_;
   bool isPiercing_ = false;
+  float heldSince_ = 0;
   /// What the hook's body weighed by itself when the hold began.
   float ownMass_ = 0;
   Cooldown hold_;

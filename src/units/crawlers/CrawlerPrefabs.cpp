@@ -6,6 +6,7 @@
 #include "units/crawlers/ground/GreenAnaconda.h"
 #include "units/crawlers/monsters/PrayingMantis.h"
 #include "units/crawlers/quadrupeds/WaterBuffalo.h"
+#include "units/crawlers/quadrupeds/WildBoar.h"
 #include "units/framework/kit/CreatureKit.h"
 
 namespace tussle {
@@ -15,6 +16,9 @@ PrefabTable crawlerPrefabs() {
       // A beast to the player, whichever table its kin come from.
       creaturePrefab<WaterBuffalo>(
           {.index = 5, .name = "waterBuffalo", .title = "Water Buffalo", .price = 5, .group = "beasts"}),
+      creaturePrefab<WildBoar>({.index = 6, .name = "wildBoar", .title = "Wild Boar", .price = 6, .group = "beasts"}),
+      creaturePrefab<WildBoar>(
+          {.index = 17, .name = "explosiveWildBoar", .title = "Explosive Wild Boar", .price = 8, .group = "beasts"}),
       creaturePrefab<GreenAnaconda>({.index = 36, .name = "greenAnaconda", .title = "Green Anaconda", .price = 15}),
       creaturePrefab<EmperorScorpion>(
           {.index = 47, .name = "emperorScorpion", .title = "Emperor Scorpion", .price = 45}),

@@ -21,6 +21,7 @@ inline constexpr int kPachycephalosaurus = 25;
 inline constexpr int kOldColeBrawler = 10;
 inline constexpr int kOldColeRunaway = 11;
 inline constexpr int kCowardCole = 30;
+inline constexpr int kArcher = 29;
 inline constexpr int kAngryJoe = 27;
 inline constexpr int kBoldBilly = 31;
 inline constexpr int kLegionnaire = 33;

@@ -2,6 +2,7 @@
 
 #include "units/framework/kit/CreatureKit.h"
 #include "units/humans/AngryJoe.h"
+#include "units/humans/ArchieTheArcher.h"
 #include "units/humans/BoldBilly.h"
 #include "units/humans/CowardCole.h"
 #include "units/humans/CowardColeNew.h"
@@ -18,6 +19,8 @@ PrefabTable humanPrefabs() {
       creaturePrefab<RomanLegionnaire>({.index = 33, .name = "romanus", .title = "Roman Legionnaire", .price = 10}),
       creaturePrefab<TeutonicKnight>({.index = 62, .name = "teutonicKnight", .title = "Teutonic Knight", .price = 12}),
       creaturePrefab<AngryJoe>({.index = 27, .name = "angryJoe", .title = "Angry Joe", .price = 8}),
+      creaturePrefab<ArchieTheArcher>(
+          {.index = 29, .name = "archieTheArcher", .title = "Archie the Archer", .price = 10}),
       creaturePrefab<BoldBilly>({.index = 31, .name = "boldBilly", .title = "Bold Billy", .price = 3.5f}),
       creaturePrefab<CowardCole>({.index = 10, .name = "cowardCole", .title = "Coward Cole", .price = 4}, {},
                                  [](CowardCole& cole) { cole.fighter = true; }),

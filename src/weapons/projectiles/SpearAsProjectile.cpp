@@ -4,7 +4,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Prefab.h"
-#include "shell/Util.h"
 #include "units/framework/core/IAnimal.h"
 #include "units/framework/weapons/IWeapon.h"
 #include "weapons/common/WeaponLooks.h"
@@ -26,12 +25,11 @@ constexpr float kMass = 0.4f;
 constexpr float kLongestFlight = 3;
 /// Metres ahead of the point; more than it flies in a step.
 constexpr float kReach = 0.9f;
-constexpr RandomRange kBounceSpin{5, 15};
 
 void build(Object& root) {
   constexpr Vec3 kGrip{0, 0, -1.2f};
   root.setLayer(Layer::Projectile);
-  root.add<RigidBody>(kMass).setMaxAngularVelocity(2 * kBounceSpin.max);
+  root.add<RigidBody>(kMass).setMaxAngularVelocity(2 * StickingProjectile::kBounceSpin.max);
   root.add<MiscWeapon>();
   addModel(root, "gear/pilum", {kGrip});
   auto& shaft = root.add<CapsuleCollider>(Vec3(0, 0, -1.85f), Vec3(0, 0, -0.45f), 0.025f);
@@ -53,15 +51,7 @@ void SpearAsProjectile::fly() {
 }
 
 void SpearAsProjectile::bounce(const RayHit& hit) {
-  RigidBody& body = object().get<RigidBody>();
-  object().setPosition(hit.point);
-  body.setVelocity({});
-  Vec3 spin;
-  for (int axis = 0; axis < 3; ++axis) {
-    spin[axis] = kBounceSpin.draw();
-    spin[axis] *= Util::negOrPos();
-  }
-  body.setAngularVelocity(spin);
+  tumbleFrom(hit);
 }
 
 SpearAsProjectile& throwSpear(IAnimal& thrower, const Pose& pose, const Vec3& velocity, float damage) {

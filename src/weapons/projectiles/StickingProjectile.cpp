@@ -84,6 +84,18 @@ void StickingProjectile::playSound(const StickingRules::Impact& impact) const {
                   rules_.soundGap * gameClock.timeScale);
 }
 
+void StickingProjectile::tumbleFrom(const RayHit& hit) {
+  RigidBody& body = object().get<RigidBody>();
+  object().setPosition(hit.point);
+  body.setVelocity({});
+  Vec3 spin;
+  for (int axis = 0; axis < 3; ++axis) {
+    spin[axis] = kBounceSpin.draw();
+    spin[axis] *= Util::negOrPos();
+  }
+  body.setAngularVelocity(spin);
+}
+
 void StickingProjectile::comeToRest() {
   solid->setEnabled(true);
   if (RigidBody* body = object().find<RigidBody>()) body->makeLitter();

@@ -38,6 +38,9 @@ struct StickingRules {
 /// 0.1 s after it has landed this component ends, and leaves a solid thing behind.
 class StickingProjectile : public Component {
 public:
+  /// Rad/s about each axis, either way, of one that bounces off.
+  static constexpr RandomRange kBounceSpin{5, 15};
+
   Shooter shooter;
   float damage = 0;
   /// Off in flight.
@@ -52,6 +55,8 @@ protected:
   virtual void bounce(const RayHit& hit) = 0;
   void processHit(const RayHit& hit);
   void comeToRest();
+  /// Stops its body where it struck, spinning at random about each axis.
+  void tumbleFrom(const RayHit& hit);
 
 private:
   void fixedUpdate() final;

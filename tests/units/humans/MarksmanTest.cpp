@@ -1,0 +1,75 @@
+#include "engine/physics/RigidBody.h"
+#include "lab/units/Arena.h"
+#include "lab/units/Battle.h"
+#include "lab/units/Formation.h"
+#include "lab/units/SandboxBattle.h"
+#include "support/TestSupport.h"
+#include "support/Units.h"
+#include "units/humans/Marksman.h"
+#include "weapons/hand/Bow.h"
+#include "weapons/projectiles/Arrow.h"
+
+namespace tussle {
+namespace {
+
+using Fight = Marksman::Fight;
+
+TEST(Marksman, AnArcherShootsFromAfarBacksAwayShootingAndFleesACharge) {
+  lab::SandboxBattle battle(lab::drawUp({fmt::format("{}x3", kArcher), "33x3"}), 1);
+  const lab::BattleReport report = lab::watchBattle(battle.scene(), 30);
+  EXPECT_THAT(report.fightStates.at(kArcher),
+              testing::IsSupersetOf({static_cast<int>(Fight::Enter), static_cast<int>(Fight::Approach),
+                                     static_cast<int>(Fight::Shoot), static_cast<int>(Fight::BackOff),
+                                     static_cast<int>(Fight::Flee)}));
+  EXPECT_GT(report.damage[0], 0);
+}
+
+/// Arrows under the unit's root that are still in flight.
+std::vector<Arrow*> arrowsOf(const IAnimal& unit) {
+  return unit.object().findAllInChildren<Arrow>();
+}
+
+TEST(Marksman, ABowLoosesAtWhereItsTargetWasLastSeenButNotOnceItsArcherHasDied) {
+  for (const bool archerDies : {false, true}) {
+    lab::Arena arena;
+    const Ref<IAnimal> archer = arena.place(kArcher, {});
+    const Ref<IAnimal> dummy = arena.placeDummy({0, 0, 15});
+    arena.startBattle();
+    arena.run(0.5f);
+    Bow& bow = *archer->object().findInChildren<Bow>();
+    const Vec3 lastSeen = dummy->getHeightReferencePos();
+    bow.shoot(dummy->getHeightReference());
+    destroy(dummy->object());
+    if (archerDies) archer->kill();
+    arena.run(0.35f);
+    const std::vector<Arrow*> arrows = arrowsOf(*archer);
+    if (archerDies) {
+      EXPECT_TRUE(arrows.empty());
+      continue;
+    }
+    ASSERT_EQ(arrows.size(), 1u);
+    const Vec3 flight = normalized(arrows[0]->object().get<RigidBody>().velocity());
+    const Vec3 toTarget = normalized(lastSeen - arrows[0]->position());
+    EXPECT_GT(dot(horizontal(flight), horizontal(toTarget)), 0.95f);
+  }
+}
+
+TEST(Marksman, AMissedArrowStopsInTheAirAndIsGoneSoonAfter) {
+  lab::Arena arena;
+  const Ref<IAnimal> archer = arena.place(kArcher, {});
+  arena.startBattle();
+  const Vec3 skyward{0, 20, 2};
+  const Arrow& arrow = Arrow::fire(Shooter(*archer), {{0, 2, 0}, lookRotation(skyward)}, skyward, 10);
+  const Ref<Object> shaft = arrow.object();
+  arena.run(3.1f);
+  ASSERT_TRUE(shaft);
+  const Vec3 frozen = shaft->position();
+  EXPECT_FALSE(shaft->find<RigidBody>());
+  arena.run(1);
+  EXPECT_TRUE(isNear(shaft->position(), frozen, 1e-4f));
+  arena.run(5);
+  EXPECT_FALSE(shaft);
+}
+
+}  // namespace
+}  // namespace tussle

@@ -53,14 +53,8 @@ void Crawler::rightItself(const LeglessRighting& righting) {
 }
 
 void Crawler::rightItself(const LeggedRighting& righting) {
-  constexpr float kOnItsSide = 0.8f;
-  const Object& body = mainRigidBody->object();
-  const bool isOnItsBack = body.up().y < 0;
-  const float roll = body.right().y;
-  if (isOnItsBack) mainRigidBody->addForce(kUp * righting.upForce);
-  if (isOnItsBack || std::abs(roll) > kOnItsSide) {
-    mainRigidBody->addRelativeTorque(kForward * (roll > 0 ? -righting.rollTorque : righting.rollTorque));
-  }
+  if (mainRigidBody->object().up().y < 0) mainRigidBody->addForce(kUp * righting.upForce);
+  rollUpright(*mainRigidBody, *mainRigidBody, righting.rollTorque);
 }
 
 void Crawler::processFightState() {
@@ -91,6 +85,19 @@ bool Crawler::lunge(RigidBody& body, const Vec3& pullPoint) {
   const float force = (timeInState < kBurstsUntil ? values.burst : 0) + (timeInState < kPushesUntil ? values.push : 0);
   body.addForceAtPosition(normalized(motionTarget->position() - body.position()) * force, pullPoint);
   return isOver;
+}
+
+void Crawler::shakeNeck(RigidBody& neck) {
+  constexpr float kJerkTime = 0.2f;
+  const NeckShake& shake = crawling_.neckShake;
+  if (nextShakeTurn_.tryStart(shake.period)) {
+    shakesRight_ = !shakesRight_;
+    timeSinceShakeTurned_ = 0;
+  }
+  timeSinceShakeTurned_ += deltaTime();
+  if (timeSinceShakeTurned_ >= kJerkTime) return;
+  const float sideways = shakesRight_ ? shake.sideways : -shake.sideways;
+  neck.addForce(neck.object().right() * sideways + kDown * shake.down);
 }
 
 void Crawler::playAttackSound() const {

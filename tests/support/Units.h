@@ -36,6 +36,7 @@ inline constexpr int kScorpion = 47;
 inline constexpr int kStegosaurus = 48;
 inline constexpr int kWyvern = 68;
 inline constexpr int kBrachiosaurus = 73;
+inline constexpr int kSkeletonWarrior = 79;
 inline constexpr int kPteranodon = 81;
 inline constexpr int kBox = 87;
 inline constexpr int kMantis = 108;

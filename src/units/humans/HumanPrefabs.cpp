@@ -8,6 +8,7 @@
 #include "units/humans/CrixusTheGaul.h"
 #include "units/humans/Hoplite.h"
 #include "units/humans/RomanLegionnaire.h"
+#include "units/humans/SkeletonWarrior.h"
 #include "units/humans/TeutonicKnight.h"
 
 namespace tussle {
@@ -24,6 +25,8 @@ PrefabTable humanPrefabs() {
                                  "cowardCole"),
       creaturePrefab<CowardColeNew>({.index = 30, .name = "cowardColeNew", .title = "Coward Cole", .price = 0.5f}),
       creaturePrefab<CrixusTheGaul>({.index = 63, .name = "crixusTheGaul", .title = "Crixus the Gaul", .price = 9}),
+      creaturePrefab<SkeletonWarrior>(
+          {.index = 79, .name = "skeletonWarrior", .title = "Skeleton Warrior", .price = 22}),
       creaturePrefab<Hoplite>({.index = 70, .name = "hoplite", .title = "Hoplite", .price = 14}),
   };
 }

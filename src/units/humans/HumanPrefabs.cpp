@@ -6,6 +6,7 @@
 #include "units/humans/CowardColeNew.h"
 #include "units/humans/CrixusTheGaul.h"
 #include "units/humans/Hoplite.h"
+#include "units/humans/LavaGolemn.h"
 #include "units/humans/RomanLegionnaire.h"
 #include "units/humans/TeutonicKnight.h"
 
@@ -20,6 +21,7 @@ PrefabTable humanPrefabs() {
       creaturePrefab<CowardColeNew>({.index = 30, .name = "cowardColeNew", .title = "Coward Cole", .price = 0.5f}),
       creaturePrefab<CrixusTheGaul>({.index = 63, .name = "crixusTheGaul", .title = "Crixus the Gaul", .price = 9}),
       creaturePrefab<Hoplite>({.index = 70, .name = "hoplite", .title = "Hoplite", .price = 14}),
+      creaturePrefab<LavaGolemn>({.index = 85, .name = "lavaGolem", .title = "Lava Golem", .price = 130}),
   };
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <span>
 
 #include "engine/core/Log.h"
 #include "engine/physics/Joint.h"
@@ -117,11 +118,16 @@ Trial hurts(const Casting& casting) {
   return trial;
 }
 
-std::vector<float> springsOf(const Performer& unit) {
+std::vector<Ref<ConfigurableJoint>> jointsOf(const Performer& unit) {
+  std::vector<Ref<ConfigurableJoint>> joints;
+  for (ConfigurableJoint* joint : unit.root->findAllInChildren<ConfigurableJoint>()) joints.emplace_back(*joint);
+  return joints;
+}
+
+/// A joint that is gone, as a corpse that bursts cuts its own, holds nothing.
+std::vector<float> springsOf(std::span<const Ref<ConfigurableJoint>> joints) {
   std::vector<float> springs;
-  for (const ConfigurableJoint* joint : unit.root->findAllInChildren<ConfigurableJoint>()) {
-    springs.push_back(joint->drive().spring);
-  }
+  for (const Ref<ConfigurableJoint>& joint : joints) springs.push_back(joint ? joint->drive().spring : 0);
   return springs;
 }
 
@@ -143,14 +149,15 @@ Trial rests(const Casting& casting) {
   Performer unit(casting);
   unit.arena.run(2);
   const float standing = unit.mainBody->position().y;
-  const std::vector<float> springs = springsOf(unit);
+  const std::vector<Ref<ConfigurableJoint>> joints = jointsOf(unit);
+  const std::vector<float> springs = springsOf(joints);
   const float start = now();
   unit.animal->kill();
   unit.arena.run(kSettlingTime);
   const bool sleeps = unit.arena.runUntil([&] { return std::ranges::all_of(unit.bodies(), &RigidBody::isSleeping); },
                                           kLimit - kSettlingTime);
   const float height = unit.mainBody->position().y;
-  const float weakened = weakenedShare(springs, springsOf(unit));
+  const float weakened = weakenedShare(springs, springsOf(joints));
   const bool limp =
       weakened >= kLeastWeakened && height < std::max(kLyingShare * standing, kLyingHeight * casting.scale);
   return {.passed = sleeps && limp,

@@ -44,6 +44,7 @@ struct HumanGaits {
 /// One human type outside its fight.
 struct HumanRow {
   float health = 0;
+  BloodType blood = BloodType::RED_BLOOD;
   /// Times its scale.
   float offGround = 2;
   /// Rad/s of the lower and the upper spine.
@@ -83,7 +84,7 @@ constexpr Locomotion humanLocomotion(const HumanGaits& gaits) {
 
 constexpr UnitTraits humanTraits(const HumanRow& row) {
   return {
-      .vitals = {.health = row.health, .deathDrag = kSoldierDeathDrag},
+      .vitals = {.health = row.health, .deathDrag = kSoldierDeathDrag, .blood = row.blood},
       .offGroundHeight = row.offGround,
       .mainTurnLimit = row.lowerSpineTurn,
       .chestTurnLimit = row.upperSpineTurn,
@@ -295,6 +296,35 @@ inline constexpr HumanRow kSuicideSue{.health = 70,
                                                 .recovery = {.force = 100, .speed = 5, .pullUp = 25}},
                                       .glances = {.period = {2, 3}, .fade = 1},
                                       .orderTilt = 0.3f};
+/// It drives its walk with run forces, and rolled up into a ball it is balanced only against a sideways lean.
+inline constexpr HumanRow kLavaGolemn{.health = 2000,
+                                      .blood = BloodType::NONE,
+                                      .offGround = 6,
+                                      .lowerSpineTurn = 0,
+                                      .upperSpineTurn = 0,
+                                      .gaits = {.tilt = 0.4f,
+                                                .idle = Balancing::even(4000, 7),
+                                                .walk = {10000, 6000, 10, 10},
+                                                .walkSteer = {3000, 5},
+                                                .run = {12000, 8000, 10, 10},
+                                                .runSteer = {6000, 7},
+                                                .runDrive = {2500, 1500, 4},
+                                                .walkDrive = {1000, 200, 3},
+                                                .attack = Gait{.balance = {0, 10000, 0, 10}, .tilt = Tilt{2, 2}},
+                                                .recovery = {.force = 10000, .speed = 7, .pullUp = 0}},
+                                      .stances = kSwingingStances,
+                                      .aimsOnSight = false,
+                                      .step = {5, 7},
+                                      .searchWalk = 1,
+                                      .searchArrival = 1,
+                                      .pause = {5, 8},
+                                      .orderTilt = 0.3f,
+                                      .orderRun = 2.5f,
+                                      .walkWithin = 4,
+                                      .floorDown = 2.5f,
+                                      .orderWalk = 1,
+                                      .orderArrival = 1,
+                                      .voice = {.attack = {"lavaGolem_attack", {3, 6}}, .holdsAtCrowd = true}};
 inline constexpr HumanRow kSkeletonWarrior{.health = 400,
                                            .offGround = 2.5f,
                                            .gaits = {.idle = Balancing::even(100, 8),

@@ -7,15 +7,7 @@ namespace tussle {
 /// Charges its enemy at a run and hooks it with its horns, its neck and head stiff, once it is within reach.
 class CapeBuffalo final : public Mammals {
 public:
-  enum class Fight { Enter = 1, Charge };
-
   CapeBuffalo();
-
-  void link(Rig& rig) override;
-
-private:
-  void processFightState() override;
-  void charge();
 };
 
 }  // namespace tussle

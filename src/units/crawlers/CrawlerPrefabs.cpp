@@ -4,8 +4,10 @@
 #include "units/crawlers/flyers/Wyvern.h"
 #include "units/crawlers/ground/EmperorScorpion.h"
 #include "units/crawlers/ground/GreenAnaconda.h"
+#include "units/crawlers/ground/Titanoboa.h"
 #include "units/crawlers/monsters/PrayingMantis.h"
 #include "units/crawlers/quadrupeds/WaterBuffalo.h"
+#include "units/crawlers/quadrupeds/WildBoar.h"
 #include "units/framework/kit/CreatureKit.h"
 
 namespace tussle {
@@ -15,7 +17,11 @@ PrefabTable crawlerPrefabs() {
       // A beast to the player, whichever table its kin come from.
       creaturePrefab<WaterBuffalo>(
           {.index = 5, .name = "waterBuffalo", .title = "Water Buffalo", .price = 5, .group = "beasts"}),
+      creaturePrefab<WildBoar>({.index = 6, .name = "wildBoar", .title = "Wild Boar", .price = 6, .group = "beasts"}),
+      creaturePrefab<WildBoar>(
+          {.index = 17, .name = "explosiveWildBoar", .title = "Explosive Wild Boar", .price = 8, .group = "beasts"}),
       creaturePrefab<GreenAnaconda>({.index = 36, .name = "greenAnaconda", .title = "Green Anaconda", .price = 15}),
+      creaturePrefab<Titanoboa>({.index = 37, .name = "titanoboa", .title = "Titanoboa", .price = 80}),
       creaturePrefab<EmperorScorpion>(
           {.index = 47, .name = "emperorScorpion", .title = "Emperor Scorpion", .price = 45}),
       creaturePrefab<Wyvern>({.index = 68, .name = "wyvern", .title = "Wyvern", .price = 70}),

@@ -3,6 +3,7 @@
 #include "units/framework/kit/CreatureKit.h"
 #include "units/humans/AngryJoe.h"
 #include "units/humans/BoldBilly.h"
+#include "units/humans/CowardCole.h"
 #include "units/humans/CowardColeNew.h"
 #include "units/humans/CrixusTheGaul.h"
 #include "units/humans/Hoplite.h"
@@ -18,6 +19,10 @@ PrefabTable humanPrefabs() {
       creaturePrefab<TeutonicKnight>({.index = 62, .name = "teutonicKnight", .title = "Teutonic Knight", .price = 12}),
       creaturePrefab<AngryJoe>({.index = 27, .name = "angryJoe", .title = "Angry Joe", .price = 8}),
       creaturePrefab<BoldBilly>({.index = 31, .name = "boldBilly", .title = "Bold Billy", .price = 3.5f}),
+      creaturePrefab<CowardCole>({.index = 10, .name = "cowardCole", .title = "Coward Cole", .price = 4}, {},
+                                 [](CowardCole& cole) { cole.fighter = true; }),
+      creaturePrefab<CowardCole>({.index = 11, .name = "cowardCole2", .title = "Coward Cole", .price = 1},
+                                 "cowardCole"),
       creaturePrefab<CowardColeNew>({.index = 30, .name = "cowardColeNew", .title = "Coward Cole", .price = 0.5f}),
       creaturePrefab<CrixusTheGaul>({.index = 63, .name = "crixusTheGaul", .title = "Crixus the Gaul", .price = 9}),
       creaturePrefab<Hoplite>({.index = 70, .name = "hoplite", .title = "Hoplite", .price = 14}),

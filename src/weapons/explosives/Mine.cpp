@@ -33,18 +33,28 @@ PrefabEntry Mine::prefab() {
       .name = "mine", .title = "Land Mine", .price = 15, .height = 0.2f, .model = std::string(kModel), .build = build};
 }
 
+Mine& Mine::strap(Object& plate, Object& look, Object& carrier) {
+  Mine& mine = plate.add<Mine>();
+  mine.mineExplosion = addFieryExplosion(plate, kBlast);
+  mine.whole_ = look;
+  mine.carrier_ = carrier;
+  return mine;
+}
+
 void Mine::start() {
   constexpr float kSettlingTime = 0.5f;
   settling_.start(kSettlingTime);
 }
 
 void Mine::onTriggerEnter(Collider& other) {
-  if (isActivated() && other.layer() != Layer::Area && settling_.isOver()) detonateMine();
+  if (!isActivated() || other.layer() == Layer::Area || !settling_.isOver()) return;
+  const bool isCarrier = carrier_ && other.object().isUnder(*carrier_);
+  if (!isCarrier) detonateMine();
 }
 
 void Mine::detonateMine() {
   mineExplosion->setOff();
-  destroy(object());
+  destroy(whole_ ? *whole_ : object());
 }
 
 }  // namespace tussle

@@ -14,6 +14,10 @@ public:
   /// The template table has no index for it yet.
   static PrefabEntry prefab();
 
+  /// Onto a unit: on the object of the pressure trigger, with the object that shows it, which goes with it when it goes
+  /// off. Its carrier never sets it off.
+  static Mine& strap(Object& plate, Object& look, Object& carrier);
+
   Ref<MineExplosion> mineExplosion;
 
   void detonateMine();
@@ -23,6 +27,10 @@ private:
   void onTriggerEnter(Collider& other) override;
 
   Cooldown settling_;
+  /// Its own object, or what shows a strapped mine.
+  Ref<Object> whole_;
+  /// The root of the unit that carries it, which its corpse keeps.
+  Ref<Object> carrier_;
 };
 
 }  // namespace tussle

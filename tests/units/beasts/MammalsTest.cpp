@@ -1,16 +1,20 @@
 #include "engine/physics/Joint.h"
 #include "lab/units/Arena.h"
+#include "lab/units/Battle.h"
 #include "support/TestSupport.h"
 #include "support/Units.h"
 #include "units/beasts/CapeBuffalo.h"
 #include "units/framework/body/JointStrengthControl.h"
 #include "units/framework/kit/Rig.h"
+#include "weapons/mounted/SteelRhinoSpike.h"
 
 namespace tussle {
 namespace {
 
 constexpr int kWaterBuffalo = 5;
+constexpr int kRhino = 3;
 constexpr int kCapeBuffalo = 16;
+constexpr int kSteelnoceros = 42;
 constexpr float kLegPairHealth = 150;
 
 IDamageTakerProcessor& legsHealth(const IAnimal& unit, std::string_view pair) {
@@ -57,6 +61,31 @@ TEST(Mammals, ABuffaloLimpsOnInBattleOnceAPairOfItsLegsIsSpent) {
     return false;
   };
   EXPECT_TRUE(arena.runUntil(isLimpingInFight, 60));
+}
+
+TEST(Mammals, ChargersRunAtTheirEnemyAndHookIt) {
+  for (const int charger : {kCapeBuffalo, kRhino, kSteelnoceros}) {
+    lab::Arena arena;
+    arena.place(charger, {0, 0, -8});
+    for (int i = 0; i < 3; ++i) arena.place(kLegionnaire, {i - 1.0f, 0, 8}, 180, {.team = 2});
+    arena.startBattle();
+    const lab::BattleReport report = lab::watchBattle(arena.scene(), 40);
+    EXPECT_THAT(report.fightStates.at(charger), testing::ElementsAre(1, 2)) << charger;
+    EXPECT_EQ(report.faults, 0) << charger;
+  }
+}
+
+TEST(Mammals, TheSteelRhinosSpikesStrikeOutCloseToItsEnemyAndHideOnceItIsGone) {
+  lab::Arena arena;
+  const Ref<IAnimal> rhino = arena.place(kSteelnoceros, {0, 0, 0});
+  EXPECT_FALSE(arena.place(kRhino, {8, 0, 0}).object().find<SteelRhinoSpike>()) << "the plain one has none";
+  const Ref<SteelRhinoSpike> spikes = rhino->object().find<SteelRhinoSpike>();
+  ASSERT_TRUE(spikes);
+  Ref<IAnimal> dummy = arena.placeDummy({0, 0, 4});
+  arena.startBattle();
+  EXPECT_TRUE(arena.runUntil([&] { return spikes->areOut(); }, 10));
+  EXPECT_TRUE(arena.runUntil([&] { return !dummy || dummy->damageProcessorScript->health <= 0; }, 30));
+  EXPECT_TRUE(arena.runUntil([&] { return !spikes->areOut(); }, 5));
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "support/Units.h"
 #include "units/crawlers/ground/EmperorScorpion.h"
 #include "units/crawlers/ground/GreenAnaconda.h"
+#include "units/crawlers/ground/Titanoboa.h"
 #include "units/crawlers/monsters/PrayingMantis.h"
+#include "units/framework/behaviour/RagdollAnimal.h"
 
 namespace tussle {
 namespace {
@@ -80,6 +82,24 @@ TEST(GreenAnaconda, CoilsStrikesWrapsAndRests) {
   ASSERT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, Pause); }, 10));
   EXPECT_GT(now() - wrappedAt, 3) << "its own coils tore the bite loose";
   EXPECT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, Approach); }, 3));
+}
+
+TEST(Titanoboa, StrikesFromOnHighAndShakesWhatItHolds) {
+  using enum Titanoboa::Fight;
+  Ambush fight(kTitanoboa, kLegionnaire);
+  const RigidBody& head = *dynamic_cast<RagdollAnimal&>(*fight.attacker).mainRigidBody;
+  ASSERT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, Rear); }, 10));
+  float struckFrom = 0;
+  ASSERT_TRUE(fight.arena.runUntil(
+      [&] {
+        struckFrom = head.position().y;
+        return isIn(fight.attacker, Lunge);
+      },
+      10));
+  EXPECT_GT(struckFrom, 2.5f);
+  ASSERT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, Shake); }, 10));
+  EXPECT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, Pause); }, 10));
+  EXPECT_GT(damageTo(*fight.victim), 0);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ struct Exclusion {
 const std::vector<Exclusion> kExclusions{
     // One rule a line. A unit that merely fails a trial does not belong here.
     {{87, 112}, {"walks", "runs", "getsUp", "hurts", "rests"}, "A box has no limbs, and never moves by itself"},
-    {{30}, {"hurts"}, "The coward never strikes a blow"},
+    {{11, 30}, {"hurts"}, "The coward never strikes a blow"},
 };
 
 }  // namespace

@@ -1,12 +1,9 @@
 #include "units/crawlers/quadrupeds/WaterBuffalo.h"
 
 #include "units/framework/families/QuadripedTraits.h"
-#include "units/framework/kit/Rig.h"
 
 namespace tussle {
 namespace {
-
-constexpr Pace kWalk{.speed = 2};
 
 constexpr UnitTraits kTraits{
     .vitals = {.health = 150, .deathDrag = 50},
@@ -15,15 +12,13 @@ constexpr UnitTraits kTraits{
     .mainTurnLimit = kQuadripedTurnLimit,
     .stances = kQuadripedStances,
     .idling = kQuadripedIdling,
-    .search = {.offset = {2, 3.5f},
-               .walk = kWalk,
+    .search = kLightChargerSearch,
+    .orders = {.run = {.speed = 2.2f},
+               .walk = kLightChargerWalk,
+               .walkWithin = 2,
                .arrival = 0.5f,
-               .pause = {2, 5},
-               .glances = Glances{.period = {1, 3}},
-               .headSpeed = 2,
-               .slowDown = {.within = 1.5f, .slope = 1, .base = 0.5f}},
-    .orders =
-        {.run = {.speed = 2.2f}, .walk = kWalk, .walkWithin = 2, .arrival = 0.5f, .floor = Floor{0, 2}, .vicinity = 5},
+               .floor = Floor{0, 2},
+               .vicinity = 5},
     .voice = {.idle = {"water_buffalo_idle", {3, 6}, 15},
               .attack = {"water_buffalo_attack", {2, 4}, 25},
               .holdsAtCrowd = true},
@@ -47,42 +42,16 @@ constexpr QuadripedLocomotion kLocomotion{
 /// Metres a second above which a buffalo that means to stand is still coming to a halt.
 constexpr float kSkidding = 0.5f;
 
-constexpr float kButtWithin = 2;
-constexpr RandomRange kButtPeriod{2, 4};
-constexpr float kButtFade = 0.5f;
-constexpr std::array<std::string_view, 2> kButts{"HeadAttack", "HeadAttack2"};
+/// It tosses its horns every few seconds while its target is near.
+constexpr Butt kButt{.within = 2, .period = RandomRange{2, 4}, .fade = 0.5f, .states = {"HeadAttack", "HeadAttack2"}};
 
 }  // namespace
 
-WaterBuffalo::WaterBuffalo() : Quadripeds(kTraits, kLocomotion) {}
-
-void WaterBuffalo::link(Rig& rig) {
-  Quadripeds::link(rig);
-  rig.requireStates("head", kButts);
-  buttDrives_ = rig.driveProfile("butt");
-}
+WaterBuffalo::WaterBuffalo() : Quadripeds(kTraits, kLocomotion, kButt) {}
 
 QuadripedGait WaterBuffalo::gait() const {
   const bool isSkidding = activityMode == ActivityMode::IDLE && length(chestRigidBody->velocity()) > kSkidding;
   return isSkidding ? QuadripedGait{.sideways = kFirm, .front = kFirm} : Quadripeds::gait();
-}
-
-void WaterBuffalo::beginCharge() {
-  nextHeadAttack_.clear();
-  Quadripeds::beginCharge();
-}
-
-void WaterBuffalo::headAttack(float distance) {
-  if (distance >= kButtWithin) {
-    nextHeadAttack_.clear();
-    if (headAnimator->isPlaying(kTraits.stances.headAtRest())) return;
-    headAnimator->play(kTraits.stances.headAtRest());
-    calmDown();
-  } else if (nextHeadAttack_.isOver()) {
-    nextHeadAttack_.start(kButtPeriod.draw());
-    headAnimator->crossFade(gameRandom().pick(kButts), kButtFade);
-    jointStrengthControl->stiffen(buttDrives_);
-  }
 }
 
 }  // namespace tussle

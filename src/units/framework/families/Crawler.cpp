@@ -93,6 +93,19 @@ bool Crawler::lunge(RigidBody& body, const Vec3& pullPoint) {
   return isOver;
 }
 
+void Crawler::shakeNeck(RigidBody& neck) {
+  constexpr float kJerkTime = 0.2f;
+  const NeckShake& shake = crawling_.neckShake;
+  if (nextShakeTurn_.tryStart(shake.period)) {
+    shakesRight_ = !shakesRight_;
+    timeSinceShakeTurned_ = 0;
+  }
+  timeSinceShakeTurned_ += deltaTime();
+  if (timeSinceShakeTurned_ >= kJerkTime) return;
+  const float sideways = shakesRight_ ? shake.sideways : -shake.sideways;
+  neck.addForce(neck.object().right() * sideways + kDown * shake.down);
+}
+
 void Crawler::playAttackSound() const {
   constexpr float kSpatialBlend = 0.7f;
   Util::playOneOf(sound(traits().voice.attack.sound), mainRigidBody->position(), crawling_.attackVolume, kSpatialBlend);

@@ -31,6 +31,15 @@ struct CrawlerLunge {
   float duration = 0;
 };
 
+/// Jerking what the jaws hold from side to side with the neck, a short jerk each way in turn, and pressing it down.
+struct NeckShake {
+  /// Newtons.
+  float sideways = 0;
+  float down = 0;
+  /// Seconds from one jerk to the next.
+  float period = 0;
+};
+
 struct AnimatorState {
   std::string_view animator;
   std::string_view state;
@@ -44,6 +53,7 @@ struct CrawlerTraits {
   /// Otherwise it aims at the nearest aim point of any enemy.
   bool aimsAtMiddleOfSmallPrey = false;
   CrawlerLunge lunge;
+  NeckShake neckShake;
   /// Of `playAttackSound`, which plays the attack call of its voice.
   float attackVolume = 1;
 };
@@ -79,6 +89,8 @@ protected:
   /// One step of the lunge, which pulls `body` at a point in the world. Answers true when it is over.
   bool lunge(RigidBody& body, const Vec3& pullPoint);
   void playAttackSound() const;
+  /// One step of the shaking, by the neck body `neck`.
+  void shakeNeck(RigidBody& neck);
 
 private:
   void processIdling() override { applyGait(traits().locomotion.idle); }
@@ -93,6 +105,10 @@ private:
   const CrawlerTraits& crawling_;
   /// One for each of the resting states.
   std::vector<Ref<Animator>> restingAnimators_;
+  Cooldown nextShakeTurn_;
+  /// The way of the present jerk, and the seconds since it began.
+  bool shakesRight_ = false;
+  float timeSinceShakeTurned_ = 0;
 };
 
 }  // namespace tussle

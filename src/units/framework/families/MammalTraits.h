@@ -23,5 +23,7 @@ inline constexpr Stances kOlderMammalStances{.idle = {"Idle", "Idle"},
                                              .backwards = kFourLeggedStances.backwards,
                                              .areKept = false,
                                              .head = {"HeadLeft", "HeadRight", "Idle", "HeadLeft2", "HeadRight2"}};
+/// Their search walk slows as it closes in on its point.
+inline constexpr SlowDown kOlderMammalSlowDown{.within = 1.5f, .slope = 1, .base = 0.5f};
 
 }  // namespace tussle

@@ -1,12 +1,16 @@
 #include "units/framework/families/Mammals.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/physics/Joint.h"
+#include "shell/Util.h"
 #include "units/framework/damage/DamageTaker.h"
 #include "units/framework/damage/IDamageTakerProcessor.h"
 #include "units/framework/kit/Rig.h"
+#include "units/framework/targeting/EnemySearcher.h"
 
 namespace tussle {
 namespace {
@@ -43,6 +47,11 @@ void Mammals::link(Rig& rig) {
   Dinosaur::link(rig);
   attackDrives_ = rig.driveProfile("attack");
   if (frame_.leansIntoRun) linkWeight(rig);
+  if (frame_.charge) {
+    for (std::string_view hook : frame_.charge->hooks) {
+      if (!hook.empty()) rig.requireStates("head", {hook});
+    }
+  }
   if (frame_.legPairHealth > 0) {
     linkLegPair(rig, "front");
     linkLegPair(rig, "back");
@@ -111,6 +120,48 @@ void Mammals::runInit(float crossPhade, float runSpeed) {
 void Mammals::onDeath() {
   Dinosaur::onDeath();
   if (frame_.leansIntoRun) shiftWeight(fallCOG_);
+}
+
+void Mammals::processFightState() {
+  if (!frame_.charge || !trackEnemyOrLeave()) return;
+  const Charge& charge = *frame_.charge;
+  switch (subStateAs<Charging>()) {
+    case Charging::Enter:
+      nextHook_.clear();
+      runInit(charge.run.fade, charge.run.speed);
+      setSubstate(Charging::Charge);
+      break;
+    case Charging::Charge: this->charge(charge); break;
+  }
+  voice->processAttackSounds();
+}
+
+/// It runs on through the target, and hooks while the target stays near.
+void Mammals::charge(const Charge& charge) {
+  const float reach = Util::getDistance2D(enemySearcher->position(), motionTarget->position());
+  whileCharging(reach);
+  if (reach < charge.reach) {
+    hook(charge);
+    stiffenForAttack();
+    return;
+  }
+  nextHook_.clear();
+  const std::string_view atRest = traits().stances.headAtRest();
+  if (headAnimator->currentState() != atRest) headAnimator->play(atRest);
+  calmDown();
+  if (activityMode != ActivityMode::RUN) runInit(charge.run.fade, charge.run.speed);
+}
+
+void Mammals::hook(const Charge& charge) {
+  const auto drawn = [&] {
+    const auto end = std::ranges::find(charge.hooks, std::string_view{});
+    return *std::next(charge.hooks.begin(), gameRandom().below(0, static_cast<int>(end - charge.hooks.begin())));
+  };
+  if (!charge.redraw) {
+    if (headAnimator->currentState() != charge.hooks[0]) headAnimator->play(charge.hooks[0]);
+  } else if (nextHook_.tryStart(charge.redraw->draw())) {
+    headAnimator->crossFade(drawn(), charge.fade);
+  }
 }
 
 void Mammals::shiftWeight(const CentresOfMass& centres) {

@@ -3,7 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include <optional>
+
 #include "units/framework/body/JointStrengthControl.h"
+#include "units/framework/core/Timing.h"
 #include "units/framework/families/Dinosaur.h"
 
 namespace tussle {
@@ -13,6 +16,22 @@ namespace tussle {
 /// good while the rest of the beast fights on. An override of `link` calls this one's.
 class Mammals : public Dinosaur {
 public:
+  /// Running at the enemy, on through it, and hooking it with the horns while it is near.
+  struct Charge {
+    Pace run;
+    /// Metres from the enemy searcher.
+    float reach = 0;
+    /// Of the head, drawn with equal chance; an empty one is never drawn. Name one twice to draw it more often.
+    std::array<std::string_view, 3> hooks;
+    /// Seconds after which another hook is drawn, cross-faded over `fade`. Without one the hook plays again whenever it
+    /// has played out.
+    std::optional<RandomRange> redraw;
+    float fade = 0.5f;
+  };
+
+  /// The sub-states of a charge.
+  enum class Charging { Enter = 1, Charge };
+
   /// How one of them differs from another.
   struct Frame {
     /// It shifts the centres of mass of both spines between the markers `...NormalCOG` and `...RunCOG`, and to
@@ -20,6 +39,8 @@ public:
     bool leansIntoRun = false;
     /// Of each pair of legs, fed by the hit zones on that pair; 0 gives the legs no health of their own.
     float legPairHealth = 0;
+    /// Its fight, for one that charges.
+    std::optional<Charge> charge;
   };
 
   void link(Rig& rig) override;
@@ -35,6 +56,9 @@ protected:
   void walkInit(float crossPhade, float walkSpeed) override;
   void runInit(float crossPhade, float runSpeed) override;
   void onDeath() override;
+  void processFightState() override;
+  /// Each step of a charge, `reach` metres from the enemy searcher to the target.
+  virtual void whileCharging(float /*reach*/) {}
 
 private:
   struct CentresOfMass {
@@ -45,10 +69,13 @@ private:
   void linkWeight(Rig& rig);
   void linkLegPair(Rig& rig, std::string_view pair);
   void shiftWeight(const CentresOfMass& centres);
+  void charge(const Charge& charge);
+  void hook(const Charge& charge);
 
   const Frame& frame_;
   DriveProfile attackDrives_;
   bool isStiff_ = false;
+  Cooldown nextHook_;
   CentresOfMass normalCOG_;
   CentresOfMass runCOG_;
   CentresOfMass fallCOG_;

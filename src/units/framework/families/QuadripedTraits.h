@@ -13,4 +13,15 @@ inline constexpr Stances kQuadripedStances{.idle = {"Idle", "Idle"},
                                            .head = {"HeadLeft", "HeadRight", "Idle", "HeadLeft2", "HeadRight2"}};
 inline constexpr Idling kQuadripedIdling{.glances = {.period = {3, 6}, .fade = 1}, .voiced = true, .aimsOnSight = true};
 
+/// The light chargers walk at this rate, searching and when ordered.
+inline constexpr Pace kLightChargerWalk{.speed = 2};
+/// They wander a few metres at a time, and slow down as they arrive.
+inline constexpr Search kLightChargerSearch{.offset = {2, 3.5f},
+                                            .walk = kLightChargerWalk,
+                                            .arrival = 0.5f,
+                                            .pause = {2, 5},
+                                            .glances = Glances{.period = {1, 3}},
+                                            .headSpeed = 2,
+                                            .slowDown = {.within = 1.5f, .slope = 1, .base = 0.5f}};
+
 }  // namespace tussle

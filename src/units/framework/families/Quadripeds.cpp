@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "shell/Util.h"
 #include "units/framework/kit/Rig.h"
@@ -29,8 +30,8 @@ float fixedCorrection(float rate, float tilt, const FixedBalancing& balancing) {
 
 }  // namespace
 
-Quadripeds::Quadripeds(const UnitTraits& traits, const QuadripedLocomotion& locomotion)
-    : RagdollAnimal(traits, kQuadripeds), locomotion_(locomotion) {}
+Quadripeds::Quadripeds(const UnitTraits& traits, const QuadripedLocomotion& locomotion, const Butt& butt)
+    : RagdollAnimal(traits, kQuadripeds), locomotion_(locomotion), butt_(butt) {}
 
 void Quadripeds::link(Rig& rig) {
   const auto markers = [&](const std::string& use) {
@@ -43,6 +44,12 @@ void Quadripeds::link(Rig& rig) {
   runCOG_ = locomotion_.leansIntoRun ? markers("Run") : normalCOG_;
   fallCOG_ = markers("Fall");
   shiftWeight(normalCOG_);
+  std::vector<std::string_view> butts;
+  for (const std::string_view state : butt_.states) {
+    if (!state.empty()) butts.push_back(state);
+  }
+  rig.requireStates("head", butts);
+  buttDrives_ = rig.driveProfile("butt");
 }
 
 float Quadripeds::largestTorque() const {
@@ -173,7 +180,37 @@ void Quadripeds::calmDown() {
 }
 
 void Quadripeds::beginCharge() {
+  nextButt_.clear();
   runInit(traits().orders.run.fade, traits().orders.run.speed);
+}
+
+float Quadripeds::buttDistance() const {
+  const Vec3 from = enemySearcher->position();
+  const Vec3 to = motionTarget->position();
+  return butt_.inAStraightLine ? distance(from, to) : Util::getDistance2D(from, to);
+}
+
+void Quadripeds::butt() {
+  const std::string_view atRest = traits().stances.headAtRest();
+  if (buttDistance() >= butt_.within) {
+    nextButt_.clear();
+    if (headAnimator->isPlaying(atRest)) return;
+    headAnimator->play(atRest);
+    calmDown();
+    return;
+  }
+  const auto isButting = [&](std::string_view state) { return !state.empty() && headAnimator->isPlaying(state); };
+  const bool isReady = butt_.period ? nextButt_.isOver() : std::ranges::none_of(butt_.states, isButting);
+  if (!isReady) return;
+  if (butt_.period) nextButt_.start(butt_.period->draw());
+  const int choices = butt_.states[1].empty() ? 1 : 2;
+  const std::string_view state = butt_.states[gameRandom().below(0, choices)];
+  if (butt_.fade > 0) {
+    headAnimator->crossFade(state, butt_.fade);
+  } else {
+    headAnimator->play(state);
+  }
+  jointStrengthControl->stiffen(buttDrives_);
 }
 
 void Quadripeds::processFightState() {
@@ -181,7 +218,7 @@ void Quadripeds::processFightState() {
     beginCharge();
     setSubstate(Fight::Charge);
   } else if (trackEnemyOrLeave()) {
-    headAttack(Util::getDistance2D(enemySearcher->position(), motionTarget->position()));
+    headAttack();
   }
   voice->processAttackSounds();
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string_view>
+
 #include "units/framework/behaviour/RagdollAnimal.h"
 #include "units/framework/body/JointStrengthControl.h"
 
@@ -23,6 +27,20 @@ struct QuadripedGait {
   float forwardAngleMax = 0.5f;
   /// Otherwise it only balances while it is upright.
   bool alwaysBalances = false;
+};
+
+/// The chargers' one head attack: while the target is within reach the head butts, and beyond it the head is raised
+/// and calmed again. The neck and head take the creature's drive profile "butt" for as long as a butt plays.
+struct Butt {
+  /// Metres from the searcher to the target: level, or in a straight line.
+  float within = 2;
+  bool inAStraightLine = false;
+  /// Seconds from one butt to the next, however long it lasts. Without it, a butt that has ended plays again at once.
+  std::optional<RandomRange> period;
+  /// Of the state being left; 0 plays the butt at once.
+  float fade = 0;
+  /// Of the head; each butt plays one of those that are given.
+  std::array<std::string_view, 2> states;
 };
 
 /// What a `Quadripeds` has in place of `UnitTraits::locomotion`.
@@ -55,7 +73,7 @@ public:
   bool isOnItsFeet() const override { return !isOffBalance_ && RagdollAnimal::isOnItsFeet(); }
 
 protected:
-  Quadripeds(const UnitTraits& traits, const QuadripedLocomotion& locomotion);
+  Quadripeds(const UnitTraits& traits, const QuadripedLocomotion& locomotion, const Butt& butt);
 
   Ref<JointStrengthControl> jointStrengthControl;
 
@@ -66,8 +84,11 @@ protected:
   virtual QuadripedGait gait() const;
   /// On entering the fight.
   virtual void beginCharge();
-  /// Every step of the charge, with the level distance from the searcher to the target.
-  virtual void headAttack(float distance) = 0;
+  /// Every step of the charge: the butt, and what a type adds to it.
+  virtual void headAttack() { butt(); }
+  void butt();
+  /// From the searcher to the target, as the butt measures it.
+  float buttDistance() const;
   /// Gives neck and head their standing drives.
   void calmDown() override;
 
@@ -100,6 +121,10 @@ private:
   void shiftWeight(const CentresOfMass& centres);
 
   const QuadripedLocomotion& locomotion_;
+  const Butt& butt_;
+  /// Of the neck and the head, for as long as it butts.
+  DriveProfile buttDrives_;
+  Cooldown nextButt_;
   Ref<Object> frontRef_;
   CentresOfMass normalCOG_;
   CentresOfMass runCOG_;

@@ -26,8 +26,18 @@ PrefabEntry measuredAsCreature(PrefabEntry entry, std::string_view creature);
 ///   creaturePrefab<TRex>({.index = 8, .name = "trex", .title = "T-Rex", .price = 165})
 template <class Unit>
 PrefabEntry creaturePrefab(PrefabEntry entry, std::string creature = {}) {
+  return creaturePrefab<Unit>(std::move(entry), std::move(creature), [](Unit&) {});
+}
+
+/// The same for a type whose templates differ by a value of their own: `setUp` gives it before the creature is built.
+template <class Unit, class SetUp>
+PrefabEntry creaturePrefab(PrefabEntry entry, std::string creature, SetUp setUp) {
   if (creature.empty()) creature = entry.name;
-  entry.build = [creature](Object& root) { buildCreature(root.add<Unit>(), creature); };
+  entry.build = [creature, setUp](Object& root) {
+    Unit& unit = root.add<Unit>();
+    setUp(unit);
+    buildCreature(unit, creature);
+  };
   return measuredAsCreature(std::move(entry), creature);
 }
 

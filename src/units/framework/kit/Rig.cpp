@@ -43,6 +43,12 @@ Animator& Rig::animator(std::string_view name) const {
   return *found;
 }
 
+Object* Rig::findObject(std::string_view name) const {
+  if (const auto index = creature_.findBone(name)) return bones_[*index].get();
+  if (const auto index = creature_.findPart(name)) return parts_[*index].get();
+  return nullptr;
+}
+
 RigidBody* Rig::findBody(std::string_view name) const {
   const auto index = creature_.findBone(name);
   return index && bones_[*index] ? bone(*index).find<RigidBody>() : nullptr;

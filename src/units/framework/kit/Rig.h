@@ -56,6 +56,7 @@ public:
   Object& reference(std::string_view name) const;
   Animator& animator(std::string_view name) const;
   /// Null where the creature has none.
+  Object* findObject(std::string_view name) const;
   RigidBody* findBody(std::string_view name) const;
   Animator* findAnimator(std::string_view name) const;
 

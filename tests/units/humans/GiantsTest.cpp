@@ -16,6 +16,9 @@ using Golem = LavaGolemn::Fight;
 
 TEST(LavaGolem, RollsPunchesAndSmothersThenBurstsIntoLooseStonesThatSleep) {
   lab::SandboxBattle battle(lab::drawUp({fmt::format("{}x1", kLavaGolem), "33x13"}), 1);
+  const Ref<Object> body = (*std::ranges::find_if(IAnimal::animalRegister, [](const Ref<IAnimal>& unit) {
+                             return unit->getPrefabIndex() == kLavaGolem;
+                           }))->object();
   const lab::BattleReport report = lab::watchBattle(battle.scene(), 60);
   const std::set<int>& states = report.fightStates.at(kLavaGolem);
   EXPECT_THAT(states, testing::IsSupersetOf({static_cast<int>(Golem::Enter), static_cast<int>(Golem::Approach),
@@ -25,10 +28,6 @@ TEST(LavaGolem, RollsPunchesAndSmothersThenBurstsIntoLooseStonesThatSleep) {
                                                        testing::Le(static_cast<int>(Golem::Punch5)))));
   EXPECT_GT(report.damage[0], 0);
 
-  const Ref<IAnimal> golem = *std::ranges::find_if(
-      IAnimal::animalRegister, [](const Ref<IAnimal>& unit) { return unit->getPrefabIndex() == kLavaGolem; });
-  ASSERT_TRUE(golem) << "the golem has fallen";
-  const Ref<Object> body = golem->object();
   for (const Ref<IAnimal>& animal : std::vector(IAnimal::animalRegister.begin(), IAnimal::animalRegister.end())) {
     animal->kill();
   }

@@ -129,7 +129,11 @@ void PlacedThings::clear() {
 }
 
 float PlacedThings::heightOf(const MapUnitRecord& record) const {
-  const PrefabEntry* entry = prefabsManager->getPrefab(record.unitPrefabIndex);
+  return heightOf(record.unitPrefabIndex);
+}
+
+float PlacedThings::heightOf(int prefabIndex) const {
+  const PrefabEntry* entry = prefabsManager->getPrefab(prefabIndex);
   return entry && entry->height > 0 ? entry->height : 1;
 }
 
@@ -152,36 +156,48 @@ PlacedThings::Room PlacedThings::makeRoom(MapUnitRecord& record, PrefabKind kind
   }
   if (kind != PrefabKind::Unit) return Room::AsAsked;
   const Vec3 asked = record.getPosition();
+  const Pose pose{asked, normalized(record.getQuaternion())};
+  const std::optional<Vec3> place =
+      placeToStand(record.unitPrefabIndex, pose, getScale(record, kind), size, units, landscape);
+  if (!place) return Room::NoRoom;
+  if (*place == asked) return Room::AsAsked;
+  record.positionX = place->x;
+  record.positionY = place->y;
+  record.positionZ = place->z;
+  return Room::Moved;
+}
+
+std::optional<Vec3> PlacedThings::placeToStand(int prefabIndex, const Pose& asked, float scale, float size,
+                                               Crowding& crowding, int landscape) const {
+  const Vec3 at = asked.position;
   // As high above the ground as asked, for one that was dropped from the air.
   const auto standingAt = [&](const Vec3& place) {
-    const float lift = std::max(0.f, asked.y - groundHeight(landscape, {asked.x, asked.z}));
+    const float lift = std::max(0.f, at.y - groundHeight(landscape, {at.x, at.z}));
     return Vec3(place.x, groundHeight(landscape, {place.x, place.z}) + lift, place.z);
   };
-  const Highlight& outline = outlineOfTemplate(record.unitPrefabIndex);
-  const float scale = getScale(record, kind);
+  const Highlight& outline = outlineOfTemplate(prefabIndex);
   const auto canStand = [&](const Vec3& place) {
     if (landscape == 0) return true;
-    const Pose pose{place == asked ? asked : standingAt(place), normalized(record.getQuaternion())};
+    const Pose pose{place == at ? at : standingAt(place), asked.rotation};
     // A giant's body may reach far beyond its feet.
     const Vec3 body = mainBodyMiddle(outline, pose, scale);
     const bool isSafe = isSafeGround(landscape, {place.x, place.z}) && isSafeGround(landscape, {body.x, body.z});
-    return (place == asked || isSafe) && !isSunk(outline, landscape, pose, scale);
+    return (place == at || isSafe) && !isSunk(outline, landscape, pose, scale);
   };
-  const std::optional<Vec3> free = units.placeFor(asked, size, canStand);
-  if (!free) return Room::NoRoom;
-  Vec3 place = *free;
-  if (place == asked) return Room::AsAsked;
-  if (landscape != 0) {
-    place = standingAt(place);
-  } else if (const float above = kLookForGroundFrom + size;
-             const auto drop = dropToGround(place + kUp * above, 2 * above)) {
+  std::optional<Vec3> place = crowding.placeFor(at, size, canStand);
+  if (!place || *place == at) return place;
+  if (landscape != 0) return standingAt(*place);
+  if (const float above = kLookForGroundFrom + size; const auto drop = dropToGround(*place + kUp * above, 2 * above)) {
     // The new place may lie higher or lower than the asked one, so the ground is looked for from well above both.
-    place.y += above - *drop;
+    place->y += above - *drop;
   }
-  record.positionX = place.x;
-  record.positionY = place.y;
-  record.positionZ = place.z;
-  return Room::Moved;
+  return place;
+}
+
+std::optional<Vec3> PlacedThings::placeForSpawned(int prefabIndex, const Pose& asked) const {
+  constexpr float kScale = 1;
+  Crowding alone;
+  return placeToStand(prefabIndex, asked, kScale, heightOf(prefabIndex) * kScale, alone, landscape);
 }
 
 const Highlight& PlacedThings::outlineOfTemplate(int prefabIndex) const {

@@ -42,6 +42,8 @@ public:
   Ref<Object> spawnedItems;
   /// Units get the ring of their team, as the editor shows them.
   bool marksTeams = false;
+  /// That of the map, on which spawned units must find their feet; 0 for none.
+  int landscape = 0;
 
   /// Whether the table has a template of that index and kind.
   bool holds(int prefabIndex, PrefabKind kind) const;
@@ -51,6 +53,10 @@ public:
   Object& create(MapUnitRecord& record);
   /// At once as far as the game can tell: the object is off until the frame's end destroys it.
   void remove(Object& thing);
+
+  /// Where a spawner's unit of that template appears: where asked, or, if its body would lie sunk in the soil there,
+  /// as at the foot of a cliff, the nearest place where it stands. None if there is no such place.
+  std::optional<Vec3> placeForSpawned(int prefabIndex, const Pose& asked) const;
 
   /// Whether a map with so many more things would still be restored whole.
   bool hasRoomFor(std::size_t count) const;
@@ -93,11 +99,16 @@ private:
 
   /// Metres at scale 1.
   float heightOf(const MapUnitRecord& record) const;
+  float heightOf(int prefabIndex) const;
   /// Metres: how tall a thing stands, or how thick a block is.
   float sizeOf(MapUnitRecord& record, PrefabKind kind) const;
   /// Units on a spot that another has taken, or sunk in the ground, are moved apart if there is room; loose blocks
   /// inside others are left out.
   Room makeRoom(MapUnitRecord& record, PrefabKind kind, Crowding& units, Crowding& blocks, int landscape) const;
+  /// Where a unit of that template, scale and size stands: where asked, or the nearest place that is free of what
+  /// `crowding` holds, where its body is neither sunk in the soil nor, if moved, beyond the safe ground.
+  std::optional<Vec3> placeToStand(int prefabIndex, const Pose& asked, float scale, float size, Crowding& crowding,
+                                   int landscape) const;
   /// Of a template of the table, made once.
   const Highlight& outlineOfTemplate(int prefabIndex) const;
   Object& containerOf(PrefabKind kind) const;

@@ -119,8 +119,10 @@ bool Spawner::canSpawn() const {
 }
 
 void Spawner::createUnit() {
+  const std::optional<Vec3> place = placedThings->placeForSpawned(settings.unitPrefabIndex, spawnPosition->pose());
+  if (!place) return;
   PrefabsManager& prefabs = *placedThings->prefabsManager;
-  Object& body = *prefabs.createUnit(settings.unitPrefabIndex, spawnPosition->position(), spawnPosition->rotation(), 1);
+  Object& body = *prefabs.createUnit(settings.unitPrefabIndex, *place, spawnPosition->rotation(), 1);
   body.setParent(placedThings->spawnedItems.get());
   IAnimal& animal = body.get<IAnimal>();
   deployUnit(animal,

@@ -8,6 +8,7 @@
 #include "engine/physics/CollisionGeometry.h"
 #include "engine/scene/Object.h"
 #include "sandbox/SandboxMainScript.h"
+#include "sandbox/maps/PlacedThings.h"
 #include "sandbox/world/Landscape.h"
 
 namespace tussle {
@@ -59,6 +60,7 @@ void LandscapeMapManager::setMap(int mapIndex) {
   const LandscapeEntry* entry = findLandscape(mapIndex);
   if (!entry) return logFault("There is no landscape {}", mapIndex);
   mainScript->setLandscape(mapIndex);
+  if (mainScript->placedThings) mainScript->placedThings->landscape = mapIndex;
 
   Ref<Landscape>& chosen = maps_[mapIndex];
   if (!chosen) {

@@ -2,6 +2,7 @@
 
 #include "units/beasts/CapeBuffalo.h"
 #include "units/beasts/Giraffe.h"
+#include "units/beasts/PolarBear.h"
 #include "units/beasts/Rhino.h"
 #include "units/framework/kit/CreatureKit.h"
 
@@ -10,6 +11,7 @@ namespace tussle {
 PrefabTable beastPrefabs() {
   return {
       creaturePrefab<CapeBuffalo>({.index = 16, .name = "capeBuffalo", .title = "Cape Buffalo", .price = 15}),
+      creaturePrefab<PolarBear>({.index = 2, .name = "polarBear", .title = "Polar Bear", .price = 15}),
       creaturePrefab<Rhino>({.index = 3, .name = "rhino", .title = "Rhino", .price = 35}),
       creaturePrefab<Rhino>({.index = 42, .name = "steelnoceros", .title = "Steelnoceros", .price = 45}),
       creaturePrefab<Giraffe>({.index = 59, .name = "giraffe", .title = "Giraffe", .price = 35}),

@@ -10,7 +10,6 @@ namespace {
 constexpr Pace kWalk{.speed = 2};
 constexpr Pace kRun{.speed = 2.5f};
 constexpr Balancing kWalkBalance{1000, 1000, 7, 7};
-constexpr Glances kSearchGlances{.period = {1, 3}, .fade = 1};
 
 constexpr UnitTraits kTraits{
     .vitals = {.health = 750},
@@ -23,14 +22,8 @@ constexpr UnitTraits kTraits{
                    .run = {.balance = {1200, 1200, 10, 10}, .steer = {2000, 7}, .drive = {1000, 700, 6}},
                    .recovery = {.force = 2500, .speed = 5}},
     .stances = kOlderMammalStances,
-    .idling = {.glances = {.period = {3, 6}, .fade = 1}, .voiced = true, .aimsOnSight = true},
-    .search = {.offset = {2, 3.5f},
-               .walk = kWalk,
-               .arrival = 0.5f,
-               .pause = {2, 5},
-               .glances = kSearchGlances,
-               .headSpeed = 1.5f,
-               .slowDown = kOlderMammalSlowDown},
+    .idling = kOlderMammalIdling,
+    .search = kOlderMammalSearch,
     .orders = {.run = kRun, .walk = kWalk, .walkWithin = 4, .arrival = 0.5f, .floor = Floor{0, 2.5f}, .vicinity = 5},
     .voice = {.idle = {"rhino_idle", {3, 6}}, .attack = {"rhino_attack", {2, 4}}, .holdsAtCrowd = true},
 };

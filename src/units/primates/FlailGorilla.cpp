@@ -27,36 +27,22 @@ private:
 
 namespace {
 
-constexpr Tilt kTilt{0.4f, 0.4f};
-constexpr Tilt kFallsAt{0.5f, 0.5f};
-constexpr Tilt kAttackTilt{0.6f, 0.6f};
 constexpr Pace kWalk{.speed = 1.2f};
 constexpr Pace kRun{.speed = 2.5f, .fade = 0.2f};
 
-constexpr UnitTraits kTraits{
-    .vitals = {.health = 650},
-    .offGroundHeight = 3.5f,
-    .mainTurnLimit = 15,
-    .chestTurnLimit = 15,
-    .locomotion =
-        {.tilt = kTilt,
-         .idle = {.balance = Balancing::even(1000, 10), .fallsAt = kFallsAt},
-         .walk = {.balance = Balancing::even(1000, 10), .steer = {250, 4}, .fallsAt = kFallsAt},
-         .run = {.balance = Balancing::even(1200, 10), .steer = {400, 7}, .drive = {600, 350, 4}, .fallsAt = kFallsAt},
-         .attack =
-             Gait{.balance = Balancing::even(1500, 10), .steer = {400, 7}, .tilt = kAttackTilt, .fallsAt = kAttackTilt},
-         .recovery = {.force = 4000, .speed = 7}},
-    .stances = {.idle = {"LegsIdle", "ArmsIdle"}, .walk = {"LegsWalk", "ArmsWalk"}, .run = {"LegsWalk", "ArmsWalk"}},
-    .idling = {.glances = {.period = {2, 4}}},
-    .search = {.offset = {2.5f, 4}, .walk = kWalk, .arrival = 0.5f, .pause = {3, 6}, .glances = Glances{{1, 2.5f}}},
-    .orders = {.run = kRun,
-               .walk = kWalk,
-               .walkWithin = 2,
-               .arrival = 0.5f,
-               .floor = Floor{0, 2},
-               .vicinity = 5,
-               .waitUntilUpright = kApeTilt},
-};
+constexpr UnitTraits kTraits = armedApeTraits({.health = 650,
+                                               .offGroundHeight = 3.5f,
+                                               .idleBalance = 1000,
+                                               .walkBalance = 1000,
+                                               .walkSteer = {250, 4},
+                                               .runBalance = 1200,
+                                               .runSteer = {400, 7},
+                                               .runDrive = {600, 350, 4},
+                                               .attackBalance = 1500,
+                                               .attackSteer = {400, 7},
+                                               .recoveryForce = 4000,
+                                               .walk = kWalk,
+                                               .run = kRun});
 constexpr Primates::Frame kFrame{};
 
 constexpr float kHeadFade = 0.2f;

@@ -3,6 +3,7 @@
 #include "units/framework/kit/CreatureKit.h"
 #include "units/primates/BerserkerGorilla.h"
 #include "units/primates/FlailGorilla.h"
+#include "units/primates/GhorHammer.h"
 #include "units/primates/KingKhung.h"
 #include "units/primates/KnockoutArtistGorilla.h"
 #include "units/primates/Minotaur.h"
@@ -21,6 +22,7 @@ PrefabTable primatePrefabs() {
       creaturePrefab<PoojectileGorilla>(
           {.index = 15, .name = "poojectileGorilla", .title = "Poojectile Gorilla", .price = 6}),
       creaturePrefab<FlailGorilla>({.index = 50, .name = "flailGorilla", .title = "Flail Gorilla", .price = 60}),
+      creaturePrefab<GhorHammer>({.index = 53, .name = "ghorHammer", .title = "GhorHammer", .price = 140}),
       creaturePrefab<Werewolf>({.index = 61, .name = "werewolf", .title = "Werewolf", .price = 40}),
       creaturePrefab<Minotaur>({.index = 64, .name = "minotaur", .title = "Minotaur", .price = 42}),
   };

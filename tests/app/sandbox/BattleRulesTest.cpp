@@ -1,12 +1,15 @@
 #include <fmt/format.h>
 
 #include "engine/render/Camera.h"
+#include "lab/units/Arena.h"
 #include "lab/units/SandboxBench.h"
 #include "sandbox/maps/PlacedThings.h"
 #include "sandbox/maps/SandBoxMapPersister.h"
 #include "sandbox/spawners/Spawner.h"
+#include "sandbox/world/LandscapeMapManager.h"
 #include "support/StoredFiles.h"
 #include "support/ui/UiDriver.h"
+#include "units/framework/body/IAnimalRigidBodyControl.h"
 #include "units/framework/core/IAnimal.h"
 
 namespace tussle {
@@ -155,6 +158,18 @@ TEST_F(BattleRules, SpawnersWithoutLimitsStopAtTheCapUntilSomeFall) {
   }
   bench_.run(1);
   EXPECT_EQ(living(3), Spawner::kMostLivingSpawned);
+}
+
+TEST_F(BattleRules, ASpawnerAtTheFootOfACliffSendsOutNoUnitWithItsBodySunkInTheRock) {
+  // Facing the cliff of "chasm", a brachiosaur made on the spawner would have its body in the rock, and the ground
+  // would push it out over the edge.
+  constexpr int kChasm = 9;
+  fight("landscape 9\nunits 33 -3 -21 team=1 ai=idle range=1\nspawner 73 -3 -21 yaw=0 total=1 delay=0 ai=idle range=1");
+  for (int step = 0; step < 50 && spawnedBodies() == 0; ++step) bench_.run(lab::kStep);
+  ASSERT_EQ(spawnedBodies(), 1u);
+  const IAnimal& spawned = *PlacedThings::allIn<IAnimal>(bench_->placedThings.spawnedItems).front();
+  const Vec3 body = spawned.rigidBodyControlScript->position();
+  EXPECT_GT(body.y, soilHeight(kChasm, {body.x, body.z}));
 }
 
 TEST_F(BattleRules, AnEnemyWhoWalksIntoASpawnerSwitchesItOff) {

@@ -1,4 +1,5 @@
 #include "PhysicsTest.h"
+#include "engine/core/HeapUse.h"
 
 namespace tussle {
 namespace {
@@ -125,6 +126,22 @@ TEST_F(Bodies, AHeapOnOneSpotCostsInProportionToItsBodiesAndStillStandsOnTheGrou
   scene.runFor(1);
   const auto lowest = std::ranges::min(heap, {}, [](const RigidBody* box) { return box->position().y; });
   EXPECT_GT(lowest->position().y, 0.1f) << "nothing in the heap goes through the ground";
+}
+
+TEST_F(Bodies, WhenAHeapIsGoneTheSolverGivesBackItsRoomWithinSeconds) {
+  constexpr int kHeap = 800;
+  addTerrain(scene, GroundKind::HeightField);
+  step();
+  const std::size_t before = heapBytesInUse();
+  std::vector<RigidBody*> heap;
+  for (int i = 0; i < kHeap; ++i) heap.push_back(&addBox({0, 0.5f + 0.001f * static_cast<float>(i), 0}, Vec3(0.4f)));
+  scene.runFor(1);
+  for (RigidBody* box : heap) destroy(box->object());
+  step();
+  // Tens of megabytes, most of them the room of the contacts.
+  const std::size_t kept = heapBytesInUse() - before;
+  scene.runFor(6);
+  EXPECT_LT(heapBytesInUse() - before, kept / 10);
 }
 
 TEST_F(Bodies, AMeshsRidgeCarriesAPlankAndItsWallStopsAPuck) {

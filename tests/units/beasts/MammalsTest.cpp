@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 #include "support/Units.h"
 #include "units/beasts/CapeBuffalo.h"
+#include "units/beasts/PolarBear.h"
 #include "units/framework/body/JointStrengthControl.h"
 #include "units/framework/kit/Rig.h"
 #include "weapons/mounted/SteelRhinoSpike.h"
@@ -12,6 +13,7 @@ namespace tussle {
 namespace {
 
 constexpr int kWaterBuffalo = 5;
+constexpr int kPolarBear = 2;
 constexpr int kRhino = 3;
 constexpr int kCapeBuffalo = 16;
 constexpr int kSteelnoceros = 42;
@@ -63,16 +65,56 @@ TEST(Mammals, ABuffaloLimpsOnInBattleOnceAPairOfItsLegsIsSpent) {
   EXPECT_TRUE(arena.runUntil(isLimpingInFight, 60));
 }
 
-TEST(Mammals, ChargersRunAtTheirEnemyAndHookIt) {
-  for (const int charger : {kCapeBuffalo, kRhino, kSteelnoceros}) {
+TEST(Mammals, EachGoesThroughEveryMoveOfItsFight) {
+  using Bear = PolarBear::Fight;
+  struct Case {
+    int unit;
+    std::vector<int> moves;
+  };
+  const Case cases[]{
+      {kCapeBuffalo, {1, 2}},
+      {kRhino, {1, 2}},
+      {kSteelnoceros, {1, 2}},
+      {kPolarBear, {static_cast<int>(Bear::Enter), static_cast<int>(Bear::Charge), static_cast<int>(Bear::Bite)}},
+  };
+  for (const auto& [unit, moves] : cases) {
     lab::Arena arena;
-    arena.place(charger, {0, 0, -8});
+    arena.place(unit, {0, 0, -8});
     for (int i = 0; i < 3; ++i) arena.place(kLegionnaire, {i - 1.0f, 0, 8}, 180, {.team = 2});
     arena.startBattle();
     const lab::BattleReport report = lab::watchBattle(arena.scene(), 40);
-    EXPECT_THAT(report.fightStates.at(charger), testing::ElementsAre(1, 2)) << charger;
-    EXPECT_EQ(report.faults, 0) << charger;
+    EXPECT_THAT(report.fightStates.at(unit), testing::ElementsAreArray(moves)) << unit;
+    EXPECT_EQ(report.faults, 0) << unit;
   }
+}
+
+TEST(Mammals, ABearRaisesOrLowersItsHeadOnlyForATargetBeyondEachBand) {
+  const std::pair<float, std::string_view> cases[]{
+      {0.51f, "HeadAttackUp2"},
+      {0.5f, "HeadAttackUp"},
+      {0.3f, "HeadAttackUp"},
+      {0.25f, "Idle"},
+      {0, "Idle"},
+      {-0.25f, "Idle"},
+      {-0.3f, "HeadAttackDown"},
+      {-0.5f, "HeadAttackDown"},
+      {-0.6f, "HeadAttackDown2"},
+  };
+  for (const auto& [rise, state] : cases) EXPECT_EQ(PolarBear::headAttackFor(rise), state) << rise;
+}
+
+TEST(Mammals, ABitingBearHoldsOnWithItsFrontLegsLimpAndStandsOnThemAgainOnceItLetsGo) {
+  lab::Arena arena;
+  const Ref<IAnimal> bear = arena.place(kPolarBear, {0, 0, 0});
+  arena.placeDummy({0, 0, 5});
+  arena.startBattle();
+  const float standing = spring(*bear, "frontTibiaL");
+  ASSERT_TRUE(arena.runUntil([&] { return isIn(bear, PolarBear::Fight::Bite); }, 20));
+  arena.run(0.1f);
+  EXPECT_LT(spring(*bear, "frontTibiaL"), 100);
+  EXPECT_EQ(spring(*bear, "backTibiaL"), standing);
+  ASSERT_TRUE(arena.runUntil([&] { return isIn(bear, PolarBear::Fight::Charge); }, 10));
+  EXPECT_EQ(spring(*bear, "frontTibiaL"), standing);
 }
 
 TEST(Mammals, TheSteelRhinosSpikesStrikeOutCloseToItsEnemyAndHideOnceItIsGone) {

@@ -6,9 +6,13 @@
 #include "support/Units.h"
 #include "units/framework/families/Primates.h"
 #include "units/framework/kit/Rig.h"
+#include "units/framework/targeting/EnemySearcher.h"
+#include "units/primates/GhorHammer.h"
 #include "units/primates/Minotaur.h"
 #include "units/primates/PoojectileGorilla.h"
 #include "units/primates/Werewolf.h"
+#include "weapons/common/Throw.h"
+#include "weapons/hand/Hammer.h"
 
 namespace tussle {
 namespace {
@@ -17,6 +21,7 @@ constexpr int kBerserker = 12;
 constexpr int kKnockoutArtist = 14;
 constexpr int kPooThrower = 15;
 constexpr int kFlailGorilla = 50;
+constexpr int kGhorHammer = 53;
 constexpr int kWerewolf = 61;
 constexpr int kMinotaur = 64;
 
@@ -57,6 +62,7 @@ TEST(PrimateFights, EachApeGoesThroughEveryMoveOfItsFight) {
       {kKnockoutArtist, {1, 2}},
       {kPooThrower, {3, 4, 5}},
       {kFlailGorilla, {2, 3}},
+      {kGhorHammer, {1, 2, 3, 4, 5, 6, 7, 8}},
       {kWerewolf,
        {static_cast<int>(Wolf::Crouch), static_cast<int>(Wolf::Leap), static_cast<int>(Wolf::Hold),
         static_cast<int>(Wolf::BackOff)}},
@@ -94,6 +100,55 @@ TEST(PrimateFights, ADeadFlailGorillaDropsItsHelmetAndItsFlailWithTheChainOnTheH
   const auto* handle = rig.object("flail").find<RigidBody>();
   ASSERT_TRUE(handle);
   EXPECT_EQ(rig.joint("flailBall").connectedBody(), handle);
+}
+
+struct HammerThrow {
+  lab::Arena arena;
+  Ref<IAnimal> gorilla = arena.place(kGhorHammer, {});
+  Ref<IAnimal> dummy = arena.placeDummy({0, 0, 12}, {.team = 2, .healthMultiplier = 50});
+  const Rig& rig = gorilla->object().get<Rig>();
+
+  const HammerThrowScript& hammer() const { return static_cast<const GhorHammer&>(*gorilla).hammer(); }
+  float hammerOut() const { return rig.joint("hammer").gap(); }
+};
+
+TEST(PrimateFights, AThrownHammerFliesFreeComesBackAndIsCaughtLockedInTheFist) {
+  HammerThrow fight;
+  fight.arena.startBattle();
+  ASSERT_TRUE(fight.arena.runUntil([&] { return fight.hammer().isHammerThrown(); }, 10));
+  fight.arena.run(0.2f);
+  EXPECT_GT(fight.hammerOut(), 3);
+  ASSERT_TRUE(fight.arena.runUntil([&] { return isIn(fight.gorilla, GhorHammer::Fight::Catch); }, 10));
+  ASSERT_TRUE(fight.arena.runUntil([&] { return !fight.hammer().isHammerThrown(); }, 10));
+  fight.arena.run(0.2f);
+  EXPECT_LT(fight.hammerOut(), 0.01f);
+  EXPECT_GT(damageTo(*fight.dummy), 0);
+}
+
+TEST(PrimateFights, AnOrderToAttackWhileTheHammerIsOutWaitsForItAndThrowsNoSecond) {
+  HammerThrow fight;
+  fight.arena.startBattle();
+  ASSERT_TRUE(fight.arena.runUntil([&] { return isIn(fight.gorilla, GhorHammer::Fight::Catch); }, 10));
+  fight.gorilla->forceAnimalToAttackChosenEnemy(*fight.gorilla->enemySearcher->closestEnemy);
+  // Without the hammer, the release does not wait out the throw's wind-up.
+  const auto isWaiting = [&] {
+    return isIn(fight.gorilla, GhorHammer::Fight::HammerOut) || isIn(fight.gorilla, GhorHammer::Fight::Catch);
+  };
+  EXPECT_TRUE(fight.arena.runUntil(isWaiting, kHammerThrow.windUp / 2));
+  EXPECT_TRUE(fight.hammer().isHammerThrown());
+}
+
+TEST(PrimateFights, ADeadHammerGorillasHammerLiesLooseAndHurtsNothing) {
+  HammerThrow fight;
+  fight.arena.run(0.5f);
+  const Ref<Object> edge = fight.rig.object("hammerSwing");
+  const Ref<Object> flight = fight.rig.object("hammerHit");
+  fight.gorilla->kill();
+  fight.arena.run(1);
+  EXPECT_FALSE(edge);
+  EXPECT_FALSE(flight);
+  EXPECT_FALSE(fight.rig.object("hammer").find<Joint>());
+  EXPECT_TRUE(fight.rig.object("helmet").find<RigidBody>());
 }
 
 TEST(PrimateFights, DungFallsJustAboveTheGroundBeneathTheTargetOrFlyFlatOverAGap) {

@@ -1,10 +1,9 @@
 #include "lab/endurance/Memory.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <span>
 
+#include "engine/core/HeapUse.h"
 #include "engine/core/Log.h"
 #include "lab/endurance/RandomMap.h"
 #include "lab/units/Arena.h"
@@ -12,27 +11,21 @@
 #include "shell/settings/GameSettings.h"
 #include "units/framework/core/IAnimal.h"
 
-// Null unless the address sanitizer has taken the allocator's place.
-extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();  // NOLINT(bugprone-reserved-identifier)
-
 namespace tussle::lab {
 namespace {
 
-/// Bytes. Lists keep the room of their fullest moment, and a later battle may still set a record.
-constexpr std::ptrdiff_t kAllowedGrowth = 256 * 1024;
+/// Bytes.
+constexpr std::ptrdiff_t kAllowedGrowth = 64 * 1024;
 /// Metres from the middle to the ring on which the units, or their spawners, stand.
 constexpr float kRingRadius = 38;
 /// Seconds of a round: the fight, and then the wait for the last corpse to be removed.
 constexpr float kSpawningTime = 18;
 constexpr float kClearingTime = 12;
 constexpr int kAliveAtOnce = 2;
+/// Seconds in the editor after a battle before memory is measured: long enough for the physics to have given back the
+/// room of the lists that the battle filled, which it does every five seconds.
+constexpr float kSettlingTime = 6;
 constexpr int kChampion = 33;
-
-std::size_t bytesInUse() {
-  if (__sanitizer_get_current_allocated_bytes) return __sanitizer_get_current_allocated_bytes();
-  const struct mallinfo2 heap = mallinfo2();
-  return heap.uordblks + heap.hblkhd;
-}
 
 /// The `number`th of `count` places round the middle, facing it. Neighbours are enemies.
 MapUnitRecord onRing(int prefabIndex, std::size_t number, std::size_t count) {
@@ -102,8 +95,8 @@ MemoryCurve memoryOverBattles(int battles, float secondsEach, int seed) {
     bench.startBattle();
     bench.runUntilDecided(secondsEach);
     bench->battleEnd.endBattle();
-    bench.run(1);
-    curve.samples.push_back(bytesInUse());
+    bench.run(kSettlingTime);
+    curve.samples.push_back(heapBytesInUse());
   }
   return curve;
 }
@@ -126,7 +119,7 @@ MemoryCurve memoryOverSpawning(float seconds, int seed, std::vector<int> units) 
     for (IAnimal* survivor : PlacedThings::allIn<IAnimal>(spawned)) survivor->kill();
     bench.run(kClearingTime - 0.5f);
     for (const Object* corpse : spawned->children()) logFault("A spawned {} was not removed", corpse->name);
-    curve.samples.push_back(bytesInUse());
+    curve.samples.push_back(heapBytesInUse());
   }
   return curve;
 }

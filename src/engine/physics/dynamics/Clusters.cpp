@@ -5,6 +5,7 @@
 #include "engine/core/Prefetch.h"
 #include "engine/physics/dynamics/Pairs.h"
 #include "engine/physics/dynamics/Parallel.h"
+#include "engine/physics/dynamics/Room.h"
 
 namespace tussle::physics {
 namespace {
@@ -184,6 +185,20 @@ Cluster& Clusters::create(GroupId group) {
 bool Clusters::isShared(const Cluster& cluster) const {
   const auto found = shared_.find(cluster.group);
   return found != shared_.end() && found->second == &cluster;
+}
+
+void Clusters::trim() {
+  for (const auto& cluster : all_) {
+    trimRoom(cluster->entries);
+    trimRoom(cluster->nearby);
+    trimRoom(cluster->found);
+    trimRoom(cluster->touches);
+    trimRoom(cluster->begun);
+    trimRoom(cluster->fresh);
+  }
+  trimRoom(all_);
+  trimRoom(changed_);
+  trimRoom(refiled_);
 }
 
 }  // namespace tussle::physics

@@ -111,6 +111,8 @@ public:
   void refresh();
   /// Tells the tree of the new bounds of clusters, and clusters of their new neighbours.
   void refit(std::span<Cluster* const> clusters);
+  /// Gives back the room of the clusters' lists that goes far beyond what they hold.
+  void trim();
 
   /// In order of id.
   const std::vector<std::unique_ptr<Cluster>>& all() const { return all_; }

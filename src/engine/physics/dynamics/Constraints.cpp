@@ -1,5 +1,7 @@
 #include "engine/physics/dynamics/Constraints.h"
 
+#include "engine/physics/dynamics/Room.h"
+
 namespace tussle::physics {
 namespace {
 
@@ -56,6 +58,13 @@ void Constraints::store(float step, std::vector<Link*>& broken) const {
   for (Link* link : breakable_) {
     if (length(link->linearImpulse) > link->breakForce * step) broken.push_back(link);
   }
+}
+
+void Constraints::trim() {
+  trimRoom(blocks_);
+  trimRoom(rows_);
+  trimRoom(contacts_);
+  trimRoom(breakable_);
 }
 
 }  // namespace tussle::physics

@@ -16,6 +16,8 @@ public:
   void iterate();
   /// Hands the impulses back, and appends the links that were loaded past their break force.
   void store(float step, std::vector<Link*>& broken) const;
+  /// Gives back room that goes far beyond what the last step held.
+  void trim();
 
 private:
   SolverBody still_;

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "engine/physics/dynamics/Parallel.h"
+#include "engine/physics/dynamics/Room.h"
 #include "engine/physics/dynamics/Sleep.h"
 
 namespace tussle::physics {
@@ -38,6 +39,7 @@ void handPairsToMovers(Cluster& fixed) {
 
 void Island::solve(float step, const Placed& placed) {
   const std::span<Strip> strips = cutIntoStrips(clusters, strips_);
+  stripsInUse_ = strips.size();
   sideBySide(strips, [&](Strip& strip) { strip.loadBodies(step); });
   sideBySide(strips, [&](Strip& strip) { strip.loadConstraints(step); });
   stacks_.load(clusters, step);
@@ -73,6 +75,13 @@ void Island::iterate(std::span<Strip> strips) {
     stacks_.move();
     iterateOnce();
   }
+}
+
+void Island::trim() {
+  trimRoom(clusters);
+  trimRoom(broken);
+  trimAll(strips_, stripsInUse_);
+  stacks_.trim();
 }
 
 std::span<Island> gatherIslands(std::span<Cluster* const> searchers, std::vector<Island>& islands) {

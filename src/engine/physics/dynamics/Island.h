@@ -14,16 +14,19 @@ struct Island {
 
   /// Moves the bodies through one step, and puts to sleep what has long been calm.
   void solve(float step, const Placed& placed);
+  /// Gives back the room that goes far beyond what its last solve needed.
+  void trim();
 
 private:
   void iterate(std::span<Strip> strips);
 
   std::vector<Strip> strips_;
+  std::size_t stripsInUse_ = 0;
   Stacks stacks_;
 };
 
-/// Sorts the clusters that searched for contacts into islands, the largest first. `islands` only ever grows, to keep
-/// its memory; the answer is the part in use.
+/// Sorts the clusters that searched for contacts into islands, the largest first. `islands` keeps those beyond the
+/// answer, the part in use, with their memory.
 std::span<Island> gatherIslands(std::span<Cluster* const> searchers, std::vector<Island>& islands);
 
 }  // namespace tussle::physics

@@ -49,6 +49,13 @@ public:
     --count_;
   }
 
+  /// Halves the table while a quarter of what it may hold would still fit in it.
+  void trim() {
+    std::size_t size = slots_.size();
+    while (size > kFirstSize && count_ * 100 * 4 < (size / 2) * kMostTakenPercent) size /= 2;
+    if (size < slots_.size()) refill(size);
+  }
+
 private:
   struct Slot {
     std::uint64_t key = 0;  ///< 0 for an empty slot.
@@ -65,8 +72,10 @@ private:
   }
   std::size_t next(std::size_t slot) const { return (slot + 1) & (slots_.size() - 1); }
 
-  void grow() {
-    const std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(std::max(kFirstSize, slots_.size() * 2)));
+  void grow() { refill(std::max(kFirstSize, slots_.size() * 2)); }
+
+  void refill(std::size_t size) {
+    const std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
     count_ = 0;
     for (const Slot& slot : old) {
       if (slot.key != 0) insert(slot.key, *slot.thing);

@@ -4,6 +4,7 @@
 
 #include "engine/physics/dynamics/PairSearch.h"
 #include "engine/physics/dynamics/Parallel.h"
+#include "engine/physics/dynamics/Room.h"
 #include "engine/physics/dynamics/Sleep.h"
 
 namespace tussle::physics {
@@ -122,6 +123,15 @@ void Pairs::drop(Fixture& fixture) {
     if (!pair.trigger) rouseBoth(pair);
     unlist(pair);
   }
+}
+
+void Pairs::trim() {
+  trimRoom(contacts_);
+  trimRoom(overlaps_);
+  trimRoom(searchers_);
+  trimRoom(unsupported_);
+  trimRoom(isOver_);
+  index_.trim();
 }
 
 void Pairs::beginRound(std::span<Cluster* const> clusters) {

@@ -63,6 +63,9 @@ public:
   /// Forgets a fixture's pairs without a report, and wakes what rested on it.
   static void drop(Fixture& fixture);
 
+  /// Gives back the room of the lists and the index that goes far beyond what they hold.
+  void trim();
+
 private:
   using List = std::vector<std::unique_ptr<Pair>>;
 

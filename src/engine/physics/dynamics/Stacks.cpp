@@ -1,6 +1,7 @@
 #include "engine/physics/dynamics/Stacks.h"
 
 #include "engine/physics/dynamics/Parallel.h"
+#include "engine/physics/dynamics/Room.h"
 
 namespace tussle::physics {
 namespace {
@@ -64,6 +65,11 @@ std::pair<Lanes, Lanes> Stacks::meanMotion(const SolverBody& body) const {
   if (body.placeInStacks < 0) return {body.velocity, body.spin};
   const Member& member = members_[body.placeInStacks];
   return {member.meanVelocity, member.meanSpin};
+}
+
+void Stacks::trim() {
+  trimRoom(members_);
+  trimRoom(contacts_);
 }
 
 }  // namespace tussle::physics

@@ -23,6 +23,7 @@ public:
   void move();
 
   void store() const;
+  void trim();
   /// The velocity and spin that take a body to where the step leaves it.
   std::pair<Lanes, Lanes> meanMotion(const SolverBody& body) const;
 

@@ -3,6 +3,7 @@
 #include "engine/core/Prefetch.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/dynamics/JointClosing.h"
+#include "engine/physics/dynamics/Room.h"
 #include "engine/physics/dynamics/Sleep.h"
 
 namespace tussle::physics {
@@ -160,6 +161,14 @@ void Strip::moveBodies(const Stacks& stacks, float step, const Placed& placed) {
     noteBegunContacts(*cluster);
     if (placed) placed(*cluster);
   }
+}
+
+void Strip::trim() {
+  trimRoom(clusters);
+  inner.trim();
+  crossing.trim();
+  trimRoom(broken);
+  trimRoom(bodies_);
 }
 
 std::span<Strip> cutIntoStrips(std::span<Cluster* const> clusters, std::vector<Strip>& strips) {

@@ -28,13 +28,14 @@ struct Strip {
   void forgetImpulses();
   /// Then notes the contacts that began, and hands each cluster to `placed`.
   void moveBodies(const Stacks& stacks, float step, const Placed& placed);
+  void trim();
 
 private:
   std::vector<SolverBody> bodies_;
 };
 
 /// Shares clusters out among as many strips as their work is worth, cutting across their longer side. The answer never
-/// depends on the number of threads. `strips` only ever grows, to keep its memory; the answer is the part in use.
+/// depends on the number of threads. `strips` keeps those beyond the answer, the part in use, with their memory.
 std::span<Strip> cutIntoStrips(std::span<Cluster* const> clusters, std::vector<Strip>& strips);
 
 }  // namespace tussle::physics

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/physics/dynamics/Parallel.h"
+#include "engine/physics/dynamics/Room.h"
 
 namespace tussle::physics {
 
@@ -55,6 +56,7 @@ void World::disconnect(Link& link) {
 const World::StepResult& World::step(float step, std::vector<ContactEvent>& events, const Placed& placed) {
   clusters_.refresh();
   std::span<Island> islands = gatherIslands(pairs_.findContacts(clusters_, step), islands_);
+  islandsInUse_ = islands.size();
   parallelEach(islands, 1, [&](Island& island) { island.solve(step, placed); });
 
   result_.moved.clear();
@@ -68,7 +70,15 @@ const World::StepResult& World::step(float step, std::vector<ContactEvent>& even
   std::ranges::sort(result_.moved, {}, &Cluster::id);
   clusters_.refit(result_.moved);
   pairs_.reportContacts(events);
+  if (++stepsSinceTrim_ >= kStepsBetweenTrims) trim();
   return result_;
+}
+
+void World::trim() {
+  stepsSinceTrim_ = 0;
+  trimAll(islands_, islandsInUse_);
+  clusters_.trim();
+  pairs_.trim();
 }
 
 void World::findOverlaps(std::vector<ContactEvent>& events) {

@@ -40,10 +40,14 @@ public:
   const Clusters& clusters();
 
 private:
+  void trim();
+
   Body ground_;
   Clusters clusters_;
   Pairs pairs_;
   std::vector<Island> islands_;
+  std::size_t islandsInUse_ = 0;
+  int stepsSinceTrim_ = 0;
   StepResult result_;
 };
 

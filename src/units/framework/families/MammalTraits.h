@@ -25,5 +25,15 @@ inline constexpr Stances kOlderMammalStances{.idle = {"Idle", "Idle"},
                                              .head = {"HeadLeft", "HeadRight", "Idle", "HeadLeft2", "HeadRight2"}};
 /// Their search walk slows as it closes in on its point.
 inline constexpr SlowDown kOlderMammalSlowDown{.within = 1.5f, .slope = 1, .base = 0.5f};
+/// How most of them stand about and search: slow glances, and short wanders between long pauses.
+inline constexpr Idling kOlderMammalIdling{
+    .glances = {.period = {3, 6}, .fade = 1}, .voiced = true, .aimsOnSight = true};
+inline constexpr Search kOlderMammalSearch{.offset = {2, 3.5f},
+                                           .walk = {.speed = 2},
+                                           .arrival = 0.5f,
+                                           .pause = {2, 5},
+                                           .glances = Glances{.period = {1, 3}, .fade = 1},
+                                           .headSpeed = 1.5f,
+                                           .slowDown = kOlderMammalSlowDown};
 
 }  // namespace tussle

@@ -27,6 +27,65 @@ inline constexpr Orders kApeOrders{.run = {.speed = 3},
                                    .floor = Floor{0, 2},
                                    .vicinity = 5,
                                    .waitUntilUpright = Tilt{0.5f, 0.5f}};
+/// What sets one armed war ape apart from another outside its fight. Its gaits balance at 10 rad/s, stop at a lean of
+/// 0.4 (0.6 while it attacks) and tip it over at 0.5; all else they share.
+struct ArmedApe {
+  float health = 0;
+  float offGroundHeight = 0;
+  /// Of the lower and the upper spine, rad/s.
+  float mainTurnLimit = 15;
+  float chestTurnLimit = 15;
+  float idleBalance = 0;
+  float walkBalance = 0;
+  Steering walkSteer;
+  float runBalance = 0;
+  Steering runSteer;
+  RunDrive runDrive;
+  float attackBalance = 0;
+  Steering attackSteer;
+  float recoveryForce = 0;
+  Pace walk;
+  Pace run;
+  Stance runStance{"LegsWalk", "ArmsWalk"};
+};
+
+constexpr UnitTraits armedApeTraits(const ArmedApe& ape) {
+  constexpr float kBalanceSpeed = 10;
+  constexpr Tilt kTilt{0.4f, 0.4f};
+  constexpr Tilt kFallsAt = kApeTilt;
+  constexpr Tilt kAttackTilt{0.6f, 0.6f};
+  const auto gait = [&](float balance, Steering steer, RunDrive drive = {}) {
+    return Gait{
+        .balance = Balancing::even(balance, kBalanceSpeed), .steer = steer, .drive = drive, .fallsAt = kFallsAt};
+  };
+  Gait attack = gait(ape.attackBalance, ape.attackSteer);
+  attack.tilt = kAttackTilt;
+  attack.fallsAt = kAttackTilt;
+  return {
+      .vitals = {.health = ape.health},
+      .offGroundHeight = ape.offGroundHeight,
+      .mainTurnLimit = ape.mainTurnLimit,
+      .chestTurnLimit = ape.chestTurnLimit,
+      .locomotion = {.tilt = kTilt,
+                     .idle = gait(ape.idleBalance, {}),
+                     .walk = gait(ape.walkBalance, ape.walkSteer),
+                     .run = gait(ape.runBalance, ape.runSteer, ape.runDrive),
+                     .attack = attack,
+                     .recovery = {.force = ape.recoveryForce, .speed = 7}},
+      .stances = {.idle = {"LegsIdle", "ArmsIdle"}, .walk = {"LegsWalk", "ArmsWalk"}, .run = ape.runStance},
+      .idling = {.glances = {.period = {2, 4}}},
+      .search =
+          {.offset = {2.5f, 4}, .walk = ape.walk, .arrival = 0.5f, .pause = {3, 6}, .glances = Glances{{1, 2.5f}}},
+      .orders = {.run = ape.run,
+                 .walk = ape.walk,
+                 .walkWithin = 2,
+                 .arrival = 0.5f,
+                 .floor = Floor{0, 2},
+                 .vicinity = 5,
+                 .waitUntilUpright = kApeTilt},
+  };
+}
+
 inline constexpr VoiceTraits kApeVoice{.attack = {"gorilla_attack", {2, 4}}, .holdsAtCrowd = true};
 
 }  // namespace tussle

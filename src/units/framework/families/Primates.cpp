@@ -27,8 +27,11 @@ void Primates::linkClaws(Rig& rig) {
 
 void Primates::processFightState() {
   if (!trackEnemyFromSearcher()) {
-    if (frame_.callsOutOnLoss) voice->processAttackSounds();
-    return leaveFight();
+    if (!hasUnfinishedMove()) {
+      if (frame_.callsOutOnLoss) voice->processAttackSounds();
+      return leaveFight();
+    }
+    distanceToTarget = Util::getDistance2D(enemySearcher->position(), motionTarget->position());
   }
   fight(subState);
   voice->processAttackSounds();

@@ -56,6 +56,9 @@ protected:
 
   /// The step of the type's move in the present sub-state, the entry's too, while it has an enemy.
   virtual void fight(int move) = 0;
+  /// The fight goes on after the enemy is lost, towards the last target, while this holds: as while a thrown weapon
+  /// is still to come back.
+  virtual bool hasUnfinishedMove() const { return false; }
 
   Ref<JointStrengthControl> jointStrengthControl;
   /// Its hooks `clawL` and `clawR`, once `linkClaws` has fetched them; else empty.

@@ -30,6 +30,7 @@ inline constexpr int kHoplite = 70;
 inline constexpr int kLavaGolem = 85;
 inline constexpr int kAnaconda = 36;
 inline constexpr int kTitanoboa = 37;
+inline constexpr int kCrocodile = 38;
 inline constexpr int kSpinosaurus = 49;
 inline constexpr int kScorpion = 47;
 inline constexpr int kStegosaurus = 48;

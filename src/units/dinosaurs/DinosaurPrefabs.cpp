@@ -8,6 +8,7 @@
 #include "units/dinosaurs/Deinonychus.h"
 #include "units/dinosaurs/Pachycephalosaurus.h"
 #include "units/dinosaurs/Parasaurolophus.h"
+#include "units/dinosaurs/SaltwaterCrocodile.h"
 #include "units/dinosaurs/Spinosaurus.h"
 #include "units/dinosaurs/Stegosaurus.h"
 #include "units/dinosaurs/TRex.h"
@@ -46,6 +47,8 @@ PrefabTable dinosaurPrefabs() {
           {.index = 25, .name = "pachycephalosaurus", .title = "Pachycephalosaurus", .price = 12}),
       creaturePrefab<Velociraptor>({.index = 18, .name = "velociraptor", .title = "Velociraptor", .price = 7}),
       creaturePrefab<Deinonychus>({.index = 19, .name = "deinonychus", .title = "Deinonychus", .price = 16}),
+      creaturePrefab<SaltwaterCrocodile>(
+          {.index = 38, .name = "saltwaterCrocodile", .title = "Saltwater Crocodile", .price = 22}),
       creaturePrefab<Brachiosaurus>({.index = 73, .name = "brachiosaurus", .title = "Brachiosaurus", .price = 190}),
   };
 }

@@ -11,6 +11,7 @@
 #include "units/dinosaurs/Deinonychus.h"
 #include "units/dinosaurs/Pachycephalosaurus.h"
 #include "units/dinosaurs/Parasaurolophus.h"
+#include "units/dinosaurs/SaltwaterCrocodile.h"
 #include "units/dinosaurs/Spinosaurus.h"
 #include "units/dinosaurs/Stegosaurus.h"
 #include "units/dinosaurs/TRex.h"
@@ -51,6 +52,7 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
   using Spino = Spinosaurus::Fight;
   using Theri = Therizinosaurus::Fight;
   using Para = Parasaurolophus::Fight;
+  using Croc = SaltwaterCrocodile::Fight;
   struct Case {
     int unit;
     int enemy;
@@ -92,6 +94,7 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
       {kPachycephalosaurus, kLegionnaire, 1, states(Pachy::Charge), states(Pachy::BackOff)},
       {kPachycephalosaurus, kTriceratops, 1, states(Pachy::Charge, Pachy::BackOff), {}},
       {kBrachiosaurus, kBrachiosaurus, 1, states(Giant::Kick, Giant::NeckSwing), states(Giant::Stomp)},
+      {kCrocodile, kLegionnaire, 2, states(Croc::CloseIn, Croc::Snap, Croc::Hold), {}},
   };
   constexpr int kMostSeeds = 8;
   for (const auto& [unit, enemy, count, used, unused] : cases) {
@@ -135,6 +138,8 @@ TEST(DinosaurFights, AMoveGoesOnWithoutFaultWhenItsVictimDiesOrVanishes) {
       {kBrachiosaurus, kTRex, static_cast<int>(Brachiosaurus::Fight::Kick)},
       // The tail stays heavy and the club on for the rest of the swing, whoever it meant.
       {kAnkylosaurus, kLegionnaire, static_cast<int>(Ankylosaurus::Fight::Swing)},
+      // The shake goes on by the masses of the moment of the bite.
+      {kCrocodile, kLegionnaire, static_cast<int>(SaltwaterCrocodile::Fight::Hold)},
   };
   for (const auto& [unit, enemy, move, apart] : cases) {
     for (const bool vanishes : {false, true}) {

@@ -69,7 +69,8 @@ void BalancedAnimal::applyGait(const Gait& gait) {
     const bool mayDrive = !gait.drivenWithin || isUprightWithin(*gait.drivenWithin);
     if (gait.drive.maxSpeed > 0 && mayDrive) applyRunForces(gait.drive);
   }
-  checkBalance(gait.fallsAt.value_or(tilt), locomotion.recovery);
+  if (locomotion.tipsOver) checkBalance(gait.fallsAt.value_or(tilt), locomotion.recovery);
+  if (locomotion.rightingTorque > 0) rollUpright(*chestRigidBody, *mainRigidBody, locomotion.rightingTorque);
 }
 
 void BalancedAnimal::checkBalance(const Tilt& limit, const Recovery& recovery) {

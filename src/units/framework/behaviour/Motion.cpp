@@ -33,6 +33,14 @@ void keepLevel(RigidBody& body, const Balancing& balancing) {
   body.addRelativeTorque({pitch, 0, roll});
 }
 
+bool rollUpright(RigidBody& body, const RigidBody& upright, float torque) {
+  constexpr float kOnItsSide = 0.8f;
+  const float roll = body.object().right().y;
+  if (upright.object().up().y >= 0 && std::abs(roll) <= kOnItsSide) return false;
+  body.addRelativeTorque(kForward * (roll > 0 ? -torque : torque));
+  return true;
+}
+
 float bearingOf(const RigidBody& body, const Vec3& target) {
   const Vec3 local = body.object().toLocalPoint(target);
   return bearing(local.x, local.z);

@@ -49,6 +49,9 @@ float rateCorrection(float rate, float wanted, float force, float largestError =
 bool isStable(const RigidBody& body, const Tilt& tilt);
 /// Pitch and roll torques towards level.
 void keepLevel(RigidBody& body, const Balancing& balancing);
+/// A roll torque about `body`'s own forward axis, towards the side that is up, while it lies on that side (its right
+/// axis steeper than 0.8) or `upright` lies on its back. False when it lies well enough.
+bool rollUpright(RigidBody& body, const RigidBody& upright, float torque);
 /// A yaw torque towards a point in the world.
 void steerTowards(RigidBody& body, const Vec3& target, const Steering& steering);
 /// The same, to turn through `angle` radians to the right.

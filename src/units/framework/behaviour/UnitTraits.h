@@ -55,6 +55,11 @@ struct Locomotion {
   /// Without one, nothing holds the unit up while it attacks.
   std::optional<Gait> attack;
   Recovery recovery;
+  /// Beyond `fallsAt` or its tilt the unit tips over, lies limp and gets up. Otherwise it never tips over: it keeps its
+  /// strength, and its forces merely stop until it is level again.
+  bool tipsOver = true;
+  /// Newton-metres that roll the chest back onto its belly after every step, while it lies on its back or on its side.
+  float rightingTorque = 0;
 };
 
 // Clips
@@ -74,6 +79,10 @@ struct Stances {
   bool armsKeepPace = true;
   /// In place of the family's `keepsStance`.
   std::optional<bool> areKept;
+  /// Each stance also cross-fades the head to its rest.
+  bool headRests = false;
+  /// Each stance also gives the limbs their normal strength again, as getting up does.
+  bool restoreLimbs = false;
   /// The head at rest is the middle one.
   std::array<std::string_view, 5> head{"HeadLeft", "HeadRight", "HeadIdle", "HeadLeft2", "HeadRight2"};
 

@@ -53,14 +53,8 @@ void Crawler::rightItself(const LeglessRighting& righting) {
 }
 
 void Crawler::rightItself(const LeggedRighting& righting) {
-  constexpr float kOnItsSide = 0.8f;
-  const Object& body = mainRigidBody->object();
-  const bool isOnItsBack = body.up().y < 0;
-  const float roll = body.right().y;
-  if (isOnItsBack) mainRigidBody->addForce(kUp * righting.upForce);
-  if (isOnItsBack || std::abs(roll) > kOnItsSide) {
-    mainRigidBody->addRelativeTorque(kForward * (roll > 0 ? -righting.rollTorque : righting.rollTorque));
-  }
+  if (mainRigidBody->object().up().y < 0) mainRigidBody->addForce(kUp * righting.upForce);
+  rollUpright(*mainRigidBody, *mainRigidBody, righting.rollTorque);
 }
 
 void Crawler::processFightState() {

@@ -20,6 +20,12 @@ public:
     stances.areKept = false;
     return stances;
   }();
+  /// The same, where every stance also brings the head to its rest: the reptiles.
+  static constexpr Stances kReptileStances = [] {
+    Stances stances = kUnguardedFourLegs;
+    stances.headRests = true;
+    return stances;
+  }();
 
   /// Closing in on an enemy: at a run, then at a walk, and backwards when it is too near to reach.
   struct Approach {

@@ -61,7 +61,7 @@ UnitAnatomy anatomyOf(const Rig& rig) {
 void requireSharedStates(const Rig& rig, const UnitTraits& traits) {
   const Stances& stances = traits.stances;
   for (const Stance& stance : {stances.idle, stances.walk, stances.run}) rig.requireStance(stance);
-  if (traits.orders.headFade) rig.requireStates("head", {stances.headAtRest()});
+  if (traits.orders.headFade || stances.headRests) rig.requireStates("head", {stances.headAtRest()});
   if (traits.idling.glances.period.max > 0 || traits.search.glances.value_or(Glances{}).period.max > 0) {
     rig.requireStates("head", stances.head);
   }

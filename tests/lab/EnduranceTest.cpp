@@ -23,7 +23,7 @@ TEST(Endurance, ARandomPlayerBreaksNothing) {
 }
 
 TEST(Endurance, MemoryStaysFlatOverBattlesInARow) {
-  const MemoryCurve curve = memoryOverBattles(12, 2, 1);
+  const MemoryCurve curve = memoryOverBattles(20, 2, 1);
   EXPECT_TRUE(curve.isFlat()) << testing::PrintToString(curve.samples);
 }
 

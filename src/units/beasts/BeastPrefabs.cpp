@@ -4,6 +4,7 @@
 #include "units/beasts/Giraffe.h"
 #include "units/beasts/PolarBear.h"
 #include "units/beasts/Rhino.h"
+#include "units/beasts/Tiger.h"
 #include "units/framework/kit/CreatureKit.h"
 
 namespace tussle {
@@ -14,6 +15,7 @@ PrefabTable beastPrefabs() {
       creaturePrefab<PolarBear>({.index = 2, .name = "polarBear", .title = "Polar Bear", .price = 15}),
       creaturePrefab<Rhino>({.index = 3, .name = "rhino", .title = "Rhino", .price = 35}),
       creaturePrefab<Rhino>({.index = 42, .name = "steelnoceros", .title = "Steelnoceros", .price = 45}),
+      creaturePrefab<Tiger>({.index = 4, .name = "tiger", .title = "Tiger", .price = 10}),
       creaturePrefab<Giraffe>({.index = 59, .name = "giraffe", .title = "Giraffe", .price = 35}),
   };
 }

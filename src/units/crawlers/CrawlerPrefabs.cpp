@@ -3,6 +3,7 @@
 #include "units/crawlers/flyers/Pteranodon.h"
 #include "units/crawlers/flyers/Wyvern.h"
 #include "units/crawlers/ground/EmperorScorpion.h"
+#include "units/crawlers/ground/GiantBulldogAnt.h"
 #include "units/crawlers/ground/GreenAnaconda.h"
 #include "units/crawlers/ground/Titanoboa.h"
 #include "units/crawlers/monsters/PrayingMantis.h"
@@ -22,6 +23,8 @@ PrefabTable crawlerPrefabs() {
           {.index = 17, .name = "explosiveWildBoar", .title = "Explosive Wild Boar", .price = 8, .group = "beasts"}),
       creaturePrefab<GreenAnaconda>({.index = 36, .name = "greenAnaconda", .title = "Green Anaconda", .price = 15}),
       creaturePrefab<Titanoboa>({.index = 37, .name = "titanoboa", .title = "Titanoboa", .price = 80}),
+      creaturePrefab<GiantBulldogAnt>(
+          {.index = 45, .name = "giantBulldogAnt", .title = "Giant Bulldog Ant", .price = 10}),
       creaturePrefab<EmperorScorpion>(
           {.index = 47, .name = "emperorScorpion", .title = "Emperor Scorpion", .price = 45}),
       creaturePrefab<Wyvern>({.index = 68, .name = "wyvern", .title = "Wyvern", .price = 70}),

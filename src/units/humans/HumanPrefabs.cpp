@@ -9,6 +9,7 @@
 #include "units/humans/Hoplite.h"
 #include "units/humans/LavaGolemn.h"
 #include "units/humans/RomanLegionnaire.h"
+#include "units/humans/SkeletonWarrior.h"
 #include "units/humans/TeutonicKnight.h"
 
 namespace tussle {
@@ -25,6 +26,8 @@ PrefabTable humanPrefabs() {
                                  "cowardCole"),
       creaturePrefab<CowardColeNew>({.index = 30, .name = "cowardColeNew", .title = "Coward Cole", .price = 0.5f}),
       creaturePrefab<CrixusTheGaul>({.index = 63, .name = "crixusTheGaul", .title = "Crixus the Gaul", .price = 9}),
+      creaturePrefab<SkeletonWarrior>(
+          {.index = 79, .name = "skeletonWarrior", .title = "Skeleton Warrior", .price = 22}),
       creaturePrefab<Hoplite>({.index = 70, .name = "hoplite", .title = "Hoplite", .price = 14}),
       creaturePrefab<LavaGolemn>({.index = 85, .name = "lavaGolem", .title = "Lava Golem", .price = 130}),
   };

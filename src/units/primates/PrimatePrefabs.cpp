@@ -8,6 +8,7 @@
 #include "units/primates/KnockoutArtistGorilla.h"
 #include "units/primates/Minotaur.h"
 #include "units/primates/PoojectileGorilla.h"
+#include "units/primates/Scimitarilla.h"
 #include "units/primates/Werewolf.h"
 
 namespace tussle {
@@ -22,6 +23,7 @@ PrefabTable primatePrefabs() {
       creaturePrefab<PoojectileGorilla>(
           {.index = 15, .name = "poojectileGorilla", .title = "Poojectile Gorilla", .price = 6}),
       creaturePrefab<FlailGorilla>({.index = 50, .name = "flailGorilla", .title = "Flail Gorilla", .price = 60}),
+      creaturePrefab<Scimitarilla>({.index = 51, .name = "scimitarilla", .title = "Scimitarilla", .price = 60}),
       creaturePrefab<GhorHammer>({.index = 53, .name = "ghorHammer", .title = "GhorHammer", .price = 140}),
       creaturePrefab<Werewolf>({.index = 61, .name = "werewolf", .title = "Werewolf", .price = 40}),
       creaturePrefab<Minotaur>({.index = 64, .name = "minotaur", .title = "Minotaur", .price = 42}),

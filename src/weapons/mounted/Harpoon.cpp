@@ -1,27 +1,19 @@
 #include "weapons/mounted/Harpoon.h"
 
-#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/effects/Ribbons.h"
-#include "shell/Util.h"
-#include "units/framework/core/IAnimal.h"
-#include "units/framework/core/RandomRange.h"
-#include "units/framework/damage/DamageTaker.h"
 #include "units/framework/targeting/EnemySearcher.h"
 #include "weapons/common/WeaponLooks.h"
 
 namespace tussle {
 namespace {
 
-constexpr float kHookSpeed = 60;
-constexpr float kLongestHaul = 4;
-constexpr RandomRange kReloadTime{1.5f, 3};
-/// Newtons. It fades away between the two lengths of rope, and stops while the catch comes in faster than this.
-constexpr float kPull = 1500;
-constexpr float kSlackLength = 1;
-constexpr float kTautLength = 3;
-constexpr float kFastestHaul = 45;
+/// Its pull grows from a slack of 1 m of rope to its full 1500 N at 3 m.
+constexpr HookLine kHarpoonLine{.model = "weapons/harpoonHook",
+                                .speed = 60,
+                                .longestHaul = 4,
+                                .reload = {1.5f, 3},
+                                .line = {.perMetre = 750, .slack = 1, .offset = 1, .most = 1500, .fastest = 45}};
 
 constexpr float kNearestShot = 5;
 constexpr float kFarthestShot = 30;
@@ -43,94 +35,6 @@ void turnWithinCone(Object& arm, const Quat& from, const Quat& goal, float step,
 
 }  // namespace
 
-void HarpoonHook::rig(const Pose& rest) {
-  constexpr Ink kRope{Color::hex(0x5c4428)};
-  hookRef_ = object().addChild("HookRest", rest);
-  hookRef_->add<Beam>(nullptr, kRope, 0.045f);
-  loadHook();
-}
-
-void HarpoonHook::loadHook() {
-  hook_ = addModel(object(), "weapons/harpoonHook", {hookRef_->localPosition()});
-  hookRef_->get<Beam>().end = hook_;
-  state_ = State::Ready;
-}
-
-void HarpoonHook::shootHook(Object& shootTarget) {
-  if (state_ != State::Ready) return;
-  Util::playOneOf(sound("harpoon"), position(), 0.6f, 0.7f, "harpoon", 0.08f);
-  target_ = shootTarget;
-  hook_->setParent(shooter.root.get());
-  state_ = State::Flying;
-}
-
-void HarpoonHook::fixedUpdate() {
-  if (!hook_) loadHook();  // The last one went with a unit that was removed while it was hooked.
-  switch (state_) {
-    case State::Ready:
-      if (dead_) destroy(this);
-      break;
-    case State::Flying: fly(); break;
-    case State::Returning: reelIn(); break;
-    case State::Hooked: haul(); break;
-    case State::Reloading:
-      if (timeInState_.isOver()) state_ = State::Ready;
-      break;
-  }
-}
-
-void HarpoonHook::onDestroy() {
-  if (state_ != State::Ready) destroy(hook_);
-}
-
-void HarpoonHook::fly() {
-  const Vec3 home = hookRef_->position();
-  if (dead_ || !target_ || distance(hook_->position(), home) > distance(target_->position(), home)) {
-    state_ = State::Returning;
-    return;
-  }
-  const float step = kHookSpeed * deltaTime();
-  const Ray way{hook_->position(), normalized(target_->position() - hook_->position())};
-  const auto hit = raycast(way, step, kShotLayers);
-  if (!hit) return hook_->setPose({way.at(step), lookRotation(way.direction)});
-
-  const DamageTaker* zone = shooter.enemyZone(*hit->collider);
-  state_ = zone ? State::Hooked : State::Returning;
-  if (!zone) return;
-  Util::playOneOf(sound("harpoon_hook"), hit->point, 0.3f, 0.7f);
-  hookedRigidBody_ = hit->collider->attachedBody();
-  enemyScript_ = zone->getAnimalScript();
-  hook_->setPosition(hit->point);
-  hook_->setParent(zone->object().parent());
-  timeInState_.start(kLongestHaul);
-}
-
-void HarpoonHook::haul() {
-  const bool holds = hookedRigidBody_ && parentRigidBody && enemyScript_ && enemyScript_->isAlive();
-  if (!holds || dead_ || timeInState_.isOver()) {
-    hook_->setParent(shooter.root.get());
-    state_ = State::Returning;
-    return;
-  }
-  const Vec3 rope = hook_->position() - hookRef_->position();
-  const Vec3 outward = normalized(rope);
-  hook_->setRotation(lookRotation(outward));
-  if (dot(hookedRigidBody_->velocity() - parentRigidBody->velocity(), outward) < -kFastestHaul) return;
-  const float pull = scale * kPull * clamp01((length(rope) - kSlackLength) / (kTautLength - kSlackLength));
-  hookedRigidBody_->addForceAtPosition(-outward * pull, hook_->position());
-  parentRigidBody->addForceAtPosition(outward * pull, hookRef_->position());
-}
-
-void HarpoonHook::reelIn() {
-  const float step = kHookSpeed * deltaTime();
-  const Vec3 rope = hook_->position() - hookRef_->position();
-  if (length(rope) >= step) return hook_->setPose({hook_->position() - normalized(rope) * step, lookRotation(rope)});
-  hook_->setParent(hookRef_->parent());
-  hook_->setPose(hookRef_->pose());
-  timeInState_.start(kReloadTime.draw());
-  state_ = State::Reloading;
-}
-
 void Harpoon::build(Object& root) {
   constexpr Pose kHookRest{{0, 0, 0.62f}};
   addJointedModel(root, "weapons/harpoon");
@@ -143,7 +47,7 @@ void Harpoon::build(Object& root) {
   harpoon.addOutline(launcher, {0.26f, 0.3f, 1.1f}, {0, 0.03f, 0.25f});
 
   harpoon.harpoonHook_ = launcher.add<HarpoonHook>();
-  harpoon.harpoonHook_->rig(kHookRest);
+  harpoon.harpoonHook_->rig(kHarpoonLine, kHookRest);
 }
 
 void Harpoon::activateExtra() {

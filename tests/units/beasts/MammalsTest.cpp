@@ -4,7 +4,6 @@
 #include "support/TestSupport.h"
 #include "support/Units.h"
 #include "units/beasts/CapeBuffalo.h"
-#include "units/beasts/PolarBear.h"
 #include "units/framework/body/JointStrengthControl.h"
 #include "units/framework/kit/Rig.h"
 #include "weapons/mounted/SteelRhinoSpike.h"
@@ -15,6 +14,7 @@ namespace {
 constexpr int kWaterBuffalo = 5;
 constexpr int kPolarBear = 2;
 constexpr int kRhino = 3;
+constexpr int kTiger = 4;
 constexpr int kCapeBuffalo = 16;
 constexpr int kSteelnoceros = 42;
 constexpr float kLegPairHealth = 150;
@@ -66,7 +66,7 @@ TEST(Mammals, ABuffaloLimpsOnInBattleOnceAPairOfItsLegsIsSpent) {
 }
 
 TEST(Mammals, EachGoesThroughEveryMoveOfItsFight) {
-  using Bear = PolarBear::Fight;
+  using Bite = Mammals::Biting;
   struct Case {
     int unit;
     std::vector<int> moves;
@@ -75,7 +75,8 @@ TEST(Mammals, EachGoesThroughEveryMoveOfItsFight) {
       {kCapeBuffalo, {1, 2}},
       {kRhino, {1, 2}},
       {kSteelnoceros, {1, 2}},
-      {kPolarBear, {static_cast<int>(Bear::Enter), static_cast<int>(Bear::Charge), static_cast<int>(Bear::Bite)}},
+      {kPolarBear, {static_cast<int>(Bite::Enter), static_cast<int>(Bite::Charge), static_cast<int>(Bite::Bite)}},
+      {kTiger, {static_cast<int>(Bite::Enter), static_cast<int>(Bite::Charge), static_cast<int>(Bite::Bite)}},
   };
   for (const auto& [unit, moves] : cases) {
     lab::Arena arena;
@@ -100,21 +101,29 @@ TEST(Mammals, ABearRaisesOrLowersItsHeadOnlyForATargetBeyondEachBand) {
       {-0.5f, "HeadAttackDown"},
       {-0.6f, "HeadAttackDown2"},
   };
-  for (const auto& [rise, state] : cases) EXPECT_EQ(PolarBear::headAttackFor(rise), state) << rise;
+  for (const auto& [rise, state] : cases) EXPECT_EQ(Mammals::headAttackFor(rise), state) << rise;
 }
 
-TEST(Mammals, ABitingBearHoldsOnWithItsFrontLegsLimpAndStandsOnThemAgainOnceItLetsGo) {
-  lab::Arena arena;
-  const Ref<IAnimal> bear = arena.place(kPolarBear, {0, 0, 0});
-  arena.placeDummy({0, 0, 5});
-  arena.startBattle();
-  const float standing = spring(*bear, "frontTibiaL");
-  ASSERT_TRUE(arena.runUntil([&] { return isIn(bear, PolarBear::Fight::Bite); }, 20));
-  arena.run(0.1f);
-  EXPECT_LT(spring(*bear, "frontTibiaL"), 100);
-  EXPECT_EQ(spring(*bear, "backTibiaL"), standing);
-  ASSERT_TRUE(arena.runUntil([&] { return isIn(bear, PolarBear::Fight::Charge); }, 10));
-  EXPECT_EQ(spring(*bear, "frontTibiaL"), standing);
+TEST(Mammals, ABiterHoldsOnLimpWhereItsBiteSaysAndStandsFirmAgainOnceItLetsGo) {
+  struct Case {
+    int unit;
+    std::string_view limp;
+    std::string_view holding;
+  };
+  const Case cases[]{{kPolarBear, "frontTibiaL", "backTibiaL"}, {kTiger, "backTibiaL", "frontTibiaL"}};
+  for (const auto& [unit, limp, holding] : cases) {
+    lab::Arena arena;
+    const Ref<IAnimal> biter = arena.place(unit, {0, 0, 0});
+    arena.placeDummy({0, 0, 5});
+    arena.startBattle();
+    const float standing = spring(*biter, limp);
+    ASSERT_TRUE(arena.runUntil([&] { return isIn(biter, Mammals::Biting::Bite); }, 20)) << unit;
+    arena.run(0.1f);
+    EXPECT_LT(spring(*biter, limp), 100) << unit;
+    EXPECT_EQ(spring(*biter, holding), standing) << unit;
+    ASSERT_TRUE(arena.runUntil([&] { return isIn(biter, Mammals::Biting::Charge); }, 10)) << unit;
+    EXPECT_EQ(spring(*biter, limp), standing) << unit;
+  }
 }
 
 TEST(Mammals, TheSteelRhinosSpikesStrikeOutCloseToItsEnemyAndHideOnceItIsGone) {

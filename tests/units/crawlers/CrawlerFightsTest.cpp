@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 #include "support/Units.h"
 #include "units/crawlers/ground/EmperorScorpion.h"
+#include "units/crawlers/ground/GiantBulldogAnt.h"
 #include "units/crawlers/ground/GreenAnaconda.h"
 #include "units/crawlers/ground/Titanoboa.h"
 #include "units/crawlers/monsters/PrayingMantis.h"
@@ -99,6 +100,17 @@ TEST(Titanoboa, StrikesFromOnHighAndShakesWhatItHolds) {
   EXPECT_GT(struckFrom, 2.5f);
   ASSERT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, Shake); }, 10));
   EXPECT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, Pause); }, 10));
+  EXPECT_GT(damageTo(*fight.victim), 0);
+}
+
+TEST(GiantBulldogAnt, SpringsShakesAndRunsOnTheMomentItLetsGo) {
+  using enum GiantBulldogAnt::Fight;
+  Ambush fight(kBulldogAnt, kLegionnaire);
+  for (const auto state : {Crouch, Lunge, Shake}) {
+    ASSERT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, state); }, 10)) << static_cast<int>(state);
+  }
+  ASSERT_TRUE(fight.arena.runUntil([&] { return !isIn(fight.attacker, Shake); }, 10));
+  EXPECT_TRUE(isIn(fight.attacker, Enter));
   EXPECT_GT(damageTo(*fight.victim), 0);
 }
 

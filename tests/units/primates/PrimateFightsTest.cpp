@@ -10,7 +10,9 @@
 #include "units/primates/GhorHammer.h"
 #include "units/primates/Minotaur.h"
 #include "units/primates/PoojectileGorilla.h"
+#include "units/primates/Scimitarilla.h"
 #include "units/primates/Werewolf.h"
+#include "weapons/common/HookLine.h"
 #include "weapons/common/Throw.h"
 #include "weapons/hand/Hammer.h"
 
@@ -21,6 +23,7 @@ constexpr int kBerserker = 12;
 constexpr int kKnockoutArtist = 14;
 constexpr int kPooThrower = 15;
 constexpr int kFlailGorilla = 50;
+constexpr int kScimitarilla = 51;
 constexpr int kGhorHammer = 53;
 constexpr int kWerewolf = 61;
 constexpr int kMinotaur = 64;
@@ -62,6 +65,7 @@ TEST(PrimateFights, EachApeGoesThroughEveryMoveOfItsFight) {
       {kKnockoutArtist, {1, 2}},
       {kPooThrower, {3, 4, 5}},
       {kFlailGorilla, {2, 3}},
+      {kScimitarilla, {1, 3, 4, 6, 7}},
       {kGhorHammer, {1, 2, 3, 4, 5, 6, 7, 8}},
       {kWerewolf,
        {static_cast<int>(Wolf::Crouch), static_cast<int>(Wolf::Leap), static_cast<int>(Wolf::Hold),
@@ -149,6 +153,33 @@ TEST(PrimateFights, ADeadHammerGorillasHammerLiesLooseAndHurtsNothing) {
   EXPECT_FALSE(flight);
   EXPECT_FALSE(fight.rig.object("hammer").find<Joint>());
   EXPECT_TRUE(fight.rig.object("helmet").find<RigidBody>());
+}
+
+TEST(PrimateFights, AScimitarillasHookReelsItsVictimInAndComesHomeWhenItLetsGo) {
+  lab::Arena arena;
+  const Ref<IAnimal> gorilla = arena.place(kScimitarilla, {});
+  const Ref<IAnimal> prey =
+      arena.place(kRaptor, {0, 0, 15}, 180, {.team = 2, .aiOverride = AnimalPropsOverride::kStayIdle});
+  const HarpoonHook& hook = static_cast<const Scimitarilla&>(*gorilla).hook();
+  arena.startBattle();
+  ASSERT_TRUE(arena.runUntil([&] { return isIn(gorilla, Scimitarilla::Fight::ReelIn); }, 10));
+  const auto apart = [&] { return distance(prey->getHeightReferencePos(), gorilla->getHeightReferencePos()); };
+  EXPECT_TRUE(arena.runUntil([&] { return apart() < 4; }, 2)) << apart();
+  prey->kill();
+  EXPECT_TRUE(arena.runUntil([&] { return hook.getState() == HarpoonHook::State::Ready; }, 2));
+}
+
+TEST(PrimateFights, ADeadScimitarillasBladeHurtsNothingAndDropsWithItsHelmet) {
+  lab::Arena arena;
+  IAnimal& gorilla = arena.place(kScimitarilla, {});
+  const Rig& rig = gorilla.object().get<Rig>();
+  const Ref<Object> edge = rig.object("edge3");
+  arena.run(0.5f);
+  gorilla.kill();
+  arena.run(1);
+  EXPECT_FALSE(edge);
+  EXPECT_TRUE(rig.object("scimitar").find<RigidBody>());
+  EXPECT_TRUE(rig.object("helmet").find<RigidBody>());
 }
 
 TEST(PrimateFights, DungFallsJustAboveTheGroundBeneathTheTargetOrFlyFlatOverAGap) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
-#include <span>
 
 #include "engine/core/Log.h"
 #include "engine/physics/Joint.h"
@@ -118,23 +117,20 @@ Trial hurts(const Casting& casting) {
   return trial;
 }
 
-std::vector<Ref<ConfigurableJoint>> jointsOf(const Performer& unit) {
-  std::vector<Ref<ConfigurableJoint>> joints;
-  for (ConfigurableJoint* joint : unit.root->findAllInChildren<ConfigurableJoint>()) joints.emplace_back(*joint);
-  return joints;
-}
-
-/// A joint that is gone, as a corpse that bursts cuts its own, holds nothing.
-std::vector<float> springsOf(std::span<const Ref<ConfigurableJoint>> joints) {
-  std::vector<float> springs;
-  for (const Ref<ConfigurableJoint>& joint : joints) springs.push_back(joint ? joint->drive().spring : 0);
+/// Each joint with the spring of its drive.
+std::vector<std::pair<Ref<ConfigurableJoint>, float>> springsOf(const Performer& unit) {
+  std::vector<std::pair<Ref<ConfigurableJoint>, float>> springs;
+  for (ConfigurableJoint* joint : unit.root->findAllInChildren<ConfigurableJoint>()) {
+    springs.emplace_back(joint, joint->drive().spring);
+  }
   return springs;
 }
 
-/// The share of the joints that have lost at least half of their spring. Jaws, feet and hands may keep theirs.
-float weakenedShare(const std::vector<float>& before, const std::vector<float>& after) {
+/// The share of the joints that have lost at least half of their spring, or let go altogether. Jaws, feet and hands
+/// may keep theirs.
+float weakenedShare(const std::vector<std::pair<Ref<ConfigurableJoint>, float>>& before) {
   int weakened = 0;
-  for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i) weakened += after[i] <= before[i] / 2;
+  for (const auto& [joint, spring] : before) weakened += !joint || joint->drive().spring <= spring / 2;
   return before.empty() ? 1 : static_cast<float>(weakened) / static_cast<float>(before.size());
 }
 
@@ -149,15 +145,14 @@ Trial rests(const Casting& casting) {
   Performer unit(casting);
   unit.arena.run(2);
   const float standing = unit.mainBody->position().y;
-  const std::vector<Ref<ConfigurableJoint>> joints = jointsOf(unit);
-  const std::vector<float> springs = springsOf(joints);
+  const auto springs = springsOf(unit);
   const float start = now();
   unit.animal->kill();
   unit.arena.run(kSettlingTime);
   const bool sleeps = unit.arena.runUntil([&] { return std::ranges::all_of(unit.bodies(), &RigidBody::isSleeping); },
                                           kLimit - kSettlingTime);
   const float height = unit.mainBody->position().y;
-  const float weakened = weakenedShare(springs, springsOf(joints));
+  const float weakened = weakenedShare(springs);
   const bool limp =
       weakened >= kLeastWeakened && height < std::max(kLyingShare * standing, kLyingHeight * casting.scale);
   return {.passed = sleeps && limp,

@@ -52,6 +52,8 @@ void Mammals::link(Rig& rig) {
       if (!hook.empty()) rig.requireStates("head", {hook});
     }
   }
+  if (frame_.runsToTorsoMid) torsoMid_ = rig.object("torsoMid");
+  if (frame_.bite) linkBite(rig, *frame_.bite);
   if (frame_.legPairHealth > 0) {
     linkLegPair(rig, "front");
     linkLegPair(rig, "back");
@@ -97,22 +99,34 @@ void Mammals::stiffenForAttack() {
   isStiff_ = true;
 }
 
+/// A biter's stance also gives back what its bite took: the limp legs and the open jaw.
 void Mammals::calmDown() {
   jointStrengthControl->restore(attackDrives_);
   isStiff_ = false;
+  if (!frame_.bite) return;
+  jointStrengthControl->restore(biteDrives_);
+  jawAnimator_->crossFade(frame_.bite->jawAtRest, frame_.bite->run.fade);
+}
+
+Vec3 Mammals::forwardDirection() const {
+  if (!torsoMid_) return Dinosaur::forwardDirection();
+  return normalized(torsoMid_->position() - chestRigidBody->position());
 }
 
 void Mammals::idleInit(float crossPhade) {
+  if (frame_.bite) calmDown();
   Dinosaur::idleInit(crossPhade);
   if (frame_.leansIntoRun) shiftWeight(normalCOG_);
 }
 
 void Mammals::walkInit(float crossPhade, float walkSpeed) {
+  if (frame_.bite) calmDown();
   Dinosaur::walkInit(crossPhade, walkSpeed);
   if (frame_.leansIntoRun) shiftWeight(normalCOG_);
 }
 
 void Mammals::runInit(float crossPhade, float runSpeed) {
+  if (frame_.bite) calmDown();
   Dinosaur::runInit(crossPhade, runSpeed);
   if (frame_.leansIntoRun) shiftWeight(runCOG_);
 }
@@ -123,6 +137,7 @@ void Mammals::onDeath() {
 }
 
 void Mammals::processFightState() {
+  if (frame_.bite) return bite(*frame_.bite);
   if (!frame_.charge || !trackEnemyOrLeave()) return;
   const Charge& charge = *frame_.charge;
   switch (subStateAs<Charging>()) {

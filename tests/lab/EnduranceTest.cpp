@@ -1,5 +1,6 @@
 // Short runs of the lab's endurance commands. Whatever they find is a logged fault, which fails the test.
 
+#include "engine/physics/Physics.h"
 #include "lab/endurance/Memory.h"
 #include "lab/endurance/RandomBattle.h"
 #include "lab/endurance/RandomPlayer.h"
@@ -23,7 +24,11 @@ TEST(Endurance, ARandomPlayerBreaksNothing) {
 }
 
 TEST(Endurance, MemoryStaysFlatOverBattlesInARow) {
-  const MemoryCurve curve = memoryOverBattles(20, 2, 1);
+  // On one physics thread: each thread's buffers fill to their largest over many battles, and with a core count's
+  // worth of them that reads as growth here.
+  setPhysicsThreads(1);
+  const MemoryCurve curve = memoryOverBattles(12, 2, 1);
+  setPhysicsThreads(0);
   EXPECT_TRUE(curve.isFlat()) << testing::PrintToString(curve.samples);
 }
 

@@ -44,7 +44,6 @@ struct HumanGaits {
 /// One human type outside its fight.
 struct HumanRow {
   float health = 0;
-  BloodType blood = BloodType::RED_BLOOD;
   /// Times its scale.
   float offGround = 2;
   /// Rad/s of the lower and the upper spine.
@@ -84,7 +83,7 @@ constexpr Locomotion humanLocomotion(const HumanGaits& gaits) {
 
 constexpr UnitTraits humanTraits(const HumanRow& row) {
   return {
-      .vitals = {.health = row.health, .deathDrag = kSoldierDeathDrag, .blood = row.blood},
+      .vitals = {.health = row.health, .deathDrag = kSoldierDeathDrag},
       .offGroundHeight = row.offGround,
       .mainTurnLimit = row.lowerSpineTurn,
       .chestTurnLimit = row.upperSpineTurn,
@@ -298,7 +297,6 @@ inline constexpr HumanRow kSuicideSue{.health = 70,
                                       .orderTilt = 0.3f};
 /// It drives its walk with run forces, and rolled up into a ball it is balanced only against a sideways lean.
 inline constexpr HumanRow kLavaGolemn{.health = 2000,
-                                      .blood = BloodType::NONE,
                                       .offGround = 6,
                                       .lowerSpineTurn = 0,
                                       .upperSpineTurn = 0,

@@ -7,6 +7,7 @@
 #include "units/crawlers/ground/GreenAnaconda.h"
 #include "units/crawlers/ground/Titanoboa.h"
 #include "units/crawlers/monsters/PrayingMantis.h"
+#include "units/crawlers/quadrupeds/Elephant.h"
 #include "units/crawlers/quadrupeds/WaterBuffalo.h"
 #include "units/crawlers/quadrupeds/WildBoar.h"
 #include "units/framework/kit/CreatureKit.h"
@@ -16,11 +17,14 @@ namespace tussle {
 PrefabTable crawlerPrefabs() {
   return {
       // A beast to the player, whichever table its kin come from.
+      creaturePrefab<Elephant>({.index = 1, .name = "elephant", .title = "Elephant", .price = 70, .group = "beasts"}),
       creaturePrefab<WaterBuffalo>(
           {.index = 5, .name = "waterBuffalo", .title = "Water Buffalo", .price = 5, .group = "beasts"}),
       creaturePrefab<WildBoar>({.index = 6, .name = "wildBoar", .title = "Wild Boar", .price = 6, .group = "beasts"}),
       creaturePrefab<WildBoar>(
-          {.index = 17, .name = "explosiveWildBoar", .title = "Explosive Wild Boar", .price = 8, .group = "beasts"}),
+          {.index = 17, .name = "explosiveWildBoar", .title = "Explosive Wild Boar", .price = 10, .group = "beasts"}),
+      creaturePrefab<Elephant>(
+          {.index = 41, .name = "missileElephant", .title = "Rocket Ellie", .price = 170, .group = "beasts"}),
       creaturePrefab<GreenAnaconda>({.index = 36, .name = "greenAnaconda", .title = "Green Anaconda", .price = 15}),
       creaturePrefab<Titanoboa>({.index = 37, .name = "titanoboa", .title = "Titanoboa", .price = 80}),
       creaturePrefab<GiantBulldogAnt>(

@@ -2,6 +2,8 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "shell/Util.h"
+#include "units/framework/core/IAnimal.h"
 #include "weapons/common/PieceRefs.h"
 #include "weapons/common/WeaponLooks.h"
 #include "weapons/explosives/MineExplosion.h"
@@ -33,12 +35,18 @@ PrefabEntry Mine::prefab() {
       .name = "mine", .title = "Land Mine", .price = 15, .height = 0.2f, .model = std::string(kModel), .build = build};
 }
 
-Mine& Mine::strap(Object& plate, Object& look, Object& carrier) {
+Mine& Mine::strap(Object& plate, Object& look, IAnimal& carrier) {
   Mine& mine = plate.add<Mine>();
   mine.mineExplosion = addFieryExplosion(plate, kBlast);
   mine.whole_ = look;
-  mine.carrier_ = carrier;
+  mine.carrier_ = carrier.object();
+  mine.carrierAnimal_ = carrier;
   return mine;
+}
+
+void Mine::enableWeaponExtra() {
+  // Its blast is the carrier's, of the side that it fights for in this battle.
+  if (carrierAnimal_) mineExplosion->owner = Shooter(*carrierAnimal_);
 }
 
 void Mine::start() {
@@ -48,8 +56,11 @@ void Mine::start() {
 
 void Mine::onTriggerEnter(Collider& other) {
   if (!isActivated() || other.layer() == Layer::Area || !settling_.isOver()) return;
-  const bool isCarrier = carrier_ && other.object().isUnder(*carrier_);
-  if (!isCarrier) detonateMine();
+  if (!carrier_) return detonateMine();
+  // Strapped to a unit, it spares its side as well: a pack would set off one another's as it charges.
+  const IAnimal* unit = Util::getAnimalScript(other.object());
+  const bool isFriend = unit && unit->getTeam() == mineExplosion->owner.team;
+  if (!other.object().isUnder(*carrier_) && !isFriend) detonateMine();
 }
 
 void Mine::detonateMine() {

@@ -6,6 +6,7 @@
 
 namespace tussle {
 
+class IAnimal;
 class MineExplosion;
 
 /// A land mine. In battle any touch sets it off; a blast does so at any time, after a delay of its own.
@@ -15,8 +16,8 @@ public:
   static PrefabEntry prefab();
 
   /// Onto a unit: on the object of the pressure trigger, with the object that shows it, which goes with it when it goes
-  /// off. Its carrier never sets it off.
-  static Mine& strap(Object& plate, Object& look, Object& carrier);
+  /// off. Neither its carrier nor the carrier's side set it off, and its blast is the carrier's.
+  static Mine& strap(Object& plate, Object& look, IAnimal& carrier);
 
   Ref<MineExplosion> mineExplosion;
 
@@ -24,6 +25,7 @@ public:
 
 private:
   void start() override;
+  void enableWeaponExtra() override;
   void onTriggerEnter(Collider& other) override;
 
   Cooldown settling_;
@@ -31,6 +33,7 @@ private:
   Ref<Object> whole_;
   /// The root of the unit that carries it, which its corpse keeps.
   Ref<Object> carrier_;
+  Ref<IAnimal> carrierAnimal_;
 };
 
 }  // namespace tussle

@@ -48,7 +48,7 @@ WildBoar::WildBoar() : Quadripeds(kTraits, kLocomotion, kButt) {}
 
 void WildBoar::link(Rig& rig) {
   Quadripeds::link(rig);
-  if (Object* plate = rig.findObject("minePlate")) mine = Mine::strap(*plate, rig.object("mine"), object());
+  if (Object* plate = rig.findObject("minePlate")) mine = Mine::strap(*plate, rig.object("mine"), *this);
 }
 
 void WildBoar::turnOffAIExtra() {

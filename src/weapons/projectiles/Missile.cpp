@@ -1,0 +1,185 @@
+#include "weapons/projectiles/Missile.h"
+
+#include <algorithm>
+#include <numbers>
+#include <utility>
+
+#include "content/sounds/Sounds.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/effects/ParticlePresets.h"
+#include "engine/scene/Prefab.h"
+#include "shell/Util.h"
+#include "weapons/common/LooseThings.h"
+#include "weapons/common/WeaponLooks.h"
+
+namespace tussle {
+namespace {
+
+constexpr float kTriggerRadius = 0.15f;
+/// The smoke that it leaves lingers this long after it has gone off.
+constexpr float kSmokeLife = 2;
+constexpr float kLaunchVolume = 1;
+constexpr float kLaunchBlend = 0.5f;
+
+constexpr MissileFlight kRocket{
+    .model = "weapons/rocket",
+    .mass = 0.6f,
+    .followsItsNose = true,
+    .thrust = 50,
+    .cruiseSpeed = 22,
+    .turnRate = 5,
+    .climb = MissileFlight::Climb{.begins = 0.2f, .up = {7, 9}, .ahead = {4, 6}, .aside = {1, 3}, .homesAfter = 1.5f},
+    .proximity = 1,
+    .armsAfter = 0.5f,
+    .fuse = 5,
+    .ignoresBlastsAndVolley = true,
+    .launchSound = "rocket_launch",
+    .blast = {.radius = 4,
+              .maxDamage = 150,
+              .push = {.maxForce = 6000, .maxForceToMassRatio = 60},
+              .explosionSound = "explosion"},
+};
+
+constexpr MissileFlight kEllieMissile{
+    .model = "weapons/ellieMissile",
+    .launchSpeed = 70,
+    .armsAfter = 0.02f,
+    .fuse = 3,
+    .blast = {.radius = 4,
+              .maxDamage = 120,
+              .push = {.maxForce = 6000, .maxForceToMassRatio = 60},
+              .explosionSound = "explosion"},
+};
+
+/// Ahead of it, far enough that it flies straight until it is told otherwise.
+constexpr float kFarAhead = 100;
+
+}  // namespace
+
+Object& Missile::launch(const MissileFlight& flight, const Pose& pose, float scale, const Shooter& shooter,
+                        Missile& (*add)(Object&)) {
+  const Prefab prefab{"Missile", [&](Object& root) {
+                        root.setLayer(Layer::Projectile);
+                        auto& body = root.add<RigidBody>(flight.mass);
+                        body.setUseGravity(flight.usesGravity);
+                        body.setContinuousCollision(true);
+                        auto& trigger = root.add<SphereCollider>(kTriggerRadius);
+                        trigger.setTrigger(true);
+                        trigger.setEnabled(false);
+                        addModel(root, flight.model);
+                        root.addChild("Smoke").add<ParticleSystem>(particles::smokeTrail());
+                        Missile& missile = add(root);
+                        missile.body_ = body;
+                        missile.trigger_ = trigger;
+                        missile.explosion_ = addFieryExplosion(root, flight.blast);
+                        missile.explosion_->owner = shooter;
+                        missile.shooter_ = shooter;
+                      }};
+  Object& fired = prefab.instantiate(pose, scale, shooter.root.get());
+  fired.get<RigidBody>().setVelocity(fired.forward() * flight.launchSpeed);
+  return fired;
+}
+
+void Missile::setDamageMultiplier(float multiplier) {
+  if (explosion_) explosion_->applyDamageMultiplier(multiplier);
+}
+
+void Missile::start() {
+  if (!flight_.launchSound.empty()) {
+    Util::playOneOf(sound(flight_.launchSound), position(), kLaunchVolume, kLaunchBlend);
+  }
+  aimPoint_ = position() + object().forward() * kFarAhead * object().scale().x;
+  after(seconds(flight_.armsAfter), [this] {
+    isArmed_ = true;
+    trigger_->setEnabled(true);
+  });
+  after(seconds(flight_.fuse), [this] { detonate(); });
+  if (const auto& climb = flight_.climb) {
+    after(seconds(climb->begins), [this] { beginClimb(); });
+    after(seconds(climb->homesAfter), [this] { isHoming_ = true; });
+  }
+}
+
+void Missile::beginClimb() {
+  const auto& climb = *flight_.climb;
+  const float scale = object().scale().x;
+  const Object& self = object();
+  aimPoint_ = position() + (self.up() * climb.up.draw() + self.forward() * climb.ahead.draw() +
+                            self.right() * climb.aside.draw() * Util::negOrPos()) *
+                               scale;
+}
+
+void Missile::fixedUpdate() {
+  if (isArmed_ && sweep()) return;
+  const float proximity = flight_.proximity * object().scale().x;
+  if (isHoming_ && target_) aimPoint_ = target_->position();
+  if (distance(position(), aimPoint_) < proximity) {
+    if (isHoming_) return detonate();
+    isHoming_ = true;
+  }
+  if (flight_.turnRate > 0) steer();
+  // Its fins keep it flying along its nose.
+  if (flight_.followsItsNose)
+    body_->setVelocity(object().forward() * std::max(dot(body_->velocity(), object().forward()), 0.f));
+  const float forwardSpeed = dot(body_->velocity(), object().forward());
+  if (flight_.thrust > 0 && forwardSpeed < flight_.cruiseSpeed) body_->addForce(object().forward() * flight_.thrust);
+}
+
+bool Missile::sweep() {
+  const Vec3 velocity = body_->velocity();
+  const float reach = length(velocity) * deltaTime() + kTriggerRadius * object().scale().x;
+  const auto hit = raycast({position(), velocity}, reach, layersMeeting(Layer::Projectile));
+  if (!hit || isIgnored(*hit->collider)) return false;
+  detonate();
+  return true;
+}
+
+bool Missile::isIgnored(const Collider& other) const {
+  if (shooter_.owns(other)) return true;
+  if (!flight_.ignoresBlastsAndVolley) return false;
+  return other.layer() == Layer::Area || other.object().find<Missile>();
+}
+
+void Missile::steer() {
+  const Vec3 wanted = aimPoint_ - position();
+  if (length(wanted) <= 0) return;
+  constexpr float kDegrees = 180 / std::numbers::pi_v<float>;
+  const float most = flight_.turnRate * kDegrees * deltaTime();
+  object().setRotation(rotateTowards(lookRotation(object().forward()), lookRotation(wanted), most));
+  body_->setAngularVelocity({});
+}
+
+void Missile::onTriggerEnter(Collider& other) {
+  if (isArmed_ && !isIgnored(other)) detonate();
+}
+
+void Missile::detonate() {
+  if (std::exchange(hasGoneOff_, true)) return;
+  explosion_->setOff();
+  if (Object* smoke = object().findChild("Smoke")) {
+    smoke->setParent(&looseThings());
+    smoke->get<ParticleSystem>().stop();
+    destroyAfter(*smoke, kSmokeLife);
+  }
+  destroy(object());
+}
+
+Rocket::Rocket() : Missile(kRocket) {}
+
+Rocket& Rocket::fire(const Pose& pose, float scale, const Shooter& shooter, Object& target) {
+  auto& rocket =
+      launch(kRocket, pose, scale, shooter, [](Object& root) -> Missile& { return root.add<Rocket>(); }).get<Rocket>();
+  rocket.setTarget(target);
+  return rocket;
+}
+
+EllieMissile::EllieMissile() : Missile(kEllieMissile) {}
+
+EllieMissile& EllieMissile::fire(const Pose& pose, float scale, const Shooter& shooter) {
+  return launch(kEllieMissile, pose, scale, shooter, [](Object& root) -> Missile& { return root.add<EllieMissile>(); })
+      .get<EllieMissile>();
+}
+
+}  // namespace tussle

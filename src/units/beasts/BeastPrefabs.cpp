@@ -2,6 +2,7 @@
 
 #include "units/beasts/CapeBuffalo.h"
 #include "units/beasts/Giraffe.h"
+#include "units/beasts/Hippo.h"
 #include "units/beasts/PolarBear.h"
 #include "units/beasts/Rhino.h"
 #include "units/beasts/Tiger.h"
@@ -16,6 +17,7 @@ PrefabTable beastPrefabs() {
       creaturePrefab<Rhino>({.index = 3, .name = "rhino", .title = "Rhino", .price = 35}),
       creaturePrefab<Rhino>({.index = 42, .name = "steelnoceros", .title = "Steelnoceros", .price = 45}),
       creaturePrefab<Tiger>({.index = 4, .name = "tiger", .title = "Tiger", .price = 10}),
+      creaturePrefab<Hippo>({.index = 40, .name = "giantBabyHippo", .title = "Hippopotamus", .price = 22}),
       creaturePrefab<Giraffe>({.index = 59, .name = "giraffe", .title = "Giraffe", .price = 35}),
   };
 }

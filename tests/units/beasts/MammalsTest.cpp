@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 #include "support/Units.h"
 #include "units/beasts/CapeBuffalo.h"
+#include "units/beasts/Hippo.h"
 #include "units/framework/body/JointStrengthControl.h"
 #include "units/framework/kit/Rig.h"
 #include "weapons/mounted/SteelRhinoSpike.h"
@@ -16,7 +17,9 @@ constexpr int kPolarBear = 2;
 constexpr int kRhino = 3;
 constexpr int kTiger = 4;
 constexpr int kCapeBuffalo = 16;
+constexpr int kHippo = 40;
 constexpr int kSteelnoceros = 42;
+constexpr int kStaticBox = 112;
 constexpr float kLegPairHealth = 150;
 
 IDamageTakerProcessor& legsHealth(const IAnimal& unit, std::string_view pair) {
@@ -77,6 +80,9 @@ TEST(Mammals, EachGoesThroughEveryMoveOfItsFight) {
       {kSteelnoceros, {1, 2}},
       {kPolarBear, {static_cast<int>(Bite::Enter), static_cast<int>(Bite::Charge), static_cast<int>(Bite::Bite)}},
       {kTiger, {static_cast<int>(Bite::Enter), static_cast<int>(Bite::Charge), static_cast<int>(Bite::Bite)}},
+      {kHippo,
+       {static_cast<int>(Hippo::Fight::Enter), static_cast<int>(Hippo::Fight::RunIn),
+        static_cast<int>(Hippo::Fight::Bite), static_cast<int>(Hippo::Fight::Hold)}},
   };
   for (const auto& [unit, moves] : cases) {
     lab::Arena arena;
@@ -124,6 +130,39 @@ TEST(Mammals, ABiterHoldsOnLimpWhereItsBiteSaysAndStandsFirmAgainOnceItLetsGo) {
     ASSERT_TRUE(arena.runUntil([&] { return isIn(biter, Mammals::Biting::Charge); }, 10)) << unit;
     EXPECT_EQ(spring(*biter, limp), standing) << unit;
   }
+}
+
+TEST(Mammals, AHipposBiteGoesHighAboveItsHeadAndLowFromWellBelowIt) {
+  const std::pair<float, std::string_view> cases[]{{0.01f, "HeadAttackHigh"},
+                                                   {0, "HeadAttack"},
+                                                   {-0.69f, "HeadAttack"},
+                                                   {-0.7f, "HeadAttackLow"},
+                                                   {-2, "HeadAttackLow"}};
+  for (const auto& [rise, bite] : cases) EXPECT_EQ(Hippo::biteFor(rise), bite) << rise;
+}
+
+TEST(Mammals, AHippoBacksOffFromAnEnemyThatFacesItAfterLongBitingAndComesBack) {
+  lab::Arena arena;
+  const Ref<IAnimal> hippo = arena.place(kHippo, {0, 0, 0});
+  arena.place(kStaticBox, {0, 0, 10}, 180, {.team = 2});
+  arena.startBattle();
+  ASSERT_TRUE(arena.runUntil([&] { return isIn(hippo, Hippo::Fight::BackOff); }, 60));
+  EXPECT_TRUE(arena.runUntil([&] { return !isIn(hippo, Hippo::Fight::BackOff); }, 2.5f));
+}
+
+TEST(Mammals, ABadlyHurtHippoRunsClearOfItsEnemyAndThenHeedsOnlyEnemiesCloseBy) {
+  lab::Arena arena;
+  const Ref<IAnimal> hippo = arena.place(kHippo, {0, 0, 0});
+  arena.placeDummy({0, 0, 8});
+  arena.startBattle();
+  ASSERT_TRUE(arena.runUntil([&] { return isIn(hippo, Hippo::Fight::RunIn); }, 10));
+  IDamageTakerProcessor& health = *hippo->damageProcessorScript;
+  health.health = health.actualInitHealth * 0.1f;
+  arena.run(0.1f);
+  EXPECT_TRUE(isIn(hippo, Hippo::Fight::Flee));
+  ASSERT_TRUE(arena.runUntil([&] { return hippo->mode != AIMode::FIGHT; }, 30));
+  EXPECT_GT(distance(dynamic_cast<RagdollAnimal&>(*hippo).headRigidBody->position(), Vec3{0, 0, 8}), 25);
+  EXPECT_EQ(hippo->enemySearcher->getDetectionRange(), 10);
 }
 
 TEST(Mammals, TheSteelRhinosSpikesStrikeOutCloseToItsEnemyAndHideOnceItIsGone) {

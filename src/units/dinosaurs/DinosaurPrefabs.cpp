@@ -6,6 +6,7 @@
 #include "units/dinosaurs/Carnotaurus.h"
 #include "units/dinosaurs/Cryolophosaurus.h"
 #include "units/dinosaurs/Deinonychus.h"
+#include "units/dinosaurs/Machimosaurus.h"
 #include "units/dinosaurs/Pachycephalosaurus.h"
 #include "units/dinosaurs/Parasaurolophus.h"
 #include "units/dinosaurs/SaltwaterCrocodile.h"
@@ -49,6 +50,7 @@ PrefabTable dinosaurPrefabs() {
       creaturePrefab<Deinonychus>({.index = 19, .name = "deinonychus", .title = "Deinonychus", .price = 16}),
       creaturePrefab<SaltwaterCrocodile>(
           {.index = 38, .name = "saltwaterCrocodile", .title = "Saltwater Crocodile", .price = 22}),
+      creaturePrefab<Machimosaurus>({.index = 39, .name = "machimosaurus", .title = "Machimosaurus", .price = 100}),
       creaturePrefab<Brachiosaurus>({.index = 73, .name = "brachiosaurus", .title = "Brachiosaurus", .price = 190}),
   };
 }

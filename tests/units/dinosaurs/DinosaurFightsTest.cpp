@@ -9,6 +9,7 @@
 #include "units/dinosaurs/Carnotaurus.h"
 #include "units/dinosaurs/Cryolophosaurus.h"
 #include "units/dinosaurs/Deinonychus.h"
+#include "units/dinosaurs/Machimosaurus.h"
 #include "units/dinosaurs/Pachycephalosaurus.h"
 #include "units/dinosaurs/Parasaurolophus.h"
 #include "units/dinosaurs/SaltwaterCrocodile.h"
@@ -53,6 +54,7 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
   using Theri = Therizinosaurus::Fight;
   using Para = Parasaurolophus::Fight;
   using Croc = SaltwaterCrocodile::Fight;
+  using Machi = Machimosaurus::Fight;
   struct Case {
     int unit;
     int enemy;
@@ -95,6 +97,7 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
       {kPachycephalosaurus, kTriceratops, 1, states(Pachy::Charge, Pachy::BackOff), {}},
       {kBrachiosaurus, kBrachiosaurus, 1, states(Giant::Kick, Giant::NeckSwing), states(Giant::Stomp)},
       {kCrocodile, kLegionnaire, 2, states(Croc::CloseIn, Croc::Snap, Croc::Hold), {}},
+      {kMachimosaurus, kLegionnaire, 4, states(Machi::CloseIn, Machi::Lunge, Machi::Hold), {}},
   };
   constexpr int kMostSeeds = 8;
   for (const auto& [unit, enemy, count, used, unused] : cases) {
@@ -140,6 +143,7 @@ TEST(DinosaurFights, AMoveGoesOnWithoutFaultWhenItsVictimDiesOrVanishes) {
       {kAnkylosaurus, kLegionnaire, static_cast<int>(Ankylosaurus::Fight::Swing)},
       // The shake goes on by the masses of the moment of the bite.
       {kCrocodile, kLegionnaire, static_cast<int>(SaltwaterCrocodile::Fight::Hold)},
+      {kMachimosaurus, kLegionnaire, static_cast<int>(Machimosaurus::Fight::Hold)},
   };
   for (const auto& [unit, enemy, move, apart] : cases) {
     for (const bool vanishes : {false, true}) {

@@ -50,14 +50,18 @@ void Dinosaur::setMotion(const Approach& approach) {
   }
 }
 
-void Dinosaur::lunge(const Lunge& lunge, const Vec3& aimFrom, const Vec3& pullPoint) {
-  if (nextLunge_.isOver()) {
+bool Dinosaur::lunge(const Lunge& lunge, const Vec3& aimFrom, const Vec3& pullPoint, std::optional<Vec3> target) {
+  const bool begins = nextLunge_.isOver();
+  if (begins) {
     nextLunge_.start(lunge.period.draw());
     headAnimator->playFromStart(gameRandom().pick(lunge.states));
     lunging_.start(lunge.duration);
   }
-  if (!lunging_.isOver())
-    headRigidBody->addForceAtPosition(normalized(getTargetPoint() - aimFrom) * lunge.force, pullPoint);
+  if (!lunging_.isOver()) {
+    const Vec3 aim = target.value_or(getTargetPoint());
+    headRigidBody->addForceAtPosition(normalized(aim - aimFrom) * lunge.force, pullPoint);
+  }
+  return begins;
 }
 
 void Dinosaur::shapeLeap(const LeapArc& arc, bool isTargetAbove) {

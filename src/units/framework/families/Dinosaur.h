@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "units/framework/behaviour/BalancedAnimal.h"
@@ -75,8 +76,11 @@ protected:
   void frontLegAnimatorPlay(std::string_view anim, float crossPhade) { armsAnimatorPlay(anim, crossPhade); }
   /// Takes the gait of the approach, and chooses the next from `distanceToTarget`.
   void setMotion(const Approach& approach);
-  /// Call it every step while the target is near. The head is pulled at `pullPoint`, along the line from `aimFrom`.
-  void lunge(const Lunge& lunge, const Vec3& aimFrom, const Vec3& pullPoint);
+  /// Call it every step while the target is near. The head is pulled at `pullPoint`, along the line from `aimFrom` to
+  /// `target`, or else to `getTargetPoint()`. True in the step in which a lunge begins.
+  bool lunge(const Lunge& lunge, const Vec3& aimFrom, const Vec3& pullPoint, std::optional<Vec3> target = {});
+  /// No lunge begins for this long.
+  void restFromLunging(float seconds) { nextLunge_.start(seconds); }
   void shapeLeap(const LeapArc& arc, bool isTargetAbove);
   /// The nearest aim point of a big enemy, and the middle of a small one. These two need an enemy.
   Vec3 getTargetPoint() const;

@@ -139,4 +139,8 @@ void setPhysicsThreads(int threads) {
   physics::setThreadCount(threads);
 }
 
+void changeInOrder(std::size_t count, const std::function<void(std::size_t)>& work) {
+  physics::PhysicsSystem::current().changeInOrder(count, work);
+}
+
 }  // namespace tussle

@@ -65,4 +65,10 @@ void onPhysicsThreads(std::size_t count, std::size_t grain, const std::function<
 /// For all scenes, at most the machine's cores. 0 restores the default: all of them.
 void setPhysicsThreads(int threads);
 
+/// Calls `work` for each of 0..count on the physics threads, and waits. What the calls change of bodies, colliders and
+/// joints reaches the simulation in the order of their indices, as if they had run one after another, so the result is
+/// the same on any number of threads. No two calls may change the same component, and none may ask the simulation
+/// anything.
+void changeInOrder(std::size_t count, const std::function<void(std::size_t)>& work);
+
 }  // namespace tussle

@@ -11,6 +11,21 @@
 namespace tussle::physics {
 namespace {
 
+struct Queued {
+  PhysicsComponent* component;
+  int stage;
+};
+
+/// Where the work of `changeInOrder` that this thread is doing queues its changes.
+thread_local std::vector<Queued>* ordered = nullptr;
+
+struct OrderedWork {
+  explicit OrderedWork(std::vector<Queued>& list) { ordered = &list; }
+  ~OrderedWork() { ordered = nullptr; }
+  OrderedWork(const OrderedWork&) = delete;
+  OrderedWork& operator=(const OrderedWork&) = delete;
+};
+
 /// Each body marks only the objects that it carries, so no two threads write to the same one.
 void placeObjects(const Cluster& cluster) {
   // A static collider's body has no owner, but neither is it in a cluster that moves.
@@ -48,11 +63,27 @@ PhysicsSystem& PhysicsSystem::current() {
 }
 
 void PhysicsSystem::enqueue(PhysicsComponent& component, int stage) {
+  if (ordered) return ordered->push_back({&component, stage});
   queues_[stage].emplace_back(component);
   behind_ = true;
 }
 
+void PhysicsSystem::changeInOrder(std::size_t count, const std::function<void(std::size_t)>& work) {
+  std::vector<std::vector<Queued>> lists(count);
+  parallelRanges(count, 1, [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+      const OrderedWork queuing(lists[i]);
+      work(i);
+    }
+  });
+  // Nothing is destroyed before the frame ends.
+  for (const std::vector<Queued>& list : lists) {
+    for (const auto& [component, stage] : list) enqueue(*component, stage);
+  }
+}
+
 void PhysicsSystem::catchUp() {
+  if (ordered) return logFault("The simulation was asked something by work that may only change it");
   if (!behind_) return;
   for (std::size_t stage = 0; stage < queues_.size(); ++stage) {
     // A stage queues work only for later ones.

@@ -15,8 +15,11 @@ public:
 
   World& world() { return world_; }
 
+  /// Safe on the threads of `changeInOrder`.
   void enqueue(PhysicsComponent& component, int stage);
   void catchUp();
+  /// See `tussle::changeInOrder`.
+  void changeInOrder(std::size_t count, const std::function<void(std::size_t)>& work);
   void addCarried(RigidBody& body);
   /// Its pairs are dropped before the next search, unless it is back by then.
   void addDetached(Collider& collider);

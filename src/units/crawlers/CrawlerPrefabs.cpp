@@ -4,6 +4,7 @@
 #include "units/crawlers/flyers/Wyvern.h"
 #include "units/crawlers/ground/EmperorScorpion.h"
 #include "units/crawlers/ground/GiantBulldogAnt.h"
+#include "units/crawlers/ground/GiantStagBeetle.h"
 #include "units/crawlers/ground/GreenAnaconda.h"
 #include "units/crawlers/ground/Titanoboa.h"
 #include "units/crawlers/monsters/PrayingMantis.h"
@@ -29,6 +30,8 @@ PrefabTable crawlerPrefabs() {
       creaturePrefab<Titanoboa>({.index = 37, .name = "titanoboa", .title = "Titanoboa", .price = 80}),
       creaturePrefab<GiantBulldogAnt>(
           {.index = 45, .name = "giantBulldogAnt", .title = "Giant Bulldog Ant", .price = 10}),
+      creaturePrefab<GiantStagBeetle>(
+          {.index = 46, .name = "giantStagBeetle", .title = "Giant Stag Beetle", .price = 50}),
       creaturePrefab<EmperorScorpion>(
           {.index = 47, .name = "emperorScorpion", .title = "Emperor Scorpion", .price = 45}),
       creaturePrefab<Wyvern>({.index = 68, .name = "wyvern", .title = "Wyvern", .price = 70}),

@@ -10,6 +10,7 @@
 #include "units/primates/PoojectileGorilla.h"
 #include "units/primates/Scimitarilla.h"
 #include "units/primates/Werewolf.h"
+#include "units/primates/Wolverilla.h"
 
 namespace tussle {
 
@@ -24,6 +25,7 @@ PrefabTable primatePrefabs() {
           {.index = 15, .name = "poojectileGorilla", .title = "Poojectile Gorilla", .price = 6}),
       creaturePrefab<FlailGorilla>({.index = 50, .name = "flailGorilla", .title = "Flail Gorilla", .price = 60}),
       creaturePrefab<Scimitarilla>({.index = 51, .name = "scimitarilla", .title = "Scimitarilla", .price = 60}),
+      creaturePrefab<Wolverilla>({.index = 52, .name = "wolverilla", .title = "Wolverilla", .price = 35}),
       creaturePrefab<GhorHammer>({.index = 53, .name = "ghorHammer", .title = "GhorHammer", .price = 140}),
       creaturePrefab<Werewolf>({.index = 61, .name = "werewolf", .title = "Werewolf", .price = 40}),
       creaturePrefab<Minotaur>({.index = 64, .name = "minotaur", .title = "Minotaur", .price = 42}),

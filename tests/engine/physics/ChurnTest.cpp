@@ -1,5 +1,6 @@
 #include "PhysicsTest.h"
 #include "engine/core/Random.h"
+#include "engine/physics/PhysicsComponent.h"
 
 namespace tussle {
 namespace {
@@ -68,6 +69,66 @@ std::uint64_t churn(int seed) {
 
 TEST(PhysicsChurn, AnyOrderOfChangesIsSafeAndRepeats) {
   for (int seed = 1; seed <= 4; ++seed) EXPECT_EQ(churn(seed), churn(seed)) << seed;
+}
+
+/// Notes the order in which its changes reach the simulation.
+class Recorder final : public physics::PhysicsComponent {
+public:
+  static inline std::vector<const Recorder*> heard;
+  void change() { queue(kBodies); }
+
+private:
+  void sync(Stage) override { heard.push_back(this); }
+};
+
+/// Crates in the air, each moved, made heavier and resized by the `change` of its index, then dropped for a second.
+std::uint64_t dropCrates(const std::function<void(std::size_t, const std::function<void(std::size_t)>&)>& change) {
+  constexpr std::size_t kCrates = 60;
+  Scene scene;
+  addTerrain(scene, GroundKind::HeightField, 1);
+  std::vector<RigidBody*> crates;
+  for (std::size_t i = 0; i < kCrates; ++i) {
+    Object& crate = scene.createObject("crate", {Vec3(i % 6 * 0.5f, 1 + i / 6 * 0.5f, 0)});
+    crate.add<BoxCollider>(Vec3(0.4f));
+    crates.push_back(&crate.add<RigidBody>());
+  }
+  scene.runFor(0.1f);
+  change(kCrates, [&](std::size_t i) {
+    crates[i]->object().setPosition(crates[i]->position() + Vec3(0.01f * static_cast<float>(i % 7), 0, 0.3f));
+    crates[i]->setMass(1 + static_cast<float>(i % 5));
+    crates[i]->object().get<BoxCollider>().setSize(Vec3(0.3f + 0.02f * static_cast<float>(i % 4)));
+  });
+  scene.runFor(1);
+  return physicsHash();
+}
+
+/// The order in which changes that the work made, from last to first of 200 components, reached the simulation.
+std::vector<std::size_t> heardOrder() {
+  constexpr std::size_t kRecorders = 200;
+  Scene scene;
+  std::vector<Recorder*> recorders;
+  for (std::size_t i = 0; i < kRecorders; ++i) recorders.push_back(&scene.createObject("recorder").add<Recorder>());
+  Recorder::heard.clear();
+  changeInOrder(kRecorders, [&](std::size_t i) { recorders[kRecorders - 1 - i]->change(); });
+  raycast({Vec3(0), kDown}, 1, LayerMask::all());
+  std::vector<std::size_t> order;
+  for (const Recorder* recorder : Recorder::heard)
+    order.push_back(std::ranges::find(recorders, recorder) - recorders.begin());
+  return order;
+}
+
+TEST(PhysicsChurn, ChangesMadeOnThePhysicsThreadsReachTheSimulationInTheOrderOfTheirWork) {
+  std::vector<std::size_t> lastToFirst(200);
+  for (std::size_t i = 0; i < lastToFirst.size(); ++i) lastToFirst[i] = lastToFirst.size() - 1 - i;
+  const std::uint64_t oneAfterAnother = dropCrates([](std::size_t count, const auto& work) {
+    for (std::size_t i = 0; i < count; ++i) work(i);
+  });
+  for (const int threads : {1, 2, 4, 8, 14}) {
+    setPhysicsThreads(threads);
+    EXPECT_EQ(heardOrder(), lastToFirst) << threads;
+    EXPECT_EQ(dropCrates(changeInOrder), oneAfterAnother) << threads;
+  }
+  setPhysicsThreads(0);
 }
 
 }  // namespace

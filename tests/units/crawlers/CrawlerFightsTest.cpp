@@ -5,6 +5,7 @@
 #include "support/Units.h"
 #include "units/crawlers/ground/EmperorScorpion.h"
 #include "units/crawlers/ground/GiantBulldogAnt.h"
+#include "units/crawlers/ground/GiantStagBeetle.h"
 #include "units/crawlers/ground/GreenAnaconda.h"
 #include "units/crawlers/ground/Titanoboa.h"
 #include "units/crawlers/monsters/PrayingMantis.h"
@@ -13,11 +14,11 @@
 namespace tussle {
 namespace {
 
-/// An attacker, and a tough victim that does not fight back.
+/// An attacker, and a victim that does not fight back: a tough one, unless told otherwise.
 struct Ambush {
-  Ambush(int attackerIndex, int victimIndex)
+  Ambush(int attackerIndex, int victimIndex, float victimsHealth = 10)
       : attacker(arena.place(attackerIndex, {})),
-        victim(arena.place(victimIndex, {0, 0, 14}, 180, {.team = 2, .healthMultiplier = 10})) {
+        victim(arena.place(victimIndex, {0, 0, 14}, 180, {.team = 2, .healthMultiplier = victimsHealth})) {
     arena.startBattle();
     victim->turnOffAI();
   }
@@ -112,6 +113,31 @@ TEST(GiantBulldogAnt, SpringsShakesAndRunsOnTheMomentItLetsGo) {
   ASSERT_TRUE(fight.arena.runUntil([&] { return !isIn(fight.attacker, Shake); }, 10));
   EXPECT_TRUE(isIn(fight.attacker, Enter));
   EXPECT_GT(damageTo(*fight.victim), 0);
+}
+
+TEST(GiantStagBeetle, ShakesTheToughAndCrunchesTheRest) {
+  using enum GiantStagBeetle::Fight;
+  {
+    Ambush fight(kStagBeetle, kLegionnaire);
+    EXPECT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, Shake); }, 20));
+  }
+  Ambush fight(kStagBeetle, kLegionnaire, 1);
+  ASSERT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, Crunch); }, 20));
+  ASSERT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, AfterCrunch); }, 2));
+  EXPECT_FALSE(fight.victim->isAlive());
+}
+
+TEST(GiantStagBeetle, LetsGoOfOneThatDiedBeforeTheCrunch) {
+  using enum GiantStagBeetle::Fight;
+  Ambush fight(kStagBeetle, kLegionnaire, 1);
+  ASSERT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, Crunch); }, 20));
+  // It has turned to another enemy by the time that the one that it holds dies.
+  fight.attacker->enemySearcher->overrideEnemy(*fight.arena.placeDummy({0, 0, 60}).animalInfo);
+  fight.victim->kill();
+  const float dealt = damageTo(*fight.victim);
+  ASSERT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, AfterCrunch); }, 2));
+  EXPECT_EQ(damageTo(*fight.victim), dealt);
+  EXPECT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, Approach); }, 3));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "units/primates/PoojectileGorilla.h"
 #include "units/primates/Scimitarilla.h"
 #include "units/primates/Werewolf.h"
+#include "units/primates/Wolverilla.h"
 #include "weapons/common/HookLine.h"
 #include "weapons/common/Throw.h"
 #include "weapons/hand/Hammer.h"
@@ -24,6 +25,7 @@ constexpr int kKnockoutArtist = 14;
 constexpr int kPooThrower = 15;
 constexpr int kFlailGorilla = 50;
 constexpr int kScimitarilla = 51;
+constexpr int kWolverilla = 52;
 constexpr int kGhorHammer = 53;
 constexpr int kWerewolf = 61;
 constexpr int kMinotaur = 64;
@@ -66,6 +68,7 @@ TEST(PrimateFights, EachApeGoesThroughEveryMoveOfItsFight) {
       {kPooThrower, {3, 4, 5}},
       {kFlailGorilla, {2, 3}},
       {kScimitarilla, {1, 3, 4, 6, 7}},
+      {kWolverilla, {1, 2, 3, 4}},
       {kGhorHammer, {1, 2, 3, 4, 5, 6, 7, 8}},
       {kWerewolf,
        {static_cast<int>(Wolf::Crouch), static_cast<int>(Wolf::Leap), static_cast<int>(Wolf::Hold),
@@ -180,6 +183,23 @@ TEST(PrimateFights, ADeadScimitarillasBladeHurtsNothingAndDropsWithItsHelmet) {
   EXPECT_FALSE(edge);
   EXPECT_TRUE(rig.object("scimitar").find<RigidBody>());
   EXPECT_TRUE(rig.object("helmet").find<RigidBody>());
+}
+
+TEST(PrimateFights, AWolverillasBladesAreOutOnlyInAFightAndHurtNothingOnceItIsDead) {
+  lab::Arena arena;
+  IAnimal& gorilla = arena.place(kWolverilla, {});
+  const Rig& rig = gorilla.object().get<Rig>();
+  const Ref<Object> blade = rig.object("bladeHitR");
+  const Ref<Object> claw = rig.object("clawL");
+  arena.placeDummy({0, 0, 6});
+  arena.run(0.5f);
+  EXPECT_FALSE(blade->isActive()) << "sheathed";
+  arena.startBattle();
+  EXPECT_TRUE(arena.runUntil([&] { return blade->isActive(); }, 2));
+  gorilla.kill();
+  arena.run(0.1f);
+  EXPECT_FALSE(blade);
+  EXPECT_FALSE(claw);
 }
 
 TEST(PrimateFights, DungFallsJustAboveTheGroundBeneathTheTargetOrFlyFlatOverAGap) {

@@ -1,7 +1,5 @@
 #include "units/crawlers/ground/GiantBulldogAnt.h"
 
-#include <limits>
-
 #include "units/framework/holds/ClawHook.h"
 #include "units/framework/kit/Rig.h"
 
@@ -20,7 +18,7 @@ constexpr UnitTraits kTraits{
     .locomotion = {.idle = {.balance = kBalance},
                    .walk = {.balance = kBalance, .steer = {1000, 5}, .drive = {300, 200, 1.7f}},
                    .run = {.balance = kBalance, .steer = {1500, 10}, .drive = {600, 350, 7}}},
-    .stances = {.idle = {"LegsIdle"}, .walk = {"LegsWalk"}, .run = {"LegsRun"}, .armsKeepPace = false},
+    .stances = Crawler::kLegs,
     .idling = {.fade = kMoveFade, .aimsOnSight = true},
     .search = {.firstPause = {1, 3},
                .offset = {3, 5.5f},
@@ -47,13 +45,8 @@ constexpr std::string_view kJawsAttack = "JawsAttack";
 constexpr std::string_view kTorsoShake = "TorsoShake";
 constexpr Stance kShaking{"LegsAttack"};
 
-/// Metres of the target above the chest, from which each higher spring is chosen.
-struct Spring {
-  float above;
-  std::string_view legs;
-};
-constexpr Spring kSprings[] = {
-    {2.5f, "LegsJumpVeryHigh"}, {1, "LegsJumpHigh"}, {-std::numeric_limits<float>::infinity(), "LegsJump"}};
+/// By the target's height above the chest.
+constexpr ForHeight kSprings[] = {{2.5f, "LegsJumpVeryHigh"}, {1, "LegsJumpHigh"}, {0, "LegsJump"}};
 
 }  // namespace
 
@@ -69,7 +62,7 @@ void GiantBulldogAnt::link(Rig& rig) {
   rig.requireStates("jaws", {kJawsAttack});
   rig.requireStates("torso", {kTorsoShake});
   rig.requireStance(kShaking);
-  for (const Spring& spring : kSprings) rig.requireStates("legs", {spring.legs});
+  for (const ForHeight& spring : kSprings) rig.requireStates("legs", {spring.state});
 }
 
 void GiantBulldogAnt::fight() {
@@ -107,12 +100,7 @@ void GiantBulldogAnt::spring() {
   mainRigidBody->setDrag(kSpringDrag);
   jawBite->object().setActive(false);
   jawsAnimator->crossFade(kJawsAttack, kMoveFade);
-  const float above = motionTarget->position().y - mainRigidBody->position().y;
-  for (const Spring& spring : kSprings) {
-    if (above <= spring.above) continue;
-    legsAnimatorPlay(spring.legs, kSpringFade);
-    break;
-  }
+  legsAnimatorPlay(forTargetHeight(kSprings), kSpringFade);
   setSubstate(Fight::Crouch);
 }
 

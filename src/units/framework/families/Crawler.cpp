@@ -5,6 +5,7 @@
 
 #include "shell/Util.h"
 #include "units/framework/kit/Rig.h"
+#include "units/framework/props/AnimalPropsOverride.h"
 
 namespace tussle {
 namespace {
@@ -53,8 +54,10 @@ void Crawler::rightItself(const LeglessRighting& righting) {
 }
 
 void Crawler::rightItself(const LeggedRighting& righting) {
-  if (mainRigidBody->object().up().y < 0) mainRigidBody->addForce(kUp * righting.upForce);
-  rollUpright(*mainRigidBody, *mainRigidBody, righting.rollTorque);
+  const float size = righting.growsWithSize ? propsOverrideScript->getScale() : 1;
+  const float growth = size * size;
+  if (mainRigidBody->object().up().y < 0) mainRigidBody->addForce(kUp * righting.upForce * growth);
+  rollUpright(*mainRigidBody, *mainRigidBody, righting.rollTorque * growth);
 }
 
 void Crawler::processFightState() {
@@ -85,6 +88,12 @@ bool Crawler::lunge(RigidBody& body, const Vec3& pullPoint) {
   const float force = (timeInState < kBurstsUntil ? values.burst : 0) + (timeInState < kPushesUntil ? values.push : 0);
   body.addForceAtPosition(normalized(motionTarget->position() - body.position()) * force, pullPoint);
   return isOver;
+}
+
+std::string_view Crawler::forTargetHeight(std::span<const ForHeight> choices) const {
+  const float above = motionTarget->position().y - mainRigidBody->position().y;
+  const auto chosen = std::ranges::find_if(choices, [&](const ForHeight& choice) { return above > choice.above; });
+  return chosen == choices.end() ? choices.back().state : chosen->state;
 }
 
 void Crawler::shakeNeck(RigidBody& neck) {

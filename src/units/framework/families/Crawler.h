@@ -18,6 +18,8 @@ struct LeglessRighting {
 struct LeggedRighting {
   float upForce = 0;
   float rollTorque = 0;
+  /// With the square of the unit's size, as forces grow, for a body too broad and heavy to be rolled over otherwise.
+  bool growsWithSize = false;
 };
 
 /// Throwing a body at the target: a short burst on top of a longer push.
@@ -38,6 +40,12 @@ struct NeckShake {
   float down = 0;
   /// Seconds from one jerk to the next.
   float period = 0;
+};
+
+/// A state for a target higher above the main body than `above` metres.
+struct ForHeight {
+  float above;
+  std::string_view state;
 };
 
 struct AnimatorState {
@@ -65,6 +73,8 @@ public:
   /// Leaning further, it is not driven.
   static constexpr Tilt kTilt{0.3f, 0.3f};
 
+  /// For legs alone, at the pace of its gait.
+  static constexpr Stances kLegs{.idle = {"LegsIdle"}, .walk = {"LegsWalk"}, .run = {"LegsRun"}, .armsKeepPace = false};
   /// For a body whose clips are not those of legs and arms.
   static constexpr Stances kNoLimbs{.idle = {}, .walk = {}, .run = {}, .armsKeepPace = false};
   /// Orders leave the head alone.
@@ -89,6 +99,8 @@ protected:
   /// One step of the lunge, which pulls `body` at a point in the world. Answers true when it is over.
   bool lunge(RigidBody& body, const Vec3& pullPoint);
   void playAttackSound() const;
+  /// The first of `choices` that the target stands higher than, or else the last.
+  std::string_view forTargetHeight(std::span<const ForHeight> choices) const;
   /// One step of the shaking, by the neck body `neck`.
   void shakeNeck(RigidBody& neck);
 

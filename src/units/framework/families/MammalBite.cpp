@@ -77,12 +77,14 @@ void Mammals::runUp(const Bite& bite) {
   setSubstate(Biting::Charge);
 }
 
-/// It stands still, held by what it bites, with its neck and head stiff and limp where its `bite` profile says.
+/// It stands still, held by what it bites, its weight back as it stands, its neck and head stiff and limp where its
+/// `bite` profile says.
 void Mammals::biteInit(const Bite& bite, float crossPhade) {
   calmDown();
   jointStrengthControl->apply(biteDrives_);
   stiffenForAttack();
   takeStance(ActivityMode::BITING, bite.holding, crossPhade, 1, 1);
+  if (frame_.leansIntoRun) shiftWeight(normalCOG_);
 }
 
 }  // namespace tussle

@@ -81,12 +81,8 @@ FlailGorilla::FlailGorilla() : Primates(kTraits, kFrame) {}
 void FlailGorilla::link(Rig& rig) {
   Primates::link(rig);
   flailHead_ = rig.body("flailBall");
-  helmet_ = rig.object("helmet").add<HelmetFlailGorilla>();
-  helmet_->detachedMass = kHelmetMass;
-  helmet_->looseCollider = rig.get<Collider>("helmetBody");
-  flail_ = rig.object("flail").add<FlailGorillaFlail>();
-  flail_->detachedMass = kFlailMass;
-  flail_->looseCollider = rig.get<Collider>("flailBody");
+  helmet_ = addDetachable<HelmetFlailGorilla>(rig.object("helmet"), kHelmetMass, rig.get<Collider>("helmetBody"));
+  flail_ = addDetachable<FlailGorillaFlail>(rig.object("flail"), kFlailMass, rig.get<Collider>("flailBody"));
   flail_->flailConn = rig.joint("flailBall");
   auto& clank = rig.object("flailHit").add<PunchSoundOnHit>();
   clank.punchSound = sound("hit_shield");

@@ -120,9 +120,7 @@ void GhorHammer::link(Rig& rig) {
   throw_->hammerMassScript = weight;
   throw_->hammerConnJoint = rig.joint("hammer");
 
-  helmet_ = rig.object("helmet").add<HelmetGhorHammer>();
-  helmet_->detachedMass = kHelmetMass;
-  helmet_->looseCollider = rig.get<Collider>("helmetBody");
+  helmet_ = addDetachable<HelmetGhorHammer>(rig.object("helmet"), kHelmetMass, rig.get<Collider>("helmetBody"));
   rig.requireStance(kAttackStance);
   rig.requireStates("arms", {kOverhead, kSweep, kLow, kThrow, kReachOut});
 }

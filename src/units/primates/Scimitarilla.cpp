@@ -105,12 +105,8 @@ void Scimitarilla::link(Rig& rig) {
     edge.sharpDamageInflicterMaster = blade_;
     edge.damage = kEdgeDamage;
   }
-  scimitar_ = rig.object("scimitar").add<Scimitar>();
-  scimitar_->detachedMass = kScimitarMass;
-  scimitar_->looseCollider = rig.get<Collider>("scimitarBody");
-  helmet_ = rig.object("helmet").add<HelmetScimitarilla>();
-  helmet_->detachedMass = kHelmetMass;
-  helmet_->looseCollider = rig.get<Collider>("helmetBody");
+  scimitar_ = addDetachable<Scimitar>(rig.object("scimitar"), kScimitarMass, rig.get<Collider>("scimitarBody"));
+  helmet_ = addDetachable<HelmetScimitarilla>(rig.object("helmet"), kHelmetMass, rig.get<Collider>("helmetBody"));
 
   rig.requireStance(kAttackStance);
   rig.requireStates("legs", {kTraits.stances.run.legs});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Object.h"
 #include "units/framework/weapons/DetachableWeapon.h"
 
 // What units carry and drop.
@@ -39,6 +40,15 @@ public:
 private:
   void detachExtra() override;
 };
+
+/// A piece on its object that drops off as a `T` of `mass` kilograms, and lies on `loose` once it has.
+template <class T>
+T& addDetachable(Object& piece, float mass, Collider& loose) {
+  T& detachable = piece.add<T>();
+  detachable.detachedMass = mass;
+  detachable.looseCollider = loose;
+  return detachable;
+}
 
 class Shield final : public DetachableWeapon {};
 class Umbrella final : public DetachableWeapon {};

@@ -178,5 +178,13 @@ TEST(Mammals, TheSteelRhinosSpikesStrikeOutCloseToItsEnemyAndHideOnceItIsGone) {
   EXPECT_TRUE(arena.runUntil([&] { return !spikes->areOut(); }, 5));
 }
 
+TEST(Mammals, TheEditorsDamageMultiplierAlsoScalesTheSteelRhinosSpikes) {
+  lab::Arena arena;
+  const IAnimal& rhino = arena.place(kSteelnoceros, {}, 0, {.damageMultiplier = 2});
+  const auto hits = rhino.object().findAllInChildren<SteelRhinoSpikeHit>();
+  ASSERT_EQ(hits.size(), SteelRhinoSpike::kSpikes);
+  for (const SteelRhinoSpikeHit* hit : hits) EXPECT_EQ(hit->hitDamage, 2 * SteelRhinoSpikeHit::kHitDamage);
+}
+
 }  // namespace
 }  // namespace tussle

@@ -132,6 +132,20 @@ TEST(Mammals, ABiterHoldsOnLimpWhereItsBiteSaysAndStandsFirmAgainOnceItLetsGo) {
   }
 }
 
+TEST(Mammals, ABiterTurnsItsHeadTowardsWhatItRunsAt) {
+  for (const int unit : {kPolarBear, kTiger}) {
+    lab::Arena arena;
+    const Ref<IAnimal> biter = arena.place(unit, {0, 0, 0});
+    arena.placeDummy({0, 0, 12});
+    arena.startBattle();
+    ASSERT_TRUE(arena.runUntil([&] { return isIn(biter, Mammals::Biting::Charge); }, 10)) << unit;
+    arena.run(0.5f);
+    const Object& head = biter->object().get<Rig>().reference("head");
+    const Vec3 toTarget = biter->motionTarget->position() - head.position();
+    EXPECT_LT(angleBetween(head.rotation() * kForward, toTarget), 2) << unit;
+  }
+}
+
 TEST(Mammals, AHipposBiteGoesHighAboveItsHeadAndLowFromWellBelowIt) {
   const std::pair<float, std::string_view> cases[]{{0.01f, "HeadAttackHigh"},
                                                    {0, "HeadAttack"},

@@ -7,6 +7,7 @@
 #include "units/humans/CowardColeNew.h"
 #include "units/humans/CrixusTheGaul.h"
 #include "units/humans/Hoplite.h"
+#include "units/humans/LavaGolemn.h"
 #include "units/humans/RomanLegionnaire.h"
 #include "units/humans/SkeletonWarrior.h"
 #include "units/humans/TeutonicKnight.h"
@@ -28,6 +29,7 @@ PrefabTable humanPrefabs() {
       creaturePrefab<SkeletonWarrior>(
           {.index = 79, .name = "skeletonWarrior", .title = "Skeleton Warrior", .price = 22}),
       creaturePrefab<Hoplite>({.index = 70, .name = "hoplite", .title = "Hoplite", .price = 14}),
+      creaturePrefab<LavaGolemn>({.index = 85, .name = "lavaGolem", .title = "Lava Golem", .price = 130}),
   };
 }
 

@@ -132,6 +132,20 @@ TEST(Mammals, ABiterHoldsOnLimpWhereItsBiteSaysAndStandsFirmAgainOnceItLetsGo) {
   }
 }
 
+TEST(Mammals, ABiterTurnsItsHeadTowardsWhatItRunsAt) {
+  for (const int unit : {kPolarBear, kTiger}) {
+    lab::Arena arena;
+    const Ref<IAnimal> biter = arena.place(unit, {0, 0, 0});
+    arena.placeDummy({0, 0, 12});
+    arena.startBattle();
+    ASSERT_TRUE(arena.runUntil([&] { return isIn(biter, Mammals::Biting::Charge); }, 10)) << unit;
+    arena.run(0.5f);
+    const Object& head = biter->object().get<Rig>().reference("head");
+    const Vec3 toTarget = biter->motionTarget->position() - head.position();
+    EXPECT_LT(angleBetween(head.rotation() * kForward, toTarget), 2) << unit;
+  }
+}
+
 TEST(Mammals, AHipposBiteGoesHighAboveItsHeadAndLowFromWellBelowIt) {
   const std::pair<float, std::string_view> cases[]{{0.01f, "HeadAttackHigh"},
                                                    {0, "HeadAttack"},
@@ -176,6 +190,14 @@ TEST(Mammals, TheSteelRhinosSpikesStrikeOutCloseToItsEnemyAndHideOnceItIsGone) {
   EXPECT_TRUE(arena.runUntil([&] { return spikes->areOut(); }, 10));
   EXPECT_TRUE(arena.runUntil([&] { return !dummy || dummy->damageProcessorScript->health <= 0; }, 30));
   EXPECT_TRUE(arena.runUntil([&] { return !spikes->areOut(); }, 5));
+}
+
+TEST(Mammals, TheEditorsDamageMultiplierAlsoScalesTheSteelRhinosSpikes) {
+  lab::Arena arena;
+  const IAnimal& rhino = arena.place(kSteelnoceros, {}, 0, {.damageMultiplier = 2});
+  const auto hits = rhino.object().findAllInChildren<SteelRhinoSpikeHit>();
+  ASSERT_EQ(hits.size(), SteelRhinoSpike::kSpikes);
+  for (const SteelRhinoSpikeHit* hit : hits) EXPECT_EQ(hit->hitDamage, 2 * SteelRhinoSpikeHit::kHitDamage);
 }
 
 }  // namespace

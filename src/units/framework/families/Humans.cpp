@@ -9,10 +9,12 @@ namespace tussle {
 namespace {
 
 constexpr Family kHumans{.getUp = {.wait = {2, 2.5f}, .healthBonus = 0.5f}};
+constexpr Family kGiants{.getUp = kHumans.getUp, .torquesGrowWithSize = true};
 
 }  // namespace
 
-Humans::Humans(const UnitTraits& traits) : BalancedAnimal(traits, kHumans) {}
+Humans::Humans(const UnitTraits& traits, Build build)
+    : BalancedAnimal(traits, build == Build::Giant ? kGiants : kHumans) {}
 
 void Humans::link(Rig& rig) {
   jointStrengthControl = rig.strength();

@@ -61,7 +61,11 @@ public:
   void link(Rig& rig) override;
 
 protected:
-  explicit Humans(const UnitTraits& traits);
+  /// A giant's torques grow with the editor's scale, as the pull of its weight about its feet does; a man's stay as
+  /// they are at any size.
+  enum class Build { Man, Giant };
+
+  explicit Humans(const UnitTraits& traits, Build build = Build::Man);
 
   Ref<JointStrengthControl> jointStrengthControl;
   Ref<RigidBody> upperArmRRigidBody;

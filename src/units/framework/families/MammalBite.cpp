@@ -1,5 +1,6 @@
 #include <array>
 
+#include "engine/physics/Collider.h"
 #include "units/framework/families/Mammals.h"
 #include "units/framework/kit/Rig.h"
 #include "units/framework/targeting/EnemySearcher.h"
@@ -20,6 +21,10 @@ constexpr std::array<HeightBand, 2> kAbove{{{0.5f, "HeadAttackUp2"}, {0.25f, "He
 constexpr std::array<HeightBand, 2> kBelow{{{0.5f, "HeadAttackDown2"}, {0.25f, "HeadAttackDown"}}};
 constexpr std::string_view kHeadLevel = "Idle";
 
+/// Degrees from where its clips hold the head that it may turn it, and a second that it turns it by.
+constexpr float kHeadReach = 60;
+constexpr float kHeadTurnRate = 180;
+
 }  // namespace
 
 /// Strictly beyond each band, so that a target exactly 0.5 m up takes the lower of the two.
@@ -35,6 +40,7 @@ std::string_view Mammals::headAttackFor(float rise) {
 
 void Mammals::linkBite(Rig& rig, const Bite& bite) {
   jawBite_ = rig.get<ClawHook>("jawBite");
+  headReference_ = rig.reference("head");
   jawAnimator_ = rig.animator("jaw");
   biteDrives_ = rig.driveProfile("bite");
   rig.requireStates("jaw", {bite.jawAtRest, bite.jawOpen});
@@ -49,9 +55,13 @@ void Mammals::linkBite(Rig& rig, const Bite& bite) {
 void Mammals::bite(const Bite& bite) {
   switch (subStateAs<Biting>()) {
     case Biting::Enter: runUp(bite); break;
-    case Biting::Charge: break;
+    case Biting::Charge: aimHeadAt(motionTarget->position()); break;
     case Biting::Bite:
-      if (!jawBite_->isPiercing() || !jawBite_->getPiercedCollider()) setSubstate(Biting::Enter);
+      if (jawBite_->isPiercing() && jawBite_->getPiercedCollider()) {
+        aimHeadAt(jawBite_->getPiercedCollider()->bounds().center());
+      } else {
+        setSubstate(Biting::Enter);
+      }
       break;
   }
   if (subStateAs<Biting>() != Biting::Bite && jawBite_->isPiercing()) {
@@ -75,6 +85,25 @@ void Mammals::runUp(const Bite& bite) {
   }
   jawAnimator_->crossFade(bite.jawOpen, kJawFade);
   setSubstate(Biting::Charge);
+}
+
+/// From where its clips hold the head, so far as it may turn.
+void Mammals::aimHeadAt(const Vec3& point) {
+  const Vec3 toPoint = point - headReference_->position();
+  if (length(toPoint) == 0) return;
+  headAim_ = fromToRotation(headReference_->rotation() * kForward, normalized(toPoint));
+  const float angle = angleBetween(Quat{}, headAim_);
+  if (angle > kHeadReach) headAim_ = blend(Quat{}, headAim_, kHeadReach / angle);
+}
+
+/// After the clips have posed the head, and before its joints copy it.
+void Mammals::extraFixedUpdateProcessing() {
+  if (frame_.bite) turnHead();
+}
+
+void Mammals::turnHead() {
+  headTurn_ = rotateTowards(headTurn_, headAim_, kHeadTurnRate * deltaTime());
+  if (angleBetween(Quat{}, headTurn_) > 0) headReference_->setRotation(headTurn_ * headReference_->rotation());
 }
 
 /// It stands still, held by what it bites, its weight back as it stands, its neck and head stiff and limp where its

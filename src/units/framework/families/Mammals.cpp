@@ -106,6 +106,7 @@ void Mammals::calmDown() {
   if (!frame_.bite) return;
   jointStrengthControl->restore(biteDrives_);
   jawAnimator_->crossFade(frame_.bite->jawAtRest, frame_.bite->run.fade);
+  headAim_ = Quat{};
 }
 
 Vec3 Mammals::forwardDirection() const {

@@ -80,6 +80,7 @@ protected:
   void runInit(float crossPhade, float runSpeed) override;
   void onDeath() override;
   void processFightState() override;
+  void extraFixedUpdateProcessing() override;
   /// Each step of a charge, `reach` metres from the enemy searcher to the target.
   virtual void whileCharging(float /*reach*/) {}
 
@@ -98,6 +99,8 @@ private:
   void bite(const Bite& bite);
   void runUp(const Bite& bite);
   void biteInit(const Bite& bite, float crossPhade);
+  void aimHeadAt(const Vec3& point);
+  void turnHead();
 
   const Frame& frame_;
   DriveProfile attackDrives_;
@@ -110,6 +113,11 @@ private:
   Ref<ClawHook> jawBite_;
   Ref<Animator> jawAnimator_;
   DriveProfile biteDrives_;
+  /// The animated head, and the turn that it takes on top of its clips towards what it aims at, and the turn that it
+  /// turns towards.
+  Ref<Object> headReference_;
+  Quat headTurn_{};
+  Quat headAim_{};
 };
 
 }  // namespace tussle

@@ -9,6 +9,7 @@
 #include "units/dinosaurs/Machimosaurus.h"
 #include "units/dinosaurs/Pachycephalosaurus.h"
 #include "units/dinosaurs/Parasaurolophus.h"
+#include "units/dinosaurs/Purussaurus.h"
 #include "units/dinosaurs/SaltwaterCrocodile.h"
 #include "units/dinosaurs/Spinosaurus.h"
 #include "units/dinosaurs/Stegosaurus.h"
@@ -51,6 +52,7 @@ PrefabTable dinosaurPrefabs() {
       creaturePrefab<SaltwaterCrocodile>(
           {.index = 38, .name = "saltwaterCrocodile", .title = "Saltwater Crocodile", .price = 22}),
       creaturePrefab<Machimosaurus>({.index = 39, .name = "machimosaurus", .title = "Machimosaurus", .price = 100}),
+      creaturePrefab<Purussaurus>({.index = 83, .name = "purussaurus", .title = "Purussaurus", .price = 140}),
       creaturePrefab<Brachiosaurus>({.index = 73, .name = "brachiosaurus", .title = "Brachiosaurus", .price = 190}),
   };
 }

@@ -32,13 +32,7 @@ constexpr UnitTraits kTraits{
                    .rightingTorque = 6000},
     .stances = kStances,
     .search = {.firstPause = {2, 4}, .offset = {8, 11}, .walk = kWalk, .pause = {6, 9}},
-    .orders = {.run = kRun,
-               .walk = kWalk,
-               .walkWithin = 3,
-               .floor = Floor{0, 1.5f},
-               .vicinity = 6,
-               .waitUntilUpright = Dinosaur::kUsualTilt,
-               .headFade = std::nullopt},
+    .orders = Dinosaur::crocodilianOrders(kRun, kWalk, Floor{0, 1.5f}, 6),
     .voice = {},
 };
 

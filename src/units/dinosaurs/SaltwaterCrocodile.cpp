@@ -33,13 +33,7 @@ constexpr UnitTraits kTraits{
     .stances = kStances,
     .idling = {.aimsOnSight = true},
     .search = {.firstPause = {2, 4}, .offset = {6, 9}, .walk = kWalk, .pause = {6, 9}},
-    .orders = {.run = kRun,
-               .walk = kWalk,
-               .walkWithin = 3,
-               .floor = Floor{0, 1},
-               .vicinity = 4,
-               .waitUntilUpright = Dinosaur::kUsualTilt,
-               .headFade = std::nullopt},
+    .orders = Dinosaur::crocodilianOrders(kRun, kWalk, Floor{0, 1}, 4),
     .voice = {.attack = {"saltwaterCrocodile_attack", {2, 4}}, .holdsAtCrowd = true},
 };
 

@@ -12,6 +12,7 @@
 #include "units/dinosaurs/Machimosaurus.h"
 #include "units/dinosaurs/Pachycephalosaurus.h"
 #include "units/dinosaurs/Parasaurolophus.h"
+#include "units/dinosaurs/Purussaurus.h"
 #include "units/dinosaurs/SaltwaterCrocodile.h"
 #include "units/dinosaurs/Spinosaurus.h"
 #include "units/dinosaurs/Stegosaurus.h"
@@ -55,6 +56,7 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
   using Para = Parasaurolophus::Fight;
   using Croc = SaltwaterCrocodile::Fight;
   using Machi = Machimosaurus::Fight;
+  using Puru = Purussaurus::Fight;
   struct Case {
     int unit;
     int enemy;
@@ -98,6 +100,10 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
       {kBrachiosaurus, kBrachiosaurus, 1, states(Giant::Kick, Giant::NeckSwing), states(Giant::Stomp)},
       {kCrocodile, kLegionnaire, 2, states(Croc::CloseIn, Croc::Snap, Croc::Hold), {}},
       {kMachimosaurus, kLegionnaire, 4, states(Machi::CloseIn, Machi::Lunge, Machi::Hold), {}},
+      // Small prey is crushed at once, and big prey shaken and rolled.
+      {kPurussaurus, kLegionnaire, 4, states(Puru::TailSweep, Puru::JumpingBite, Puru::Crush),
+       states(Puru::ShakeAndRoll)},
+      {kPurussaurus, kTriceratops, 1, states(Puru::ShakeAndRoll), states(Puru::Crush)},
   };
   constexpr int kMostSeeds = 8;
   for (const auto& [unit, enemy, count, used, unused] : cases) {
@@ -144,6 +150,9 @@ TEST(DinosaurFights, AMoveGoesOnWithoutFaultWhenItsVictimDiesOrVanishes) {
       // The shake goes on by the masses of the moment of the bite.
       {kCrocodile, kLegionnaire, static_cast<int>(SaltwaterCrocodile::Fight::Hold)},
       {kMachimosaurus, kLegionnaire, static_cast<int>(Machimosaurus::Fight::Hold)},
+      // A crush passes over a victim that has died or gone before its blow, and runs to its end.
+      {kPurussaurus, kLegionnaire, static_cast<int>(Purussaurus::Fight::Crush)},
+      {kPurussaurus, kTriceratops, static_cast<int>(Purussaurus::Fight::ShakeAndRoll)},
   };
   for (const auto& [unit, enemy, move, apart] : cases) {
     for (const bool vanishes : {false, true}) {

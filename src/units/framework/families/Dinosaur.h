@@ -28,6 +28,18 @@ public:
     return stances;
   }();
 
+  /// The crocodilians' orders: each waits until it is level before it sets off, walks the last 3 m and leaves its head
+  /// as it is.
+  static constexpr Orders crocodilianOrders(Pace run, Pace walk, Floor floor, float vicinity) {
+    return {.run = run,
+            .walk = walk,
+            .walkWithin = 3,
+            .floor = floor,
+            .vicinity = vicinity,
+            .waitUntilUpright = kUsualTilt,
+            .headFade = std::nullopt};
+  }
+
   /// Closing in on an enemy: at a run, then at a walk, and backwards when it is too near to reach.
   struct Approach {
     Pace run;

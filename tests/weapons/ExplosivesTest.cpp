@@ -82,6 +82,27 @@ TEST_F(Explosives, MinesSetEachOtherOffAsTheBlastReachesThem) {
   EXPECT_TRUE(looseThings().children().empty());
 }
 
+TEST_F(Explosives, MinesGoingOffTogetherThrowAUnitAsTheStrongestDoes) {
+  const auto highestThrow = [&](int mines, const Vec3& at) {
+    // Near enough that each sets off its neighbours as the first blast spreads.
+    for (int i = 0; i < mines; ++i)
+      lab::placeMine(at + Vec3(0.8f * static_cast<float>(i % 3 - 1), 0, 0.8f * static_cast<float>(i / 3 - 1)));
+    arena.run(1);
+    const IAnimal& soldier = arena.place(kLegionnaire, at + kUp * 0.5f);
+    float highest = 0;
+    for (int step = 0; step < 200; ++step) {
+      arena.run(lab::kStep);
+      highest = std::max(highest, soldier.getHeightReferencePos().y);
+    }
+    return highest;
+  };
+  const float alone = highestThrow(1, {-10, 0, 0});
+  const float nine = highestThrow(9, {10, 0, 0});
+  EXPECT_GT(alone, 1) << "one mine throws a soldier";
+  // Summed, the nine throw him over 100 m; the strongest of them in each step, over their spread, about 10.
+  EXPECT_LT(nine, 20) << "one throws him " << alone << " m";
+}
+
 TEST_F(Explosives, DynamiteScattersAWallAndACrowd) {
   const Ref stick = lab::mount(arena.place(kLegionnaire, {}), kDynamite, kForward);
   const auto wall = lab::placeWall(arena, {0, 0, -2.5f}, 7, 3);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Clock.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "shell/Util.h"
@@ -103,16 +104,34 @@ void MineExplosion::scheduleMines() {
 }
 
 void MineExplosion::pushAnimals() const {
+  // A unit is listed once for each of its colliders that the blast reached, and each listing pushes it.
+  std::vector<std::pair<IAnimalRigidBodyControl*, Vec3>> pushes;
   for (const auto& unit : animals_) {
     if (!unit || !unit->rigidBodyForExplosionForce || spares(*unit)) continue;
-    RigidBody& body = *unit->rigidBodyForExplosionForce;
+    const RigidBody& body = *unit->rigidBodyForExplosionForce;
     // A corpse is made lighter, but flies no faster than it would have alive.
     const float mass = unit->getTotalMass();
     const float formerMass = unit->getPreviousTotalMass() > 0 ? unit->getPreviousTotalMass() : mass;
     const float magnitude = push.getRecoilForce(formerMass) * mass / formerMass;
     const Vec3 away = body.position() - position();
-    body.addForce(normalized(away + kUp * kLift) * magnitude * forceDistanceFactor(length(away)));
+    const Vec3 force = normalized(away + kUp * kLift) * magnitude * forceDistanceFactor(length(away));
+    const auto listed = std::ranges::find(pushes, unit.get(), &std::pair<IAnimalRigidBodyControl*, Vec3>::first);
+    if (listed == pushes.end()) {
+      pushes.emplace_back(unit.get(), force);
+    } else {
+      listed->second += force;
+    }
   }
+  for (const auto& [unit, force] : pushes) pushWithin(*unit, force);
+}
+
+void MineExplosion::pushWithin(IAnimalRigidBodyControl& unit, const Vec3& force) {
+  IAnimalRigidBodyControl::BlastPush& taken = unit.blastPush;
+  if (taken.at != now()) taken = {.at = now(), .newtons = 0};
+  const float newtons = length(force);
+  if (newtons <= taken.newtons) return;
+  unit.rigidBodyForExplosionForce->addForce(force * ((newtons - taken.newtons) / newtons));
+  taken.newtons = newtons;
 }
 
 void MineExplosion::pushThing(RigidBody* body) const {

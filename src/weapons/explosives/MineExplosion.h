@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/physics/ContactListener.h"
 #include "units/framework/damage/DamageOverride.h"
 #include "weapons/common/KnockBack.h"
@@ -59,6 +60,8 @@ private:
   void scheduleMines();
   void pushAnimals() const;
   void pushThing(RigidBody* body) const;
+  /// Adds to the blast the unit already took in this step only what `force` has beyond it.
+  static void pushWithin(IAnimalRigidBodyControl& unit, const Vec3& force);
   bool spares(const IAnimalRigidBodyControl& unit) const;
 
   Phase phase_ = Phase::Lit;

@@ -23,6 +23,13 @@ public:
 
   Ref<IAnimal> animalScript;
   Ref<RigidBody> rigidBodyForExplosionForce;
+  /// Newtons of blast on that body in the step at scene time `at`. Blasts that meet on a unit in one step throw it as
+  /// the strongest of them does, not as their sum: a chain of mines would otherwise fling it hundreds of metres.
+  struct BlastPush {
+    float at = -1;
+    float newtons = 0;
+  };
+  BlastPush blastPush;
   Ref<PrefabsManager> prefabsManager;
   /// The body plan's bodies by number, from 1; an empty slot leaves its number free.
   std::vector<Ref<RigidBody>> planBodies;

@@ -6,6 +6,7 @@
 #include "units/crawlers/ground/GiantBulldogAnt.h"
 #include "units/crawlers/ground/GiantStagBeetle.h"
 #include "units/crawlers/ground/GreenAnaconda.h"
+#include "units/crawlers/ground/SaberToothedSpider.h"
 #include "units/crawlers/ground/Titanoboa.h"
 #include "units/crawlers/monsters/PrayingMantis.h"
 #include "units/crawlers/quadrupeds/Elephant.h"
@@ -28,6 +29,8 @@ PrefabTable crawlerPrefabs() {
           {.index = 41, .name = "missileElephant", .title = "Rocket Ellie", .price = 170, .group = "beasts"}),
       creaturePrefab<GreenAnaconda>({.index = 36, .name = "greenAnaconda", .title = "Green Anaconda", .price = 15}),
       creaturePrefab<Titanoboa>({.index = 37, .name = "titanoboa", .title = "Titanoboa", .price = 80}),
+      creaturePrefab<SaberToothedSpider>(
+          {.index = 44, .name = "saberToothedSpider", .title = "Saber-toothed Spider", .price = 35}),
       creaturePrefab<GiantBulldogAnt>(
           {.index = 45, .name = "giantBulldogAnt", .title = "Giant Bulldog Ant", .price = 10}),
       creaturePrefab<GiantStagBeetle>(

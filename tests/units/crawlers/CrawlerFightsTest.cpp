@@ -10,6 +10,7 @@
 #include "units/crawlers/ground/GiantBulldogAnt.h"
 #include "units/crawlers/ground/GiantStagBeetle.h"
 #include "units/crawlers/ground/GreenAnaconda.h"
+#include "units/crawlers/ground/SaberToothedSpider.h"
 #include "units/crawlers/ground/Titanoboa.h"
 #include "units/crawlers/monsters/PrayingMantis.h"
 #include "units/framework/behaviour/RagdollAnimal.h"
@@ -153,6 +154,28 @@ TEST(GiantStagBeetle, LetsGoOfOneThatDiedBeforeTheCrunch) {
   ASSERT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, AfterCrunch); }, 2));
   EXPECT_EQ(damageTo(*fight.victim), dealt);
   EXPECT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, Approach); }, 3));
+}
+
+TEST(SaberToothedSpider, SpringsAgainOnlyOnceItsVenomIsReady) {
+  using enum SaberToothedSpider::Fight;
+  Ambush fight(kSpider, kLegionnaire);
+  ASSERT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, Hold); }, 15));
+  ASSERT_TRUE(fight.arena.runUntil([&] { return !isIn(fight.attacker, Hold); }, 10));
+  const float letGo = now();
+  EXPECT_TRUE(isIn(fight.attacker, Enter));
+  ASSERT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, Crouch); }, 15));
+  EXPECT_GT(now() - letGo, 4.9f) << "before its venom was ready";
+}
+
+TEST(SaberToothedSpider, PoisonsAllButItsOwnKind) {
+  for (const int victim : {kKingKhung, kSpider}) {
+    Ambush fight(kSpider, victim);
+    const auto isPoisoned = [&] {
+      const Object* venom = fight.victim->object().findChild(VenomInflicter::VENOM_INFLICTER_NAME);
+      return venom && venom->get<VenomInflicter>().venomLevel() > 0;
+    };
+    EXPECT_EQ(fight.arena.runUntil(isPoisoned, 12), victim != kSpider) << victim;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <cmath>
 
 #include "lab/units/Arena.h"
+#include "lab/units/Battle.h"
+#include "lab/units/Formation.h"
+#include "lab/units/SandboxBattle.h"
 #include "support/TestSupport.h"
 #include "support/Units.h"
 #include "units/crawlers/ground/EmperorScorpion.h"
@@ -85,6 +88,18 @@ TEST(GreenAnaconda, CoilsStrikesWrapsAndRests) {
   ASSERT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, Pause); }, 10));
   EXPECT_GT(now() - wrappedAt, 3) << "its own coils tore the bite loose";
   EXPECT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, Approach); }, 3));
+}
+
+TEST(GreenAnaconda, ItsBiteTearsLooseBeforeItsNeckWhenAHeavyFighterPulls) {
+  // A scimitarilla and a stegosaurus that tore the joint behind the head open by 13 and 18 cm.
+  const struct {
+    std::array<std::string, 2> teams;
+    int seed;
+  } battles[] = {{{"51x1", "36x4"}, 5}, {{"48x1", "36x5"}, 3}};
+  for (const auto& [teams, seed] : battles) {
+    lab::SandboxBattle battle(lab::drawUp(teams), seed);
+    EXPECT_LT(lab::watchBattle(battle.scene(), 180).jointGapP99, 0.08f) << teams[0];
+  }
 }
 
 TEST(Titanoboa, StrikesFromOnHighAndShakesWhatItHolds) {

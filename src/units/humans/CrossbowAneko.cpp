@@ -31,11 +31,12 @@ CrossbowAneko::CrossbowAneko() : Marksman(kTraits, kRange, kPoses) {}
 
 void CrossbowAneko::link(Rig& rig) {
   Marksman::link(rig);
-  crossbow_ = rig.object("crossbow").add<Bow>(kCrossbow, Archer{.animal = this,
-                                                                .upperBody = rig.body("upperSpine"),
-                                                                .palmRAngleTarget = rig.object("aim"),
-                                                                .arrowPositionRef = rig.object("nock"),
-                                                                .armsAnimator = rig.animator("arms")});
+  crossbow_ = rig.object("crossbow")
+                  .add<Bow>(kCrossbow, Archer{.animal = this,
+                                              .upperBody = rig.body("upperSpine"),
+                                              .palmRAngleTarget = rig.object("aim"),
+                                              .arrowPositionRef = rig.object("nock"),
+                                              .armsAnimator = rig.animator("arms")});
   crossbow_->detachedMass = kCrossbowMass;
   crossbow_->looseCollider = rig.get<Collider>("crossbowBody");
   crossbow_->looseCollider->setEnabled(false);

@@ -16,28 +16,28 @@ constexpr float kTouchRadius = 0.06f;
 /// Seconds in which it flies clear of its shooter, and by which it goes off before it would reach its aim.
 constexpr float kArmingTime = 0.1f;
 constexpr float kEarly = 0.05f;
-constexpr ExplosionSettings kBurst{.radius = 2.5f,
-                                   .maxDamage = 90,
+constexpr ExplosionSettings kBurst{.radius = 4,
+                                   .maxDamage = 260,
                                    .push = {.maxForce = 1500, .maxForceToMassRatio = 20},
                                    .explosionSound = "explosion_small",
                                    .audioVolume = 0.7f,
                                    .ignoreOwnerAnimal = true};
 
-void build(Object& root) {
-  root.setLayer(Layer::Projectile);
-  auto& body = root.add<RigidBody>(kMass);
-  body.setContinuousCollision(true);
-  addModel(root, "weapons/crossbowBolt");
-  auto& touch = root.add<SphereCollider>(kTouchRadius, Vec3(0, 0, 0.3f));
-  touch.setTrigger(true);
-  root.add<CrossbowBolt>().explosion_ = addFieryExplosion(root, kBurst, {0, 0, 0.3f});
-}
+/// The burst sits in the head, this far along the bolt from its tail.
+constexpr Vec3 kHead{0, 0, 0.3f};
 
 }  // namespace
 
 CrossbowBolt& CrossbowBolt::fire(const Shooter& shooter, const Pose& pose, const Vec3& velocity, float flightTime,
                                  float damageMultiplier) {
-  Object& fired = Prefab{"CrossbowBolt", build}.instantiate(pose, 1, shooter.root.get());
+  const Prefab prefab{"CrossbowBolt", [](Object& root) {
+                        root.setLayer(Layer::Projectile);
+                        root.add<RigidBody>(kMass).setContinuousCollision(true);
+                        addModel(root, "weapons/crossbowBolt");
+                        root.add<SphereCollider>(kTouchRadius, kHead).setTrigger(true);
+                        root.add<CrossbowBolt>().explosion_ = addFieryExplosion(root, kBurst, kHead);
+                      }};
+  Object& fired = prefab.instantiate(pose, 1, shooter.root.get());
   fired.get<RigidBody>().setVelocity(velocity);
   auto& bolt = fired.get<CrossbowBolt>();
   bolt.explosion_->owner = shooter;

@@ -39,6 +39,8 @@ public:
   /// For all its joints, whatever the scale; without one they keep their drives.
   std::optional<JointDrive> deadDrive;
   float deadMassDivisor = 10;
+  /// In place of the divisor: what each of its bodies weighs once limp, whatever the scale.
+  std::optional<float> deadMass;
 
   // For the template.
 
@@ -53,6 +55,8 @@ public:
   /// Its jointed bodies, from a file of assets/creatures: the main body is the one that joins the host, each body keeps
   /// the file's drive and takes an outline, the hit zones are live parts and the aim points damage points.
   const Rig& addCreatureBodies(const CreatureDefinition& creature, float maximumForce);
+  /// A hook on a part that has a trigger of its own.
+  ClawHook& armHook(Object& point, const ClawHookSettings& settings);
 
   void earlyInit() override;
   /// Only the first call counts.

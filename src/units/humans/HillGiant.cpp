@@ -19,9 +19,7 @@ constexpr UnitTraits kTraits = humanTraits(humans::kHillGiant);
 // Metres to the target.
 constexpr float kGuardWithin = 3.5f;
 constexpr float kApproachBeyond = 4;
-constexpr float kWalkWithin = 4;
-constexpr float kRunBeyond = 5;
-constexpr Floor kWalkFloor{3, 3};
+constexpr Humans::Closing kClosing{.walkWithin = 4, .runBeyond = 5, .floor = {3, 3}};
 constexpr float kRunSpeed = 2;
 constexpr float kWalkSpeed = 1;
 
@@ -206,14 +204,7 @@ void HillGiant::approach() {
 }
 
 void HillGiant::setMotion() {
-  const bool near = RagdollAnimal::isTargetOnFloor(kWalkFloor) && !isEnemyRunningAway();
-  if (motionState == Motion::Running) {
-    runInit(0, kRunSpeed);
-    if (distanceToTarget < kWalkWithin && near) motionState = Motion::Walking;
-  } else {
-    walkInit2(kWalkSpeed);
-    if (distanceToTarget > kRunBeyond || !near) motionState = Motion::Running;
-  }
+  walksIn(walking_, kClosing) ? walkInit2(kWalkSpeed) : runInit(0, kRunSpeed);
 }
 
 void HillGiant::guard() {

@@ -30,8 +30,6 @@ public:
     Crush,
     AfterCrush
   };
-  /// The gait of the approach, kept from one fight to the next.
-  enum class Motion { Running = 1, Walking };
 
   HillGiant();
 
@@ -91,7 +89,8 @@ private:
   const DriveProfile* attack_ = nullptr;
   const DriveProfile* armsAttack_ = nullptr;
   Striker striker_;
-  Motion motionState = Motion::Running;
+  /// The gait of the approach, kept from one fight to the next.
+  bool walking_ = false;
   float timeTillNextAction = 0;
   float timeToSqueezeFor = 0;
   Ref<IAnimalInfo> chosenEnemy;

@@ -7,6 +7,7 @@
 #include "support/Units.h"
 #include "units/framework/body/IAnimalRigidBodyControl.h"
 #include "units/framework/weapons/IWeapon.h"
+#include "units/humans/Demon.h"
 #include "units/humans/HillGiant.h"
 #include "units/humans/LavaGolemn.h"
 #include "weapons/mounted/LavaGolemRoller.h"
@@ -16,6 +17,7 @@ namespace {
 
 using Golem = LavaGolemn::Fight;
 using Giant = HillGiant::Fight;
+using DemonFight = Demon::Fight;
 
 TEST(LavaGolem, RollsPunchesAndSmothersThenBurstsIntoLooseStonesThatSleep) {
   lab::SandboxBattle battle(lab::drawUp({fmt::format("{}x1", kLavaGolem), "33x13"}), 1);
@@ -89,6 +91,46 @@ INSTANTIATE_TEST_SUITE_P(
     Enemies, HillGiantFights,
     testing::Values(GiantFight{"33x6", 1, {Giant::Guard, Giant::Grab, Giant::Squeeze, Giant::AfterSqueeze}},
                     GiantFight{"14x2", 2, {Giant::Leap, Giant::Crush, Giant::AfterCrush}}));
+
+TEST(Demon, StandsOnItsOwnNumbering) {
+  lab::Arena arena;
+  IAnimal& demon = arena.place(kDemon, {});
+  EXPECT_EQ(demon.forcedMoveFinalDestinationSeparation(), 3);
+  const RigidBodyMap& bodies = demon.rigidBodyControlScript->rigidBodies;
+  EXPECT_EQ(bodies.count(), 20);
+  for (const auto& [number, bone] : {std::pair{4, "footR2"}, {9, "lowerSpine"}, {14, "fingersR"}, {19, "neck"}}) {
+    ASSERT_NE(bodies.getRigidBody(number), nullptr) << number;
+    EXPECT_EQ(bodies.getRigidBody(number)->object().name, bone);
+  }
+}
+
+struct DemonBattle {
+  std::string enemies;
+  int seed;
+  std::vector<DemonFight> moves;
+};
+
+class DemonFights : public testing::TestWithParam<DemonBattle> {};
+
+// Men are kicked, blasted and crushed; a gorilla is pinned and stabbed; a giant is punched, stabbed and kicked about.
+TEST_P(DemonFights, PicksItsAttacksByTheEnemysWeightAndHeight) {
+  const DemonBattle& fight = GetParam();
+  lab::SandboxBattle battle(lab::drawUp({fmt::format("{}x1", kDemon), fight.enemies}), fight.seed);
+  const lab::BattleReport report = lab::watchBattle(battle.scene(), 40);
+  const std::set<int>& states = report.fightStates.at(kDemon);
+  for (const DemonFight move : fight.moves)
+    EXPECT_TRUE(states.contains(static_cast<int>(move))) << static_cast<int>(move);
+  EXPECT_GT(report.damage[0], 0);
+}
+
+const std::vector<DemonFight> kMenFall{DemonFight::LeftKick, DemonFight::RightKick, DemonFight::GrabToLift,
+                                       DemonFight::LiftAndCrush, DemonFight::JumpPunch};
+const std::vector<DemonFight> kGorillaIsPinned{DemonFight::GrabToPin, DemonFight::PinAndStab};
+const std::vector<DemonFight> kGiantIsBeaten{DemonFight::RoundHouseKick, DemonFight::LeftPunch, DemonFight::BoneStab,
+                                             DemonFight::PowerfulPunch};
+INSTANTIATE_TEST_SUITE_P(Enemies, DemonFights,
+                         testing::Values(DemonBattle{"33x15", 1, kMenFall}, DemonBattle{"14x2", 1, kGorillaIsPinned},
+                                         DemonBattle{fmt::format("{}x1", kHillGiant), 1, kGiantIsBeaten}));
 
 }  // namespace
 }  // namespace tussle

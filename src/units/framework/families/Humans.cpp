@@ -62,6 +62,13 @@ SharpDamageInflicterMaster& Humans::addBlade(Object& edge, RigidBody& hand, floa
   return blade;
 }
 
+bool Humans::walksIn(bool& walking, const Closing& closing) const {
+  const bool walks = walking;
+  const bool near = RagdollAnimal::isTargetOnFloor(closing.floor) && !isEnemyRunningAway();
+  walking = near && (walks ? distanceToTarget <= closing.runBeyond : distanceToTarget < closing.walkWithin);
+  return walks;
+}
+
 void Humans::addHeavyPunchSounds(Rig& rig, std::initializer_list<std::string_view> knuckles) {
   auto& punchSound = chestRigidBody->object().add<HeavyPunchSound>();
   for (const std::string_view name : knuckles) {

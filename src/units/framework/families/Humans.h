@@ -59,6 +59,14 @@ public:
     std::optional<Brace> brace;
   };
 
+  /// How a big fighter closes in: it runs, walks once near an enemy on its floor that does not run away, and runs
+  /// again once the enemy draws away, leaves the floor or runs.
+  struct Closing {
+    float walkWithin = 0;
+    float runBeyond = 0;
+    Floor floor;
+  };
+
   void link(Rig& rig) override;
 
 protected:
@@ -92,6 +100,8 @@ protected:
     if (looseCollider) looseCollider->setEnabled(false);
     return piece;
   }
+  /// Whether it walks in this step; `walking` says so for the next, and is kept from one fight to the next.
+  bool walksIn(bool& walking, const Closing& closing) const;
   /// A heavy thud wherever one of these triggers of its fists lands, the ground aside.
   void addHeavyPunchSounds(Rig& rig, std::initializer_list<std::string_view> knuckles);
   /// Caps the turning of the arm that swings a weapon; in the start step.

@@ -1,10 +1,12 @@
 #include "units/humans/CommandoBo.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "shell/Util.h"
 #include "units/framework/families/HumanTraits.h"
 #include "units/framework/kit/Rig.h"
 #include "units/framework/props/AnimalPropsOverride.h"
 #include "units/framework/targeting/EnemySearcher.h"
+#include "units/humans/CommandoBoFPS.h"
 #include "units/humans/SleepGas.h"
 #include "weapons/explosives/Grenade.h"
 #include "weapons/guns/HandGuns.h"
@@ -43,6 +45,9 @@ constexpr RandomRange kCrouchFor{2.5f, 4};
 constexpr RandomRange kReload{0.8f, 1};
 /// On guard he turns where he stands.
 constexpr Steering kGuardTurn{25, 5};
+/// In a player's hands.
+constexpr Steering kSteeredTurn{15, 5};
+constexpr Balancing kSteeredBalance{30, 30, 5, 5};
 
 constexpr float kGunMass = 0.8f;
 /// What one of his bullets hurts.
@@ -56,15 +61,36 @@ void CommandoBo::link(Rig& rig) {
   Humans::link(rig);
   object().name = SleepGasScript::kMasked;
   palmRAngleTarget_ = rig.object("aim");
-  machineGun_ = MachineGun::addTo(rig.object("gun"), GunHolder{.animal = this,
-                                                              .rightArm = rig.body("lowerArmR"),
-                                                              .palmRAngleTarget = palmRAngleTarget_});
+  machineGun_ = MachineGun::addTo(
+      rig.object("gun"),
+      GunHolder{.animal = this, .rightArm = rig.body("lowerArmR"), .palmRAngleTarget = palmRAngleTarget_});
   machineGun_->detachedMass = kGunMass;
   machineGun_->shot.hitDamage = kBulletDamage;
   Grenade& grenade = *machineGun_->grenade;
   grenade.sleepArea().add<SleepGasScript>().grenadeScript = grenade;
+  addHandControl(rig);
   rig.requireStance(kCrouch);
   rig.requireStates("arms", {kArmsAim});
+}
+
+void CommandoBo::addHandControl(Rig& rig) {
+  auto& control = object().add<CommandoBoFPS>();
+  control.lowerSpine = rig.body("lowerSpine");
+  control.upperSpine = rig.object("upperSpine");
+  control.commandoBoScript = this;
+  control.helmetRenderer = rig.get<MeshRenderer>("helmet");
+  control.maskRenderer = rig.get<MeshRenderer>("mask");
+  control.vestRenderer = rig.get<MeshRenderer>("vest");
+  control.machineGun = machineGun_;
+  control.hitLayer = kBulletLayers;
+  rig.requireStates("legs", {"LegsWalkBackwards"});
+}
+
+void CommandoBo::steerByHand(const Vec3& aim, const Vec3& ahead) {
+  aim_.lookAlong(aim);
+  direction(kSteeredTurn);
+  balancing(kSteeredBalance);
+  overrideMotionTarget(ahead);
 }
 
 void CommandoBo::applyDamageMultiplier(float multiplier) {

@@ -23,8 +23,9 @@ public:
   void link(Rig& rig) override;
   void applyDamageMultiplier(float multiplier) override;
 
-  /// Points the rifle along a direction; the hand follows at its own pace.
-  void aimAlong(const Vec3& direction) { aim_.lookAlong(direction); }
+  /// In a player's hands, every physics step: the rifle points along `aim`, and he stays upright and turns to head for
+  /// `ahead`.
+  void steerByHand(const Vec3& aim, const Vec3& ahead);
   /// Null once it has dropped.
   MachineGun* machineGun() const { return machineGun_.get(); }
 
@@ -34,6 +35,7 @@ private:
   void calmDown() override;
   void processFightState() override;
 
+  void addHandControl(Rig& rig);
   void guard();
   void chooseMove();
   void crouch();

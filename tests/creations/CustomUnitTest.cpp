@@ -73,6 +73,8 @@ constexpr PartRow kParts[]{
     {"raptorChest", 4249, Spot::Top},
     {"tuskedHead", 4267, Spot::Front},
     {"beastTail", 4275, Spot::Rear},
+    {"jaws", 4245, Spot::Front},
+    {"hellhoundHead", 4248, Spot::Front},
 };
 
 struct CustomUnit {

@@ -1,4 +1,5 @@
 #include "creations/parts/AttachableClaw.h"
+#include "creations/parts/BitingHead.h"
 #include "creations/parts/QuadripedHead.h"
 #include "engine/physics/Joint.h"
 #include "lab/units/Arena.h"
@@ -23,6 +24,7 @@ constexpr int kHead = 4226;
 constexpr int kTail = 4253;
 constexpr int kClaw = 4258;
 constexpr int kTuskedHead = 4267;
+constexpr int kJaws = 4245;
 
 class GenericBody : public testing::Test {
 protected:
@@ -194,6 +196,28 @@ TEST_F(GenericBody, AClawStrikesAtItsOwnEnemyHooksInAndWaitsBetweenStrikes) {
   stand.kill();
   arena.run(0.1f);
   EXPECT_FALSE(claw.object().findInChildren<ClawHook>());
+}
+
+TEST_F(GenericBody, JawsCrushASmallVictimToDeathButHoldATougherOne) {
+  for (const float toughness : {1.f, 10.f}) {
+    lab::Arena arena;
+    IAnimal& stand = arena.place(kFixedBox, {});
+    auto& jaws = dynamic_cast<BitingHead&>(attach(stand, kJaws, 1, {0, 0, 0.75f}, 1, 90));
+    const Ref<IAnimal> victim = arena.placeDummy({0, 0, 2.6f}, {.team = 2, .healthMultiplier = toughness});
+    arena.startBattle();
+    std::set<BitingHead::State> states;
+    for (int step = 0; step < 500 && victim && victim->isAlive(); ++step) {
+      arena.run(lab::kStep);
+      states.insert(jaws.state());
+    }
+    if (toughness == 1) {
+      EXPECT_TRUE(states.contains(BitingHead::State::Crushing));
+      EXPECT_TRUE(!victim || !victim->isAlive());
+    } else {
+      EXPECT_TRUE(states.contains(BitingHead::State::Holding));
+      EXPECT_FALSE(states.contains(BitingHead::State::Crushing));
+    }
+  }
 }
 
 TEST_F(GenericBody, ATuskedHeadShakesOnlyAtAnEnemyWithinFourMetresOfItsScale) {

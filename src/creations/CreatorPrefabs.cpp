@@ -5,6 +5,7 @@
 #include "creations/bodies/ABox.h"
 #include "creations/bodies/LeggedBodies.h"
 #include "creations/parts/AttachableClaw.h"
+#include "creations/parts/AttachableWings.h"
 #include "creations/parts/BitingHead.h"
 #include "creations/parts/BodyPart.h"
 #include "creations/parts/QuadripedHead.h"
@@ -64,6 +65,17 @@ PrefabEntry bitingHead(int index, int design, std::string title, float price, co
   return BodyPart::prefab<Kind>(
       {.index = index, .name = fmt::format("theropodHead{}", design), .title = std::move(title), .price = price},
       values);
+}
+
+/// Their joints' drive while they flap, as a multiple of their file's, by design.
+constexpr AttachableWings::Values kWings[]{{3, 2}, {3, 2}, {3.5f, 2}, {2.5f, 1.5f}, {3, 2}};
+
+PrefabEntry wings(int index, int design) {
+  return BodyPart::prefab<AttachableWings>(
+      {.index = index,
+       .name = fmt::format("wyvernWing{}", design),
+       .title = design == 1 ? std::string("Bat Wings") : fmt::format("Bat Wings {}", design)},
+      kWings[design - 1]);
 }
 
 }  // namespace
@@ -128,6 +140,11 @@ PrefabTable bodyPartPrefabs() {
       BodyPart::prefab<AttachableTail>({.index = 4276, .name = "quadripedTail2", .title = "Beast Tail 2"}),
       BodyPart::prefab<AttachableTail>({.index = 4277, .name = "quadripedTail3", .title = "Beast Tail 3"}),
       BodyPart::prefab<AttachableTail>({.index = 4278, .name = "quadripedTail4", .title = "Beast Tail 4"}),
+      wings(4291, 1),
+      wings(4292, 2),
+      wings(4293, 3),
+      wings(4294, 4),
+      wings(4295, 5),
   };
 }
 

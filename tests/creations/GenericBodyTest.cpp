@@ -1,3 +1,5 @@
+#include "creations/parts/AttachableClaw.h"
+#include "creations/parts/QuadripedHead.h"
 #include "engine/physics/Joint.h"
 #include "lab/units/Arena.h"
 #include "shell/Util.h"
@@ -7,6 +9,7 @@
 #include "units/framework/damage/DamageTaker.h"
 #include "units/framework/damage/IDamageTakerProcessor.h"
 #include "units/framework/families/BaseAnimal.h"
+#include "units/framework/holds/ClawHook.h"
 #include "units/framework/targeting/IAnimalInfo.h"
 #include "weapons/mounted/MountedPart.h"
 
@@ -18,6 +21,8 @@ constexpr int kHumanoid = 88;
 constexpr int kTorso = 4222;
 constexpr int kHead = 4226;
 constexpr int kTail = 4253;
+constexpr int kClaw = 4258;
+constexpr int kTuskedHead = 4267;
 
 class GenericBody : public testing::Test {
 protected:
@@ -165,6 +170,50 @@ TEST_F(GenericBody, APartOnADeletedPartGoesWithItAndBothLeaveFillers) {
 
   destroy(host.object());  // The torso goes at once with its host, and must not reach for it.
   arena.run(0.1f);
+}
+
+TEST_F(GenericBody, AClawStrikesAtItsOwnEnemyHooksInAndWaitsBetweenStrikes) {
+  IAnimal& stand = arena.place(kFixedBox, {});
+  auto& claw = dynamic_cast<AttachableClaw&>(attach(stand, kClaw, 1, {0, 0.2f, 0.75f}, 1, 60));
+  IAnimal& enemy = arena.placeDummy({0, 0, 2.6f});
+  arena.startBattle();
+  std::vector<float> strikes;
+  bool hooked = false;
+  for (auto [last, step] = std::pair(claw.state(), 0); step < 600; last = claw.state(), ++step) {
+    arena.run(lab::kStep);
+    if (claw.state() == AttachableClaw::State::WindUp && last != AttachableClaw::State::WindUp) {
+      strikes.push_back(now());
+    }
+    hooked |= claw.state() == AttachableClaw::State::Hooked;
+  }
+  ASSERT_GE(strikes.size(), 3);
+  for (std::size_t i = 1; i < strikes.size(); ++i) EXPECT_GE(strikes[i] - strikes[i - 1], 2 - lab::kStep);
+  EXPECT_TRUE(hooked);
+  EXPECT_LT(enemy.damageProcessorScript->health, enemy.damageProcessorScript->getDefaultInitHealth());
+
+  stand.kill();
+  arena.run(0.1f);
+  EXPECT_FALSE(claw.object().findInChildren<ClawHook>());
+}
+
+TEST_F(GenericBody, ATuskedHeadShakesOnlyAtAnEnemyWithinFourMetresOfItsScale) {
+  struct Case {
+    float scale;
+    float gap;
+    bool shakes;
+  };
+  for (const auto& [scale, gap, shakes] : {Case{1, 3.6f, true}, Case{1, 4.4f, false}, Case{2, 7.4f, true}}) {
+    lab::Arena arena;
+    IAnimal& stand = arena.place(kFixedBox, {});
+    auto& head = dynamic_cast<QuadripedHead&>(attach(stand, kTuskedHead, 1, {0, 0.75f, 0}, scale));
+    arena.run(0.1f);
+    const Vec3 tip = head.bodies.back()->position();
+    IAnimal& enemy = arena.placeDummy(tip + kForward * gap - kUp * tip.y);
+    arena.startBattle();
+    arena.run(1);
+    const float apart = distance(enemy.animalInfo->damagePositions.front()->position(), tip);
+    EXPECT_EQ(head.isShaking(), shakes) << scale << " at " << apart;
+  }
 }
 
 }  // namespace

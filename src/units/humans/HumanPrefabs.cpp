@@ -4,6 +4,7 @@
 #include "units/humans/AngryJoe.h"
 #include "units/humans/ArchieTheArcher.h"
 #include "units/humans/BoldBilly.h"
+#include "units/humans/CommandoBo.h"
 #include "units/humans/CowardCole.h"
 #include "units/humans/CowardColeNew.h"
 #include "units/humans/CrossbowAneko.h"
@@ -11,6 +12,7 @@
 #include "units/humans/HillGiant.h"
 #include "units/humans/Hoplite.h"
 #include "units/humans/LavaGolemn.h"
+#include "units/humans/RockyRocket.h"
 #include "units/humans/RomanLegionnaire.h"
 #include "units/humans/SkeletonWarrior.h"
 #include "units/humans/TeutonicKnight.h"
@@ -31,10 +33,12 @@ PrefabTable humanPrefabs() {
                                  "cowardCole"),
       creaturePrefab<CowardColeNew>({.index = 30, .name = "cowardColeNew", .title = "Coward Cole", .price = 0.5f}),
       creaturePrefab<CrossbowAneko>({.index = 32, .name = "crossbowAneko", .title = "Crossbow Aneko", .price = 25}),
+      creaturePrefab<RockyRocket>({.index = 34, .name = "rockyRocket", .title = "Rocky Rocket", .price = 100}),
       creaturePrefab<CrixusTheGaul>({.index = 63, .name = "crixusTheGaul", .title = "Crixus the Gaul", .price = 9}),
       creaturePrefab<SkeletonWarrior>(
           {.index = 79, .name = "skeletonWarrior", .title = "Skeleton Warrior", .price = 22}),
       creaturePrefab<Hoplite>({.index = 70, .name = "hoplite", .title = "Hoplite", .price = 14}),
+      creaturePrefab<CommandoBo>({.index = 35, .name = "commandoBo", .title = "Commando Bo", .price = 35}),
       creaturePrefab<LavaGolemn>({.index = 85, .name = "lavaGolem", .title = "Lava Golem", .price = 130}),
       creaturePrefab<HillGiant>({.index = 72, .name = "hillGiant", .title = "Hill Giant", .price = 65}),
       creaturePrefab<HillGiant>(

@@ -72,6 +72,21 @@ constexpr MissileFlight kRocket2{
               .ignoreOwnerAnimal = true},
 };
 
+constexpr MissileFlight kFlyingClub{
+    .model = "gear/ogreClub",
+    .smokes = false,
+    .mass = 2,
+    .launchSpeed = 40,
+    .spin = {-10, 0, 0},
+    .armsAfter = 0.02f,
+    .fuse = 1.2f,
+    .blast = {.radius = 3.5f,
+              .maxDamage = 250,
+              .push = {.maxForce = 5000, .maxForceToMassRatio = 50},
+              .explosionSound = "explosion",
+              .ignoreOwnerAnimal = true},
+};
+
 constexpr MissileFlight kMiniMissile{
     .model = "weapons/miniMissile",
     .mass = 0.4f,
@@ -108,7 +123,7 @@ Object& Missile::launch(const MissileFlight& flight, const Pose& pose, float sca
                         trigger.setTrigger(true);
                         trigger.setEnabled(false);
                         addModel(root, flight.model);
-                        root.addChild("Smoke").add<ParticleSystem>(particles::smokeTrail());
+                        if (flight.smokes) root.addChild("Smoke").add<ParticleSystem>(particles::smokeTrail());
                         Missile& missile = add(root);
                         missile.body_ = body;
                         missile.trigger_ = trigger;
@@ -117,8 +132,10 @@ Object& Missile::launch(const MissileFlight& flight, const Pose& pose, float sca
                         missile.shooter_ = shooter;
                       }};
   Object& fired = prefab.instantiate(pose, scale, shooter.root.get());
+  auto& body = fired.get<RigidBody>();
   const float growth = flight.speedGrowsWithSize ? std::sqrt(scale) : 1;
-  fired.get<RigidBody>().setVelocity(fired.forward() * flight.launchSpeed * growth);
+  body.setVelocity(fired.forward() * flight.launchSpeed * growth);
+  body.setAngularVelocity(pose.rotation * flight.spin);
   return fired;
 }
 
@@ -249,6 +266,13 @@ EllieMissile::EllieMissile() : Missile(kEllieMissile) {}
 EllieMissile& EllieMissile::fire(const Pose& pose, float scale, const Shooter& shooter) {
   return launch(kEllieMissile, pose, scale, shooter, [](Object& root) -> Missile& { return root.add<EllieMissile>(); })
       .get<EllieMissile>();
+}
+
+FlyingClub::FlyingClub() : Missile(kFlyingClub) {}
+
+FlyingClub& FlyingClub::fire(const Pose& pose, float scale, const Shooter& shooter) {
+  return launch(kFlyingClub, pose, scale, shooter, [](Object& root) -> Missile& { return root.add<FlyingClub>(); })
+      .get<FlyingClub>();
 }
 
 }  // namespace tussle

@@ -18,6 +18,7 @@ constexpr int kRhino = 3;
 constexpr int kTiger = 4;
 constexpr int kCapeBuffalo = 16;
 constexpr int kHippo = 40;
+constexpr int kHydra = 65;
 constexpr int kSteelnoceros = 42;
 constexpr int kStaticBox = 112;
 constexpr float kLegPairHealth = 150;
@@ -83,6 +84,7 @@ TEST(Mammals, EachGoesThroughEveryMoveOfItsFight) {
       {kHippo,
        {static_cast<int>(Hippo::Fight::Enter), static_cast<int>(Hippo::Fight::RunIn),
         static_cast<int>(Hippo::Fight::Bite), static_cast<int>(Hippo::Fight::Hold)}},
+      {kHydra, {1, 2, 3, 4, 1000}},
   };
   for (const auto& [unit, moves] : cases) {
     lab::Arena arena;

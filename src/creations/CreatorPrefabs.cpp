@@ -1,7 +1,8 @@
 #include "creations/CreatorPrefabs.h"
 
 #include "creations/bodies/ABox.h"
-#include "creations/bodies/Humanoid1.h"
+#include "creations/bodies/LeggedBodies.h"
+#include "creations/parts/AttachableClaw.h"
 #include "creations/parts/BodyPart.h"
 #include "units/framework/kit/CreatureKit.h"
 
@@ -9,20 +10,63 @@ namespace tussle {
 
 PrefabTable bodyPrefabs() {
   using enum ABox::Footing;
-  return {
+  PrefabTable table{
       ABox::prefab({.index = 87, .name = "abox", .title = "Box", .price = 5, .model = "custom/crate"}, Loose),
       ABox::prefab({.index = 112, .name = "aBoxStatic", .title = "Fixed Box", .price = 5, .model = "custom/strongbox"},
                    Fixed),
-      creaturePrefab<Humanoid1>({.index = 88, .name = "humanoid1", .title = "Brute Legs", .price = 30},
-                                "custom/humanoid1"),
   };
+  for (const LeggedBodyRow& row : leggedBodies()) table.push_back(LeggedBody::prefab(row));
+  return table;
 }
+
+namespace {
+
+/// By design; a left and a right claw of one design have the same.
+constexpr ClawValues kTalons[]{
+    {.distanceToHit = 3, .pullBackForce = 800, .hitForce = 2500},
+    {.distanceToHit = 3.4f, .pullBackForce = 1000, .hitForce = 3000},
+    {.distanceToHit = 2.7f, .pullBackForce = 700, .hitForce = 2200},
+    {.distanceToHit = 3.9f, .pullBackForce = 1200, .hitForce = 3500},
+    {.distanceToHit = 3.2f, .pullBackForce = 900, .hitForce = 2700},
+};
+constexpr float kClawPrice = 20;
+
+PrefabEntry claw(int index, std::string name, std::string title, const ClawValues& values) {
+  return BodyPart::prefab<AttachableClaw>(
+      {.index = index, .name = std::move(name), .title = std::move(title), .price = kClawPrice}, values);
+}
+
+}  // namespace
 
 PrefabTable bodyPartPrefabs() {
   return {
       BodyPart::prefab<AttachableTorso>({.index = 4222, .name = "humanoidTorso1", .title = "Brute Torso"}),
+      BodyPart::prefab<AttachableTorso>({.index = 4223, .name = "humanoidTorso2", .title = "Brute Torso 2"}),
+      BodyPart::prefab<AttachableTorso>({.index = 4224, .name = "humanoidTorso3", .title = "Brute Torso 3"}),
+      BodyPart::prefab<AttachableTorso>({.index = 4225, .name = "humanoidTorso4", .title = "Brute Torso 4"}),
+      BodyPart::prefab<AttachableTorso>({.index = 4238, .name = "humanoidTorso5", .title = "Brute Torso 5"}),
+      BodyPart::prefab<AttachableTorso>({.index = 4239, .name = "humanoidTorso6", .title = "Brute Torso 6"}),
       BodyPart::prefab<AttachableHead>({.index = 4226, .name = "humanoidHead1", .title = "Brute Head"}),
+      BodyPart::prefab<AttachableHead>({.index = 4227, .name = "humanoidHead2", .title = "Brute Head 2"}),
+      BodyPart::prefab<AttachableHead>({.index = 4228, .name = "humanoidHead3", .title = "Brute Head 3"}),
+      BodyPart::prefab<AttachableHead>({.index = 4229, .name = "humanoidHead4", .title = "Brute Head 4"}),
+      BodyPart::prefab<AttachableHead>({.index = 4240, .name = "humanoidHead5", .title = "Brute Head 5"}),
+      BodyPart::prefab<AttachableHead>({.index = 4241, .name = "humanoidHead6", .title = "Brute Head 6"}),
+      BodyPart::prefab<AttachableHead>({.index = 4242, .name = "humanoidHead7", .title = "Brute Head 7"}),
       BodyPart::prefab<AttachableTail>({.index = 4253, .name = "tail1", .title = "Spiked Tail"}),
+      BodyPart::prefab<AttachableTail>({.index = 4254, .name = "tail2", .title = "Spiked Tail 2"}),
+      BodyPart::prefab<AttachableTail>({.index = 4255, .name = "tail3", .title = "Spiked Tail 3"}),
+      BodyPart::prefab<AttachableTail>({.index = 4256, .name = "tail4", .title = "Spiked Tail 4"}),
+      claw(4257, "claw1L", "Talon 1L", kTalons[0]),
+      claw(4258, "claw1R", "Talon 1R", kTalons[0]),
+      claw(4259, "claw2L", "Talon 2L", kTalons[1]),
+      claw(4260, "claw2R", "Talon 2R", kTalons[1]),
+      claw(4261, "claw3L", "Talon 3L", kTalons[2]),
+      claw(4262, "claw3R", "Talon 3R", kTalons[2]),
+      claw(4263, "claw4L", "Talon 4L", kTalons[3]),
+      claw(4264, "claw4R", "Talon 4R", kTalons[3]),
+      claw(4265, "claw5L", "Talon 5L", kTalons[4]),
+      claw(4266, "claw5R", "Talon 5R", kTalons[4]),
   };
 }
 

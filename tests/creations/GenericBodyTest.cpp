@@ -1,3 +1,4 @@
+#include "creations/parts/AttachableClaw.h"
 #include "engine/physics/Joint.h"
 #include "lab/units/Arena.h"
 #include "shell/Util.h"
@@ -7,6 +8,7 @@
 #include "units/framework/damage/DamageTaker.h"
 #include "units/framework/damage/IDamageTakerProcessor.h"
 #include "units/framework/families/BaseAnimal.h"
+#include "units/framework/holds/ClawHook.h"
 #include "units/framework/targeting/IAnimalInfo.h"
 #include "weapons/mounted/MountedPart.h"
 
@@ -18,6 +20,7 @@ constexpr int kHumanoid = 88;
 constexpr int kTorso = 4222;
 constexpr int kHead = 4226;
 constexpr int kTail = 4253;
+constexpr int kClaw = 4258;
 
 class GenericBody : public testing::Test {
 protected:
@@ -165,6 +168,30 @@ TEST_F(GenericBody, APartOnADeletedPartGoesWithItAndBothLeaveFillers) {
 
   destroy(host.object());  // The torso goes at once with its host, and must not reach for it.
   arena.run(0.1f);
+}
+
+TEST_F(GenericBody, AClawStrikesAtItsOwnEnemyHooksInAndWaitsBetweenStrikes) {
+  IAnimal& stand = arena.place(kFixedBox, {});
+  auto& claw = dynamic_cast<AttachableClaw&>(attach(stand, kClaw, 1, {0, 0.2f, 0.75f}, 1, 60));
+  IAnimal& enemy = arena.placeDummy({0, 0, 2.6f});
+  arena.startBattle();
+  std::vector<float> strikes;
+  bool hooked = false;
+  for (auto [last, step] = std::pair(claw.state(), 0); step < 600; last = claw.state(), ++step) {
+    arena.run(lab::kStep);
+    if (claw.state() == AttachableClaw::State::WindUp && last != AttachableClaw::State::WindUp) {
+      strikes.push_back(now());
+    }
+    hooked |= claw.state() == AttachableClaw::State::Hooked;
+  }
+  ASSERT_GE(strikes.size(), 3);
+  for (std::size_t i = 1; i < strikes.size(); ++i) EXPECT_GE(strikes[i] - strikes[i - 1], 2 - lab::kStep);
+  EXPECT_TRUE(hooked);
+  EXPECT_LT(enemy.damageProcessorScript->health, enemy.damageProcessorScript->getDefaultInitHealth());
+
+  stand.kill();
+  arena.run(0.1f);
+  EXPECT_FALSE(claw.object().findInChildren<ClawHook>());
 }
 
 }  // namespace

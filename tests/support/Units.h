@@ -31,6 +31,7 @@ inline constexpr int kHoplite = 70;
 inline constexpr int kLavaGolem = 85;
 inline constexpr int kAnaconda = 36;
 inline constexpr int kTitanoboa = 37;
+inline constexpr int kBladeWorm = 43;
 inline constexpr int kSpider = 44;
 inline constexpr int kBulldogAnt = 45;
 inline constexpr int kStagBeetle = 46;

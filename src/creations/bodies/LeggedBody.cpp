@@ -1,10 +1,21 @@
 #include "creations/bodies/LeggedBody.h"
 
 #include "engine/physics/Joint.h"
+#include "units/framework/kit/CreatureKit.h"
 #include "units/framework/kit/Rig.h"
 #include "units/framework/props/AnimalPropsOverride.h"
 
 namespace tussle {
+
+PrefabEntry LeggedBody::prefab(const LeggedBodyRow& row) {
+  const std::string creature = "custom/" + std::string(row.creature);
+  PrefabEntry entry{
+      .index = row.index, .name = std::string(row.name), .title = std::string(row.title), .price = row.price};
+  entry.build = [&row, creature](Object& root) { buildCreature(root.add<LeggedBody>(row), creature); };
+  return measuredAsCreature(std::move(entry), creature);
+}
+
+LeggedBody::LeggedBody(const LeggedBodyRow& row) : BaseAnimal(row.traits, row.ranges) {}
 
 void LeggedBody::link(Rig& rig) {
   mainRigidBodyStrengthCollider_ = rig.object("strengthCollider");

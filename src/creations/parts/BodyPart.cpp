@@ -1,19 +1,22 @@
 #include "creations/parts/BodyPart.h"
 
 #include "content/creatures/CreatureDefinition.h"
+#include "content/sounds/Sounds.h"
 #include "engine/core/Bounds.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
 #include "units/framework/core/IAnimal.h"
 #include "units/framework/damage/DamageTaker.h"
+#include "units/framework/holds/ClawHook.h"
 #include "units/framework/kit/CreatureKit.h"
 #include "units/framework/props/AnimalStats.h"
+#include "units/framework/sounds/ImpactSounds.h"
 
 namespace tussle {
 namespace {
 
-constexpr float kMaximumForce = 1e8;
-constexpr JointDrive kDriveDead{5, 1, kMaximumForce};
+constexpr float kDeadSpring = 5;
+constexpr float kDeadDamper = 1;
 constexpr float kDeadMassDivisor = 20;
 /// Metres beyond its bodies, which leave out horns and spikes.
 constexpr float kBarClearance = 0.5f;
@@ -25,16 +28,18 @@ Bounds boundsOf(const BodyShape& shape) {
 
 }  // namespace
 
-PrefabEntry BodyPart::prefab(PrefabEntry entry, BodyPart& (*addTo)(Object& root)) {
+PrefabEntry BodyPart::prefab(PrefabEntry entry, const PartLife& life, std::function<BodyPart&(Object& root)> addTo) {
   const std::string creature = "custom/" + entry.name;
-  entry.build = [creature, addTo](Object& root) { addTo(root).build(creatureDefinition(creature)); };
+  entry.build = [creature, life, addTo](Object& root) { addTo(root).build(creatureDefinition(creature), life); };
   return measuredAsCreature(std::move(entry), creature);
 }
 
-void BodyPart::build(const CreatureDefinition& creature) {
+void BodyPart::build(const CreatureDefinition& creature, const PartLife& life) {
   dropsOff = false;
-  deadDrive = kDriveDead;
+  deadDrive = JointDrive{kDeadSpring, kDeadDamper, life.maximumForce};
   deadMassDivisor = kDeadMassDivisor;
+  deadMass = life.deadMass;
+  takesMultiplier_ = life.takesMultiplier;
 
   const Rig& rig = Rig::build(object(), creature);
   hostJoint = rig.mainBody().object().add<ConfigurableJoint>();
@@ -42,19 +47,33 @@ void BodyPart::build(const CreatureDefinition& creature) {
     const BodyDefinition& body = *creature.bones[*bone].body;
     Object& carrier = rig.bone(*bone);
     bodies.emplace_back(carrier.get<RigidBody>());
-    carrier.get<ConfigurableJoint>().setDrive({body.spring, body.damper, kMaximumForce});
+    carrier.get<ConfigurableJoint>().setDrive({body.spring, body.damper, life.maximumForce});
     const Bounds outline = boundsOf(body.shape);
     addOutline(carrier, outline.size(), outline.center());
   }
   summit_ = bodies.back()->object().addChild("Summit");
   summit_->setPosition(kUp * (creature.height + kBarClearance));
-  for (int i = 0; i < std::ssize(creature.parts); ++i) {
-    if (creature.parts[i].kind != PartDefinition::Kind::HitZone) continue;
-    rig.part(i).setActive(false);
-    rig.part(i).add<DamageTaker>().damageResistance = creature.parts[i].factor;
-    liveParts.emplace_back(rig.part(i));
-  }
+  for (int i = 0; i < std::ssize(creature.parts); ++i) armPart(rig.part(i), creature.parts[i]);
   for (const std::string& name : creature.aimPoints) damagePoints.emplace_back(rig.object(name));
+  link(rig);
+}
+
+void BodyPart::armPart(Object& part, const PartDefinition& definition) {
+  using enum PartDefinition::Kind;
+  if (definition.kind != HitZone && definition.kind != Striker && definition.kind != Hook) return;
+  part.setActive(false);
+  liveParts.emplace_back(part);
+  if (definition.kind == HitZone) {
+    part.add<DamageTaker>().damageResistance = definition.factor;
+  } else if (definition.kind == Striker) {
+    part.setLayer(Layer::Striker);
+    part.tag = DamageInflicter::kTag;
+    part.add<DamageInflicter>().damageMultiplier = definition.factor;
+  } else {
+    ClawHook& hook = armHook(part, hookSettings(definition.hook));
+    if (!definition.hook.sound.empty()) hook.optionalHitSound->hitSound = sound(definition.hook.sound);
+    hooks.emplace_back(hook);
+  }
 }
 
 void BodyPart::earlyInit() {

@@ -2,6 +2,7 @@
 
 #include "units/crawlers/flyers/Pteranodon.h"
 #include "units/crawlers/flyers/Wyvern.h"
+#include "units/crawlers/ground/BladeWorm.h"
 #include "units/crawlers/ground/EmperorScorpion.h"
 #include "units/crawlers/ground/GiantBulldogAnt.h"
 #include "units/crawlers/ground/GiantStagBeetle.h"
@@ -29,6 +30,7 @@ PrefabTable crawlerPrefabs() {
           {.index = 41, .name = "missileElephant", .title = "Rocket Ellie", .price = 170, .group = "beasts"}),
       creaturePrefab<GreenAnaconda>({.index = 36, .name = "greenAnaconda", .title = "Green Anaconda", .price = 15}),
       creaturePrefab<Titanoboa>({.index = 37, .name = "titanoboa", .title = "Titanoboa", .price = 80}),
+      creaturePrefab<BladeWorm>({.index = 43, .name = "bladeWorm", .title = "Blade Worm", .price = 20}),
       creaturePrefab<SaberToothedSpider>(
           {.index = 44, .name = "saberToothedSpider", .title = "Saber-toothed Spider", .price = 35}),
       creaturePrefab<GiantBulldogAnt>(

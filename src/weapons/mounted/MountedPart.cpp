@@ -49,8 +49,12 @@ ClawHook& MountedPart::addHook(Object& carrier, const Vec3& from, const Vec3& to
                                const ClawHookSettings& settings) {
   const Vec3 middle = (from + to) / 2.f;
   Object& point = addLivePart(carrier, "Hook", {middle});
-  point.setLayer(Layer::Striker);
   point.add<CapsuleCollider>(from - middle, to - middle, radius).setTrigger(true);
+  return armHook(point, settings);
+}
+
+ClawHook& MountedPart::armHook(Object& point, const ClawHookSettings& settings) {
+  point.setLayer(Layer::Striker);
   auto& hook = point.add<ClawHook>(settings);
   hook.blood = addBloodSplash(point);
   hook.optionalHitSound = point.add<OnHitSound>();
@@ -132,7 +136,8 @@ void MountedPart::deactivate(bool detach) {
 
 void MountedPart::goLimp() {
   for (const auto& body : bodies) {
-    RigidBodyBittenScript::setOwnMass(*body, RigidBodyBittenScript::ownMassOf(*body) / deadMassDivisor);
+    RigidBodyBittenScript::setOwnMass(*body,
+                                      deadMass.value_or(RigidBodyBittenScript::ownMassOf(*body) / deadMassDivisor));
     auto* joint = body->object().find<ConfigurableJoint>();
     if (joint && deadDrive) joint->setDrive(*deadDrive);
   }

@@ -37,6 +37,8 @@ public:
   /// For all its joints, whatever the scale; without one they keep their drives.
   std::optional<JointDrive> deadDrive;
   float deadMassDivisor = 10;
+  /// In place of the divisor: what each of its bodies weighs once limp, whatever the scale.
+  std::optional<float> deadMass;
 
   // For the template.
 
@@ -48,6 +50,8 @@ public:
   void addSearcher(Object& carrier);
   /// A live hook on a capsule between two points of `carrier`. It holds its victims to the body that carries it.
   ClawHook& addHook(Object& carrier, const Vec3& from, const Vec3& to, float radius, const ClawHookSettings& settings);
+  /// A hook on a part that has a trigger of its own.
+  ClawHook& armHook(Object& point, const ClawHookSettings& settings);
 
   void earlyInit() override;
   /// Only the first call counts.

@@ -1,11 +1,13 @@
 #include <cmath>
 
+#include "engine/physics/Joint.h"
 #include "lab/units/Arena.h"
 #include "lab/units/Battle.h"
 #include "lab/units/Formation.h"
 #include "lab/units/SandboxBattle.h"
 #include "support/TestSupport.h"
 #include "support/Units.h"
+#include "units/crawlers/ground/BladeWorm.h"
 #include "units/crawlers/ground/EmperorScorpion.h"
 #include "units/crawlers/ground/GiantBulldogAnt.h"
 #include "units/crawlers/ground/GiantStagBeetle.h"
@@ -14,6 +16,7 @@
 #include "units/crawlers/ground/Titanoboa.h"
 #include "units/crawlers/monsters/PrayingMantis.h"
 #include "units/framework/behaviour/RagdollAnimal.h"
+#include "units/framework/kit/Rig.h"
 
 namespace tussle {
 namespace {
@@ -117,6 +120,26 @@ TEST(Titanoboa, StrikesFromOnHighAndShakesWhatItHolds) {
   EXPECT_GT(struckFrom, 2.5f);
   ASSERT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, Shake); }, 10));
   EXPECT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, Pause); }, 10));
+  EXPECT_GT(damageTo(*fight.victim), 0);
+}
+
+TEST(BladeWorm, RearsOnStiffRingsAndGoesLimpFromTheLungeThroughTheHold) {
+  using enum BladeWorm::Fight;
+  Ambush fight(kBladeWorm, kLegionnaire);
+  const Rig& rig = fight.attacker->object().get<Rig>();
+  // Its rings' spring is 5000 while stiff and 5 while limp.
+  const auto isStiff = [&] { return rig.joint("bone3").drive().spring > 1000; };
+  ASSERT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, Rear); }, 10));
+  EXPECT_TRUE(isStiff());
+  ASSERT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, Lunge); }, 2));
+  EXPECT_FALSE(isStiff());
+  ASSERT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, Shake); }, 20));
+  EXPECT_FALSE(isStiff());
+  ASSERT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, Pause); }, 10));
+  EXPECT_TRUE(isStiff());
+  const float pausedAt = now();
+  ASSERT_TRUE(fight.arena.runUntil([&] { return !isIn(fight.attacker, Pause); }, 3));
+  EXPECT_NEAR(now() - pausedAt, 1.2f, 0.05f);
   EXPECT_GT(damageTo(*fight.victim), 0);
 }
 

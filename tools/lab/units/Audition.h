@@ -5,12 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "units/framework/body/AttachedWeaponInfo.h"
+
 namespace tussle::lab {
 
 struct Casting {
   int index = 0;
   float scale = 1;
   int seed = 1;
+  /// Attached in this order, as a saved custom unit's are.
+  std::vector<AttachedWeaponInfo> parts;
 };
 
 struct Trial {

@@ -5,6 +5,7 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
 #include "units/framework/behaviour/RagdollAnimal.h"
+#include "units/framework/body/IAnimalRigidBodyControl.h"
 #include "units/framework/dummy/DummyEnemyAnimal.h"
 #include "units/framework/families/BaseAnimal.h"
 #include "units/framework/families/Flyer.h"
@@ -27,7 +28,9 @@ Performer::Performer(const Casting& casting)
       mainBody(animal->getHeightReference()),
       scale_(casting.scale),
       localUp_(mainBody->toLocalDirection(kUp)),
-      placedHeight_(mainBody->position().y) {}
+      placedHeight_(mainBody->position().y) {
+  for (const AttachedWeaponInfo& part : casting.parts) animal->rigidBodyControlScript->attachWeapon(part);
+}
 
 Vec3 Performer::orderAway(bool atARun, float distance) {
   const Vec3 destination = kForward * -distance;

@@ -84,10 +84,7 @@ void Titanoboa::fight() {
       if (lunge(*mainRigidBody, pullPosition->position())) setSubstate(Fight::Enter);
       break;
     case Fight::Shake:
-      shakeNeck(*neckBone);
-      if (jawBite->isPiercing()) break;
-      idleInit(kSlowFade);
-      setSubstate(Fight::Pause);
+      if (shakeUntilLetGo(*neckBone, *jawBite, kSlowFade)) setSubstate(Fight::Pause);
       break;
     case Fight::Pause:
       if (hasLasted(kPauseTime)) setSubstate(Fight::Enter);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "shell/Util.h"
+#include "units/framework/holds/ClawHook.h"
 #include "units/framework/kit/Rig.h"
 #include "units/framework/props/AnimalPropsOverride.h"
 
@@ -107,6 +108,13 @@ void Crawler::shakeNeck(RigidBody& neck) {
   if (timeSinceShakeTurned_ >= kJerkTime) return;
   const float sideways = shakesRight_ ? shake.sideways : -shake.sideways;
   neck.addForce(neck.object().right() * sideways + kDown * shake.down);
+}
+
+bool Crawler::shakeUntilLetGo(RigidBody& neck, const ClawHook& bite, float crossPhade) {
+  shakeNeck(neck);
+  if (bite.isPiercing()) return false;
+  idleInit(crossPhade);
+  return true;
 }
 
 void Crawler::playAttackSound() const {

@@ -8,6 +8,8 @@
 
 namespace tussle {
 
+class ClawHook;
+
 /// How a body without legs comes level again: its head balances and steers however it lies, and is lifted.
 struct LeglessRighting {
   /// Newtons.
@@ -103,6 +105,8 @@ protected:
   std::string_view forTargetHeight(std::span<const ForHeight> choices) const;
   /// One step of the shaking, by the neck body `neck`.
   void shakeNeck(RigidBody& neck);
+  /// One step of shaking what `bite` holds. Once it has let go, the unit idles again and this answers true.
+  bool shakeUntilLetGo(RigidBody& neck, const ClawHook& bite, float crossPhade);
 
 private:
   void processIdling() override { applyGait(traits().locomotion.idle); }

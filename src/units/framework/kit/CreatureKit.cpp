@@ -68,18 +68,21 @@ void requireSharedStates(const Rig& rig, const UnitTraits& traits) {
 }
 
 void addHook(Object& part, IAnimal& animal, const HookDefinition& hook) {
-  const ClawHookSettings settings{.maximumBiteForce = hook.breakForce,
-                                  .pierceTime = {hook.holdTime.x, hook.holdTime.y},
-                                  .minTimeBetweenPiercing = hook.pause,
-                                  .damagePerSecond = hook.damagePerSecond,
-                                  .canBiteEvenIfBitten = hook.canBiteEvenIfBitten,
-                                  .holdAfterDeath = hook.holdAfterDeath,
-                                  .ignoreTriggerExit = hook.ignoreTriggerExit};
-  ClawHook& claw = addClawHook(part, animal, *part.findInParents<RigidBody>(), settings);
+  ClawHook& claw = addClawHook(part, animal, *part.findInParents<RigidBody>(), hookSettings(hook));
   if (!hook.sound.empty()) claw.optionalHitSound->hitSound = sound(hook.sound);
 }
 
 }  // namespace
+
+ClawHookSettings hookSettings(const HookDefinition& hook) {
+  return {.maximumBiteForce = hook.breakForce,
+          .pierceTime = {hook.holdTime.x, hook.holdTime.y},
+          .minTimeBetweenPiercing = hook.pause,
+          .damagePerSecond = hook.damagePerSecond,
+          .canBiteEvenIfBitten = hook.canBiteEvenIfBitten,
+          .holdAfterDeath = hook.holdAfterDeath,
+          .ignoreTriggerExit = hook.ignoreTriggerExit};
+}
 
 Rig& buildCreature(RagdollAnimal& animal, std::string_view creature) {
   Rig& rig = Rig::build(animal.object(), creatureDefinition(creature));

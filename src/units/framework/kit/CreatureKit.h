@@ -11,6 +11,8 @@ namespace tussle {
 
 class IAnimal;
 class RagdollAnimal;
+struct ClawHookSettings;
+struct HookDefinition;
 
 /// Builds the creature under the animal's sleeping root, with all that every unit carries, and calls `animal.link`.
 /// The bodies frontSpine or upperSpine and head, and the animators legs, arms and head, are linked by their names.
@@ -18,6 +20,9 @@ Rig& buildCreature(RagdollAnimal& animal, std::string_view creature);
 
 /// Makes a rig's hit zones, strikers and hooks those of a unit. `buildCreature` does it for the unit's own rig.
 void armParts(const Rig& rig, IAnimal& animal);
+
+/// What a `hook` line of a creature file asks for.
+ClawHookSettings hookSettings(const HookDefinition& hook);
 
 /// Gives `entry` the height and the model of a creature.
 PrefabEntry measuredAsCreature(PrefabEntry entry, std::string_view creature);

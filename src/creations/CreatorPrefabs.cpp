@@ -1,9 +1,12 @@
 #include "creations/CreatorPrefabs.h"
 
+#include <fmt/format.h>
+
 #include "creations/bodies/ABox.h"
 #include "creations/bodies/LeggedBodies.h"
 #include "creations/parts/AttachableClaw.h"
 #include "creations/parts/BodyPart.h"
+#include "creations/parts/QuadripedHead.h"
 #include "units/framework/kit/CreatureKit.h"
 
 namespace tussle {
@@ -34,6 +37,19 @@ constexpr float kClawPrice = 20;
 PrefabEntry claw(int index, std::string name, std::string title, const ClawValues& values) {
   return BodyPart::prefab<AttachableClaw>(
       {.index = index, .name = std::move(name), .title = std::move(title), .price = kClawPrice}, values);
+}
+
+/// Its drive while it shakes, as a multiple of its file's, by design.
+constexpr QuadripedHead::Values kTuskedHeads[]{{4, 2}, {4, 2}, {5, 2}, {3, 1.5f}, {6, 3}, {4, 2}, {5, 2.5f}, {4, 2}};
+constexpr float kTuskedHeadPrices[]{15, 15, 18, 12, 22, 15, 20, 14};
+
+PrefabEntry quadrupedHead(int index, int design) {
+  const std::string title = design == 1 ? "Tusked Head" : fmt::format("Tusked Head {}", design);
+  return BodyPart::prefab<QuadripedHead>({.index = index,
+                                          .name = fmt::format("quadripedHead{}", design),
+                                          .title = title,
+                                          .price = kTuskedHeadPrices[design - 1]},
+                                         kTuskedHeads[design - 1]);
 }
 
 }  // namespace
@@ -67,6 +83,23 @@ PrefabTable bodyPartPrefabs() {
       claw(4264, "claw4R", "Talon 4R", kTalons[3]),
       claw(4265, "claw5L", "Talon 5L", kTalons[4]),
       claw(4266, "claw5R", "Talon 5R", kTalons[4]),
+      BodyPart::prefab<AttachableTorso>({.index = 4249, .name = "theropodTorso1", .title = "Raptor Chest"}),
+      BodyPart::prefab<AttachableTorso>({.index = 4250, .name = "theropodTorso2", .title = "Raptor Chest 2"}),
+      BodyPart::prefab<AttachableTorso>({.index = 4251, .name = "theropodTorso3", .title = "Raptor Chest 3"}),
+      BodyPart::prefab<AttachableTorso>({.index = 4252, .name = "theropodTorso4", .title = "Raptor Chest 4"}),
+      BodyPart::prefab<AttachableTorso>({.index = 4279, .name = "theropodTorso5", .title = "Raptor Chest 5"}),
+      quadrupedHead(4267, 1),
+      quadrupedHead(4268, 2),
+      quadrupedHead(4269, 3),
+      quadrupedHead(4270, 4),
+      quadrupedHead(4271, 5),
+      quadrupedHead(4272, 6),
+      quadrupedHead(4273, 7),
+      quadrupedHead(4274, 8),
+      BodyPart::prefab<AttachableTail>({.index = 4275, .name = "quadripedTail1", .title = "Beast Tail"}),
+      BodyPart::prefab<AttachableTail>({.index = 4276, .name = "quadripedTail2", .title = "Beast Tail 2"}),
+      BodyPart::prefab<AttachableTail>({.index = 4277, .name = "quadripedTail3", .title = "Beast Tail 3"}),
+      BodyPart::prefab<AttachableTail>({.index = 4278, .name = "quadripedTail4", .title = "Beast Tail 4"}),
   };
 }
 

@@ -65,8 +65,14 @@ struct PartRow {
 };
 
 constexpr PartRow kParts[]{
-    {"none", 0, Spot::Top},     {"humanoidTorso", 4222, Spot::Top}, {"humanoidHead", 4226, Spot::Top},
-    {"tail", 4253, Spot::Rear}, {"claw", 4258, Spot::Side},
+    {"none", 0, Spot::Top},
+    {"humanoidTorso", 4222, Spot::Top},
+    {"humanoidHead", 4226, Spot::Top},
+    {"tail", 4253, Spot::Rear},
+    {"claw", 4258, Spot::Side},
+    {"raptorChest", 4249, Spot::Top},
+    {"tuskedHead", 4267, Spot::Front},
+    {"beastTail", 4275, Spot::Rear},
 };
 
 struct CustomUnit {

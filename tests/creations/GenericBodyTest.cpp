@@ -1,4 +1,5 @@
 #include "creations/parts/AttachableClaw.h"
+#include "creations/parts/QuadripedHead.h"
 #include "engine/physics/Joint.h"
 #include "lab/units/Arena.h"
 #include "shell/Util.h"
@@ -21,6 +22,7 @@ constexpr int kTorso = 4222;
 constexpr int kHead = 4226;
 constexpr int kTail = 4253;
 constexpr int kClaw = 4258;
+constexpr int kTuskedHead = 4267;
 
 class GenericBody : public testing::Test {
 protected:
@@ -192,6 +194,26 @@ TEST_F(GenericBody, AClawStrikesAtItsOwnEnemyHooksInAndWaitsBetweenStrikes) {
   stand.kill();
   arena.run(0.1f);
   EXPECT_FALSE(claw.object().findInChildren<ClawHook>());
+}
+
+TEST_F(GenericBody, ATuskedHeadShakesOnlyAtAnEnemyWithinFourMetresOfItsScale) {
+  struct Case {
+    float scale;
+    float gap;
+    bool shakes;
+  };
+  for (const auto& [scale, gap, shakes] : {Case{1, 3.6f, true}, Case{1, 4.4f, false}, Case{2, 7.4f, true}}) {
+    lab::Arena arena;
+    IAnimal& stand = arena.place(kFixedBox, {});
+    auto& head = dynamic_cast<QuadripedHead&>(attach(stand, kTuskedHead, 1, {0, 0.75f, 0}, scale));
+    arena.run(0.1f);
+    const Vec3 tip = head.bodies.back()->position();
+    IAnimal& enemy = arena.placeDummy(tip + kForward * gap - kUp * tip.y);
+    arena.startBattle();
+    arena.run(1);
+    const float apart = distance(enemy.animalInfo->damagePositions.front()->position(), tip);
+    EXPECT_EQ(head.isShaking(), shakes) << scale << " at " << apart;
+  }
 }
 
 }  // namespace

@@ -27,13 +27,9 @@ void AttachableClaw::link(const Rig& rig) {
   addSearcher(bodies.front()->object());
 }
 
-void AttachableClaw::activateExtra() {
-  for (const auto& body : bodies) normalDrives_.push_back(body->object().get<ConfigurableJoint>().drive());
-}
-
 void AttachableClaw::process() {
   if (!enemySearcherScript->closestEnemy) {
-    setLimp(false);
+    driveJoints({});
     state_ = State::Ready;
     return;
   }
@@ -48,7 +44,7 @@ void AttachableClaw::process() {
 }
 
 void AttachableClaw::ready(const Vec3& target) {
-  setLimp(false);
+  driveJoints({});
   if (distance(target, bodies.front()->position()) >= values_.distanceToHit * scale1D() || now() <= nextTimeToHit_) {
     return;
   }
@@ -58,7 +54,7 @@ void AttachableClaw::ready(const Vec3& target) {
 }
 
 void AttachableClaw::windUp(const Vec3& target) {
-  setLimp(true);
+  driveJoints(kLimp);
   RigidBody& tip = *bodies.back();
   tip.addForceAtPosition(normalize(tip.position() - target) * (values_.pullBackForce * scale3D()), tip.position());
   timeInState_ += deltaTime();
@@ -69,7 +65,7 @@ void AttachableClaw::windUp(const Vec3& target) {
 }
 
 void AttachableClaw::strike(const Vec3& target) {
-  setLimp(true);
+  driveJoints(kLimp);
   bodies.back()->addForceAtPosition(normalize(target - pullRef_->position()) * (values_.hitForce * scale3D()),
                                     pullPos_->position());
   timeInState_ += deltaTime();
@@ -77,25 +73,14 @@ void AttachableClaw::strike(const Vec3& target) {
 }
 
 void AttachableClaw::hooked() {
-  setLimp(false);
+  driveJoints({});
   if (isPiercing()) return;
   nextTimeToHit_ = now() + kAfterAHold.draw();
   state_ = State::Ready;
 }
 
-void AttachableClaw::setLimp(bool limp) {
-  for (std::size_t i = 0; i < bodies.size() && i < normalDrives_.size(); ++i) {
-    bodies[i]->object().get<ConfigurableJoint>().setDrive(limp ? kLimp : normalDrives_[i]);
-  }
-}
-
 bool AttachableClaw::isPiercing() const {
   return !hooks.empty() && hooks.front() && hooks.front()->isPiercing();
-}
-
-void AttachableClaw::deactivate(bool detach) {
-  normalDrives_.clear();
-  BodyPart::deactivate(detach);
 }
 
 }  // namespace tussle

@@ -26,22 +26,17 @@ public:
 
 private:
   void link(const Rig& rig) override;
-  void activateExtra() override;
   void process() override;
-  void deactivate(bool detach) override;
 
   void ready(const Vec3& target);
   void windUp(const Vec3& target);
   void strike(const Vec3& target);
   void hooked();
-  void setLimp(bool limp);
   bool isPiercing() const;
 
   ClawValues values_;
   Ref<Object> pullRef_;
   Ref<Object> pullPos_;
-  /// Of each joint, as the start of the battle finds them.
-  std::vector<JointDrive> normalDrives_;
   State state_ = State::Ready;
   float nextTimeToHit_ = 0;
   float timeInState_ = 0;

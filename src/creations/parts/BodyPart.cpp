@@ -2,9 +2,11 @@
 
 #include "content/creatures/CreatureDefinition.h"
 #include "content/sounds/Sounds.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Bounds.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
+#include "units/framework/body/PoseCopier.h"
 #include "units/framework/core/IAnimal.h"
 #include "units/framework/damage/DamageTaker.h"
 #include "units/framework/holds/ClawHook.h"
@@ -81,7 +83,29 @@ void BodyPart::earlyInit() {
   animalScript->animalStats->stayAbove(*summit_);
 }
 
+void BodyPart::activateExtra() {
+  for (const auto& body : bodies) startDrives_.push_back(body->object().get<ConfigurableJoint>().drive());
+}
+
+void BodyPart::driveJoints(const std::optional<JointDrive>& drive) {
+  for (std::size_t i = 0; i < bodies.size() && i < startDrives_.size(); ++i) {
+    bodies[i]->object().get<ConfigurableJoint>().setDrive(drive.value_or(startDrives_[i]));
+  }
+}
+
+void BodyPart::stiffenJoints(float springFactor, float damperFactor) {
+  for (std::size_t i = 0; i < bodies.size() && i < startDrives_.size(); ++i) {
+    const JointDrive& drive = startDrives_[i];
+    bodies[i]->object().get<ConfigurableJoint>().setDrive(
+        {drive.spring * springFactor, drive.damper * damperFactor, drive.maximumForce});
+  }
+}
+
 void BodyPart::deactivate(bool detach) {
+  startDrives_.clear();
+  // Its clips no longer move the corpse's joints.
+  for (PoseCopier* copier : object().findAllInChildren<PoseCopier>()) destroy(*copier);
+  for (Animator* animator : object().findAllInChildren<Animator>()) destroy(*animator);
   MountedPart::deactivate(detach);
   for (const auto& body : bodies) body->useCorpseInertia();
 }

@@ -45,6 +45,13 @@ protected:
   /// Those of its file, in its order.
   std::vector<Ref<ClawHook>> hooks;
 
+  /// Remembers the drives that its joints have at the start of the battle.
+  void activateExtra() override;
+  /// Every joint of its numbered bodies takes `drive`, or without one its drive of the start of the battle.
+  void driveJoints(const std::optional<JointDrive>& drive);
+  /// Each joint takes its drive of the start of the battle, its spring and damper times these.
+  void stiffenJoints(float springFactor, float damperFactor);
+
   /// Called once the rig is built, for a part to fetch its own bodies and markers.
   virtual void link(const Rig& /*rig*/) {}
 
@@ -56,6 +63,7 @@ private:
 
   /// The host's health bar stays above it.
   Ref<Object> summit_;
+  std::vector<JointDrive> startDrives_;
   bool takesMultiplier_ = false;
 };
 

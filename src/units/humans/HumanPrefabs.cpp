@@ -6,6 +6,7 @@
 #include "units/humans/BoldBilly.h"
 #include "units/humans/CowardCole.h"
 #include "units/humans/CowardColeNew.h"
+#include "units/humans/CrossbowAneko.h"
 #include "units/humans/CrixusTheGaul.h"
 #include "units/humans/Hoplite.h"
 #include "units/humans/LavaGolemn.h"
@@ -28,6 +29,7 @@ PrefabTable humanPrefabs() {
       creaturePrefab<CowardCole>({.index = 11, .name = "cowardCole2", .title = "Coward Cole", .price = 1},
                                  "cowardCole"),
       creaturePrefab<CowardColeNew>({.index = 30, .name = "cowardColeNew", .title = "Coward Cole", .price = 0.5f}),
+      creaturePrefab<CrossbowAneko>({.index = 32, .name = "crossbowAneko", .title = "Crossbow Aneko", .price = 25}),
       creaturePrefab<CrixusTheGaul>({.index = 63, .name = "crixusTheGaul", .title = "Crixus the Gaul", .price = 9}),
       creaturePrefab<SkeletonWarrior>(
           {.index = 79, .name = "skeletonWarrior", .title = "Skeleton Warrior", .price = 22}),

@@ -5,6 +5,7 @@
 #include "shell/Util.h"
 #include "units/framework/core/IAnimal.h"
 #include "weapons/projectiles/Arrow.h"
+#include "weapons/projectiles/CrossbowBolt.h"
 
 namespace tussle {
 namespace {
@@ -17,8 +18,13 @@ void fireArrow(const Shooter& shooter, const Pose& pose, const Launch& launch, f
   Arrow::fire(shooter, pose, launch.velocity, kArrowDamage * damageMultiplier);
 }
 
+void fireBolt(const Shooter& shooter, const Pose& pose, const Launch& launch, float damageMultiplier) {
+  CrossbowBolt::fire(shooter, pose, launch.velocity, launch.flightTime, damageMultiplier);
+}
+
 }  // namespace
 
+const Bow::Kind kCrossbow{.shot = kCrossbowShot, .releaseSound = "crossbow_release", .fire = fireBolt};
 const Bow::Kind kLongbow{.shot = kBowShot, .armsState = "ArmsShoot", .releaseSound = "bow_release", .fire = fireArrow};
 
 void Bow::shoot(Object& target) {

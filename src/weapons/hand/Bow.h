@@ -68,5 +68,7 @@ private:
 
 /// The archer's long bow, whose arrows stick in what they hit.
 extern const Bow::Kind kLongbow;
+/// The crossbow, whose bolts burst over the enemy.
+extern const Bow::Kind kCrossbow;
 
 }  // namespace tussle

@@ -1,3 +1,4 @@
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "lab/units/Arena.h"
 #include "lab/units/Battle.h"
@@ -8,20 +9,26 @@
 #include "units/humans/Marksman.h"
 #include "weapons/hand/Bow.h"
 #include "weapons/projectiles/Arrow.h"
+#include "weapons/projectiles/CrossbowBolt.h"
 
 namespace tussle {
 namespace {
 
 using Fight = Marksman::Fight;
 
-TEST(Marksman, AnArcherShootsFromAfarBacksAwayShootingAndFleesACharge) {
-  lab::SandboxBattle battle(lab::drawUp({fmt::format("{}x3", kArcher), "33x3"}), 1);
-  const lab::BattleReport report = lab::watchBattle(battle.scene(), 30);
-  EXPECT_THAT(report.fightStates.at(kArcher),
-              testing::IsSupersetOf({static_cast<int>(Fight::Enter), static_cast<int>(Fight::Approach),
-                                     static_cast<int>(Fight::Shoot), static_cast<int>(Fight::BackOff),
-                                     static_cast<int>(Fight::Flee)}));
-  EXPECT_GT(report.damage[0], 0);
+TEST(Marksman, EachShooterShootsFromAfarBacksAwayShootingAndFleesACharge) {
+  // Bursting bolts break a small charge before it comes near.
+  const std::vector<std::pair<int, std::string>> charges{{kArcher, "33x3"}, {kCrossbowAneko, "33x12"}};
+  for (const auto& [shooter, charge] : charges) {
+    SCOPED_TRACE(shooter);
+    lab::SandboxBattle battle(lab::drawUp({fmt::format("{}x3", shooter), charge}), 1);
+    const lab::BattleReport report = lab::watchBattle(battle.scene(), 30);
+    EXPECT_THAT(report.fightStates.at(shooter),
+                testing::IsSupersetOf({static_cast<int>(Fight::Enter), static_cast<int>(Fight::Approach),
+                                       static_cast<int>(Fight::Shoot), static_cast<int>(Fight::BackOff),
+                                       static_cast<int>(Fight::Flee)}));
+    EXPECT_GT(report.damage[0], 0);
+  }
 }
 
 /// Arrows under the unit's root that are still in flight.
@@ -69,6 +76,22 @@ TEST(Marksman, AMissedArrowStopsInTheAirAndIsGoneSoonAfter) {
   EXPECT_TRUE(isNear(shaft->position(), frozen, 1e-4f));
   arena.run(5);
   EXPECT_FALSE(shaft);
+}
+
+/// A bolt leaves her chest, through her own body, lifted to come down 25 m ahead at the height it left.
+TEST(Marksman, ABoltFliesClearOfItsShooterAndBurstsJustShortOfWhereItWasAimed) {
+  lab::Arena arena;
+  const Ref<IAnimal> aneko = arena.place(kCrossbowAneko, {});
+  arena.startBattle();
+  const Vec3 chest = aneko->getHeightReferencePos();
+  const Vec3 velocity{0, 0.25f * kGravity, 50};
+  const Ref<Object> bolt =
+      CrossbowBolt::fire(Shooter(*aneko), {chest, lookRotation(velocity)}, velocity, 0.5f, 1).object();
+  arena.run(0.4f);
+  EXPECT_TRUE(bolt);
+  arena.run(0.1f);
+  EXPECT_FALSE(bolt);
+  EXPECT_EQ(damageTo(*aneko), 0);
 }
 
 }  // namespace

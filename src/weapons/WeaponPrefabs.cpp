@@ -6,6 +6,7 @@
 #include "weapons/mounted/Ballista.h"
 #include "weapons/mounted/FillerWeapon.h"
 #include "weapons/mounted/Harpoon.h"
+#include "weapons/mounted/MeleeArms.h"
 #include "weapons/mounted/Spikes.h"
 
 namespace tussle {
@@ -67,6 +68,7 @@ PrefabTable weaponPrefabs() {
       armour(4020, "shield2", "Kite Shield", "armour", 0.15f),
       armour(4052, "platform1", "Platform", "armour", 0.2f),
   };
+  for (PrefabEntry& arm : meleeArmPrefabs()) table.push_back(std::move(arm));
   for (PrefabEntry& filler : fillerPrefabs()) table.push_back(std::move(filler));
   return table;
 }

@@ -127,6 +127,45 @@ TEST_F(MountedParts, SpikesHurtAnEnemyThatTouchesThemInBattleOnly) {
   }
 }
 
+TEST_F(MountedParts, ArmsStrikeAnEnemyInReachAndStayOnTheCorpseWhereAGloveDropsOff) {
+  struct Arm {
+    int index;
+    bool dropsOff;
+  };
+  constexpr Arm kArms[]{{4023, false}, {4036, false}, {4063, false}, {4071, false}, {4079, false}, {4192, true}};
+  for (const auto& [index, dropsOff] : kArms) {
+    IAnimal& host = arena.place(kBox, {}, 0, {.aiOverride = AnimalPropsOverride::kStayIdle});
+    const Object& arm = mount(host, index).object();
+    IAnimal& enemy = target({0, 0, 1.3f});
+    arena.run(2);
+    EXPECT_EQ(damageTo(enemy), 0) << index << " strikes only in battle";
+    host.turnOnAI();
+    EXPECT_TRUE(arena.runUntil([&] { return damageTo(enemy) > 0; }, 8)) << index;
+
+    host.rigidBodyControlScript->deactivateAttachedWeapons(true);
+    arena.run(2);
+    EXPECT_EQ(arm.findInParents<MiscWeapon>() != nullptr, dropsOff) << index;
+    EXPECT_THAT(jointGaps(), testing::Each(testing::Lt(0.08f))) << index;
+    destroy(host.object());
+    destroy(enemy.object());
+    arena.run(lab::kStep);
+  }
+}
+
+TEST_F(MountedParts, AnArmWhoseTargetIsGoneSwingsOnWithoutAPush) {
+  IAnimal& host = arena.place(kBox, {}, 0, {.aiOverride = AnimalPropsOverride::kStayIdle});
+  const IAttachedWeapon& arm = mount(host, 4071);
+  const Ref enemy = target({0, 0, 1.6f}).object();
+  const RigidBody& hammer = *arm.object().findDescendant("wrist")->find<RigidBody>();
+  host.turnOnAI();
+  // Its strike has begun, and the hammer rises.
+  ASSERT_TRUE(arena.runUntil([&] { return length(hammer.velocity()) > 1; }, 4));
+  destroy(enemy);
+  arena.run(1);
+  EXPECT_LT(length(hammer.velocity()), 1) << "it comes to rest where its joints hold it";
+  EXPECT_THAT(jointGaps(), testing::Each(testing::Lt(0.08f)));
+}
+
 class EveryPart : public testing::TestWithParam<int> {};
 
 TEST_P(EveryPart, GoesThroughABattleAndItsHostsDeath) {

@@ -1,5 +1,7 @@
 #include "weapons/mounted/MountedPart.h"
 
+#include "content/creatures/CreatureDefinition.h"
+#include "engine/core/Bounds.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
@@ -10,6 +12,7 @@
 #include "units/framework/damage/IDamageTakerProcessor.h"
 #include "units/framework/effects/Blood.h"
 #include "units/framework/holds/ClawHook.h"
+#include "units/framework/kit/Rig.h"
 #include "units/framework/props/TeamColourSetter.h"
 #include "units/framework/sounds/ImpactSounds.h"
 #include "units/framework/targeting/EnemySearcher.h"
@@ -20,6 +23,14 @@
 #include "weapons/mounted/FillerWeapon.h"
 
 namespace tussle {
+namespace {
+
+Bounds boundsOf(const BodyShape& shape) {
+  return {-Vec3(shape.reach(-kRight), shape.reach(kDown), shape.reach(-kForward)),
+          Vec3(shape.reach(kRight), shape.reach(kUp), shape.reach(kForward))};
+}
+
+}  // namespace
 
 void MountedPart::addOutline(Object& carrier, const Vec3& size, const Vec3& center) {
   Object& outline = carrier.addChild("Outline");
@@ -59,6 +70,27 @@ ClawHook& MountedPart::armHook(Object& point, const ClawHookSettings& settings) 
   hook.blood = addBloodSplash(point);
   hook.optionalHitSound = point.add<OnHitSound>();
   return hook;
+}
+
+const Rig& MountedPart::addCreatureBodies(const CreatureDefinition& creature, float maximumForce) {
+  const Rig& rig = Rig::build(object(), creature);
+  hostJoint = rig.mainBody().object().add<ConfigurableJoint>();
+  for (const std::optional<int>& bone : creature.bodyNumbers) {
+    const BodyDefinition& body = *creature.bones[*bone].body;
+    Object& carrier = rig.bone(*bone);
+    bodies.emplace_back(carrier.get<RigidBody>());
+    carrier.get<ConfigurableJoint>().setDrive({body.spring, body.damper, maximumForce});
+    const Bounds outline = boundsOf(body.shape);
+    addOutline(carrier, outline.size(), outline.center());
+  }
+  for (int i = 0; i < std::ssize(creature.parts); ++i) {
+    if (creature.parts[i].kind != PartDefinition::Kind::HitZone) continue;
+    rig.part(i).setActive(false);
+    rig.part(i).add<DamageTaker>().damageResistance = creature.parts[i].factor;
+    liveParts.emplace_back(rig.part(i));
+  }
+  for (const std::string& name : creature.aimPoints) damagePoints.emplace_back(rig.object(name));
+  return rig;
 }
 
 float MountedPart::scale1D() const {

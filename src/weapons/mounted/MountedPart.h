@@ -12,7 +12,9 @@ namespace tussle {
 class ClawHook;
 class Collider;
 class Joint;
+class Rig;
 struct ClawHookSettings;
+struct CreatureDefinition;
 
 /// The life that all mounted parts share. A template stands on its origin, with y out of the host's skin; it fills the
 /// lists below, and a subclass adds only what the part does in battle.
@@ -50,6 +52,9 @@ public:
   void addSearcher(Object& carrier);
   /// A live hook on a capsule between two points of `carrier`. It holds its victims to the body that carries it.
   ClawHook& addHook(Object& carrier, const Vec3& from, const Vec3& to, float radius, const ClawHookSettings& settings);
+  /// Its jointed bodies, from a file of assets/creatures: the main body is the one that joins the host, each body keeps
+  /// the file's drive and takes an outline, the hit zones are live parts and the aim points damage points.
+  const Rig& addCreatureBodies(const CreatureDefinition& creature, float maximumForce);
   /// A hook on a part that has a trigger of its own.
   ClawHook& armHook(Object& point, const ClawHookSettings& settings);
 

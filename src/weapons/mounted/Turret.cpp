@@ -16,6 +16,7 @@ Vec3 Turret::targetPoint() const {
 }
 
 void Turret::process() {
+  step();
   const bool hasEnemy = static_cast<bool>(enemySearcherScript->closestEnemy);
   if (state_ == State::Resting) {
     turnToRest();
@@ -52,7 +53,7 @@ float Turret::aimError(const Vec3& target) const {
 }
 
 bool Turret::isInRange(const Vec3& target) const {
-  return distance(muzzle->position(), target) < kind_.range;
+  return distance(muzzle->position(), target) < kind_.range * (kind_.rangeScales ? scale1D() : 1);
 }
 
 void Turret::aimAt(const Vec3& target) {

@@ -42,8 +42,9 @@ public:
     float mostPitch = 0;
     /// An enemy heavier than this is aimed at where it is nearest, a lighter one at its middle.
     float bigEnemyMass = 0;
-    /// Metres from the muzzle, whatever the scale.
+    /// Metres from the muzzle, whatever the scale, unless `rangeScales`.
     float range = std::numeric_limits<float>::infinity();
+    bool rangeScales = false;
     /// Degrees between the firing axis and the target.
     float openFireAngle = 0;
     float ceaseFireAngle = 0;
@@ -73,6 +74,8 @@ protected:
   virtual bool isReady(const Vec3& /*target*/) const { return true; }
   /// One shot, or the start of a stream.
   virtual void fire() = 0;
+  /// Every physics step, before it aims: what a shot goes on doing.
+  virtual void step() {}
   virtual void ceaseFire() {}
 
 private:

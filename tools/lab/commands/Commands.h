@@ -18,6 +18,7 @@ Command auditionCommand();
 Command battleCommand();
 Command listCommand();
 Command sheetCommand();
+Command trialCommand();
 Command weaponCommand();
 Command worthCommand();
 

@@ -1,0 +1,125 @@
+#include "weapons/mounted/JointedLimb.h"
+
+#include "content/creatures/CreatureDefinition.h"
+#include "content/models/Models.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
+#include "units/framework/kit/Rig.h"
+#include "units/framework/targeting/EnemySearcher.h"
+
+namespace tussle {
+namespace {
+
+/// Arms hold hard, whatever they weigh.
+constexpr float kMaximumForce = 1e9;
+constexpr JointDrive kDriveNormal{10000, 1000, kMaximumForce};
+constexpr JointDrive kDriveDead{4, 1, kMaximumForce};
+/// Degrees either way that the shoulder may turn: all but straight back into the host.
+constexpr float kShoulderLimit = 177;
+
+}  // namespace
+
+JointedLimb& JointedLimb::build(Object& root, const Kind& kind, const Look& look) {
+  auto& limb = root.add<JointedLimb>(kind);
+  limb.dropsOff = false;
+  limb.deadDrive = kDriveDead;
+  const Rig& rig = limb.addCreatureBodies(creatureDefinition(kind.creature), kMaximumForce);
+  rig.skin().model = modelMesh(look.model);
+  limb.addSearcher(limb.bodies.front()->object());
+  limb.weapon_ = rig.object("weapon");
+  limb.pullFrom_ = rig.object("pullFrom");
+  limb.pullAt_ = rig.object("pullAt");
+
+  ConfigurableJoint& shoulder = static_cast<ConfigurableJoint&>(*limb.hostJoint);
+  shoulder.setLinearMotion(JointMotion::Locked, JointMotion::Locked, JointMotion::Locked);
+  shoulder.setAngularLimits({-kShoulderLimit, kShoulderLimit}, {-kShoulderLimit, kShoulderLimit},
+                            {-kShoulderLimit, kShoulderLimit});
+  shoulder.setDrive(kDriveNormal);
+  limb.rest_ = angleAxis(look.lean, kForward);
+  shoulder.setTargetRotation(limb.rest_);
+  for (int i = 0; i < std::ssize(limb.joints_); ++i) {
+    limb.joints_[i] = limb.bodies[i]->object().get<ConfigurableJoint>();
+    limb.joints_[i]->setDrive(kDriveNormal);
+  }
+  return limb;
+}
+
+void JointedLimb::earlyInit() {
+  MountedPart::earlyInit();
+  // The joint to the host was made with the template; its drive is scaled with the others'.
+  static_cast<ConfigurableJoint&>(*hostJoint).setTargetRotation(rest_);
+}
+
+void JointedLimb::process() {
+  const bool hasEnemy = static_cast<bool>(enemySearcherScript->closestEnemy);
+  if (state_ == State::Striking) return strike();
+  if (!hasEnemy) {
+    state_ = State::Idle;
+    return;
+  }
+  state_ = State::Ready;
+  const float reach = kind_.reach * scale1D();
+  if (!nextStrike_.isOver() || !target()) return;
+  if (distance(target()->position(), bodies.front()->position()) < reach) startStrike();
+}
+
+Object* JointedLimb::target() const {
+  if (kind_.locksTarget && state_ == State::Striking) return lockedTarget_.get();
+  if (!enemySearcherScript->closestEnemy || !enemySearcherScript->closestDamagePoint) return nullptr;
+  return enemySearcherScript->closestDamagePoint.get();
+}
+
+void JointedLimb::startStrike() {
+  nextStrike_.start(kind_.pause.draw());
+  lockedTarget_ = *target();
+  state_ = State::Striking;
+  timeInStrike_ = 0;
+  setStrength(true);
+}
+
+void JointedLimb::strike() {
+  timeInStrike_ += deltaTime();
+  weapon_->setActive(timeInStrike_ >= kind_.weaponOn && timeInStrike_ < kind_.weaponOff);
+  // An enemy that has gone since the strike began is not chased: the arm swings on by itself.
+  if (const Object* aim = target()) {
+    for (const Push& each : kind_.pushes) {
+      if (timeInStrike_ >= each.from && timeInStrike_ < each.until) push(each, aim->position());
+    }
+  }
+  if (timeInStrike_ > kind_.strikeLength) endStrike();
+}
+
+void JointedLimb::endStrike() {
+  weapon_->setActive(false);
+  setStrength(false);
+  lockedTarget_ = {};
+  state_ = enemySearcherScript->closestEnemy ? State::Ready : State::Idle;
+}
+
+void JointedLimb::push(const Push& push, const Vec3& target) const {
+  RigidBody& body = *bodies[push.body];
+  const float force = push.force * scale3D();
+  switch (push.pull) {
+    case Pull::AtTarget:
+      return body.addForceAtPosition(normalized(target - pullFrom_->position()) * force, pullAt_->position());
+    case Pull::Up: return body.addForceAtPosition(kUp * force, body.position());
+    case Pull::BackFromTarget:
+      return body.addForceAtPosition(normalized(body.position() - target) * force, body.position());
+  }
+}
+
+void JointedLimb::setStrength(bool striking) const {
+  const auto scaled = [this](const JointDrive& drive) {
+    return JointDrive{drive.spring * scale3D(), drive.damper * scale3D(), kMaximumForce};
+  };
+  for (int i = 0; i < std::ssize(joints_); ++i) {
+    joints_[i]->setDrive(scaled(striking ? kind_.strikeDrives[i] : kDriveNormal));
+  }
+}
+
+void JointedLimb::deactivateExtra() {
+  destroy(weapon_);
+}
+
+}  // namespace tussle

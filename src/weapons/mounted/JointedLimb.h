@@ -1,0 +1,104 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "units/framework/core/RandomRange.h"
+#include "units/framework/core/Timing.h"
+#include "weapons/mounted/MountedPart.h"
+
+namespace tussle {
+
+class ConfigurableJoint;
+
+/// An arm of three bodies on driven joints, from the shoulder out, that strikes at its own nearest enemy with what its
+/// last body holds: a fist, a blade, a hammer or a spear. Its bodies, hit zones and aim points come from a file of
+/// assets/creatures; all that differs between two kinds of arm is a row of `Kind`.
+///
+/// Idle: no enemy, and its joints hold the arm up. Ready: it holds an enemy and waits until it is near enough and its
+/// pause is over. Striking: the joints go slack, its pushes drive the arm, and its weapon is live for a window.
+class JointedLimb final : public MountedPart {
+public:
+  /// Where a push points.
+  enum class Pull {
+    /// From the fist's pull point to the target, at the fist's push point.
+    AtTarget,
+    /// Straight up, at the body's centre: a blade or hammer is raised.
+    Up,
+    /// From the target to the body, at its centre: a forearm draws back.
+    BackFromTarget,
+  };
+
+  /// A force that drives one body for a while of a strike. Newtons at scale 1, which grow by the cube of the scale.
+  struct Push {
+    float from = 0;
+    float until = 0;
+    /// 0 is the upper arm and 2 the last body.
+    int body = 2;
+    Pull pull = Pull::AtTarget;
+    float force = 0;
+  };
+
+  struct Kind {
+    /// Under assets/creatures. Its bodies are the upper arm, the forearm and the last, and it has a trigger `weapon` on
+    /// the last, switched off.
+    std::string_view creature;
+    /// Metres from the upper arm to the target within which it strikes, at scale 1.
+    float reach = 4;
+    /// Seconds from the start of one strike to the next.
+    RandomRange pause;
+    float strikeLength = 0;
+    /// Seconds into a strike during which the weapon is live.
+    float weaponOn = 0;
+    float weaponOff = 0;
+    /// It strikes at the aim point taken when the strike began, and not at the enemy's nearest point of the moment.
+    bool locksTarget = false;
+    std::span<const Push> pushes;
+    /// Of the three joints while it strikes, at scale 1.
+    std::array<JointDrive, 3> strikeDrives;
+  };
+
+  /// How one template of a kind looks: its model, and degrees by which it leans to its side at rest.
+  struct Look {
+    std::string_view model;
+    float lean = 0;
+  };
+
+  /// The kind must outlive it. `arm` gives the weapon object its striking component.
+  static JointedLimb& build(Object& root, const Kind& kind, const Look& look);
+
+  explicit JointedLimb(const Kind& kind) : kind_(kind) {}
+
+  /// What the last body holds, switched on only while it strikes.
+  Object& weapon() const { return *weapon_; }
+
+private:
+  enum class State { Idle, Ready, Striking };
+
+  void earlyInit() override;
+  void process() override;
+  void deactivateExtra() override;
+
+  void startStrike();
+  void strike();
+  void endStrike();
+  /// Null once the enemy or its aim point has gone: the arm then swings on without a push.
+  Object* target() const;
+  void push(const Push& push, const Vec3& target) const;
+  void setStrength(bool striking) const;
+
+  const Kind& kind_;
+  State state_ = State::Idle;
+  float timeInStrike_ = 0;
+  Cooldown nextStrike_;
+  /// The enemy's aim point that the strike began at.
+  Ref<Object> lockedTarget_;
+  Ref<Object> weapon_;
+  Ref<Object> pullFrom_;
+  Ref<Object> pullAt_;
+  std::array<Ref<ConfigurableJoint>, 3> joints_;
+  Quat rest_;
+};
+
+}  // namespace tussle

@@ -30,6 +30,7 @@ inline constexpr int kTeutonicKnight = 62;
 inline constexpr int kCrixus = 63;
 inline constexpr int kHoplite = 70;
 inline constexpr int kLavaGolem = 85;
+inline constexpr int kHillGiant = 72;
 inline constexpr int kAnaconda = 36;
 inline constexpr int kTitanoboa = 37;
 inline constexpr int kBladeWorm = 43;

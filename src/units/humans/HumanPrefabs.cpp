@@ -8,6 +8,7 @@
 #include "units/humans/CowardColeNew.h"
 #include "units/humans/CrossbowAneko.h"
 #include "units/humans/CrixusTheGaul.h"
+#include "units/humans/HillGiant.h"
 #include "units/humans/Hoplite.h"
 #include "units/humans/LavaGolemn.h"
 #include "units/humans/RomanLegionnaire.h"
@@ -35,6 +36,11 @@ PrefabTable humanPrefabs() {
           {.index = 79, .name = "skeletonWarrior", .title = "Skeleton Warrior", .price = 22}),
       creaturePrefab<Hoplite>({.index = 70, .name = "hoplite", .title = "Hoplite", .price = 14}),
       creaturePrefab<LavaGolemn>({.index = 85, .name = "lavaGolem", .title = "Lava Golem", .price = 130}),
+      creaturePrefab<HillGiant>({.index = 72, .name = "hillGiant", .title = "Hill Giant", .price = 65}),
+      creaturePrefab<HillGiant>(
+          {.index = 77, .name = "hillGiantVorlan", .title = "Hill Giant", .price = 65, .skinOf = 72}),
+      creaturePrefab<HillGiant>(
+          {.index = 78, .name = "hillGiantTessik", .title = "Hill Giant", .price = 65, .skinOf = 72}),
   };
 }
 

@@ -8,7 +8,6 @@
 #include "units/framework/families/HumanTraits.h"
 #include "units/framework/holds/ClawHook.h"
 #include "units/framework/kit/Rig.h"
-#include "units/framework/sounds/ImpactSounds.h"
 #include "units/framework/targeting/IAnimalInfo.h"
 #include "units/framework/weapons/IWeapon.h"
 #include "weapons/explosives/MineExplosion.h"
@@ -72,15 +71,6 @@ constexpr std::array<std::string_view, 11> kCutJoints{"tibiaL",    "fibulaL",   
                                                       "upperArmL", "lowerArmL", "handL",  "upperArmR",
                                                       "lowerArmR", "handR",     "head"};
 
-class LavaGolemnPunchSound final : public PunchSoundOnHitMaster {
-public:
-  LavaGolemnPunchSound() {
-    punchSound = sound("punch_heavy");
-    spacialBlend = 0.8f;
-    volume = 0.3f;
-  }
-};
-
 }  // namespace
 
 LavaGolemn::LavaGolemn() : Humans(kTraits, Build::Giant) {}
@@ -112,13 +102,7 @@ void LavaGolemn::link(Rig& rig) {
   lavaGolemRollerSparks =
       roller.add<ParticleSystem>(particles::sparks(Color::hex(0xff8020)), ParticleSystem::Start::WhenPlayed);
 
-  auto& punchSound = chestRigidBody->object().add<LavaGolemnPunchSound>();
-  for (const std::string_view knuckles : {"knucklesL", "knucklesR"}) {
-    auto& detector = rig.object(knuckles).add<PunchSoundOnHitDetector>();
-    detector.animal = object();
-    detector.master = punchSound;
-    detector.ignoredLayers = {Layer::Ground};
-  }
+  addHeavyPunchSounds(rig, {"knucklesL", "knucklesR"});
   explosion = addFieryExplosion(chestRigidBody->object(), kBurst);
   explosion->owner = *this;
   for (const std::string_view joint : kCutJoints) cutJoints_.push_back(rig.joint(joint));

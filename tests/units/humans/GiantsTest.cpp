@@ -5,7 +5,9 @@
 #include "lab/units/SandboxBattle.h"
 #include "support/TestSupport.h"
 #include "support/Units.h"
+#include "units/framework/body/IAnimalRigidBodyControl.h"
 #include "units/framework/weapons/IWeapon.h"
+#include "units/humans/HillGiant.h"
 #include "units/humans/LavaGolemn.h"
 #include "weapons/mounted/LavaGolemRoller.h"
 
@@ -13,6 +15,7 @@ namespace tussle {
 namespace {
 
 using Golem = LavaGolemn::Fight;
+using Giant = HillGiant::Fight;
 
 TEST(LavaGolem, RollsPunchesAndSmothersThenBurstsIntoLooseStonesThatSleep) {
   lab::SandboxBattle battle(lab::drawUp({fmt::format("{}x1", kLavaGolem), "33x13"}), 1);
@@ -47,6 +50,45 @@ TEST(LavaGolem, ItsRollHurtsAnAllyInItsWayOnce) {
   const float rollDamage = golem->object().findInChildren<LavaGolemRoller>()->damage;
   EXPECT_EQ(damageTo(*ally), rollDamage) << "an ally in the way, hit once by the whole roll";
 }
+
+TEST(HillGiant, EachLookIsItsOwnTemplateWithTheGiantsNumbering) {
+  lab::Arena arena;
+  for (const int index : {kHillGiant, 77, 78}) {
+    IAnimal& giant = arena.place(index, {static_cast<float>(index), 0, 0});
+    EXPECT_EQ(giant.getPrefabIndex(), index);
+    EXPECT_EQ(giant.forcedMoveFinalDestinationSeparation(), 2);
+    const RigidBodyMap& bodies = giant.rigidBodyControlScript->rigidBodies;
+    for (const auto& [number, bone] : {std::pair{12, "handR"}, {13, "upperArmL"}, {15, "handL"}}) {
+      ASSERT_NE(bodies.getRigidBody(number), nullptr) << number;
+      EXPECT_EQ(bodies.getRigidBody(number)->object().name, bone) << index;
+    }
+  }
+}
+
+struct GiantFight {
+  std::string enemies;
+  int seed;
+  std::vector<Giant> moves;
+};
+
+class HillGiantFights : public testing::TestWithParam<GiantFight> {};
+
+// A man is grabbed and squeezed, a gorilla leaped at and crushed on the chest; both die in the grip.
+TEST_P(HillGiantFights, PunchesAndKillsInItsGrip) {
+  const GiantFight& fight = GetParam();
+  lab::SandboxBattle battle(lab::drawUp({fmt::format("{}x1", kHillGiant), fight.enemies}), fight.seed);
+  const lab::BattleReport report = lab::watchBattle(battle.scene(), 60);
+  const std::set<int>& states = report.fightStates.at(kHillGiant);
+  for (const Giant move : fight.moves) EXPECT_TRUE(states.contains(static_cast<int>(move))) << static_cast<int>(move);
+  EXPECT_TRUE(states.contains(static_cast<int>(Giant::RightPunch)) ||
+              states.contains(static_cast<int>(Giant::LeftPunch)));
+  EXPECT_EQ(report.winner, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Enemies, HillGiantFights,
+    testing::Values(GiantFight{"33x6", 1, {Giant::Guard, Giant::Grab, Giant::Squeeze, Giant::AfterSqueeze}},
+                    GiantFight{"14x2", 2, {Giant::Leap, Giant::Crush, Giant::AfterCrush}}));
 
 }  // namespace
 }  // namespace tussle

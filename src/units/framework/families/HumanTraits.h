@@ -68,6 +68,8 @@ struct HumanRow {
   std::optional<float> floorDown = 2;
   float orderWalk = 1.5f;
   float orderArrival = 0.5f;
+  /// Metres between the destinations of a group that it leads.
+  float orderSpacing = 0.5f;
   VoiceTraits voice;
 };
 
@@ -85,6 +87,7 @@ constexpr UnitTraits humanTraits(const HumanRow& row) {
   return {
       .vitals = {.health = row.health, .deathDrag = kSoldierDeathDrag},
       .offGroundHeight = row.offGround,
+      .orderSpacing = row.orderSpacing,
       .mainTurnLimit = row.lowerSpineTurn,
       .chestTurnLimit = row.upperSpineTurn,
       .locomotion = humanLocomotion(row.gaits),
@@ -349,6 +352,32 @@ inline constexpr HumanRow kSkeletonWarrior{.health = 400,
                                            .walkWithin = 4,
                                            .orderWalk = 1.2f,
                                            .voice = {.attack = {"skeletonWarrior_attack", {2.5f, 4}, 5}}};
+
+/// The three hill giants. Their presets are their own: they switch at once, and pace only the legs.
+inline constexpr HumanRow kHillGiant{.health = 1400,
+                                     .offGround = 4,
+                                     .gaits = {.tilt = 0.4f,
+                                               .idle = Balancing::even(3500, 7),
+                                               .walk = Balancing::even(3500, 7),
+                                               .walkSteer = {1500, 7},
+                                               .run = Balancing::even(5000, 7),
+                                               .runSteer = {2000, 10},
+                                               .runDrive = {1000, 500, 5},
+                                               .recovery = {.force = 5000, .speed = 5, .pullUp = 0}},
+                                     .stances = {.idle = {"LegsIdle", "ArmsIdle"},
+                                                 .walk = {"LegsWalk", "ArmsIdle"},
+                                                 .run = {"LegsRun", "ArmsRun"},
+                                                 .armsKeepPace = false},
+                                     .aimsOnSight = false,
+                                     .step = {5, 7},
+                                     .searchWalk = 1,
+                                     .orderTilt = 0.4f,
+                                     .orderRun = 2,
+                                     .walkWithin = 4,
+                                     .floorDown = 2.5f,
+                                     .orderWalk = 1,
+                                     .orderArrival = 1,
+                                     .orderSpacing = 2};
 
 }  // namespace humans
 }  // namespace tussle

@@ -4,12 +4,22 @@
 #include "units/framework/damage/SharpDamageInflicter.h"
 #include "units/framework/families/HumanTraits.h"
 #include "units/framework/kit/Rig.h"
+#include "units/framework/sounds/ImpactSounds.h"
 
 namespace tussle {
 namespace {
 
 constexpr Family kHumans{.getUp = {.wait = {2, 2.5f}, .healthBonus = 0.5f}};
 constexpr Family kGiants{.getUp = kHumans.getUp, .torquesGrowWithSize = true};
+
+class HeavyPunchSound final : public PunchSoundOnHitMaster {
+public:
+  HeavyPunchSound() {
+    punchSound = sound("punch_heavy");
+    spacialBlend = 0.8f;
+    volume = 0.3f;
+  }
+};
 
 }  // namespace
 
@@ -50,6 +60,16 @@ SharpDamageInflicterMaster& Humans::addBlade(Object& edge, RigidBody& hand, floa
   inflicter.sharpDamageInflicterMaster = blade;
   inflicter.damage = damage;
   return blade;
+}
+
+void Humans::addHeavyPunchSounds(Rig& rig, std::initializer_list<std::string_view> knuckles) {
+  auto& punchSound = chestRigidBody->object().add<HeavyPunchSound>();
+  for (const std::string_view name : knuckles) {
+    auto& detector = rig.object(name).add<PunchSoundOnHitDetector>();
+    detector.animal = object();
+    detector.master = punchSound;
+    detector.ignoredLayers = {Layer::Ground};
+  }
 }
 
 void Humans::limitSwordArmTurn() {

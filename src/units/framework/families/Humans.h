@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -91,6 +92,8 @@ protected:
     if (looseCollider) looseCollider->setEnabled(false);
     return piece;
   }
+  /// A heavy thud wherever one of these triggers of its fists lands, the ground aside.
+  void addHeavyPunchSounds(Rig& rig, std::initializer_list<std::string_view> knuckles);
   /// Caps the turning of the arm that swings a weapon; in the start step.
   void limitSwordArmTurn();
 

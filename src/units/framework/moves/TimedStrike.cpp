@@ -24,7 +24,7 @@ void Striker::begin(const TimedStrike& strike, std::span<const StrikingLimb> lim
   });
 }
 
-bool Striker::step(const Vec3& target) {
+bool Striker::step(const std::optional<Vec3>& target) {
   if (!strike_) return false;
   elapsed_ += deltaTime();
   const TimedStrike& strike = *strike_;
@@ -38,12 +38,12 @@ bool Striker::step(const Vec3& target) {
   if (strike.stiffens) setDrives(strike.stiffens->holds(elapsed_));
   if (strike.opens) setTriggers(strike.opens->holds(elapsed_));
   for (const Pull& pull : strike.pulls) {
-    if (!pull.window.holds(elapsed_)) continue;
+    if (!target || !pull.window.holds(elapsed_)) continue;
     for (const StrikingLimb& limb : std::span(limbs_).first(limbCount_)) {
       if (!limb.body) continue;
       const Vec3 from = limb.pullPoint ? limb.pullPoint->position() : limb.body->position();
       const Vec3 at = limb.pushesAtPoint ? from : limb.body->position();
-      limb.body->addForceAtPosition(normalized(target - from) * pull.force, at);
+      limb.body->addForceAtPosition(normalized(*target - from) * pull.force, at);
     }
   }
   return true;

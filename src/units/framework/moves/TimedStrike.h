@@ -66,9 +66,9 @@ public:
   /// Ends the blow in hand and begins this one with up to two limbs, the first pulled first. Its triggers are shut
   /// at the end of their window even when no further step comes; `owner` keeps that time.
   void begin(const TimedStrike& strike, std::span<const StrikingLimb> limbs, Component& owner);
-  /// One physics step of the blow, aimed at `target`. Answers false, and does nothing, once it is over or when none
-  /// has begun.
-  bool step(const Vec3& target);
+  /// One physics step of the blow, aimed at `target`; without one the limbs are not pulled. Answers false, and does
+  /// nothing, once it is over or when none has begun.
+  bool step(const std::optional<Vec3>& target);
   /// Ends it early: the limbs' normal drives back, their triggers shut.
   void end();
 

@@ -4,6 +4,7 @@
 #include "units/humans/AngryJoe.h"
 #include "units/humans/ArchieTheArcher.h"
 #include "units/humans/BoldBilly.h"
+#include "units/humans/CommandoBo.h"
 #include "units/humans/CowardCole.h"
 #include "units/humans/CowardColeNew.h"
 #include "units/humans/CrossbowAneko.h"
@@ -35,6 +36,7 @@ PrefabTable humanPrefabs() {
       creaturePrefab<SkeletonWarrior>(
           {.index = 79, .name = "skeletonWarrior", .title = "Skeleton Warrior", .price = 22}),
       creaturePrefab<Hoplite>({.index = 70, .name = "hoplite", .title = "Hoplite", .price = 14}),
+      creaturePrefab<CommandoBo>({.index = 35, .name = "commandoBo", .title = "Commando Bo", .price = 35}),
       creaturePrefab<LavaGolemn>({.index = 85, .name = "lavaGolem", .title = "Lava Golem", .price = 130}),
       creaturePrefab<HillGiant>({.index = 72, .name = "hillGiant", .title = "Hill Giant", .price = 65}),
       creaturePrefab<HillGiant>(

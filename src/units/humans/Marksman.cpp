@@ -1,7 +1,5 @@
 #include "units/humans/Marksman.h"
 
-#include <cmath>
-
 #include "units/framework/kit/Rig.h"
 #include "units/framework/props/AnimalPropsOverride.h"
 #include "units/framework/targeting/IAnimalInfo.h"
@@ -14,21 +12,8 @@ constexpr float kSpineTurnLimit = 25;
 constexpr float kUprightTilt = 0.2f;
 constexpr float kFade = 0.5f;
 constexpr float kHeadFade = 0.3f;
-/// Rad/s at which the shooting hand follows the aim.
-constexpr float kHandTurn = 2;
-constexpr float kHandWithinDegrees = 5;
 /// Metres that it flees ahead of itself, renewed every step.
 constexpr float kFleeAhead = 25;
-/// Kilograms above which an enemy is shot at its nearest aim point, and below which at its middle.
-constexpr float kBigEnemy = 300;
-
-/// `from` turned toward `to` by at most `angle` radians.
-Vec3 turnToward(const Vec3& from, const Vec3& to, float angle) {
-  const float between = std::acos(std::clamp(dot(from, to), -1.f, 1.f));
-  if (between <= angle) return to;
-  const Vec3 across = normalized(to - from * dot(from, to));
-  return normalized(from * std::cos(angle) + across * std::sin(angle));
-}
 
 }  // namespace
 
@@ -41,15 +26,15 @@ void Marksman::link(Rig& rig) {
 
 void Marksman::extraStartProcessing() {
   for (RigidBody* spine : {mainRigidBody.get(), chestRigidBody.get()}) spine->setMaxAngularVelocity(kSpineTurnLimit);
-  aim_ = hand_ = forwardDirection();
+  aim_.reset(forwardDirection());
 }
 
 void Marksman::extraFixedUpdateProcessing() {
-  hand_ = turnToward(hand_, aim_, kHandTurn * deltaTime());
+  aim_.follow(deltaTime());
 }
 
 void Marksman::calmDown() {
-  aim_ = forwardDirection();
+  aim_.lookAlong(forwardDirection());
   if (range_.stiffens) setJointNormalStrength();
 }
 
@@ -131,7 +116,7 @@ void Marksman::flee() {
 
 void Marksman::shootIfReady() {
   if (!reload_.isOver() || !aimingDelay_.isOver()) return;
-  if (range_.aimsHand && std::acos(std::clamp(dot(hand_, aim_), -1.f, 1.f)) >= kHandWithinDegrees * kPi / 180) return;
+  if (range_.aimsHand && !aim_.isSteady()) return;
   reload_.start(range_.reload.draw());
   fire(enemySearcher->getTargetPoint(kBigEnemy));
 }
@@ -139,8 +124,7 @@ void Marksman::shootIfReady() {
 /// The body turns toward the motion target, and the hand toward the aim.
 void Marksman::aimAt(const Vec3& point) {
   overrideMotionTarget(point);
-  const Vec3 way = point - chestRigidBody->position();
-  if (length(way) > 0) aim_ = normalized(way);
+  aim_.lookAt(chestRigidBody->position(), point);
 }
 
 void Marksman::takePosture(const Posture& posture, float speed) {

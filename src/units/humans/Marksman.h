@@ -5,6 +5,7 @@
 #include "units/framework/core/RandomRange.h"
 #include "units/framework/core/Timing.h"
 #include "units/framework/families/Humans.h"
+#include "units/humans/HandAim.h"
 
 namespace tussle {
 
@@ -87,9 +88,7 @@ private:
   const Poses& poses_;
   Ref<Object> footL_;
   Ref<Object> footR_;
-  /// Where the aim points, and where the shooting hand points as it follows at its own pace.
-  Vec3 aim_{0, 0, 1};
-  Vec3 hand_{0, 0, 1};
+  HandAim aim_;
   Cooldown aimingDelay_;
   Cooldown reload_;
 };

@@ -228,11 +228,15 @@ inline constexpr HumanRow kSlowMo{
     .health = 100, .upperSpineTurn = 25, .gaits = aimingMarksman(40), .stances = kMarcherStances};
 inline constexpr HumanRow kRockyRocket{
     .health = 100, .upperSpineTurn = 25, .gaits = kMarksmanGaits, .stances = kSwingingStances};
+/// He backs away with his rifle raised.
 inline constexpr HumanRow kCommandoBo{.health = 150,
                                       .offGround = 2.5f,
                                       .upperSpineTurn = 25,
                                       .gaits = aimingMarksman(40),
-                                      .stances = kSwingingStances,
+                                      .stances = {.idle = {"LegsIdle", "ArmsIdle"},
+                                                  .walk = {"LegsWalk", "ArmsWalk"},
+                                                  .run = {"LegsRun", "ArmsRun"},
+                                                  .backwards = {"LegsWalkBackwards", "ArmsAim"}},
                                       .orderRun = 4};
 /// He boxes at a walk (activity ATTACK), and tips over sooner while he stands.
 inline constexpr HumanRow kBoldBilly{

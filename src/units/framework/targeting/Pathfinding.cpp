@@ -4,6 +4,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "units/framework/core/IAnimal.h"
 #include "units/framework/core/IBattlefield.h"
+#include "units/framework/core/IFPSAnimControl.h"
 
 namespace tussle {
 namespace {
@@ -13,6 +14,7 @@ constexpr float kPlanPeriod = 0.2f;
 }  // namespace
 
 void Pathfinding::start() {
+  fpsAnimControl = animalScript->object().find<IFPSAnimControl>();
   nextPlan_.start(gameRandom().range(0, kPlanPeriod));
 }
 
@@ -32,7 +34,8 @@ void Pathfinding::update() {
   const IAnimal& animal = *animalScript;
   const Vec3 target = animal.motionTarget->position();
   const Vec3 here = animal.getHeightReferencePos();
-  const bool followsPath = !disabled && navMeshAgent->isEnabled() &&
+  const bool isSteered = fpsAnimControl && fpsAnimControl->isFPS;
+  const bool followsPath = !disabled && !isSteered && navMeshAgent->isEnabled() &&
                            animal.getCurrentActivityMode() != ActivityMode::IDLE &&
                            distance(here, target) > minDistance && avoidsObstacles();
   if (!followsPath) {

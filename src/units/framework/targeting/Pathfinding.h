@@ -7,10 +7,11 @@
 namespace tussle {
 
 class IAnimal;
+class IFPSAnimControl;
 class NavAgent;
 
 /// Keeps a unit's effective motion target on its motion target or, when the map asks for path-finding, on an agent that
-/// runs ahead of the unit along a path there.
+/// runs ahead of the unit along a path there. A unit that a player steers goes straight.
 class Pathfinding final : public Component {
 public:
   Ref<IAnimal> animalScript;
@@ -21,8 +22,10 @@ public:
   float agentOffset = 1;
   /// Within this many metres of its target the unit heads straight for it.
   float minDistance = 3;
-  /// For units that fly, and one that the player steers.
+  /// For units that fly.
   bool disabled = false;
+  /// Found at the start; may be empty.
+  Ref<IFPSAnimControl> fpsAnimControl;
 
   void enableAgent();
   void disableAgent();

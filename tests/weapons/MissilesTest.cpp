@@ -35,6 +35,22 @@ protected:
   }
 
   Object& shooterRoot() { return arena.scene().createObject("Launcher"); }
+
+  /// The target 12 m away is destroyed that many seconds after the launch.
+  void expectToEndWhereTheTargetWasLastSeen(float goneAfter) {
+    Object& aim = arena.scene().createObject("Aim", {{0, 1, 12}});
+    Shooter shooter;
+    shooter.root = shooterRoot();
+    Vec3 lastAim{0};
+    Ref<Object> target = aim;
+    const Flight flight = follow(Rocket::fire({kUp * 0.5f, {}}, 1, shooter, aim), [&] {
+      if (!target) return;
+      lastAim = target->position();
+      if (now() > goneAfter) destroy(*target);
+    });
+    EXPECT_LT(distance(flight.end, lastAim), 1.5f);
+    EXPECT_LT(flight.seconds, 5) << "it flew on until its fuse";
+  }
 };
 
 TEST_F(Missiles, ARocketClimbsBeforeItHomesAndGoesOffAtItsTarget) {
@@ -51,18 +67,11 @@ TEST_F(Missiles, ARocketClimbsBeforeItHomesAndGoesOffAtItsTarget) {
 }
 
 TEST_F(Missiles, ARocketWhoseTargetIsGoneFliesOnToWhereItLastAimed) {
-  Object& aim = arena.scene().createObject("Aim", {{0, 1, 12}});
-  Shooter shooter;
-  shooter.root = shooterRoot();
-  Vec3 lastAim{0};
-  Ref<Object> target = aim;
-  const Flight flight = follow(Rocket::fire({kUp * 0.5f, {}}, 1, shooter, aim), [&] {
-    if (!target) return;
-    lastAim = target->position();
-    if (now() > 2) destroy(*target);
-  });
-  EXPECT_LT(distance(flight.end, lastAim), 1.5f);
-  EXPECT_LT(flight.seconds, 5) << "it flew on until its fuse";
+  expectToEndWhereTheTargetWasLastSeen(2);
+}
+
+TEST_F(Missiles, ARocketWhoseTargetIsGoneBeforeItHomesStillHomesOnWhereItWasLastSeen) {
+  expectToEndWhereTheTargetWasLastSeen(0.5f);
 }
 
 TEST_F(Missiles, AnEllieMissileGoesOffAtItsFirstTouchEvenOfABlast) {

@@ -12,6 +12,7 @@
 #include "units/humans/HillGiant.h"
 #include "units/humans/Hoplite.h"
 #include "units/humans/LavaGolemn.h"
+#include "units/humans/RockyRocket.h"
 #include "units/humans/RomanLegionnaire.h"
 #include "units/humans/SkeletonWarrior.h"
 #include "units/humans/TeutonicKnight.h"
@@ -32,6 +33,7 @@ PrefabTable humanPrefabs() {
                                  "cowardCole"),
       creaturePrefab<CowardColeNew>({.index = 30, .name = "cowardColeNew", .title = "Coward Cole", .price = 0.5f}),
       creaturePrefab<CrossbowAneko>({.index = 32, .name = "crossbowAneko", .title = "Crossbow Aneko", .price = 25}),
+      creaturePrefab<RockyRocket>({.index = 34, .name = "rockyRocket", .title = "Rocky Rocket", .price = 100}),
       creaturePrefab<CrixusTheGaul>({.index = 63, .name = "crixusTheGaul", .title = "Crixus the Gaul", .price = 9}),
       creaturePrefab<SkeletonWarrior>(
           {.index = 79, .name = "skeletonWarrior", .title = "Skeleton Warrior", .price = 22}),

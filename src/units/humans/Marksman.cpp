@@ -40,7 +40,9 @@ void Marksman::calmDown() {
 
 void Marksman::processFightState() {
   if (!hasEnemy()) return leaveFight();
-  distanceToTarget = distance(mainRigidBody->position(), enemySearcher->getClosestDamagePointPosition());
+  const Vec3 enemy = enemySearcher->getClosestDamagePointPosition();
+  if (range_.facesEnemyAlways) overrideMotionTarget(enemy);
+  distanceToTarget = distance(mainRigidBody->position(), enemy);
   switch (subStateAs<Fight>()) {
     case Fight::Enter: enter(); break;
     case Fight::Approach: approach(); break;

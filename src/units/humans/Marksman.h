@@ -42,6 +42,8 @@ public:
     bool aimsHand = true;
     /// Stiffens its arms while it aims, and slackens them as it sets off.
     bool stiffens = true;
+    /// It steers at its enemy in every step of the fight, even while it waits to get up.
+    bool facesEnemyAlways = false;
   };
 
   /// What one type looks like as it fights.

@@ -36,10 +36,11 @@ constexpr MissileFlight kRocket{
     .fuse = 5,
     .ignoresBlastsAndVolley = true,
     .launchSound = "rocket_launch",
-    .blast = {.radius = 4,
-              .maxDamage = 150,
+    .blast = {.radius = 5,
+              .maxDamage = 300,
               .push = {.maxForce = 6000, .maxForceToMassRatio = 60},
-              .explosionSound = "explosion"},
+              .explosionSound = "explosion",
+              .ignoreOwnerAnimal = true},
 };
 
 constexpr MissileFlight kEllieMissile{
@@ -82,6 +83,11 @@ Object& Missile::launch(const MissileFlight& flight, const Pose& pose, float sca
   return fired;
 }
 
+void Missile::setTarget(Object& target) {
+  target_ = target;
+  targetPoint_ = target.position();
+}
+
 void Missile::setDamageMultiplier(float multiplier) {
   if (explosion_) explosion_->applyDamageMultiplier(multiplier);
 }
@@ -114,7 +120,8 @@ void Missile::beginClimb() {
 void Missile::fixedUpdate() {
   if (isArmed_ && sweep()) return;
   const float proximity = flight_.proximity * object().scale().x;
-  if (isHoming_ && target_) aimPoint_ = target_->position();
+  if (target_) targetPoint_ = target_->position();
+  if (isHoming_ && targetPoint_) aimPoint_ = *targetPoint_;
   if (distance(position(), aimPoint_) < proximity) {
     if (isHoming_) return detonate();
     isHoming_ = true;
@@ -169,9 +176,15 @@ void Missile::detonate() {
 Rocket::Rocket() : Missile(kRocket) {}
 
 Rocket& Rocket::fire(const Pose& pose, float scale, const Shooter& shooter, Object& target) {
+  Rocket& rocket = fire(pose, scale, shooter, target.position());
+  rocket.setTarget(target);
+  return rocket;
+}
+
+Rocket& Rocket::fire(const Pose& pose, float scale, const Shooter& shooter, const Vec3& lastSeen) {
   auto& rocket =
       launch(kRocket, pose, scale, shooter, [](Object& root) -> Missile& { return root.add<Rocket>(); }).get<Rocket>();
-  rocket.setTarget(target);
+  rocket.setTargetPoint(lastSeen);
   return rocket;
 }
 

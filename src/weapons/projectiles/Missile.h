@@ -49,10 +49,13 @@ struct MissileFlight {
 };
 
 /// A self-propelled explosive. It flies by its body and goes off at its first touch, near its target or when its fuse
-/// ends, and releases its explosion where it is. One that homes keeps its last aim point once its target is gone.
+/// ends, and releases its explosion where it is. One that homes goes on to where its target was last seen once the
+/// target is gone.
 class Missile : public Component, public ContactListener {
 public:
-  void setTarget(Object& target) { target_ = target; }
+  void setTarget(Object& target);
+  /// Where it homes while it has no target.
+  void setTargetPoint(const Vec3& point) { targetPoint_ = point; }
   /// Multiplies the damage of its blast.
   void setDamageMultiplier(float multiplier);
   void detonate();
@@ -82,6 +85,7 @@ private:
   Ref<Collider> trigger_;
   Ref<MineExplosion> explosion_;
   Ref<Object> target_;
+  std::optional<Vec3> targetPoint_;
   Shooter shooter_;
   Vec3 aimPoint_{0};
   bool isHoming_ = false;
@@ -94,6 +98,8 @@ class Rocket final : public Missile {
 public:
   Rocket();
   static Rocket& fire(const Pose& pose, float scale, const Shooter& shooter, Object& target);
+  /// For a target that has gone: it homes on where it was last seen.
+  static Rocket& fire(const Pose& pose, float scale, const Shooter& shooter, const Vec3& lastSeen);
 };
 
 /// The armed elephant's missile: shot hard along its axis, it goes off at its first touch of anything.

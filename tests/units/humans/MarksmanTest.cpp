@@ -8,8 +8,10 @@
 #include "support/Units.h"
 #include "units/humans/Marksman.h"
 #include "weapons/hand/Bow.h"
+#include "weapons/hand/RocketsBackpack.h"
 #include "weapons/projectiles/Arrow.h"
 #include "weapons/projectiles/CrossbowBolt.h"
+#include "weapons/projectiles/Missile.h"
 
 namespace tussle {
 namespace {
@@ -92,6 +94,36 @@ TEST(Marksman, ABoltFliesClearOfItsShooterAndBurstsJustShortOfWhereItWasAimed) {
   arena.run(0.1f);
   EXPECT_FALSE(bolt);
   EXPECT_EQ(damageTo(*aneko), 0);
+}
+
+/// Its target vanishes before the rockets leave, or its soldier dies. The target stands beyond his range, so that he
+/// does not shoot at it himself.
+TEST(Marksman, ARocketPackSendsOffItsPairEvenAtAGoneTargetButNothingOnceItsSoldierHasDied) {
+  struct Case {
+    bool targetGoes;
+    bool rockyDies;
+    int launches;
+  };
+  for (const Case& c : {Case{false, false, 2}, Case{true, false, 2}, Case{false, true, 0}}) {
+    SCOPED_TRACE(fmt::format("target goes {}, dies {}", c.targetGoes, c.rockyDies));
+    lab::Arena arena;
+    const Ref<IAnimal> rocky = arena.place(kRockyRocket, {});
+    const Ref<IAnimal> dummy = arena.placeDummy({0, 0, 60});
+    arena.startBattle();
+    arena.run(0.5f);
+    rocky->object().findInChildren<RocketsBackpack>()->shoot(dummy->getHeightReference());
+    arena.run(1);
+    if (c.targetGoes) destroy(dummy->object());
+    if (c.rockyDies) rocky->kill();
+    size_t inFlight = 0;
+    arena.runUntil(
+        [&] {
+          inFlight = std::max(inFlight, rocky->object().findAllInChildren<Rocket>().size());
+          return false;
+        },
+        RocketsBackpack::kArmDownTime);
+    EXPECT_EQ(inFlight, static_cast<size_t>(c.launches));
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "weapons/WeaponPrefabs.h"
 
+#include "content/models/Models.h"
+
 #include "weapons/explosives/Dynamite.h"
 #include "weapons/guns/MachineGun2.h"
 #include "weapons/mounted/AnimalArmor.h"
@@ -37,12 +39,33 @@ PrefabEntry part(int index, std::string name, std::string title, std::string gro
           .group = std::move(group)};
 }
 
+/// A shape of spike, blade or horn, as its first look has it.
+struct SpikeRow {
+  std::string_view title;
+  Vec3 point;
+  float radius = 0;
+  ClawHookSettings hook;
+};
+
+/// A key and the name of its template and model.
+struct Look {
+  int index;
+  std::string_view name;
+};
+
+/// Every look of one shape. The first is the shape's own model; the point of each other grows with its model.
 template <class Kind>
-PrefabEntry spike(int index, std::string name, std::string title, std::string group, Vec3 point, float radius,
-                  ClawHookSettings hook) {
-  PrefabEntry entry = part(index, std::move(name), std::move(title), std::move(group), kSpikePrice, point.y, nullptr);
-  entry.build = [=, model = entry.model](Object& root) { Kind::build(root, {model, point, radius, hook}); };
-  return entry;
+void addSpikes(PrefabTable& table, const SpikeRow& row, std::initializer_list<Look> looks) {
+  const std::string shape = "weapons/" + std::string(looks.begin()->name);
+  for (const auto& [index, name] : looks) {
+    PrefabEntry entry =
+        part(index, std::string(name), std::string(row.title), "blades", kSpikePrice, row.point.y, nullptr);
+    entry.build = [row, shape, model = entry.model](Object& root) {
+      const float growth = modelMesh(model)->bounds.size().y / modelMesh(shape)->bounds.size().y;
+      Kind::build(root, {model, row.point * growth, row.radius * growth, row.hook});
+    };
+    table.push_back(std::move(entry));
+  }
 }
 
 PrefabEntry armour(int index, std::string name, std::string title, std::string group, float height) {
@@ -60,14 +83,42 @@ PrefabTable weaponPrefabs() {
       part(4002, "machineGun", "Machine Gun", "guns", 200, 0.9f, MachineGun2::build),
       part(4005, "harpoon", "Harpoon", "guns", 10, 0.65f, Harpoon::build),
       part(4089, "ballista", "Ballista", "guns", 40, 0.7f, Ballista::build),
-      spike<Spike>(4006, "spike", "Spike", "blades", {0, 0.95f, 0}, 0.14f, kPoint),
-      spike<Spike>(4204, "blade1a", "Blade", "blades", {0, 1.25f, 0}, 0.18f, kEdge),
-      spike<Spike>(4210, "blade2a", "Scythe", "blades", {0, 1, 0.45f}, 0.22f, kEdge),
-      spike<OrganicSpike>(4028, "spike1", "Horn", "blades", {0, 0.9f, 0.25f}, 0.15f, kPoint),
       armour(4019, "shield1", "Round Shield", "armour", 0.15f),
       armour(4020, "shield2", "Kite Shield", "armour", 0.15f),
       armour(4052, "platform1", "Platform", "armour", 0.2f),
   };
+  addSpikes<Spike>(table, {"Spike", {0, 0.95f, 0}, 0.14f, kPoint}, {{4006, "spike"}});
+  addSpikes<Spike>(table, {"Iron Spike", {0, 0.9f, 0}, 0.14f, kPoint},
+                   {{4198, "spikeM2a"}, {4199, "spikeM2b"}, {4200, "spikeM2c"}});
+  addSpikes<Spike>(table, {"Barbed Spike", {0, 0.95f, 0}, 0.16f, kPoint},
+                   {{4201, "spikeM3a"}, {4202, "spikeM3b"}, {4203, "spikeM3c"}});
+  addSpikes<Spike>(table, {"Blade", {0, 1.25f, 0}, 0.18f, kEdge},
+                   {{4204, "blade1a"},
+                    {4205, "blade1b"},
+                    {4206, "blade1c"},
+                    {4207, "blade1d"},
+                    {4208, "blade1e"},
+                    {4209, "blade1f"}});
+  addSpikes<Spike>(table, {"Scythe", {0, 1, 0.45f}, 0.22f, kEdge},
+                   {{4210, "blade2a"},
+                    {4211, "blade2b"},
+                    {4212, "blade2c"},
+                    {4213, "blade2d"},
+                    {4214, "blade2e"},
+                    {4215, "blade2f"}});
+  addSpikes<Spike>(table, {"Saw Blade", {0, 1.05f, 0.05f}, 0.2f, kEdge},
+                   {{4216, "blade3a"},
+                    {4217, "blade3b"},
+                    {4218, "blade3c"},
+                    {4219, "blade3d"},
+                    {4220, "blade3e"},
+                    {4221, "blade3f"}});
+  addSpikes<OrganicSpike>(table, {"Horn", {0, 0.9f, 0.25f}, 0.15f, kPoint}, {{4028, "spike1"}, {4029, "spike1b"}});
+  addSpikes<OrganicSpike>(table, {"Curved Horn", {0, 1.02f, 0.08f}, 0.15f, kPoint},
+                          {{4030, "spike2"}, {4031, "spike2b"}});
+  addSpikes<OrganicSpike>(table, {"Thick Horn", {0, 0.6f, 0.18f}, 0.2f, kPoint}, {{4032, "spike3"}, {4033, "spike3b"}});
+  addSpikes<OrganicSpike>(table, {"Horn Ridge", {0, 0.78f, 0.1f}, 0.18f, kPoint},
+                          {{4034, "spike4"}, {4035, "spike4b"}});
   for (PrefabEntry& arm : meleeArmPrefabs()) table.push_back(std::move(arm));
   for (PrefabEntry& filler : fillerPrefabs()) table.push_back(std::move(filler));
   return table;

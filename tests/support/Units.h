@@ -43,6 +43,7 @@ inline constexpr int kStagBeetle = 46;
 inline constexpr int kCrocodile = 38;
 inline constexpr int kMachimosaurus = 39;
 inline constexpr int kPurussaurus = 83;
+inline constexpr int kKomodoDragon = 84;
 inline constexpr int kSpinosaurus = 49;
 inline constexpr int kScorpion = 47;
 inline constexpr int kStegosaurus = 48;

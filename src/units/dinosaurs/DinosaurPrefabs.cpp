@@ -6,6 +6,7 @@
 #include "units/dinosaurs/Carnotaurus.h"
 #include "units/dinosaurs/Cryolophosaurus.h"
 #include "units/dinosaurs/Deinonychus.h"
+#include "units/dinosaurs/KomodoDragon.h"
 #include "units/dinosaurs/Machimosaurus.h"
 #include "units/dinosaurs/Pachycephalosaurus.h"
 #include "units/dinosaurs/Parasaurolophus.h"
@@ -53,6 +54,7 @@ PrefabTable dinosaurPrefabs() {
           {.index = 38, .name = "saltwaterCrocodile", .title = "Saltwater Crocodile", .price = 22}),
       creaturePrefab<Machimosaurus>({.index = 39, .name = "machimosaurus", .title = "Machimosaurus", .price = 100}),
       creaturePrefab<Purussaurus>({.index = 83, .name = "purussaurus", .title = "Purussaurus", .price = 140}),
+      creaturePrefab<KomodoDragon>({.index = 84, .name = "komodoDragon", .title = "Komodo Dragon", .price = 25}),
       creaturePrefab<Brachiosaurus>({.index = 73, .name = "brachiosaurus", .title = "Brachiosaurus", .price = 190}),
   };
 }

@@ -9,6 +9,7 @@
 #include "units/dinosaurs/Carnotaurus.h"
 #include "units/dinosaurs/Cryolophosaurus.h"
 #include "units/dinosaurs/Deinonychus.h"
+#include "units/dinosaurs/KomodoDragon.h"
 #include "units/dinosaurs/Machimosaurus.h"
 #include "units/dinosaurs/Pachycephalosaurus.h"
 #include "units/dinosaurs/Parasaurolophus.h"
@@ -21,6 +22,7 @@
 #include "units/dinosaurs/Triceratops.h"
 #include "units/dinosaurs/Velociraptor.h"
 #include "units/framework/kit/Rig.h"
+#include "units/framework/venom/VenomInflicter.h"
 
 namespace tussle {
 namespace {
@@ -57,6 +59,7 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
   using Croc = SaltwaterCrocodile::Fight;
   using Machi = Machimosaurus::Fight;
   using Puru = Purussaurus::Fight;
+  using Komodo = KomodoDragon::Fight;
   struct Case {
     int unit;
     int enemy;
@@ -104,6 +107,7 @@ TEST(DinosaurFights, EachChoosesItsMovesByTheSizeOfItsEnemy) {
       {kPurussaurus, kLegionnaire, 4, states(Puru::TailSweep, Puru::JumpingBite, Puru::Crush),
        states(Puru::ShakeAndRoll)},
       {kPurussaurus, kTriceratops, 1, states(Puru::ShakeAndRoll), states(Puru::Crush)},
+      {kKomodoDragon, kLegionnaire, 2, states(Komodo::CloseIn, Komodo::Lunge, Komodo::Hold), {}},
   };
   constexpr int kMostSeeds = 8;
   for (const auto& [unit, enemy, count, used, unused] : cases) {
@@ -153,6 +157,7 @@ TEST(DinosaurFights, AMoveGoesOnWithoutFaultWhenItsVictimDiesOrVanishes) {
       // A crush passes over a victim that has died or gone before its blow, and runs to its end.
       {kPurussaurus, kLegionnaire, static_cast<int>(Purussaurus::Fight::Crush)},
       {kPurussaurus, kTriceratops, static_cast<int>(Purussaurus::Fight::ShakeAndRoll)},
+      {kKomodoDragon, kLegionnaire, static_cast<int>(KomodoDragon::Fight::Hold)},
   };
   for (const auto& [unit, enemy, move, apart] : cases) {
     for (const bool vanishes : {false, true}) {
@@ -171,6 +176,40 @@ TEST(DinosaurFights, AMoveGoesOnWithoutFaultWhenItsVictimDiesOrVanishes) {
       EXPECT_TRUE(wasMidMove) << unit << " never made move " << move;
     }
   }
+}
+
+bool isPoisoned(const Ref<IAnimal>& unit) {
+  const Object* venom = unit ? unit->object().findChild(VenomInflicter::VENOM_INFLICTER_NAME) : nullptr;
+  return venom && venom->get<VenomInflicter>().venomLevel() > 0;
+}
+
+/// The first victim dies at once, so that the dragon bites the second within the wait.
+TEST(KomodoDragon, PoisonsOneEnemyInSevenSecondsAndNeverItsOwnKind) {
+  lab::Arena arena;
+  arena.place(kKomodoDragon, {});
+  const UnitSettings victim{.team = 2, .healthMultiplier = 20};
+  const Ref<IAnimal> first = arena.place(kLegionnaire, {0, 0, 8}, 180, victim);
+  const Ref<IAnimal> second = arena.place(kLegionnaire, {1.2f, 0, 8}, 180, victim);
+  arena.startBattle();
+  first->turnOffAI();
+  second->turnOffAI();
+  ASSERT_TRUE(arena.runUntil([&] { return isPoisoned(first) || isPoisoned(second); }, 30));
+  const Ref<IAnimal>& next = isPoisoned(first) ? second : first;
+  const float firstDose = now();
+  (isPoisoned(first) ? first : second)->kill();
+  ASSERT_TRUE(arena.runUntil([&] { return damageTo(*next) > 0; }, KomodoDragon::kBetweenDoses - 1));
+  EXPECT_FALSE(isPoisoned(next));
+  ASSERT_TRUE(arena.runUntil([&] { return isPoisoned(next); }, 30));
+  EXPECT_GT(now() - firstDose, KomodoDragon::kBetweenDoses);
+
+  lab::Arena kin;
+  kin.place(kKomodoDragon, {});
+  const Ref<IAnimal> other = kin.place(kKomodoDragon, {0, 0, 8}, 180, victim);
+  kin.startBattle();
+  other->turnOffAI();
+  ASSERT_TRUE(kin.runUntil([&] { return damageTo(*other) > 0; }, 30));
+  kin.run(1);
+  EXPECT_EQ(other->object().findChild(VenomInflicter::VENOM_INFLICTER_NAME), nullptr);
 }
 
 TEST(DinosaurFights, ATyrannosaurFinishesItsCrushWhenItsLastEnemyDiesInIt) {

@@ -23,6 +23,8 @@ struct Options {
   float range = 6;
   float seconds = 60;
   int seed = 1;
+  /// On the side facing the enemies, where they walk into it, and not on top.
+  bool front = false;
 };
 
 /// The parts named by a list of indices and palette groups, such as "arms,4089".
@@ -51,7 +53,7 @@ std::vector<PrefabEntry> chosenParts(const PrefabsManager& table, const std::str
 BattleReport fight(const Options& options, const PrefabEntry* part) {
   Arena arena(options.seed);
   IAnimal& host = arena.place(options.host, {}, 0, {.healthMultiplier = options.health});
-  if (part) mount(host, part->index);
+  if (part) mount(host, part->index, options.front ? kForward : kUp);
   placeCrowd(arena, kLegionnaire, options.enemies, kForward * options.range);
   arena.startBattle();
   return watchBattle(arena.scene(), options.seconds);
@@ -97,7 +99,8 @@ Command trialCommand() {
            {"--enemies", &options->enemies, "How many legionnaires"},
            {"--range", &options->range, "Metres to them"},
            {"--seconds", &options->seconds, "The longest that a fight lasts"},
-           {"--seed", &options->seed, ""}},
+           {"--seed", &options->seed, ""},
+           {"--front", &options->front, "Mounts each part on the side that faces the enemies"}},
           [options] { return trial(*options); }};
 }
 

@@ -47,34 +47,25 @@ constexpr Floor kAttackFloor{3, 1};
 constexpr float kDose = 2.5f;
 constexpr std::string_view kArmsAttack = "ArmsAttack";
 
-/// On the sting's trigger. It wounds and poisons one victim a sting, and holds nothing.
-class EmperorScorpionVenomInjector final : public IVenomInjector, public ContactListener, public AnimDamageOverride {
+/// On the sting's trigger. It wounds and poisons one victim a sting, and holds nothing; the wound stays the same
+/// whatever the damage multiplier.
+class EmperorScorpionVenomInjector final : public VenomTouch {
 public:
-  EmperorScorpionVenomInjector(IAnimal& scorpion, RigidBody& sting) : scorpionScript(scorpion), stingRigidBody(sting) {
-    venomType = VenomType::EMPEROR_SCORPION;
-    venomTopUpRate = kDose;
-  }
-
-  /// The wound itself stays the same.
-  void applyDamageMultiplier(float multiplier) override { venomTopUpRate *= multiplier; }
+  EmperorScorpionVenomInjector(IAnimal& scorpion, RigidBody& sting)
+      : VenomTouch(scorpion, VenomType::EMPEROR_SCORPION, kDose, kBetweenVictims), stingRigidBody(sting) {}
 
 private:
-  void onTriggerEnter(Collider& other) override {
-    constexpr float kBetweenVictims = 2;
+  static constexpr float kBetweenVictims = 2;
+
+  void onTouch(DamageTaker& zone) override {
     constexpr float kWoundDamage = 15;
-    if (!scorpionScript) return;
-    DamageTaker* zone = findEnemyZone(other, scorpionScript->getTeam());
-    if (!zone || !nextVictim_.tryStart(kBetweenVictims)) return;
-    zone->dealDirectDamage(kWoundDamage, *stingRigidBody, scorpionScript);
+    zone.dealDirectDamage(kWoundDamage, *stingRigidBody, animalScript);
     Util::playOneOf(stingSound, position(), 0.3f, 0.7f);
-    burstBlood(zone->getBloodType(), position(), scorpionScript->object(), 0.5f);
-    injectVenom(*zone);
+    burstBlood(zone.getBloodType(), position(), animalScript->object(), 0.5f);
   }
 
-  Ref<IAnimal> scorpionScript;
   Ref<RigidBody> stingRigidBody;
   Sound stingSound = sound("sting");
-  Cooldown nextVictim_;
 };
 
 }  // namespace

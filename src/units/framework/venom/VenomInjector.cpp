@@ -14,6 +14,21 @@ void IVenomInjector::injectVenom(const DamageTaker& damageTaker) const {
   if (victim && victim->isAlive()) VenomInflicter::poison(*victim, venomType, venomTopUpRate);
 }
 
+VenomTouch::VenomTouch(IAnimal& owner, VenomType type, float dose, float betweenVictims)
+    : animalScript(owner), betweenVictims_(betweenVictims) {
+  venomType = type;
+  venomTopUpRate = dose;
+}
+
+void VenomTouch::onTriggerEnter(Collider& other) {
+  if (!nextVictim_.isOver() || !animalScript) return;
+  DamageTaker* zone = findEnemyZone(other, animalScript->getTeam());
+  if (!zone) return;
+  nextVictim_.start(betweenVictims_);
+  onTouch(*zone);
+  injectVenom(*zone);
+}
+
 void VenomInjector::onTriggerEnter(Collider& other) {
   if (isPiercing_ || !isRunning() || !isVenomReady() || !animalScript) return;
   if (DamageTaker* zone = findEnemyZone(other, animalScript->getTeam())) startPiercing(other, *zone);

@@ -2,6 +2,7 @@
 
 #include "engine/physics/ContactListener.h"
 #include "units/framework/core/RandomRange.h"
+#include "units/framework/damage/DamageOverride.h"
 #include "units/framework/holds/Grip.h"
 #include "units/framework/venom/VenomInflicter.h"
 
@@ -18,6 +19,27 @@ public:
 
   /// Does nothing to a unit that has died.
   void injectVenom(const DamageTaker& damageTaker) const;
+};
+
+/// A trigger that poisons the first enemy it touches, and then none for a while, whoever touches it next. The editor's
+/// damage multiplier doses the venom; a unit of the owner's team, or a collider without a hit zone, costs no wait.
+class VenomTouch : public IVenomInjector, public ContactListener, public AnimDamageOverride {
+public:
+  VenomTouch(IAnimal& owner, VenomType type, float dose, float betweenVictims);
+
+  void applyDamageMultiplier(float multiplier) override { venomTopUpRate *= multiplier; }
+
+protected:
+  /// Before the venom goes in.
+  virtual void onTouch(DamageTaker& /*zone*/) {}
+
+  Ref<IAnimal> animalScript;
+
+private:
+  void onTriggerEnter(Collider& other) override;
+
+  float betweenVictims_;
+  Cooldown nextVictim_;
 };
 
 /// Fangs that lock on to the body they touch, inject once, and must then reload.

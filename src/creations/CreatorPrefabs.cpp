@@ -5,6 +5,8 @@
 #include "creations/bodies/ABox.h"
 #include "creations/bodies/LeggedBodies.h"
 #include "creations/parts/AttachableClaw.h"
+#include "creations/parts/AttachableWings.h"
+#include "creations/parts/BitingHead.h"
 #include "creations/parts/BodyPart.h"
 #include "creations/parts/QuadripedHead.h"
 #include "units/framework/kit/CreatureKit.h"
@@ -52,6 +54,30 @@ PrefabEntry quadrupedHead(int index, int design) {
                                          kTuskedHeads[design - 1]);
 }
 
+constexpr BiteValues kJaws{.pullToLookForce = 600,
+                           .pullToBiteForce = 2500,
+                           .distanceToBite = 1.2f,
+                           .twistForce = 1500,
+                           .multipleForCrush = 10};
+
+template <class Kind>
+PrefabEntry bitingHead(int index, int design, std::string title, float price, const BiteValues& values) {
+  return BodyPart::prefab<Kind>(
+      {.index = index, .name = fmt::format("theropodHead{}", design), .title = std::move(title), .price = price},
+      values);
+}
+
+/// Their joints' drive while they flap, as a multiple of their file's, by design.
+constexpr AttachableWings::Values kWings[]{{3, 2}, {3, 2}, {3.5f, 2}, {2.5f, 1.5f}, {3, 2}};
+
+PrefabEntry wings(int index, int design) {
+  return BodyPart::prefab<AttachableWings>(
+      {.index = index,
+       .name = fmt::format("wyvernWing{}", design),
+       .title = design == 1 ? std::string("Bat Wings") : fmt::format("Bat Wings {}", design)},
+      kWings[design - 1]);
+}
+
 }  // namespace
 
 PrefabTable bodyPartPrefabs() {
@@ -73,6 +99,20 @@ PrefabTable bodyPartPrefabs() {
       BodyPart::prefab<AttachableTail>({.index = 4254, .name = "tail2", .title = "Spiked Tail 2"}),
       BodyPart::prefab<AttachableTail>({.index = 4255, .name = "tail3", .title = "Spiked Tail 3"}),
       BodyPart::prefab<AttachableTail>({.index = 4256, .name = "tail4", .title = "Spiked Tail 4"}),
+      bitingHead<TheropodHead>(4245, 1, "Jaws", 40, kJaws),
+      bitingHead<TheropodHead>(4246, 2, "Jaws 2", 45,
+                               {.pullToLookForce = 700,
+                                .pullToBiteForce = 3000,
+                                .distanceToBite = 1.3f,
+                                .twistForce = 1800,
+                                .multipleForCrush = 12}),
+      bitingHead<TheropodHead>(4247, 3, "Jaws 3", 35,
+                               {.pullToLookForce = 500,
+                                .pullToBiteForce = 2200,
+                                .distanceToBite = 1.1f,
+                                .twistForce = 1300,
+                                .multipleForCrush = 8}),
+      bitingHead<HellHoundHead>(4248, 4, "Hellhound Head", 50, kJaws),
       claw(4257, "claw1L", "Talon 1L", kTalons[0]),
       claw(4258, "claw1R", "Talon 1R", kTalons[0]),
       claw(4259, "claw2L", "Talon 2L", kTalons[1]),
@@ -100,6 +140,11 @@ PrefabTable bodyPartPrefabs() {
       BodyPart::prefab<AttachableTail>({.index = 4276, .name = "quadripedTail2", .title = "Beast Tail 2"}),
       BodyPart::prefab<AttachableTail>({.index = 4277, .name = "quadripedTail3", .title = "Beast Tail 3"}),
       BodyPart::prefab<AttachableTail>({.index = 4278, .name = "quadripedTail4", .title = "Beast Tail 4"}),
+      wings(4291, 1),
+      wings(4292, 2),
+      wings(4293, 3),
+      wings(4294, 4),
+      wings(4295, 5),
   };
 }
 

@@ -1,8 +1,14 @@
 #include "creations/parts/AttachableClaw.h"
+#include "creations/parts/AttachableWings.h"
+#include "creations/parts/BitingHead.h"
 #include "creations/parts/QuadripedHead.h"
+#include "creations/templates/Packing.h"
+#include "creations/templates/TemplateStore.h"
 #include "engine/physics/Joint.h"
 #include "lab/units/Arena.h"
+#include "sandbox/maps/MapUnitRecordUtil.h"
 #include "shell/Util.h"
+#include "support/StoredFiles.h"
 #include "support/TestSupport.h"
 #include "support/Units.h"
 #include "units/framework/body/IAnimalRigidBodyControl.h"
@@ -23,6 +29,11 @@ constexpr int kHead = 4226;
 constexpr int kTail = 4253;
 constexpr int kClaw = 4258;
 constexpr int kTuskedHead = 4267;
+constexpr int kJaws = 4245;
+constexpr int kTheropod = 94;
+constexpr int kWings = 4291;
+constexpr int kQuadruped = 100;
+constexpr int kBeastTail = 4275;
 
 class GenericBody : public testing::Test {
 protected:
@@ -194,6 +205,87 @@ TEST_F(GenericBody, AClawStrikesAtItsOwnEnemyHooksInAndWaitsBetweenStrikes) {
   stand.kill();
   arena.run(0.1f);
   EXPECT_FALSE(claw.object().findInChildren<ClawHook>());
+}
+
+TEST_F(GenericBody, AUnitWithEveryKindOfPartIsSavedAndLoadsBackEqualAndGoesWithoutAFault) {
+  const auto home = writableFolder();
+  IAnimal& beast = arena.place(kQuadruped, {}, 0, {.scale = 1.25f});
+  attach(beast, kBeastTail, 13, {0, 0.05f, -0.75f}, 1, -90);
+  attach(beast, kTuskedHead, 14, {0, 0.05f, 0.6f}, 1, 90);
+  attach(beast, kJaws, 14, {0, 0.3f, 0.4f}, 0.8f, 70);
+  attach(beast, kWings, 13, {0, 0.35f, 0});
+  attach(beast, kClaw, 14, {0.4f, 0, 0.5f}, 1, 90);
+  attach(beast, kTorso, 14, {0, 0.3f, 0.2f}, 0.5f);
+  attach(beast, kHead, 35, {0, 1.1f, 0});    // On the torso.
+  attach(beast, kTail, 4, {0, 0, 0}, 0.5f);  // On a leg.
+  arena.run(0.1f);
+
+  WeaponisedAnimalPrefab packed = packCustomUnit().value();
+  packed.prefabName = "Chimera";
+  const auto saved = MapUnitRecordUtil::getAttachedWeapons(packed.animalRecord).value();
+  ASSERT_EQ(saved.size(), 8);
+  const WeaponisedAnimalPrefab loaded =
+      WeaponisedAnimalPrefabStore::loadPrefab(WeaponisedAnimalPrefabStore::savePrefab(packed));
+  EXPECT_EQ(loaded, packed);
+
+  IAnimal& copy = arena.place(kQuadruped, {20, 0, 0});
+  const auto records = MapUnitRecordUtil::getAttachedWeapons(loaded.animalRecord).value();
+  for (const AttachedWeaponInfo& part : records) {
+    ASSERT_TRUE(copy.rigidBodyControlScript->attachWeapon(part))
+        << part.weaponPrefabIndex << " on " << part.parentRigidBodyIndex;
+  }
+  std::vector<AttachedWeaponInfo> restored;
+  for (const auto& [part, info] : copy.rigidBodyControlScript->getAttachedWeapons()) restored.push_back(info);
+  EXPECT_EQ(restored, saved);
+
+  const CapturedLog log;
+  destroy(beast.object());
+  destroy(copy.object());
+  arena.run(0.1f);
+  EXPECT_THAT(log.faults, testing::IsEmpty());
+}
+
+TEST_F(GenericBody, WingsTakeABodyUpFlyItToItsEnemyAndLandItThere) {
+  IAnimal& body = arena.place(kTheropod, {});
+  auto& wings = dynamic_cast<AttachableWings&>(attach(body, kWings, 1, {0, 0.25f, 0}));
+  const IAnimal& enemy = arena.placeDummy({0, 0, 60});
+  arena.startBattle();
+  float highest = 0;
+  bool landed = false;
+  for (int step = 0; step < 1500 && !landed; ++step) {
+    arena.run(lab::kStep);
+    highest = std::max(highest, body.getHeightReferencePos().y);
+    landed = highest > 5 && wings.state() == AttachableWings::State::Resting;
+  }
+  EXPECT_GT(highest, 7);
+  EXPECT_TRUE(landed);
+  EXPECT_EQ(body.damageProcessorScript->health, body.damageProcessorScript->getActualInitHealth());
+  EXPECT_LT(gap(body, enemy), 15);
+  body.kill();
+  arena.run(1.1f);
+  for (const auto& segment : wings.bodies) EXPECT_FLOAT_EQ(segment->mass(), 0.5f);
+}
+
+TEST_F(GenericBody, JawsCrushASmallVictimToDeathButHoldATougherOne) {
+  for (const float toughness : {1.f, 10.f}) {
+    lab::Arena arena;
+    IAnimal& stand = arena.place(kFixedBox, {});
+    auto& jaws = dynamic_cast<BitingHead&>(attach(stand, kJaws, 1, {0, 0, 0.75f}, 1, 90));
+    const Ref<IAnimal> victim = arena.placeDummy({0, 0, 2.6f}, {.team = 2, .healthMultiplier = toughness});
+    arena.startBattle();
+    std::set<BitingHead::State> states;
+    for (int step = 0; step < 500 && victim && victim->isAlive(); ++step) {
+      arena.run(lab::kStep);
+      states.insert(jaws.state());
+    }
+    if (toughness == 1) {
+      EXPECT_TRUE(states.contains(BitingHead::State::Crushing));
+      EXPECT_TRUE(!victim || !victim->isAlive());
+    } else {
+      EXPECT_TRUE(states.contains(BitingHead::State::Holding));
+      EXPECT_FALSE(states.contains(BitingHead::State::Crushing));
+    }
+  }
 }
 
 TEST_F(GenericBody, ATuskedHeadShakesOnlyAtAnEnemyWithinFourMetresOfItsScale) {

@@ -44,7 +44,8 @@ void BodyPart::build(const CreatureDefinition& creature, const PartLife& life) {
   takesMultiplier_ = life.takesMultiplier;
 
   const Rig& rig = Rig::build(object(), creature);
-  hostJoint = rig.mainBody().object().add<ConfigurableJoint>();
+  Object& base = rig.mainBody().object();
+  hostJoint = life.welded ? static_cast<Joint&>(base.add<FixedJoint>()) : base.add<ConfigurableJoint>();
   for (const std::optional<int>& bone : creature.bodyNumbers) {
     const BodyDefinition& body = *creature.bones[*bone].body;
     Object& carrier = rig.bone(*bone);

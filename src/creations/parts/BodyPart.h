@@ -20,6 +20,8 @@ struct PartLife {
   std::optional<float> deadMass;
   /// Its hooks and strikers grow stronger with the attachment's damage multiplier.
   bool takesMultiplier = false;
+  /// Its first body is welded to the host's rather than jointed.
+  bool welded = false;
 };
 
 /// Flesh that is mounted like a weapon: its bones join the host's, hits on it hurt the host, and it stays on the

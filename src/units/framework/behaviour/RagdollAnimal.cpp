@@ -117,7 +117,8 @@ void RagdollAnimal::offTheGroundExtraProcessing() {
 }
 
 void RagdollAnimal::processingFallingExtraProcessing() {
-  maxFallSpeed = std::max(maxFallSpeed, length(mainRigidBody->velocity()));
+  const bool carried = now() - carriedAt_ <= 2 * gameClock.fixedStep;
+  if (!carried) maxFallSpeed = std::max(maxFallSpeed, length(mainRigidBody->velocity()));
 }
 
 void RagdollAnimal::hitTheGroundExtraProcessing() {

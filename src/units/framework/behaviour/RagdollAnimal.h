@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Clock.h"
 #include "engine/physics/RigidBody.h"
 #include "units/framework/behaviour/UnitTraits.h"
 #include "units/framework/body/IJointStrengthControl.h"
@@ -19,6 +20,8 @@ class Rig;
 /// dies. Its family adds the forces that move it, and its type adds the fight.
 class RagdollAnimal : public IAnimal, public AnimDamageOverride {
 public:
+  /// Something carries it through the air in this step, as wings do: a fall counts only while it is not carried.
+  void carry() { carriedAt_ = now(); }
   /// The body that is measured and driven: the back or lower spine, or a crawler's head.
   Ref<RigidBody> mainRigidBody;
   /// The front or upper spine. This and all below may be empty, where the body plan has none.
@@ -136,6 +139,8 @@ protected:
 
   /// Metres a second, of the main body in the present or the last fall.
   float maxFallSpeed = 0;
+  /// When it was carried last.
+  float carriedAt_ = -1;
 
   float heightConsideredOffGround() const override;
   void offTheGroundExtraProcessing() override;

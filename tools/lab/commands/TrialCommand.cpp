@@ -19,6 +19,7 @@ struct Options {
   int host = 87;
   /// The host's health over its own, so that the part has time to show what it does.
   float health = 10;
+  int enemy = kLegionnaire;
   int enemies = 10;
   float range = 6;
   float seconds = 60;
@@ -54,7 +55,7 @@ BattleReport fight(const Options& options, const PrefabEntry* part) {
   Arena arena(options.seed);
   IAnimal& host = arena.place(options.host, {}, 0, {.healthMultiplier = options.health});
   if (part) mount(host, part->index, options.front ? kForward : kUp);
-  placeCrowd(arena, kLegionnaire, options.enemies, kForward * options.range);
+  placeCrowd(arena, options.enemy, options.enemies, kForward * options.range);
   arena.startBattle();
   return watchBattle(arena.scene(), options.seconds);
 }
@@ -66,6 +67,7 @@ int trial(const Options& options) {
     const Arena arena(options.seed);
     return chosenParts(arena.prefabs(), options.parts);
   }();
+  /// Health a second that the bare host loses.
   std::optional<float> bareLoss;
   int failed = 0;
   for (const PrefabEntry& entry : parts) {
@@ -73,8 +75,12 @@ int trial(const Options& options) {
     const int faultsBefore = faultCount();
     const BattleReport report = fight(options, part);
     const bool armour = part->group == "armour";
-    if (armour && !bareLoss) bareLoss = fight(options, nullptr).damage[1];
-    const bool works = armour ? report.damage[1] < *bareLoss : report.damage[0] > 0;
+    if (armour && !bareLoss) {
+      const BattleReport bare = fight(options, nullptr);
+      bareLoss = bare.damage[1] / bare.seconds;
+      fmt::print("{{\"bare\":{},\"taken\":{:.0f},\"seconds\":{:.1f}}}\n", options.host, bare.damage[1], bare.seconds);
+    }
+    const bool works = armour ? report.damage[1] / report.seconds < *bareLoss : report.damage[0] > 0;
     const bool passed = works && faultCount() == faultsBefore && report.faults == 0;
     failed += passed ? 0 : 1;
     fmt::print(
@@ -96,7 +102,8 @@ Command trialCommand() {
           {{"PARTS", &options->parts, "Part indices and palette groups, as arms,4089"},
            {"--host", &options->host, "The index of the unit that carries the part"},
            {"--health", &options->health, "The host's health over its own"},
-           {"--enemies", &options->enemies, "How many legionnaires"},
+           {"--enemy", &options->enemy, "The index of the enemies' unit"},
+           {"--enemies", &options->enemies, "How many"},
            {"--range", &options->range, "Metres to them"},
            {"--seconds", &options->seconds, "The longest that a fight lasts"},
            {"--seed", &options->seed, ""},

@@ -9,6 +9,7 @@
 #include "units/crawlers/ground/GreenAnaconda.h"
 #include "units/crawlers/ground/SaberToothedSpider.h"
 #include "units/crawlers/ground/Titanoboa.h"
+#include "units/crawlers/monsters/DamnedOgre.h"
 #include "units/crawlers/monsters/PrayingMantis.h"
 #include "units/crawlers/quadrupeds/Elephant.h"
 #include "units/crawlers/quadrupeds/WaterBuffalo.h"
@@ -41,6 +42,7 @@ PrefabTable crawlerPrefabs() {
           {.index = 47, .name = "emperorScorpion", .title = "Emperor Scorpion", .price = 45}),
       creaturePrefab<Wyvern>({.index = 68, .name = "wyvern", .title = "Wyvern", .price = 70}),
       creaturePrefab<Pteranodon>({.index = 81, .name = "pteranodon", .title = "Pteranodon", .price = 16}),
+      creaturePrefab<DamnedOgre>({.index = 107, .name = "damnedOgre", .title = "Damned Ogre", .price = 130}),
       creaturePrefab<PrayingMantis>({.index = 108, .name = "prayingMantis", .title = "Praying Mantis", .price = 140}),
   };
 }

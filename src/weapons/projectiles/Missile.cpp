@@ -54,6 +54,21 @@ constexpr MissileFlight kEllieMissile{
               .explosionSound = "explosion"},
 };
 
+constexpr MissileFlight kFlyingClub{
+    .model = "gear/ogreClub",
+    .smokes = false,
+    .mass = 2,
+    .launchSpeed = 40,
+    .spin = {-10, 0, 0},
+    .armsAfter = 0.02f,
+    .fuse = 1.2f,
+    .blast = {.radius = 3.5f,
+              .maxDamage = 250,
+              .push = {.maxForce = 5000, .maxForceToMassRatio = 50},
+              .explosionSound = "explosion",
+              .ignoreOwnerAnimal = true},
+};
+
 /// Ahead of it, far enough that it flies straight until it is told otherwise.
 constexpr float kFarAhead = 100;
 
@@ -70,7 +85,7 @@ Object& Missile::launch(const MissileFlight& flight, const Pose& pose, float sca
                         trigger.setTrigger(true);
                         trigger.setEnabled(false);
                         addModel(root, flight.model);
-                        root.addChild("Smoke").add<ParticleSystem>(particles::smokeTrail());
+                        if (flight.smokes) root.addChild("Smoke").add<ParticleSystem>(particles::smokeTrail());
                         Missile& missile = add(root);
                         missile.body_ = body;
                         missile.trigger_ = trigger;
@@ -79,7 +94,9 @@ Object& Missile::launch(const MissileFlight& flight, const Pose& pose, float sca
                         missile.shooter_ = shooter;
                       }};
   Object& fired = prefab.instantiate(pose, scale, shooter.root.get());
-  fired.get<RigidBody>().setVelocity(fired.forward() * flight.launchSpeed);
+  auto& body = fired.get<RigidBody>();
+  body.setVelocity(fired.forward() * flight.launchSpeed);
+  body.setAngularVelocity(pose.rotation * flight.spin);
   return fired;
 }
 
@@ -193,6 +210,13 @@ EllieMissile::EllieMissile() : Missile(kEllieMissile) {}
 EllieMissile& EllieMissile::fire(const Pose& pose, float scale, const Shooter& shooter) {
   return launch(kEllieMissile, pose, scale, shooter, [](Object& root) -> Missile& { return root.add<EllieMissile>(); })
       .get<EllieMissile>();
+}
+
+FlyingClub::FlyingClub() : Missile(kFlyingClub) {}
+
+FlyingClub& FlyingClub::fire(const Pose& pose, float scale, const Shooter& shooter) {
+  return launch(kFlyingClub, pose, scale, shooter, [](Object& root) -> Missile& { return root.add<FlyingClub>(); })
+      .get<FlyingClub>();
 }
 
 }  // namespace tussle

@@ -25,12 +25,16 @@ struct MissileFlight {
   };
 
   std::string_view model;
+  /// It leaves a trail of smoke.
+  bool smokes = true;
   float mass = 1;
   bool usesGravity = true;
   /// Its fins turn its flight with its nose; otherwise it flies on as it was going.
   bool followsItsNose = false;
   /// Metres a second along its forward axis when it leaves the launcher.
   float launchSpeed = 0;
+  /// Radians a second about its own axes when it leaves, as a thing thrown end over end.
+  Vec3 spin{0};
   /// Along its forward axis, while its speed that way is below `cruiseSpeed`.
   float thrust = 0;
   float cruiseSpeed = 0;
@@ -107,6 +111,13 @@ class EllieMissile final : public Missile {
 public:
   EllieMissile();
   static EllieMissile& fire(const Pose& pose, float scale, const Shooter& shooter);
+};
+
+/// The ogre's thrown club: it tumbles end over end and bursts at its first touch, or soon after it leaves the hand.
+class FlyingClub final : public Missile {
+public:
+  FlyingClub();
+  static FlyingClub& fire(const Pose& pose, float scale, const Shooter& shooter);
 };
 
 }  // namespace tussle

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "lab/units/Arena.h"
 #include "lab/units/Battle.h"
@@ -14,9 +15,13 @@
 #include "units/crawlers/ground/GreenAnaconda.h"
 #include "units/crawlers/ground/SaberToothedSpider.h"
 #include "units/crawlers/ground/Titanoboa.h"
+#include "units/crawlers/monsters/DamnedOgre.h"
+#include "units/crawlers/monsters/DamnedOgreClub.h"
 #include "units/crawlers/monsters/PrayingMantis.h"
 #include "units/framework/behaviour/RagdollAnimal.h"
 #include "units/framework/kit/Rig.h"
+#include "units/framework/targeting/IAnimalInfo.h"
+#include "weapons/projectiles/Missile.h"
 
 namespace tussle {
 namespace {
@@ -67,6 +72,63 @@ TEST(PrayingMantis, FinishesACrushWhoseVictimHasDied) {
   ASSERT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, PrayingMantis::Fight::Crush); }, 30));
   fight.victim->kill();
   EXPECT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, PrayingMantis::Fight::Approach); }, 10));
+}
+
+/// Its clubs in flight hang under its root until they burst.
+int clubsInFlight(const IAnimal& ogre) {
+  return static_cast<int>(ogre.object().findAllInChildren<FlyingClub>().size());
+}
+
+TEST(DamnedOgre, ThrowsAClubThatBurstsAndHasANewOneInHandAfterward) {
+  using enum DamnedOgre::Fight;
+  Ambush fight(kDamnedOgre, kLegionnaire);
+  ASSERT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, Throw); }, 10));
+  const float thrownAt = now();
+  ASSERT_TRUE(fight.arena.runUntil([&] { return clubsInFlight(*fight.attacker) > 0; }, 1.5f));
+  EXPECT_TRUE(fight.arena.runUntil([&] { return clubsInFlight(*fight.attacker) == 0; }, 1.3f)) << "it never burst";
+  const auto& club = fight.attacker->object().findInChildren<DamnedOgreClub>()->object();
+  EXPECT_LT(club.scale().x, 0.1f) << "the thrown club is still in its hand";
+  ASSERT_TRUE(fight.arena.runUntil([&] { return club.scale().x > 0.9f; }, 3));
+  EXPECT_NEAR(now() - thrownAt, 2.5f, 0.3f) << "a new club appears in the hand 2 s after the throw";
+  EXPECT_GT(damageTo(*fight.victim), 0);
+}
+
+TEST(DamnedOgre, ClubsFromCloseByAndEveryBlowBursts) {
+  using enum DamnedOgre::Fight;
+  lab::Arena arena;
+  const Ref<IAnimal> ogre = arena.place(kDamnedOgre, {});
+  const Ref<IAnimal> victim = arena.place(kLegionnaire, {0, 0, 2.5f}, 180, {.team = 2, .healthMultiplier = 10});
+  arena.startBattle();
+  victim->turnOffAI();
+  ASSERT_TRUE(arena.runUntil([&] { return isIn(ogre, Overhead) || isIn(ogre, Sweep); }, 10));
+  EXPECT_TRUE(arena.runUntil([&] { return damageTo(*victim) > 0; }, 2));
+}
+
+TEST(DamnedOgre, ACorpsesClubDropsAndDoesNothing) {
+  Ambush fight(kDamnedOgre, kLegionnaire);
+  ASSERT_TRUE(fight.arena.runUntil([&] { return isIn(fight.attacker, DamnedOgre::Fight::Engage); }, 10));
+  Object& release = *fight.attacker->object().findDescendant("clubRelease");
+  fight.attacker->kill();
+  fight.arena.run(0.5f);
+  EXPECT_EQ(fight.attacker->object().findInChildren<DamnedOgreClub>(), nullptr) << "its club is still in its hand";
+  release.setActive(false);
+  release.setActive(true);
+  fight.arena.run(0.1f);
+  EXPECT_EQ(clubsInFlight(*fight.attacker), 0) << "a dead ogre threw a club";
+}
+
+TEST(DamnedOgre, ABlowThatItDiesInBurstsNoMore) {
+  lab::Arena arena;
+  const Ref<IAnimal> ogre = arena.place(kDamnedOgre, {});
+  const Ref<IAnimal> victim = arena.place(kLegionnaire, {0, 0, 2.5f}, 180, {.team = 2, .healthMultiplier = 10});
+  arena.startBattle();
+  victim->turnOffAI();
+  const Object& strikingEnd = *ogre->object().findDescendant("clubHit");
+  ASSERT_TRUE(arena.runUntil([&] { return strikingEnd.isActiveInHierarchy(); }, 10));
+  ogre->kill();
+  const float dealt = damageTo(*victim);
+  arena.run(1);
+  EXPECT_EQ(damageTo(*victim), dealt);
 }
 
 TEST(EmperorScorpion, PoisonsAllButItsOwnKind) {

@@ -14,7 +14,6 @@ constexpr Balancing kMovingBalance = Balancing::even(12'000, 10);
 
 constexpr float kFade = GenericAnimal::kFade;
 constexpr float kHeadFade = 0.15f;
-constexpr Pace kWalk{1, kFade};
 
 constexpr UnitTraits kTraits{
     .vitals = {.health = 2500, .blood = BloodType::INSECT_BLOOD},
@@ -29,18 +28,8 @@ constexpr UnitTraits kTraits{
                    .recovery = {.force = 5000, .speed = 7, .delay = GetUpDelay{.wait = {1, 1.5f}}}},
     .stances = GenericAnimal::kStances,
     .idling = {.fade = kFade, .glances = {{1, 3}, kHeadFade}},
-    .search = {.offset = {5, 8},
-               .walk = kWalk,
-               .arrival = 1,
-               .pause = GenericAnimal::kSearchPause,
-               .entryFade = kFade,
-               .stopFade = kFade},
-    .orders = {.run = {5, kFade},
-               .walk = kWalk,
-               .walkWithin = 5,
-               .arrival = 1,
-               .vicinity = GenericAnimal::kVicinity,
-               .headFade = kHeadFade},
+    .search = GenericAnimal::wander({5, 8}, 1),
+    .orders = GenericAnimal::orders(5, 5, 1, kHeadFade),
 };
 
 constexpr float kChargeSpeed = 4;

@@ -23,6 +23,25 @@ public:
   /// An ordered walk gives up after 6 s within this many metres.
   static constexpr float kVicinity = 6;
 
+  /// The wander that the base runs: steps of `distance` to either side and ahead, each done within `arrival`.
+  static constexpr Search wander(RandomRange distance, float arrival) {
+    return {.offset = distance,
+            .walk = {1, kFade},
+            .arrival = arrival,
+            .pause = kSearchPause,
+            .entryFade = kFade,
+            .stopFade = kFade};
+  }
+  /// The forced moves that the base runs: a run at `runRate` that walks from `walkWithin` on.
+  static constexpr Orders orders(float runRate, float walkWithin, float arrival, float headFade) {
+    return {.run = {runRate, kFade},
+            .walk = {1, kFade},
+            .walkWithin = walkWithin,
+            .arrival = arrival,
+            .vicinity = kVicinity,
+            .headFade = headFade};
+  }
+
   void link(Rig& rig) override;
 
 protected:

@@ -25,10 +25,10 @@ TEST(Endurance, ARandomPlayerBreaksNothing) {
 
 TEST(Endurance, MemoryStaysFlatOverBattlesInARow) {
   // On one physics thread: each thread's buffers fill to their largest over many battles, and with a core count's
-  // worth of them that reads as growth here. The heap swings by some 100 KB from one battle to the next, so each
-  // quarter of the curve needs six battles for its lowest point to settle.
+  // worth of them that reads as growth here. The heap swings by some 100 KB from one battle to the next, and dips
+  // lowest every few battles, so each quarter of the curve needs ten battles for its lowest point to settle.
   setPhysicsThreads(1);
-  const MemoryCurve curve = memoryOverBattles(24, 2, 1);
+  const MemoryCurve curve = memoryOverBattles(40, 2, 1);
   setPhysicsThreads(0);
   EXPECT_TRUE(curve.isFlat()) << testing::PrintToString(curve.samples);
 }

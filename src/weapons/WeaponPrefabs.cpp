@@ -9,6 +9,8 @@
 #include "weapons/mounted/FillerWeapon.h"
 #include "weapons/mounted/Harpoon.h"
 #include "weapons/mounted/MeleeArms.h"
+#include "weapons/mounted/MissileLauncher2.h"
+#include "weapons/mounted/RocketLauncher.h"
 #include "weapons/mounted/Spikes.h"
 
 namespace tussle {
@@ -83,6 +85,8 @@ PrefabTable weaponPrefabs() {
       part(4002, "machineGun", "Machine Gun", "guns", 200, 0.9f, MachineGun2::build),
       part(4005, "harpoon", "Harpoon", "guns", 10, 0.65f, Harpoon::build),
       part(4089, "ballista", "Ballista", "guns", 40, 0.7f, Ballista::build),
+      part(4003, "missileLauncher", "Missile Launcher", "guns", 50, 0.55f, MissileLauncher2::build),
+      part(4343, "rocketLauncher", "Rocket Launcher", "guns", 300, 0.7f, RocketLauncher::build),
       armour(4019, "shield1", "Round Shield", "armour", 0.15f),
       armour(4020, "shield2", "Kite Shield", "armour", 0.15f),
       armour(4052, "platform1", "Platform", "armour", 0.2f),

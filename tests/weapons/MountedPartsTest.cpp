@@ -166,6 +166,28 @@ TEST_F(MountedParts, AnArmWhoseTargetIsGoneSwingsOnWithoutAPush) {
   EXPECT_THAT(jointGaps(), testing::Each(testing::Lt(0.08f)));
 }
 
+TEST_F(MountedParts, LaunchersFireOnlyAtAnEnemyWithinTheirRange) {
+  struct Launcher {
+    int index;
+    float beyond;
+    float within;
+  };
+  constexpr Launcher kLaunchers[]{{4343, 65, 30}, {4003, 46, 30}};
+  for (const auto& [index, beyond, within] : kLaunchers) {
+    IAnimal& host = arena.place(kTRex, {}, 0, {.aiOverride = AnimalPropsOverride::kStayIdle});
+    IAttachedWeapon& launcher = mount(host, index, kUp, "head");
+    IAnimal& enemy = target({0, 0, beyond});
+    launcher.activate();
+    arena.run(4);
+    EXPECT_EQ(damageTo(enemy), 0) << index;
+    enemy.object().setPosition({0, 0, within});
+    EXPECT_TRUE(arena.runUntil([&] { return damageTo(enemy) > 0; }, 8)) << index;
+    destroy(host.object());
+    destroy(enemy.object());
+    arena.run(lab::kStep);
+  }
+}
+
 class EveryPart : public testing::TestWithParam<int> {};
 
 TEST_P(EveryPart, GoesThroughABattleAndItsHostsDeath) {

@@ -16,6 +16,7 @@
 #include "units/humans/RomanLegionnaire.h"
 #include "units/humans/SkeletonWarrior.h"
 #include "units/humans/SlowMo.h"
+#include "units/humans/SuicideSue.h"
 #include "units/humans/TeutonicKnight.h"
 
 namespace tussle {
@@ -41,6 +42,7 @@ PrefabTable humanPrefabs() {
           {.index = 79, .name = "skeletonWarrior", .title = "Skeleton Warrior", .price = 22}),
       creaturePrefab<Hoplite>({.index = 70, .name = "hoplite", .title = "Hoplite", .price = 14}),
       creaturePrefab<CommandoBo>({.index = 35, .name = "commandoBo", .title = "Commando Bo", .price = 35}),
+      creaturePrefab<SuicideSue>({.index = 26, .name = "suicideSue", .title = "Suicide Sue", .price = 30}),
       creaturePrefab<LavaGolemn>({.index = 85, .name = "lavaGolem", .title = "Lava Golem", .price = 130}),
       creaturePrefab<HillGiant>({.index = 72, .name = "hillGiant", .title = "Hill Giant", .price = 65}),
       creaturePrefab<HillGiant>(

@@ -55,20 +55,13 @@ void BoxingGlove::build(Object& root) {
   glove.addOutline(root, {0.3f, 0.3f, 0.3f}, {0, 0.15f, 0});
 
   Object& arm = *root.findDescendant("arm");
-  arm.setLayer(Layer::Weapon);
-  arm.add<BoxCollider>(Vec3(0.14f, 0.14f, 0.5f), Vec3(0, 0, 0.2f));
-  glove.aimJoint = arm.add<ConfigurableJoint>();
-  glove.aimJoint->setDrive(kArmDrive);
-  glove.hostJoint = glove.aimJoint;
-  glove.muzzle = arm;
-  glove.addSearcher(arm);
-  glove.addOutline(arm, {0.2f, 0.2f, 0.6f}, {0, 0, 0.2f});
+  glove.turnOnJoint(arm, kArmMass, kArmDrive, {0.14f, 0.14f, 0.5f}, {0, 0, 0.2f});
 
   Object& fist = *root.findDescendant("glove");
   fist.setLayer(Layer::Weapon);
   fist.add<SphereCollider>(0.16f);
   RigidBody& fistBody = fist.add<RigidBody>(kGloveMass);
-  glove.bodies = {arm.add<RigidBody>(kArmMass), fistBody};
+  glove.bodies.emplace_back(fistBody);
   glove.gloveJoint_ = fist.add<ConfigurableJoint>(&arm.get<RigidBody>());
   glove.gloveJoint_->setDrive(kGloveDrive);
   glove.gloveJoint_->setLinearMotion(JointMotion::Locked, JointMotion::Locked, JointMotion::Limited);

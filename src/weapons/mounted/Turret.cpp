@@ -4,7 +4,9 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Object.h"
 #include "units/framework/targeting/EnemySearcher.h"
 
@@ -13,6 +15,21 @@ namespace tussle {
 Vec3 Turret::targetPoint() const {
   if (enemySearcherScript->closestEnemy) return enemySearcherScript->getTargetPoint(kind_.bigEnemyMass).position();
   return muzzle->position() + muzzle->forward();
+}
+
+RigidBody& Turret::turnOnJoint(Object& turning, float mass, const JointDrive& drive, const Vec3& size,
+                               const Vec3& center) {
+  turning.setLayer(Layer::Weapon);
+  turning.add<BoxCollider>(size, center);
+  RigidBody& body = turning.add<RigidBody>(mass);
+  bodies.emplace_back(body);
+  aimJoint = turning.add<ConfigurableJoint>();
+  aimJoint->setDrive(drive);
+  hostJoint = aimJoint;
+  muzzle = turning;
+  addSearcher(turning);
+  addOutline(turning, size, center);
+  return body;
 }
 
 void Turret::process() {

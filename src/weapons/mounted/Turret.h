@@ -67,6 +67,10 @@ protected:
   /// The enemy's point that it aims at; without an enemy, a point straight ahead.
   Vec3 targetPoint() const;
 
+  /// For the template of a kind that turns by its joint: `turning` becomes its first body, solid in the box given, on
+  /// the joint to the host, and its muzzle; it carries the searcher and an outline of that box.
+  RigidBody& turnOnJoint(Object& turning, float mass, const JointDrive& drive, const Vec3& size, const Vec3& center);
+
   /// It has taken an enemy, or lost it.
   virtual void wake() {}
   virtual void sleep() {}

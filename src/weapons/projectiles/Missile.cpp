@@ -1,6 +1,7 @@
 #include "weapons/projectiles/Missile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <utility>
 
@@ -54,6 +55,23 @@ constexpr MissileFlight kEllieMissile{
               .explosionSound = "explosion"},
 };
 
+constexpr MissileFlight kRocket2{
+    .model = "weapons/rocket",
+    .mass = 0.6f,
+    .usesGravity = false,
+    .followsItsNose = true,
+    .launchSpeed = 80,
+    .speedGrowsWithSize = true,
+    .fuse = 5,
+    .ignoresBlastsAndVolley = true,
+    .launchSound = "rocket2_launch",
+    .blast = {.radius = 4,
+              .maxDamage = 150,
+              .push = {.maxForce = 5000, .maxForceToMassRatio = 50},
+              .explosionSound = "explosion",
+              .ignoreOwnerAnimal = true},
+};
+
 constexpr MissileFlight kFlyingClub{
     .model = "gear/ogreClub",
     .smokes = false,
@@ -66,6 +84,26 @@ constexpr MissileFlight kFlyingClub{
               .maxDamage = 250,
               .push = {.maxForce = 5000, .maxForceToMassRatio = 50},
               .explosionSound = "explosion",
+              .ignoreOwnerAnimal = true},
+};
+
+constexpr MissileFlight kMiniMissile{
+    .model = "weapons/miniMissile",
+    .mass = 0.4f,
+    .followsItsNose = true,
+    .thrust = 50,
+    .cruiseSpeed = 20,
+    .turnRate = 2 * std::numbers::pi_v<float>,
+    .climb = MissileFlight::Climb{.up = {0, 0}, .ahead = {15, 15}, .aside = {0, 2}, .homesAfter = 0.3f},
+    .proximity = 1,
+    .armsAfter = 0.3f,
+    .fuse = 5,
+    .ignoresBlastsAndVolley = true,
+    .launchSound = "mini_missile_launch",
+    .blast = {.radius = 3,
+              .maxDamage = 100,
+              .push = {.maxForce = 4000, .maxForceToMassRatio = 40},
+              .explosionSound = "explosion_small",
               .ignoreOwnerAnimal = true},
 };
 
@@ -95,7 +133,8 @@ Object& Missile::launch(const MissileFlight& flight, const Pose& pose, float sca
                       }};
   Object& fired = prefab.instantiate(pose, scale, shooter.root.get());
   auto& body = fired.get<RigidBody>();
-  body.setVelocity(fired.forward() * flight.launchSpeed);
+  const float growth = flight.speedGrowsWithSize ? std::sqrt(scale) : 1;
+  body.setVelocity(fired.forward() * flight.launchSpeed * growth);
   body.setAngularVelocity(pose.rotation * flight.spin);
   return fired;
 }
@@ -203,6 +242,23 @@ Rocket& Rocket::fire(const Pose& pose, float scale, const Shooter& shooter, cons
       launch(kRocket, pose, scale, shooter, [](Object& root) -> Missile& { return root.add<Rocket>(); }).get<Rocket>();
   rocket.setTargetPoint(lastSeen);
   return rocket;
+}
+
+Rocket2::Rocket2() : Missile(kRocket2) {}
+
+Rocket2& Rocket2::fire(const Pose& pose, float scale, const Shooter& shooter) {
+  return launch(kRocket2, pose, scale, shooter, [](Object& root) -> Missile& { return root.add<Rocket2>(); })
+      .get<Rocket2>();
+}
+
+MiniMissile::MiniMissile() : Missile(kMiniMissile) {}
+
+MiniMissile& MiniMissile::fire(const Pose& pose, float scale, const Shooter& shooter, Object& target) {
+  auto& missile = launch(kMiniMissile, pose, scale, shooter, [](Object& root) -> Missile& {
+                    return root.add<MiniMissile>();
+                  }).get<MiniMissile>();
+  missile.setTarget(target);
+  return missile;
 }
 
 EllieMissile::EllieMissile() : Missile(kEllieMissile) {}

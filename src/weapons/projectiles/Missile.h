@@ -33,6 +33,8 @@ struct MissileFlight {
   bool followsItsNose = false;
   /// Metres a second along its forward axis when it leaves the launcher.
   float launchSpeed = 0;
+  /// That speed grows with the square root of its size.
+  bool speedGrowsWithSize = false;
   /// Radians a second about its own axes when it leaves, as a thing thrown end over end.
   Vec3 spin{0};
   /// Along its forward axis, while its speed that way is below `cruiseSpeed`.
@@ -104,6 +106,20 @@ public:
   static Rocket& fire(const Pose& pose, float scale, const Shooter& shooter, Object& target);
   /// For a target that has gone: it homes on where it was last seen.
   static Rocket& fire(const Pose& pose, float scale, const Shooter& shooter, const Vec3& lastSeen);
+};
+
+/// The mounted launcher's rocket: it flies straight along its axis, the faster the bigger it is.
+class Rocket2 final : public Missile {
+public:
+  Rocket2();
+  static Rocket2& fire(const Pose& pose, float scale, const Shooter& shooter);
+};
+
+/// The pod's missile: it climbs, then turns hard onto its target, or onto where that was last seen.
+class MiniMissile final : public Missile {
+public:
+  MiniMissile();
+  static MiniMissile& fire(const Pose& pose, float scale, const Shooter& shooter, Object& target);
 };
 
 /// The armed elephant's missile: shot hard along its axis, it goes off at its first touch of anything.

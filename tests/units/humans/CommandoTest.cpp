@@ -8,6 +8,8 @@
 #include "support/TestSupport.h"
 #include "support/Units.h"
 #include "units/framework/behaviour/BalancedAnimal.h"
+#include "units/framework/core/IBattlefield.h"
+#include "units/framework/targeting/Pathfinding.h"
 #include "units/humans/CommandoBo.h"
 #include "units/humans/CommandoBoFPS.h"
 #include "weapons/guns/HandGuns.h"
@@ -92,6 +94,13 @@ private:
   }
 };
 
+/// A map that asks for paths around obstacles.
+class WindingField final : public Component, public IBattlefield {
+  int getPathFinding() override { return 2; }
+  bool getDetachWeaponsArmorOnDeathFlag() override { return true; }
+  Vec3 getPlayerPosition() override { return {}; }
+};
+
 /// A click of the left button.
 void click() {
   for (const auto action : {PointerInput::Action::Down, PointerInput::Action::Up})
@@ -113,10 +122,20 @@ TEST(Commando, APlayerRunsHimThroughACourseWalksHimBackAndShootsATarget) {
   control.initFPS(dock, camera);
   control.initFPS2();
   const auto at = [&] { return commando->getHeightReferencePos(); };
+  // On a map of paths he still heads straight where he is steered.
+  Pathfinding& paths = *commando->pathFindingScript;
+  paths.setMainScript(arena.scene().createObject("Field").add<WindingField>());
+  paths.enableAgent();
+  // The body carries the target on in the step after the frame that put the effective one on it, and its height
+  // is the body's or the dock's.
+  const auto goesStraight = [&] {
+    return Util::getDistance2D(commando->motionTargetEffective->position(), commando->motionTarget->position()) < 0.3f;
+  };
 
   // Up the course, then off to the right.
   Input::post(KeyInput{InputKey::W, true});
-  EXPECT_TRUE(arena.runUntil([&] { return at().z > 10; }, 15));
+  EXPECT_TRUE(arena.runUntil([&] { return at().z > 10 || !goesStraight(); }, 15));
+  EXPECT_TRUE(goesStraight());
   EXPECT_NEAR(at().x, 0, 1.5f);
   dock.setRotation(angleAxis(90, kUp));
   EXPECT_TRUE(arena.runUntil([&] { return at().x > 6; }, 15));

@@ -138,13 +138,13 @@ constexpr std::array kRows{
     row(97, "theropod4", "Raptor Legs 4", 30, kTheropod, kRaptorLegs),
     row(98, "theropod5", "Raptor Legs 5", 30, kTheropod, kRaptorLegs),
     row(99, "theropod6", "Raptor Legs 6", 30, kTheropod, kRaptorLegs),
-    row(100, "quadriped1", "Beast Legs", 35, kQuadruped, kBeastLegs),
-    row(101, "quadriped2", "Beast Legs 2", 35, kQuadruped, kBeastLegs),
-    row(102, "quadriped3", "Beast Legs 3", 35, kQuadruped, kBeastLegs),
-    row(103, "quadriped4", "Beast Legs 4", 35, kQuadruped, kBeastLegs),
-    row(104, "quadriped5", "Beast Legs 5", 35, kQuadruped, kBeastLegs),
-    row(105, "quadriped6", "Beast Legs 6", 35, kQuadruped, kBeastLegs),
-    row(106, "quadriped7", "Beast Legs 7", 35, kQuadruped, kBeastLegs),
+    row(100, "quadriped1", "Beast Legs", 25, kQuadruped, kBeastLegs),
+    row(101, "quadriped2", "Beast Legs 2", 25, kQuadruped, kBeastLegs),
+    row(102, "quadriped3", "Beast Legs 3", 25, kQuadruped, kBeastLegs),
+    row(103, "quadriped4", "Beast Legs 4", 25, kQuadruped, kBeastLegs),
+    row(104, "quadriped5", "Beast Legs 5", 25, kQuadruped, kBeastLegs),
+    row(105, "quadriped6", "Beast Legs 6", 25, kQuadruped, kBeastLegs),
+    row(106, "quadriped7", "Beast Legs 7", 25, kQuadruped, kBeastLegs),
 };
 
 }  // namespace

@@ -17,10 +17,12 @@
 #include "units/crawlers/ground/Titanoboa.h"
 #include "units/crawlers/monsters/DamnedOgre.h"
 #include "units/crawlers/monsters/DamnedOgreClub.h"
+#include "units/crawlers/monsters/MinotaurNew.h"
 #include "units/crawlers/monsters/PrayingMantis.h"
 #include "units/framework/behaviour/RagdollAnimal.h"
 #include "units/framework/kit/Rig.h"
 #include "units/framework/targeting/IAnimalInfo.h"
+#include "weapons/hand/DetachablePieces.h"
 #include "weapons/projectiles/Missile.h"
 
 namespace tussle {
@@ -129,6 +131,43 @@ TEST(DamnedOgre, ABlowThatItDiesInBurstsNoMore) {
   const float dealt = damageTo(*victim);
   arena.run(1);
   EXPECT_EQ(damageTo(*victim), dealt);
+}
+
+TEST(MinotaurNew, ChargesOnlyTheLightAndChopsTheRest) {
+  using enum MinotaurNew::Fight;
+  const struct {
+    int victim;
+    bool charges;
+  } cases[] = {{kLegionnaire, true}, {kKingKhung, false}};
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.victim);
+    lab::Arena arena;
+    const Ref<IAnimal> minotaur = arena.place(kAxeMinotaur, {});
+    const Ref<IAnimal> victim = arena.place(expected.victim, {0, 0, 2}, 180, {.team = 2, .healthMultiplier = 20});
+    arena.startBattle();
+    victim->turnOffAI();
+    bool charged = false;
+    bool chopped = false;
+    arena.runUntil(
+        [&] {
+          charged |= isIn(minotaur, HornCharge);
+          chopped |= isIn(minotaur, Chop) || isIn(minotaur, JumpingChop) || isIn(minotaur, SpinningChop);
+          return false;
+        },
+        40);
+    EXPECT_EQ(charged, expected.charges);
+    EXPECT_TRUE(chopped);
+    EXPECT_GT(damageTo(*victim), 0);
+  }
+}
+
+TEST(MinotaurNew, DropsItsAxeWhenItDies) {
+  Ambush fight(kAxeMinotaur, kLegionnaire);
+  Object& axe = fight.attacker->object().findInChildren<Sword>()->object();
+  fight.attacker->kill();
+  fight.arena.run(0.5f);
+  EXPECT_EQ(axe.find<Sword>(), nullptr);
+  EXPECT_NE(axe.find<RigidBody>(), nullptr) << "it is not lying loose";
 }
 
 TEST(EmperorScorpion, PoisonsAllButItsOwnKind) {

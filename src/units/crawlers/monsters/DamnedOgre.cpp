@@ -56,15 +56,13 @@ DamnedOgre::DamnedOgre() : GenericAnimal(kTraits) {}
 
 void DamnedOgre::link(Rig& rig) {
   GenericAnimal::link(rig);
-  footLRigiBody = rig.body("footL");
-  footRRigiBody = rig.body("footR");
+  feet = {rig.body("footL"), rig.body("footR")};
   palmRRigiBody = rig.body("handR");
   clubPullPos = rig.object("clubPull");
   club = rig.object("club").add<DamnedOgreClub>(*this, rig.animator("club"));
   club->looseCollider = rig.get<Collider>("clubBody");
   rig.object("clubHit").add<DamnedOgreClubHit>(*this);
   rig.object("clubRelease").add<FlyingClubCreator>(*this);
-  attackDrives_ = rig.driveProfile("attack");
   rig.requireStates("arms", {kAttackStance, kOverhead, kSweep, kLowSweep, kThrowArms});
   rig.requireStates("legs", {kSweepLegs, kLowSweepLegs, kThrowLegs});
   rig.requireStates("club", {"ClubPrepareForHit1", "ClubPrepareForHit2", "ClubThrow", "ClubAppear"});
@@ -182,19 +180,6 @@ void DamnedOgre::throwClub() {
 void DamnedOgre::holdMove(std::string_view legs, std::string_view arms) {
   takeStance(ActivityMode::IDLE, {legs, arms}, kMoveFade, 1, 1);
   setJointAttackStrength();
-}
-
-void DamnedOgre::pressFeetDown(float force) {
-  footLRigiBody->addForce(kDown * force);
-  footRRigiBody->addForce(kDown * force);
-}
-
-void DamnedOgre::setJointNormalStrength() {
-  jointStrengthControl->restore(attackDrives_);
-}
-
-void DamnedOgre::setJointAttackStrength() {
-  jointStrengthControl->apply(attackDrives_);
 }
 
 }  // namespace tussle

@@ -26,16 +26,10 @@ private:
 
   /// The stiff arms and chest of a blow, and the pose of the move on the legs and the arms.
   void holdMove(std::string_view legs, std::string_view arms);
-  void pressFeetDown(float force);
-  void setJointNormalStrength();
-  void setJointAttackStrength();
 
   Ref<DamnedOgreClub> club;
-  Ref<RigidBody> footLRigiBody;
-  Ref<RigidBody> footRRigiBody;
   Ref<RigidBody> palmRRigiBody;
   Ref<Object> clubPullPos;
-  DriveProfile attackDrives_;
   /// Metres within which it stops running and may throw.
   float maxDistanceForThrow = 0;
   Vec3 clubHitDir{0};

@@ -67,11 +67,10 @@ void PrayingMantis::link(Rig& rig) {
   piercers_ = {rig.get<ClawHook>("piercerL1"), rig.get<ClawHook>("piercerL2"), rig.get<ClawHook>("piercerR1"),
                rig.get<ClawHook>("piercerR2")};
   rig.requireStates("arms", {kAttackStance, kPunchDown, kCrushing, kThrowing});
-  attackDrives_ = rig.driveProfile("attack");
 }
 
 void PrayingMantis::processFightState() {
-  if (!trackEnemyOrLeave()) return jointStrengthControl->restore(attackDrives_);
+  if (!trackEnemyOrLeave()) return setJointNormalStrength();
   switch (subStateAs<Fight>()) {
     case Fight::Enter:
       headAnimator->crossFade(kTraits.stances.headAtRest(), kFade);
@@ -79,7 +78,7 @@ void PrayingMantis::processFightState() {
       break;
     case Fight::Approach:
       runFight(kAttackStance, kChargeSpeed);
-      jointStrengthControl->restore(attackDrives_);
+      setJointNormalStrength();
       if (distanceToTarget < kEngageWithin) setSubstate(Fight::Engage);
       break;
     case Fight::Engage: engage(); break;
@@ -94,7 +93,7 @@ void PrayingMantis::processFightState() {
 void PrayingMantis::engage() {
   constexpr RandomRange kBetweenStrikes{1, 1.2f};
   walkFight(kAttackStance, 1);
-  jointStrengthControl->restore(attackDrives_);
+  setJointNormalStrength();
   if (nextAttack_.isOver()) {
     nextAttack_.start(kBetweenStrikes.draw());
     setSubstate(Fight::Strike);
@@ -113,7 +112,7 @@ void PrayingMantis::strike() {
     for (const Foreleg& leg : forelegs_) leg.outer->addForceAtPosition(kUp * kLift, leg.pullPos2->position());
     return;
   }
-  jointStrengthControl->restore(attackDrives_);
+  setJointNormalStrength();
   for (const Foreleg& leg : forelegs_) {
     const Vec3 aim = normalized(motionTarget->position() - leg.pullRef->position());
     leg.outer->addForceAtPosition(kDown * kDownForce + aim * kAimingForce, leg.pullPos1->position());
@@ -168,7 +167,7 @@ bool PrayingMantis::beginMove(std::string_view clip, float crossPhade) {
     timeInState += deltaTime();
     return false;
   }
-  jointStrengthControl->apply(attackDrives_);
+  setJointAttackStrength();
   // From its start, as the last move may have been the same one.
   armsAnimator->crossFade(clip, crossPhade, 0);
   ++attackState;

@@ -49,8 +49,6 @@ private:
   Sound attackSounds = sound("mantis_attack");
   Cooldown nextAttack_;
   Cooldown nextSound_;
-  /// Of the forelegs, for each of its moves.
-  DriveProfile attackDrives_;
 };
 
 }  // namespace tussle

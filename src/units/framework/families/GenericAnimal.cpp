@@ -1,5 +1,6 @@
 #include "units/framework/families/GenericAnimal.h"
 
+#include "engine/physics/RigidBody.h"
 #include "units/framework/kit/Rig.h"
 
 namespace tussle {
@@ -14,6 +15,19 @@ GenericAnimal::GenericAnimal(const UnitTraits& traits) : BalancedAnimal(traits, 
 
 void GenericAnimal::link(Rig& rig) {
   jointStrengthControl = rig.strength();
+  if (const DriveProfile* attack = rig.findDriveProfile("attack")) attackDrives_ = *attack;
+}
+
+void GenericAnimal::setJointAttackStrength() {
+  jointStrengthControl->apply(attackDrives_);
+}
+
+void GenericAnimal::setJointNormalStrength() {
+  jointStrengthControl->restore(attackDrives_);
+}
+
+void GenericAnimal::pressFeetDown(float force) {
+  for (const Ref<RigidBody>& foot : feet) foot->addForce(kDown * force);
 }
 
 void GenericAnimal::takeStance(ActivityMode activity, const Stance& stance, float crossPhade, float legsSpeed,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include "units/framework/behaviour/BalancedAnimal.h"
+
 #include "units/framework/body/JointStrengthControl.h"
 
 namespace tussle {
@@ -52,11 +54,21 @@ protected:
   void takeStance(ActivityMode activity, const Stance& stance, float crossPhade, float legsSpeed,
                   float armsSpeed) override;
 
+  /// To the creature's `attack` profile, and its groups' normal rows back; nothing without one.
+  void setJointAttackStrength();
+  void setJointNormalStrength();
+  /// Straight down on both feet that the type names in `feet`, as a blow is struck.
+  void pressFeetDown(float force);
+
   /// The gaits of the fight: the legs' usual clips at this rate, with the arms in `arms`.
   void walkFight(std::string_view arms, float legsSpeed);
   void runFight(std::string_view arms, float legsSpeed);
 
   Ref<JointStrengthControl> jointStrengthControl;
+  std::array<Ref<RigidBody>, 2> feet;
+
+private:
+  DriveProfile attackDrives_;
 };
 
 }  // namespace tussle

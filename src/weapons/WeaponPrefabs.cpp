@@ -8,8 +8,10 @@
 #include "weapons/mounted/Ballista.h"
 #include "weapons/mounted/FillerWeapon.h"
 #include "weapons/mounted/Harpoon.h"
+#include "weapons/mounted/LightningGun.h"
 #include "weapons/mounted/MeleeArms.h"
 #include "weapons/mounted/MissileLauncher2.h"
+#include "weapons/mounted/PlasmaBeam.h"
 #include "weapons/mounted/RocketLauncher.h"
 #include "weapons/mounted/Spikes.h"
 
@@ -76,6 +78,26 @@ PrefabEntry armour(int index, std::string name, std::string title, std::string g
   return entry;
 }
 
+/// One emitter in five glows.
+void addPlasmaBeams(PrefabTable& table) {
+  struct Glow {
+    int index;
+    std::string_view colour;
+    Color glow;
+  };
+  static constexpr Glow kGlows[]{{4281, "Blue", Color::hex(0x3aa8ff)},
+                                 {4282, "Red", Color::hex(0xff3a2a)},
+                                 {4283, "Yellow", Color::hex(0xffd21e)},
+                                 {4284, "Purple", Color::hex(0xb84aff)},
+                                 {4285, "Green", Color::hex(0x48ff5a)}};
+  for (const Glow& glow : kGlows) {
+    PrefabEntry entry =
+        part(glow.index, "plasmaBeam" + std::string(glow.colour), "Plasma Beam", "guns", 200, 0.8f, nullptr);
+    entry.build = [model = entry.model, colour = glow.glow](Object& root) { PlasmaBeam::build(root, model, colour); };
+    table.push_back(std::move(entry));
+  }
+}
+
 }  // namespace
 
 PrefabTable weaponPrefabs() {
@@ -87,6 +109,7 @@ PrefabTable weaponPrefabs() {
       part(4089, "ballista", "Ballista", "guns", 40, 0.7f, Ballista::build),
       part(4003, "missileLauncher", "Missile Launcher", "guns", 50, 0.55f, MissileLauncher2::build),
       part(4343, "rocketLauncher", "Rocket Launcher", "guns", 300, 0.7f, RocketLauncher::build),
+      part(4280, "lightningGun", "Lightning Gun", "guns", 100, 0.95f, LightningGun::build),
       armour(4019, "shield1", "Round Shield", "armour", 0.15f),
       armour(4020, "shield2", "Kite Shield", "armour", 0.15f),
       armour(4052, "platform1", "Platform", "armour", 0.2f),
@@ -141,6 +164,7 @@ PrefabTable weaponPrefabs() {
   addSpikes<OrganicSpike>(table, {"Thick Horn", {0, 0.6f, 0.18f}, 0.2f, kPoint}, {{4032, "spike3"}, {4033, "spike3b"}});
   addSpikes<OrganicSpike>(table, {"Horn Ridge", {0, 0.78f, 0.1f}, 0.18f, kPoint},
                           {{4034, "spike4"}, {4035, "spike4b"}});
+  addPlasmaBeams(table);
   for (PrefabEntry& arm : meleeArmPrefabs()) table.push_back(std::move(arm));
   for (PrefabEntry& filler : fillerPrefabs()) table.push_back(std::move(filler));
   return table;

@@ -1,5 +1,6 @@
 #include "app/TemplateTable.h"
 #include "engine/physics/Physics.h"
+#include "shell/audio/Faders.h"
 #include "units/framework/body/IAnimalRigidBodyControl.h"
 #include "units/framework/weapons/IWeapon.h"
 #include "weapons/WeaponTest.h"
@@ -186,6 +187,27 @@ TEST_F(MountedParts, LaunchersFireOnlyAtAnEnemyWithinTheirRange) {
     destroy(enemy.object());
     arena.run(lab::kStep);
   }
+}
+
+TEST_F(MountedParts, BeamsBurnAnEnemyInRangeAndAtMostThreeAreHeard) {
+  constexpr int kPlasmaBeams[]{4281, 4282, 4283, 4285};
+  IAnimal& host = arena.place(kTRex, {}, 0, {.aiOverride = AnimalPropsOverride::kStayIdle});
+  std::vector<IAttachedWeapon*> beams;
+  for (const int index : kPlasmaBeams) beams.push_back(&mount(host, index, kUp, "head"));
+  beams.push_back(&mount(host, 4280, kUp));
+  IAnimal& enemy = target({0, 0, 20});
+  for (IAttachedWeapon* beam : beams) beam->activate();
+  int mostHeard = 0;
+  EXPECT_TRUE(arena.runUntil(
+      [&] {
+        int heard = 0;
+        for (const auto* sound : arena.scene().root().findAllInChildren<AudioSourceWrapper>())
+          heard += sound->isPlaying();
+        mostHeard = std::max(mostHeard, heard);
+        return damageTo(enemy) > 3000;
+      },
+      6));
+  EXPECT_EQ(mostHeard, 3);
 }
 
 class EveryPart : public testing::TestWithParam<int> {};

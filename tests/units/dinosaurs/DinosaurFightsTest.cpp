@@ -21,8 +21,9 @@
 #include "units/dinosaurs/Therizinosaurus.h"
 #include "units/dinosaurs/Triceratops.h"
 #include "units/dinosaurs/Velociraptor.h"
+#include "units/framework/holds/ClawHook.h"
 #include "units/framework/kit/Rig.h"
-#include "units/framework/venom/VenomInflicter.h"
+#include "units/framework/venom/VenomInjector.h"
 
 namespace tussle {
 namespace {
@@ -210,6 +211,18 @@ TEST(KomodoDragon, PoisonsOneEnemyInSevenSecondsAndNeverItsOwnKind) {
   ASSERT_TRUE(kin.runUntil([&] { return damageTo(*other) > 0; }, 30));
   kin.run(1);
   EXPECT_EQ(other->object().findChild(VenomInflicter::VENOM_INFLICTER_NAME), nullptr);
+}
+
+TEST(KomodoDragon, ItsVenomAndItsBiteFollowTheDamageMultiplier) {
+  lab::Arena arena;
+  const auto rates = [&](float multiplier) {
+    const IAnimal& dragon = arena.place(kKomodoDragon, {multiplier * 10, 0, 0}, 0, {.damageMultiplier = multiplier});
+    return std::pair{dragon.object().findAllInChildren<IVenomInjector>().at(0)->venomTopUpRate,
+                     dragon.object().get<Rig>().get<ClawHook>("jawBite").damagePerSecond};
+  };
+  const auto [venom, bite] = rates(1);
+  EXPECT_GT(venom, 0);
+  EXPECT_EQ(rates(2), std::pair(2 * venom, 2 * bite));
 }
 
 TEST(DinosaurFights, ATyrannosaurFinishesItsCrushWhenItsLastEnemyDiesInIt) {

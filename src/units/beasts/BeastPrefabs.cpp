@@ -2,7 +2,9 @@
 
 #include "units/beasts/CapeBuffalo.h"
 #include "units/beasts/Giraffe.h"
+#include "units/beasts/Hellhound.h"
 #include "units/beasts/Hippo.h"
+#include "units/beasts/Hydra.h"
 #include "units/beasts/PolarBear.h"
 #include "units/beasts/Rhino.h"
 #include "units/beasts/Tiger.h"
@@ -18,6 +20,10 @@ PrefabTable beastPrefabs() {
       creaturePrefab<Rhino>({.index = 42, .name = "steelnoceros", .title = "Steelnoceros", .price = 45}),
       creaturePrefab<Tiger>({.index = 4, .name = "tiger", .title = "Tiger", .price = 10}),
       creaturePrefab<Hippo>({.index = 40, .name = "giantBabyHippo", .title = "Hippopotamus", .price = 22}),
+      creaturePrefab<Hydra>({.index = 65, .name = "hydra", .title = "Three-Headed Hydra", .price = 200}),
+      creaturePrefab<Hydra>({.index = 66, .name = "hydra2", .title = "Three-Headed Hydra", .price = 200, .skinOf = 65}),
+      creaturePrefab<Hydra>({.index = 67, .name = "hydra3", .title = "Three-Headed Hydra", .price = 200, .skinOf = 65}),
+      creaturePrefab<Hellhound>({.index = 82, .name = "hellhound", .title = "Hellhound", .price = 105}),
       creaturePrefab<Giraffe>({.index = 59, .name = "giraffe", .title = "Giraffe", .price = 35}),
   };
 }

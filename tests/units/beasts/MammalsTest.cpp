@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 #include "support/Units.h"
 #include "units/beasts/CapeBuffalo.h"
+#include "units/beasts/Hellhound.h"
 #include "units/beasts/Hippo.h"
 #include "units/framework/body/JointStrengthControl.h"
 #include "units/framework/kit/Rig.h"
@@ -18,6 +19,8 @@ constexpr int kRhino = 3;
 constexpr int kTiger = 4;
 constexpr int kCapeBuffalo = 16;
 constexpr int kHippo = 40;
+constexpr int kHydra = 65;
+constexpr int kHellhound = 82;
 constexpr int kSteelnoceros = 42;
 constexpr int kStaticBox = 112;
 constexpr float kLegPairHealth = 150;
@@ -83,6 +86,8 @@ TEST(Mammals, EachGoesThroughEveryMoveOfItsFight) {
       {kHippo,
        {static_cast<int>(Hippo::Fight::Enter), static_cast<int>(Hippo::Fight::RunIn),
         static_cast<int>(Hippo::Fight::Bite), static_cast<int>(Hippo::Fight::Hold)}},
+      {kHydra, {1, 2, 3, 4, 1000}},
+      {kHellhound, {1, 2, 3, 6, 7, 1000}},
   };
   for (const auto& [unit, moves] : cases) {
     lab::Arena arena;
@@ -93,6 +98,20 @@ TEST(Mammals, EachGoesThroughEveryMoveOfItsFight) {
     EXPECT_THAT(report.fightStates.at(unit), testing::ElementsAreArray(moves)) << unit;
     EXPECT_EQ(report.faults, 0) << unit;
   }
+}
+
+TEST(Mammals, AHellhoundLeapsAtWhatStandsStraightAheadOnceItHasBittenAWhile) {
+  using Fight = Hellhound::Fight;
+  lab::Arena arena;
+  const Ref<IAnimal> hound = arena.place(kHellhound, {0, 0, 0});
+  arena.place(kStaticBox, {0, 0, 7}, 180, {.team = 2});
+  // A bite that holds would start the chase again before the leap is due.
+  hound->object().get<Rig>().object("jawBite").setActive(false);
+  arena.startBattle();
+  ASSERT_TRUE(arena.runUntil([&] { return isIn(hound, Fight::Bite); }, 10));
+  ASSERT_TRUE(arena.runUntil([&] { return isIn(hound, Fight::Crouch); }, 30));
+  EXPECT_TRUE(arena.runUntil([&] { return isIn(hound, Fight::Leap); }, 0.6f)) << "after a crouch of 0.5 s";
+  EXPECT_TRUE(arena.runUntil([&] { return !isIn(hound, Fight::Leap); }, 1.6f));
 }
 
 TEST(Mammals, ABearRaisesOrLowersItsHeadOnlyForATargetBeyondEachBand) {

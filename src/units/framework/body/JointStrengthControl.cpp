@@ -1,8 +1,17 @@
 #include "units/framework/body/JointStrengthControl.h"
 
+#include <algorithm>
+
 #include "engine/physics/Joint.h"
 
 namespace tussle {
+namespace {
+
+bool isAmong(const Ref<ConfigurableJoint>& joint, std::span<const Ref<ConfigurableJoint>> joints) {
+  return std::ranges::find(joints, joint) != joints.end();
+}
+
+}  // namespace
 
 void JointStrengthControl::addJoint(ConfigurableJoint& joint, JointGroup group) {
   members_.push_back({joint, group});
@@ -39,6 +48,23 @@ void JointStrengthControl::restore(const DriveProfile& profile) {
 
 void JointStrengthControl::stiffen(const DriveProfile& profile) {
   for (const DriveProfile::Row& row : profile.rows) stiffenGroup(row.group, row.drive);
+}
+
+void JointStrengthControl::apply(const DriveProfile& profile, std::span<const Ref<ConfigurableJoint>> joints) {
+  if (!isAlive_) return;
+  for (const Member& member : members_) {
+    const auto row = std::ranges::find(profile.rows, member.group, &DriveProfile::Row::group);
+    if (row != profile.rows.end() && isAmong(member.joint, joints)) set(member, row->drive);
+  }
+}
+
+void JointStrengthControl::restore(std::span<const Ref<ConfigurableJoint>> joints) {
+  if (!isAlive_) return;
+  for (Member& member : members_) {
+    if (!isAmong(member.joint, joints)) continue;
+    member.stiffened.reset();
+    set(member, drives_[member.group]);
+  }
 }
 
 void JointStrengthControl::setGroupStrength(JointGroup group, const JointDrive& drive) {

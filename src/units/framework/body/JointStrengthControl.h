@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "content/creatures/JointGroup.h"
@@ -34,6 +35,9 @@ public:
   void stiffen(const DriveProfile& profile);
   /// Its normal row back on a group, also one that a profile stiffened.
   void restoreGroup(JointGroup group);
+  /// The same on these joints alone, for one of several heads whose necks share their groups.
+  void apply(const DriveProfile& profile, std::span<const Ref<ConfigurableJoint>> joints);
+  void restore(std::span<const Ref<ConfigurableJoint>> joints);
   /// For good: the joint keeps the `Dead` row through every restore and profile, while the rest of the body lives on.
   void lame(const ConfigurableJoint& joint);
 

@@ -90,6 +90,9 @@ public:
   IDamageTakerProcessor& getDamageProcessor() const;
   /// Called after a blast, a flame or venom has done its damage. The attacker may be empty.
   virtual void processExplosionOrVenomDamageExtra(float /*damage*/, const Ref<IAnimal>& /*inflicterAnimal*/) {}
+  /// Its own health has run out while another of its lives keeps it in the battle, as a head of a beast of many heads
+  /// does: only what that health kept alive dies.
+  virtual void onOwnHealthLost() {}
   /// A unit is counted in when it starts, and out when it dies or is destroyed alive.
   virtual void increaseAliveCount() {}
   virtual void decreaseAliveCount() {}

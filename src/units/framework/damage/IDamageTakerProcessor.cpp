@@ -49,7 +49,7 @@ int IDamageTakerProcessor::getTeam() const {
 void IDamageTakerProcessor::processDamage(float damage, int hitterHashCode, const Ref<IAnimal>& inflicterAnimal) {
   if (Truce::holds) return;
   const bool isByEnemy = inflicterAnimal && inflicterAnimal->getTeam() != getTeam();
-  const Ref<EnemySearcher>& searcher = animalScript->enemySearcher;
+  const Ref<EnemySearcher>& searcher = alertedSearcher ? alertedSearcher : animalScript->enemySearcher;
   if (searcher && !searcher->closestEnemy && isByEnemy) searcher->overrideEnemy(*inflicterAnimal->animalInfo);
   std::erase_if(nextTimeCanHitForHitter_, [](const auto& hitter) { return hitter.second.isOver(); });
   if (!nextTimeCanHitForHitter_[hitterHashCode].tryStart(kSameHitterGap)) return;
@@ -66,8 +66,14 @@ void IDamageTakerProcessor::processDamageExtra(float damage) {
   processDeath();
 }
 
+void IDamageTakerProcessor::dieWithUnit() {
+  health = 0;
+  processDeath();
+}
+
 void IDamageTakerProcessor::processDeath() {
   IAnimal& animal = *animalScript;
+  if (animal.isAlive()) return animal.onOwnHealthLost();
   IAnimal::removeFromAnimalRegister(animal);
   animal.hideSelectCircle();
   const Ref<IBattlefield>& battlefield = animal.pathFindingScript->getMainScript();

@@ -9,6 +9,7 @@
 
 namespace tussle {
 
+class EnemySearcher;
 class IAnimal;
 
 /// A hitter code for a hit without a body of its own. No body's identity code lies in this range.
@@ -22,6 +23,8 @@ public:
   /// Off until the corpse has bled; it is then put on the ground below `bloodPoolPosition`.
   Ref<Object> bloodPool;
   Ref<Object> bloodPoolPosition;
+  /// The searcher that a hit alerts, where it is not the unit's own: a head's that searches by itself.
+  Ref<EnemySearcher> alertedSearcher;
 
   float health = 0;
   /// Full health: the type's default times the editor's multiplier.
@@ -31,6 +34,9 @@ public:
   void processDamage(float damage, int hitterHashCode, const Ref<IAnimal>& inflicterAnimal);
   /// Straight into the health, as for a fall.
   void processDamageExtra(float damage);
+  /// For a unit of several lives whose last one has ended elsewhere: this health, out already or not, now takes the
+  /// unit out of the battle.
+  void dieWithUnit();
 
   virtual float getDefaultInitHealth() const = 0;
   float getHealth() const { return health; }

@@ -7,6 +7,7 @@
 #include "units/framework/core/Ground.h"
 #include "units/framework/core/IAnimal.h"
 #include "units/framework/core/IBattlefield.h"
+#include "units/framework/damage/IDamageTakerProcessor.h"
 #include "units/framework/props/TeamColourSetter.h"
 #include "units/framework/targeting/Pathfinding.h"
 
@@ -77,7 +78,7 @@ void AnimalStats::lateUpdate() {
   healthBar_->setPose({place, lookRotation(sight)});
   healthBar_->setLocalScale(clamp01(length(sight) / kFullSizeDistance));
   if (!nextReading_.tryStart(kReadingPeriod)) return;
-  const float ratio = clamp01(animal_->getMainHealthRatio());
+  const float ratio = clamp01(health_ ? health_->getHealthRatio() : animal_->getMainHealthRatio());
   remaining_->setLocalScale({ratio, 1, 1});
   lost_->setLocalScale({1 - ratio, 1, 1});
 }

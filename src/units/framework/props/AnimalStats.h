@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "units/framework/core/Timing.h"
+#include "units/framework/damage/IDamageTakerProcessor.h"
 
 namespace tussle {
 
@@ -20,6 +21,8 @@ public:
 
   /// For a part that may tower over the body: the bar also keeps above this point, while that exists.
   void stayAbove(Object& summit) { summits_.emplace_back(summit); }
+  /// For a part with a health of its own, such as one of many heads: the bar shows that, and not the unit's.
+  void showHealthOf(IDamageTakerProcessor& health) { health_ = health; }
 
 private:
   void start() override;
@@ -29,6 +32,7 @@ private:
   Ref<Object> anchor_;
   float rise_ = 0;
   std::vector<Ref<Object>> summits_;
+  Ref<IDamageTakerProcessor> health_;
   Ref<Object> healthBar_;
   /// The two ends of the bar, which grow towards each other.
   Ref<Object> remaining_;

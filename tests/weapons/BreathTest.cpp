@@ -1,0 +1,58 @@
+#include "weapons/WeaponTest.h"
+#include "weapons/common/Breath.h"
+
+namespace tussle {
+namespace {
+
+constexpr KnockBack kPush{.maxForce = 6000, .maxForceToMassRatio = 12};
+
+class Breaths : public WeaponTest {
+protected:
+  /// A flame 1.2 m up at the origin, blowing along z, owned by `owner`.
+  Breath& flame(IAnimal& owner) {
+    Object& mouth = arena.scene().createObject("Mouth", {kUp * 1.2f});
+    Breath& breath = Breath::addFlame(mouth);
+    breath.ownerAnimal = owner;
+    breath.damage = 50;
+    breath.push = kPush;
+    return breath;
+  }
+};
+
+TEST_F(Breaths, BurnEachEnemyOnceABlastAndPushButSpareFriendsAndTheDead) {
+  IAnimal& owner = target({0, 0, -3}, 1);
+  IAnimal& enemy = target({0, 0, 2.5f});
+  IAnimal& friendly = target({1, 0, 4}, 1);
+  IAnimal& dead = arena.place(kLegionnaire, {0, 0, 5.5f}, 0, {.team = 2});
+  arena.run(0.5f);
+  dead.kill();
+  arena.run(2);
+  const Vec3 lay = dead.getHeightReferencePos();
+  Breath& breath = flame(owner);
+
+  breath.blow();
+  arena.run(1);
+  EXPECT_EQ(damageTo(enemy), 50) << "the three stages burn once";
+  EXPECT_EQ(damageTo(friendly), 0);
+  EXPECT_GT(dead.getHeightReferencePos().z, lay.z + 0.05f) << "a corpse is pushed along the blast";
+
+  breath.blow();
+  arena.run(1);
+  EXPECT_EQ(damageTo(enemy), 100) << "each blast burns afresh";
+}
+
+TEST_F(Breaths, GoOnInNoOnesNameWhenTheirOwnerDiesInTheBlast) {
+  IAnimal& owner = arena.place(kLegionnaire, {0, 0, -3});
+  IAnimal& enemy = target({0, 0, 4});
+  arena.run(0.5f);
+  Breath& breath = flame(owner);
+  breath.blow();
+  arena.run(0.1f);
+  owner.kill();
+  arena.run(1);
+  EXPECT_EQ(damageTo(enemy), 50);
+  EXPECT_FALSE(breath.isPushing());
+}
+
+}  // namespace
+}  // namespace tussle

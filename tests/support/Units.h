@@ -23,6 +23,7 @@ inline constexpr int kOldColeRunaway = 11;
 inline constexpr int kCowardCole = 30;
 inline constexpr int kArcher = 29;
 inline constexpr int kCommando = 35;
+inline constexpr int kSlowMo = 28;
 inline constexpr int kSuicideSue = 26;
 inline constexpr int kCrossbowAneko = 32;
 inline constexpr int kRockyRocket = 34;

@@ -78,6 +78,20 @@ TEST_F(Guns, AShotgunsShotLandsWhenItsPelletDoesSoATargetCanStepOut) {
   EXPECT_EQ(damageTo(enemy), gun.shot.hitDamage);
 }
 
+TEST_F(Guns, AShotgunDroppedWhileItsShotIsOnTheWayHitsNothingAndPutsItsPelletAway) {
+  const lab::GunRig rig(arena);
+  Shotgun& gun = Shotgun::addTo(*rig.hand, rig.holder);
+  const Ref<Object> dropped = gun.object();
+  IAnimal& enemy = target({0, 0, 50});
+  gun.shoot(enemy.getHeightReferencePos());
+  gun.detach();
+  arena.run(0.5f);
+  EXPECT_EQ(damageTo(enemy), 0);
+  const Object* pellet = dropped->findChild("Pellet");
+  ASSERT_TRUE(pellet);
+  EXPECT_FALSE(pellet->isActive());
+}
+
 TEST_F(Guns, TheRifleLobsItsOneGrenadeAtACloseEnemyAndThenShoots) {
   const lab::GunRig rig(arena);
   MachineGun& gun = MachineGun::addTo(*rig.hand, rig.holder);

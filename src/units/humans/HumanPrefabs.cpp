@@ -16,6 +16,7 @@
 #include "units/humans/RockyRocket.h"
 #include "units/humans/RomanLegionnaire.h"
 #include "units/humans/SkeletonWarrior.h"
+#include "units/humans/SlowMo.h"
 #include "units/humans/SuicideSue.h"
 #include "units/humans/TeutonicKnight.h"
 
@@ -35,6 +36,7 @@ PrefabTable humanPrefabs() {
                                  "cowardCole"),
       creaturePrefab<CowardColeNew>({.index = 30, .name = "cowardColeNew", .title = "Coward Cole", .price = 0.5f}),
       creaturePrefab<CrossbowAneko>({.index = 32, .name = "crossbowAneko", .title = "Crossbow Aneko", .price = 25}),
+      creaturePrefab<SlowMo>({.index = 28, .name = "slowMo", .title = "Slow Mo", .price = 20}),
       creaturePrefab<RockyRocket>({.index = 34, .name = "rockyRocket", .title = "Rocky Rocket", .price = 100}),
       creaturePrefab<CrixusTheGaul>({.index = 63, .name = "crixusTheGaul", .title = "Crixus the Gaul", .price = 9}),
       creaturePrefab<SkeletonWarrior>(

@@ -42,6 +42,14 @@ Quat alongBarrel() {
   return angleAxis(90, kRight);
 }
 
+/// What a dropped gun lies on.
+Collider& addLooseCollider(Object& gun) {
+  gun.setLayer(Layer::Weapon);
+  Collider& loose = gun.add<BoxCollider>(Vec3(0.06f, 0.8f, 0.18f), Vec3(0, -0.1f, 0.03f));
+  loose.setEnabled(false);
+  return loose;
+}
+
 /// The pellet that is seen. It hits nothing.
 class BulletMoveForward final : public Component {
   void update() override { object().setPosition(position() + object().forward() * kPelletSpeed * deltaTime()); }
@@ -102,6 +110,7 @@ Shotgun& Shotgun::addTo(Object& gun, const GunHolder& gunHolder) {
   shotgun.bullet_->setActive(false);
   shotgun.bullet_->add<BulletMoveForward>();
   shotgun.bullet_->add<Tracer>().length = -kPelletStreak;
+  shotgun.looseCollider = addLooseCollider(gun);
   return shotgun;
 }
 
@@ -118,9 +127,17 @@ void Shotgun::shoot(const Vec3& target) {
 }
 
 void Shotgun::resolveShot() {
+  putPelletAway();
+  if (const auto hit = cast(shotPoint_, shotTarget_)) land(*hit);
+}
+
+void Shotgun::detachExtra() {
+  putPelletAway();
+}
+
+void Shotgun::putPelletAway() {
   bullet_->setActive(false);
   bullet_->setParent(&object());
-  if (const auto hit = cast(shotPoint_, shotTarget_)) land(*hit);
 }
 
 MachineGun::MachineGun(GunHolder gunHolder) : HandGun(kMachineGun, std::move(gunHolder)) {}
@@ -131,10 +148,7 @@ MachineGun& MachineGun::addTo(Object& gun, const GunHolder& gunHolder) {
   machineGun.grenade = Grenade::addTo(gun, {{0, -0.36f, -0.01f}});
   machineGun.bullet_ = gun.addChild("Tracer").add<Tracer>();
   machineGun.bullet_->fadeTime = 0.07f;
-
-  gun.setLayer(Layer::Weapon);
-  machineGun.looseCollider = gun.add<BoxCollider>(Vec3(0.06f, 0.8f, 0.18f), Vec3(0, -0.1f, 0.03f));
-  machineGun.looseCollider->setEnabled(false);
+  machineGun.looseCollider = addLooseCollider(gun);
   return machineGun;
 }
 

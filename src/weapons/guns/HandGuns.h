@@ -68,8 +68,9 @@ private:
   Shove targetRecoil_;
 };
 
-/// One heavy shot, which lands when its pellet has had the time to get there: a target can step out of it.
-class Shotgun final : public Component, public HandGun {
+/// One heavy shot, which lands when its pellet has had the time to get there: a target can step out of it. A shot
+/// still on its way when the gun drops lands nowhere.
+class Shotgun final : public DetachableWeapon, public HandGun {
 public:
   explicit Shotgun(GunHolder gunHolder);
   static Shotgun& addTo(Object& gun, const GunHolder& gunHolder);
@@ -78,7 +79,9 @@ public:
 
 private:
   void fixedUpdate() override { applyRecoils(); }
+  void detachExtra() override;
   void resolveShot();
+  void putPelletAway();
 
   Ref<Object> bullet_;
   Vec3 shotPoint_{0};

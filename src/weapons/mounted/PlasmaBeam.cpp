@@ -15,6 +15,7 @@
 #include "units/framework/damage/IDamageTakerProcessor.h"
 #include "units/framework/targeting/EnemySearcher.h"
 #include "weapons/common/WeaponLooks.h"
+#include "weapons/mounted/Swivel.h"
 
 namespace tussle {
 namespace {
@@ -26,8 +27,7 @@ constexpr float kFastestPushed = 30;
 constexpr float kReach = 100;
 constexpr float kRange = 45;
 /// Radians from its rest direction that it turns at most, and radians a second that it turns.
-constexpr float kWidestAim = 2;
-constexpr float kTurnRate = 3;
+constexpr Swivel kSwivel{.widest = 2, .rate = 3};
 /// Degrees between the beam and the target within which a burst starts.
 constexpr float kOpenFireAngle = 20;
 constexpr RandomRange kBurst{1.5f, 2};
@@ -49,12 +49,6 @@ struct BeamSounds final : System {
 
 BeamSounds& beamSounds() {
   return Scene::current().system<BeamSounds>();
-}
-
-Vec3 rotateTowards(const Vec3& from, const Vec3& to, float mostRadians) {
-  const float angle = angleBetween(from, to) * kDegreesToRadians;
-  if (angle <= mostRadians || angle <= 0) return normalized(to);
-  return normalized(glm::slerp(Quat{}, fromToRotation(from, to), mostRadians / angle) * from);
 }
 
 }  // namespace
@@ -131,10 +125,7 @@ Vec3 PlasmaBeam::targetPoint() const {
 }
 
 void PlasmaBeam::rotateTowardsEnemy() {
-  const Vec3 rest = object().forward();
-  const Vec3 wanted = rotateTowards(rest, targetPoint() - beam_->position(), kWidestAim);
-  const Vec3 heading = rotateTowards(beam_->forward(), wanted, kTurnRate * deltaTime());
-  beam_->setRotation(lookRotation(heading, object().up()));
+  kSwivel.turn(*beam_, object(), targetPoint());
 }
 
 void PlasmaBeam::process() {

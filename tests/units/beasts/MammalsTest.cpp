@@ -21,6 +21,7 @@ constexpr int kCapeBuffalo = 16;
 constexpr int kHippo = 40;
 constexpr int kHydra = 65;
 constexpr int kHellhound = 82;
+constexpr int kGorgon = 60;
 constexpr int kSteelnoceros = 42;
 constexpr int kStaticBox = 112;
 constexpr float kLegPairHealth = 150;
@@ -88,6 +89,7 @@ TEST(Mammals, EachGoesThroughEveryMoveOfItsFight) {
         static_cast<int>(Hippo::Fight::Bite), static_cast<int>(Hippo::Fight::Hold)}},
       {kHydra, {1, 2, 3, 4, 1000}},
       {kHellhound, {1, 2, 3, 6, 7, 1000}},
+      {kGorgon, {1, 2, 3, 4, 5, 6}},
   };
   for (const auto& [unit, moves] : cases) {
     lab::Arena arena;

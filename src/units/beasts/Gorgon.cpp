@@ -1,21 +1,10 @@
 #include "units/beasts/Gorgon.h"
 
-#include "engine/render/effects/ParticlePresets.h"
 #include "units/framework/families/MammalTraits.h"
 #include "units/framework/kit/Rig.h"
 #include "units/framework/targeting/EnemySearcher.h"
 
 namespace tussle {
-
-const BreathKind Gorgon::kFumes{.stageOn = {0.13f, 0.26f, 0.39f},
-                                .stageOff = {0.6f, 0.7f, 0.8f},
-                                .pushTime = 0.7f,
-                                .spread = 0.25f,
-                                .pushesEachFrame = true,
-                                .reach = 7,
-                                .stageRadius = {1, 1.5f, 2},
-                                .volume = 0.2f,
-                                .spatialBlend = 0.5f};
 
 namespace {
 
@@ -74,7 +63,7 @@ constexpr Balancing kMovingIdle{2000, 2000, 5, 5};
 constexpr Balancing kStillIdle{300, 300, 5, 5};
 
 // Its fumes, as its template gives them.
-constexpr float kFumesDamage = 90;
+constexpr Color kFumesColour = Color::hex(0x8ad04a);
 constexpr KnockBack kFumesPush{.maxForce = 8000, .maxForceToMassRatio = 15};
 
 }  // namespace
@@ -86,8 +75,7 @@ void Gorgon::link(Rig& rig) {
   headPull_ = rig.object("headPull");
   attackDrives_ = rig.driveProfile("attack");
   weakDrives_ = rig.driveProfile("weak");
-  fumes_ = Breath::addTo(rig.object("mouth"), kFumes, particles::fumes(Color::hex(0x8ad04a), kFumes.reach),
-                         sound("gorgon_fumes"));
+  fumes_ = Breath::addFumes(rig.object("mouth"), kFumesColour);
   fumes_->ownerAnimal = *this;
   fumes_->damage = kFumesDamage;
   fumes_->push = kFumesPush;

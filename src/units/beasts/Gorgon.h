@@ -12,8 +12,8 @@ class Gorgon final : public Dinosaur {
 public:
   enum class Fight { Enter = 1, Close, Butt, Fumes, Raise, Blow };
 
-  /// The fumes' timing and spread.
-  static const BreathKind kFumes;
+  /// Of its fumes, to each enemy that a blast catches.
+  static constexpr float kFumesDamage = 60;
 
   Gorgon();
 

@@ -13,6 +13,19 @@ namespace tussle {
 class AudioSourceWrapper;
 class CapsuleCollider;
 
+/// The glow of one colour of plasma weapon.
+struct PlasmaGlow {
+  std::string_view colour;
+  Color glow;
+};
+
+/// Every colour, in the order of their templates' keys.
+inline constexpr PlasmaGlow kPlasmaGlows[]{{"Blue", Color::hex(0x3aa8ff)},
+                                           {"Red", Color::hex(0xff3a2a)},
+                                           {"Yellow", Color::hex(0xffd21e)},
+                                           {"Purple", Color::hex(0xb84aff)},
+                                           {"Green", Color::hex(0x48ff5a)}};
+
 /// The glowing ray between a beam's two ends, along its object's z.
 class BeamRay final : public Effect {
 public:

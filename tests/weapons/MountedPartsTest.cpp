@@ -129,12 +129,13 @@ TEST_F(MountedParts, SpikesHurtAnEnemyThatTouchesThemInBattleOnly) {
   }
 }
 
-TEST_F(MountedParts, ArmsStrikeAnEnemyInReachAndStayOnTheCorpseWhereAGloveDropsOff) {
+TEST_F(MountedParts, ArmsAndTentaclesStrikeAnEnemyInReachAndStayOnTheCorpseUnlessTheyDropOff) {
   struct Arm {
     int index;
     bool dropsOff;
   };
-  constexpr Arm kArms[]{{4023, false}, {4036, false}, {4063, false}, {4071, false}, {4079, false}, {4192, true}};
+  constexpr Arm kArms[]{{4023, false}, {4036, false}, {4063, false}, {4071, false},
+                        {4079, false}, {4192, true},  {4004, true},  {4024, false}};
   for (const auto& [index, dropsOff] : kArms) {
     IAnimal& host = arena.place(kBox, {}, 0, {.aiOverride = AnimalPropsOverride::kStayIdle});
     const Object& arm = mount(host, index).object();
@@ -152,6 +153,24 @@ TEST_F(MountedParts, ArmsStrikeAnEnemyInReachAndStayOnTheCorpseWhereAGloveDropsO
     destroy(enemy.object());
     arena.run(lab::kStep);
   }
+}
+
+TEST_F(MountedParts, ARotatorSpinsOnlyInBattleAndRunsDownAtItsHostsDeath) {
+  constexpr int kFastRotator = 4322;
+  constexpr float kSpeed = 480 * kDegreesToRadians;
+  IAnimal& host = arena.place(kBox, {}, 0, {.aiOverride = AnimalPropsOverride::kStayIdle});
+  IAttachedWeapon& rotator = mount(host, kFastRotator);
+  const RigidBody& rotor = *rotator.object().findInChildren<RigidBody>();
+  const auto spin = [&] { return dot(rotor.angularVelocity() - rotator.parentRigidBody->angularVelocity(), kUp); };
+  arena.run(1);
+  EXPECT_NEAR(spin(), 0, 0.1f) << "it stands still in the editor";
+  rotator.activate();
+  arena.run(2);
+  EXPECT_NEAR(std::abs(spin()), kSpeed, kSpeed * 0.1f);
+  host.rigidBodyControlScript->deactivateAttachedWeapons(true);
+  arena.run(3);
+  EXPECT_LT(std::abs(spin()), kSpeed / 10) << "nothing drives it";
+  EXPECT_EQ(rotator.object().findInParents<MiscWeapon>(), nullptr) << "it stays on";
 }
 
 TEST_F(MountedParts, AnArmWhoseTargetIsGoneSwingsOnWithoutAPush) {

@@ -9,6 +9,7 @@
 #include "weapons/mounted/FillerWeapon.h"
 #include "weapons/mounted/FlameThrower.h"
 #include "weapons/mounted/Harpoon.h"
+#include "weapons/mounted/JetEngine.h"
 #include "weapons/mounted/LightningGun.h"
 #include "weapons/mounted/MeleeArms.h"
 #include "weapons/mounted/MissileLauncher2.h"
@@ -164,6 +165,7 @@ PrefabTable weaponPrefabs() {
   for (PrefabEntry& arm : meleeArmPrefabs()) table.push_back(std::move(arm));
   for (PrefabEntry& tentacle : tentaclePrefabs()) table.push_back(std::move(tentacle));
   for (PrefabEntry& rotator : rotatorPrefabs()) table.push_back(std::move(rotator));
+  for (PrefabEntry& jet : jetEnginePrefabs()) table.push_back(std::move(jet));
   for (PrefabEntry& filler : fillerPrefabs()) table.push_back(std::move(filler));
   return table;
 }

@@ -5,12 +5,12 @@
 #include "engine/render/effects/Effect.h"
 #include "units/framework/core/RandomRange.h"
 #include "units/framework/core/Timing.h"
+#include "weapons/common/CappedLoop.h"
 #include "weapons/common/SamplingVolume.h"
 #include "weapons/mounted/MountedPart.h"
 
 namespace tussle {
 
-class AudioSourceWrapper;
 class CapsuleCollider;
 
 /// The glow of one colour of plasma weapon.
@@ -68,9 +68,6 @@ public:
   void stop();
 
 private:
-  void playSound();
-  void stopSound();
-
   RandomRange rest_;
   bool firing_ = false;
   float timeToShootFor_ = 0;
@@ -79,7 +76,7 @@ private:
   Ref<Object> beamEnd_;
   Ref<BeamRay> ray_;
   Ref<PlasmaBeamEffect> effect_;
-  Ref<AudioSourceWrapper> sound_;
+  CappedLoop sound_{"PlasmaBeam"};
 };
 
 /// A beam turret that turns to its own nearest enemy within a cone about its rest direction, and burns it in bursts.

@@ -24,6 +24,9 @@ constexpr CarriedFlight::Values kFlight{
     .maximumLift = 20000, .forwardForce = 1200, .sideForce = 400, .takeOffLift = 1, .landedWithin = 0.5f};
 constexpr float kSideForce = 400;
 constexpr float kThrust = 5000;
+/// Metres a second along its thrust beyond which a jet pushes its host no further, or a light host would be flung
+/// off the map.
+constexpr float kFastestThrust = 10;
 /// Newtons per kilogram that the lift must carry.
 constexpr float kWeight = 9.8f;
 
@@ -166,7 +169,9 @@ void JetEngine::brakeDrift(const Vec3& heading) const {
 
 void JetEngine::thrust() const {
   if (!blowing_) return;
-  const Vec3 push = -engine_->forward() * (kThrust * scale1D() * scale1D());
+  const Vec3 way = -engine_->forward();
+  if (dot(parentRigidBody->velocity(), way) >= kFastestThrust) return;
+  const Vec3 push = way * (kThrust * scale1D() * scale1D());
   // A fixed thruster pushes where it sits, and a charging jet shoves the whole host.
   if (drive_ == Drive::Thrust) return parentRigidBody->addForceAtPosition(push, engine_->position());
   parentRigidBody->addForce(push);

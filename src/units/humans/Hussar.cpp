@@ -288,11 +288,6 @@ void Hussar::pursue(const Vec3& enemy) {
   setSubstate(Riding::Charge);
 }
 
-/// A rider's lengths grow with him: the reach of his lance, the pass and the charge point beyond.
-float Hussar::size() const {
-  return propsOverrideScript->getScale();
-}
-
 Vec3 Hussar::getTargetPoint() const {
   if (enemySearcher->getEnemy().getAnimalMass() > kHeavyAbove) return enemySearcher->getClosestDamagePointPosition();
   return enemySearcher->getClosestEnemyMidPointPosition();

@@ -27,15 +27,19 @@ struct StrikeWindow {
   constexpr bool holds(float t) const { return t > from && t < to; }
 };
 
-/// A push of each striking limb towards the target.
+/// A push of each striking limb towards the target, or along a fixed direction of the world.
 struct Pull {
   StrikeWindow window;
   float force = 0;
+  std::optional<Vec3> along;
 };
 
 struct TimedStrike {
   /// The limbs' drive profile is on within it, and their groups' normal rows outside it.
   std::optional<StrikeWindow> stiffens;
+  /// The other way about, for limbs that are soft at rest: the profile holds them on the clip outside it, and within it
+  /// they go slack for the pull to drive.
+  std::optional<StrikeWindow> softens;
   std::array<Pull, 2> pulls{};
   /// Newtons down on each foot from start to end.
   float feetDown = 0;
@@ -51,6 +55,8 @@ struct StrikingLimb {
   /// Where the pull is aimed from; with `pushesAtPoint` it also acts there, else at the body's centre.
   Ref<Object> pullPoint;
   bool pushesAtPoint = true;
+  /// Where the pull acts, if not where `pushesAtPoint` says.
+  Ref<Object> pushPoint;
   const DriveProfile* drive = nullptr;
   Ref<Collider> trigger;
 };
@@ -66,8 +72,8 @@ public:
   /// Ends the blow in hand and begins this one with up to two limbs, the first pulled first. Its triggers are shut
   /// at the end of their window even when no further step comes; `owner` keeps that time.
   void begin(const TimedStrike& strike, std::span<const StrikingLimb> limbs, Component& owner);
-  /// One physics step of the blow, aimed at `target`; without one the limbs are not pulled. Answers false, and does
-  /// nothing, once it is over or when none has begun.
+  /// One physics step of the blow, aimed at `target`; without one only the pulls along a fixed direction act. Answers
+  /// false, and does nothing, once it is over or when none has begun.
   bool step(const std::optional<Vec3>& target);
   /// Ends it early: the limbs' normal drives back, their triggers shut.
   void end();

@@ -67,11 +67,11 @@ TEST_F(LightLimb, KeepsItsJointsShutWhileItsTipCarriesAHeavyLoan) {
 
 TEST_F(LightLimb, SteadiesItsLightLinksWithMassThatAddsNoWeight) {
   build({0.4f, 0.4f});
-  RigidBodyBittenScript::of(*links.back()).addMass(8);
+  RigidBodyBittenScript::of(*links.back()).addMass(30);
   scene.runFor(1);
-  EXPECT_GT(links.front()->mass(), 1) << "the light link between post and tip is steadied";
+  EXPECT_FLOAT_EQ(links.front()->mass(), 30) << "the light link between post and tip is steadied";
   const auto& topJoint = links.front()->object().get<ConfigurableJoint>();
-  EXPECT_NEAR(length(topJoint.currentForce()), (8 + 0.4f) * kGravity, kGravity / 2) << "the loan weighs, the rest not";
+  EXPECT_NEAR(length(topJoint.currentForce()), (30 + 0.4f) * kGravity, kGravity) << "the loan weighs, the rest not";
 }
 
 /// The loan between a mounted part and its host stays while the two stay joined, and follows their masses down when

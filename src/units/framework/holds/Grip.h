@@ -66,7 +66,7 @@ private:
 /// no weight.
 class RigidBodyBittenScript final : public Component {
 public:
-  static constexpr float kWorstRatio = 10;
+  static constexpr float kWorstRatio = 40;
 
   /// The body's own, which is added when it has none.
   static RigidBodyBittenScript& of(RigidBody& body);

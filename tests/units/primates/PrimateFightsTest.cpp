@@ -273,6 +273,22 @@ TEST(PrimateFights, GorosHandsAndFingersAreNumberedAfterTheirArms) {
   EXPECT_EQ(numbered[16], &rig.body("fingersL"));
 }
 
+// A fixed box cannot be lifted or swung: what he grabs of it slips from his hand, and the forces of his holds, which
+// would throw him over his own fist, never start.
+TEST(PrimateFights, GoroLetsGoOfAFixedBoxAndLivesThroughHisFight) {
+  using Goro = GoroTheGiant::Fight;
+  constexpr int kFixedBox = 112;
+  lab::Arena arena(2);
+  const Ref<IAnimal> goro = arena.place(kGoro, {0, 0, -8});
+  for (int i = 0; i < 6; ++i) arena.place(kFixedBox, {i * 1.5f - 4, 0, 4 + i % 2 * 2.f}, 180, {.team = 2});
+  arena.startBattle();
+  const std::set<int> seen = lab::watchBattle(arena.scene(), 60).fightStates[kGoro];
+  EXPECT_TRUE(seen.contains(static_cast<int>(Goro::Grab)));
+  for (const Goro held : {Goro::Pound, Goro::HeadButt, Goro::ThrowBehind, Goro::FloorSmash, Goro::SpinThrow})
+    EXPECT_FALSE(seen.contains(static_cast<int>(held))) << static_cast<int>(held);
+  EXPECT_TRUE(goro && goro->isAlive());
+}
+
 TEST(PrimateFights, ADeadGoroLetsGoOfWhatHeHoldsAndGrabsNoMore) {
   lab::Arena arena;
   const Ref<IAnimal> goro = arena.place(kGoro, {});

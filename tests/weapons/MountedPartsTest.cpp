@@ -308,6 +308,31 @@ TEST_F(MountedParts, BeamsBurnAnEnemyInRangeAndAtMostThreeAreHeard) {
   EXPECT_EQ(mostHeard, 3);
 }
 
+TEST_F(MountedParts, BeamsAndBoltsReachPastTheirOwnHostAndBoltsPastAShield) {
+  constexpr int kLightningGun = 4280;
+  constexpr int kPlasmaBeam = 4281;
+  struct Case {
+    int index;
+    Vec3 side;
+    float enemyZ;
+    bool shielded;
+  };
+  // Close beside the box, the line from the beam on top of it to the enemy's middle runs through the box itself, and
+  // so does the line from a gun on its front to an enemy behind it.
+  const Case kCases[]{
+      {kPlasmaBeam, kUp, 1.3f, false}, {kLightningGun, kForward, -1.5f, false}, {kLightningGun, kUp, 1.3f, true}};
+  for (const auto& [index, side, enemyZ, shielded] : kCases) {
+    IAnimal& host = arena.place(kBox, {}, 0, {.aiOverride = AnimalPropsOverride::kStayIdle});
+    IAttachedWeapon& weapon = mount(host, index, side);
+    IAnimal& enemy = target({0, 0, enemyZ});
+    Object* shield = shielded ? &barrier(Layer::Shield, 0.95f) : nullptr;
+    weapon.activate();
+    EXPECT_TRUE(arena.runUntil([&] { return damageTo(enemy) > 0; }, 4)) << index << (shielded ? " past a shield" : "");
+    for (Object* gone : {&host.object(), &enemy.object(), shield}) destroy(gone);
+    arena.run(lab::kStep);
+  }
+}
+
 TEST_F(MountedParts, AFlameThrowerBlowsLongBurstsWithinItsReachAndRestsBetweenThem) {
   constexpr int kFlameThrower = 4354;
   IAnimal& host = arena.place(kTRex, {}, 0, {.aiOverride = AnimalPropsOverride::kStayIdle});

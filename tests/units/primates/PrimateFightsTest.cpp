@@ -2,8 +2,10 @@
 #include "engine/physics/Physics.h"
 #include "lab/units/Arena.h"
 #include "lab/units/Battle.h"
+#include "shell/settings/GameSettings.h"
 #include "support/TestSupport.h"
 #include "support/Units.h"
+#include "units/framework/effects/Blood.h"
 #include "units/framework/families/Primates.h"
 #include "units/framework/holds/ClawHook.h"
 #include "units/framework/kit/Rig.h"
@@ -110,6 +112,19 @@ TEST(PrimateFights, ADeadFlailGorillaDropsItsHelmetAndItsFlailWithTheChainOnTheH
   const auto* handle = rig.object("flail").find<RigidBody>();
   ASSERT_TRUE(handle);
   EXPECT_EQ(rig.joint("flailBall").connectedBody(), handle);
+}
+
+// The flail's head runs with the blood of the enemy that it strikes, and no longer than its cool-off after the blow.
+TEST(PrimateFights, AFlailGorillasFlailRunsWithItsVictimsBloodForAWhile) {
+  lab::Arena arena;
+  GameSettings::setGoreOn();
+  const Rig& rig = arena.place(kFlailGorilla, {}).object().get<Rig>();
+  arena.place(kLegionnaire, {0, 0, 5}, 180, {.team = 2, .healthMultiplier = 20});
+  const Ref<BloodSplash> blood = rig.object("flailHead").findInChildren<BloodSplash>();
+  ASSERT_TRUE(blood);
+  arena.startBattle();
+  ASSERT_TRUE(arena.runUntil([&] { return blood->isBloodFlowingNow(); }, 30));
+  EXPECT_TRUE(arena.runUntil([&] { return !blood->isBloodFlowingNow(); }, 1.1f));
 }
 
 struct HammerThrow {

@@ -56,6 +56,15 @@ void PhysicsComponent::refuse(std::string_view what) const {
            system_ ? object().path() : "a template", what);
 }
 
+PhysicsSystem::PhysicsSystem(Scene& scene) : scene_(scene) {
+  scene_.setSideBySide(
+      [this](std::size_t count, const std::function<void(std::size_t)>& work) { changeInOrder(count, work); });
+}
+
+PhysicsSystem::~PhysicsSystem() {
+  scene_.setSideBySide(nullptr);
+}
+
 PhysicsSystem& PhysicsSystem::current() {
   auto& system = Scene::current().system<PhysicsSystem>();
   system.catchUp();

@@ -5,11 +5,19 @@
 #include "engine/physics/dynamics/World.h"
 #include "engine/scene/System.h"
 
+namespace tussle {
+class Scene;
+}
+
 namespace tussle::physics {
 
 /// Joins a scene to its simulation. Private to the physics layer.
 class PhysicsSystem final : public System {
 public:
+  /// Runs the parts of the scene's steps that keep to their own units on the physics threads.
+  explicit PhysicsSystem(Scene& scene);
+  ~PhysicsSystem() override;
+
   /// That of the current scene, with every change applied.
   static PhysicsSystem& current();
 
@@ -34,6 +42,7 @@ private:
   void prepareSearch();
   void deliver(const ContactEvent& event);
 
+  Scene& scene_;
   World world_;
   std::array<std::vector<Ref<PhysicsComponent>>, PhysicsComponent::kStageCount> queues_;
   bool behind_ = false;

@@ -7,6 +7,7 @@
 #include "weapons/mounted/AnimalArmor.h"
 #include "weapons/mounted/Ballista.h"
 #include "weapons/mounted/FillerWeapon.h"
+#include "weapons/mounted/FlameThrower.h"
 #include "weapons/mounted/Harpoon.h"
 #include "weapons/mounted/LightningGun.h"
 #include "weapons/mounted/MeleeArms.h"
@@ -109,6 +110,7 @@ PrefabTable weaponPrefabs() {
       part(4089, "ballista", "Ballista", "guns", 40, 0.7f, Ballista::build),
       part(4003, "missileLauncher", "Missile Launcher", "guns", 50, 0.55f, MissileLauncher2::build),
       part(4343, "rocketLauncher", "Rocket Launcher", "guns", 300, 0.7f, RocketLauncher::build),
+      part(4354, "flameThrower", "Flame Thrower", "guns", 80, 0.65f, FlameThrower::build),
       part(4280, "lightningGun", "Lightning Gun", "guns", 100, 0.95f, LightningGun::build),
       armour(4019, "shield1", "Round Shield", "armour", 0.15f),
       armour(4020, "shield2", "Kite Shield", "armour", 0.15f),

@@ -8,10 +8,10 @@ constexpr KnockBack kPush{.maxForce = 6000, .maxForceToMassRatio = 12};
 
 class Breaths : public WeaponTest {
 protected:
-  /// A flame 1.2 m up at the origin, blowing along z, owned by `owner`.
-  Breath& flame(IAnimal& owner) {
+  /// A flame, or fumes, 1.2 m up at the origin, blowing along z, owned by `owner`.
+  Breath& flame(IAnimal& owner, bool isFumes = false) {
     Object& mouth = arena.scene().createObject("Mouth", {kUp * 1.2f});
-    Breath& breath = Breath::addFlame(mouth);
+    Breath& breath = isFumes ? Breath::addFumes(mouth, Color::hex(0x8ad04a)) : Breath::addFlame(mouth);
     breath.ownerAnimal = owner;
     breath.damage = 50;
     breath.push = kPush;
@@ -19,7 +19,9 @@ protected:
   }
 };
 
-TEST_F(Breaths, BurnEachEnemyOnceABlastAndPushButSpareFriendsAndTheDead) {
+class EachBreath : public Breaths, public testing::WithParamInterface<bool> {};
+
+TEST_P(EachBreath, BurnsEachEnemyOnceABlastAndPushesButSparesFriendsAndTheDead) {
   IAnimal& owner = target({0, 0, -3}, 1);
   IAnimal& enemy = target({0, 0, 2.5f});
   IAnimal& friendly = target({1, 0, 4}, 1);
@@ -28,7 +30,7 @@ TEST_F(Breaths, BurnEachEnemyOnceABlastAndPushButSpareFriendsAndTheDead) {
   dead.kill();
   arena.run(2);
   const Vec3 lay = dead.getHeightReferencePos();
-  Breath& breath = flame(owner);
+  Breath& breath = flame(owner, GetParam());
 
   breath.blow();
   arena.run(1);
@@ -40,6 +42,9 @@ TEST_F(Breaths, BurnEachEnemyOnceABlastAndPushButSpareFriendsAndTheDead) {
   arena.run(1);
   EXPECT_EQ(damageTo(enemy), 100) << "each blast burns afresh";
 }
+
+INSTANTIATE_TEST_SUITE_P(FlameAndFumes, EachBreath, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Fumes" : "Flame"; });
 
 TEST_F(Breaths, GoOnInNoOnesNameWhenTheirOwnerDiesInTheBlast) {
   IAnimal& owner = arena.place(kLegionnaire, {0, 0, -3});

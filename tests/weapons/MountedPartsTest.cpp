@@ -4,6 +4,7 @@
 #include "units/framework/body/IAnimalRigidBodyControl.h"
 #include "units/framework/weapons/IWeapon.h"
 #include "weapons/WeaponTest.h"
+#include "weapons/common/Breath.h"
 #include "weapons/mounted/FillerWeapon.h"
 #include "weapons/mounted/Harpoon.h"
 
@@ -208,6 +209,26 @@ TEST_F(MountedParts, BeamsBurnAnEnemyInRangeAndAtMostThreeAreHeard) {
       },
       6));
   EXPECT_EQ(mostHeard, 3);
+}
+
+TEST_F(MountedParts, AFlameThrowerBlowsLongBurstsWithinItsReachAndRestsBetweenThem) {
+  constexpr int kFlameThrower = 4354;
+  IAnimal& host = arena.place(kTRex, {}, 0, {.aiOverride = AnimalPropsOverride::kStayIdle});
+  IAttachedWeapon& thrower = mount(host, kFlameThrower, kUp, "head");
+  const Breath& flames = *thrower.object().findInChildren<Breath>();
+  IAnimal& enemy = target({0, 0, 14});
+  thrower.activate();
+  arena.run(3);
+  EXPECT_FALSE(flames.isPushing()) << "beyond its reach it holds its fire";
+  EXPECT_EQ(damageTo(enemy), 0);
+  enemy.object().setPosition({0, 0, 6});
+  ASSERT_TRUE(arena.runUntil([&] { return flames.isPushing(); }, 4));
+  const float blown = now();
+  ASSERT_TRUE(arena.runUntil([&] { return !flames.isPushing(); }, 3));
+  EXPECT_NEAR(now() - blown, 1.6f, 0.05f);
+  EXPECT_GT(damageTo(enemy), 0);
+  ASSERT_TRUE(arena.runUntil([&] { return flames.isPushing(); }, 5));
+  EXPECT_GE(now() - blown, 4);
 }
 
 class EveryPart : public testing::TestWithParam<int> {};

@@ -29,6 +29,10 @@ constexpr float kFillLight = 0.25f;
 /// Height over width.
 constexpr float kTallestBust = 1.65f;
 constexpr float kPosingTime = 0.7f;  // Seconds.
+/// A body part stands out of the face it is set on, so that a head or a tail alone would stand on end. One this many
+/// times as tall as it is wide is shown lying, pointing to the side as it would from its body seen side on.
+constexpr float kLongestStanding = 1.5f;
+const Quat kLying = fromEuler({0, 90, 0}) * fromEuler({90, 0, 0});
 
 /// Draws only when the picture is missing, or was drawn from something else.
 void bake(const std::filesystem::path& path, const Hash& source, const std::function<Image()>& draw) {
@@ -104,6 +108,19 @@ std::vector<MeshRenderer*> display(Scene& scene, const PrefabEntry& thing) {
   return renderers;
 }
 
+Bounds boundsOf(const std::vector<MeshRenderer*>& renderers) {
+  Bounds bounds;
+  for (MeshRenderer* renderer : renderers) bounds.include(renderer->measureBounds());
+  return bounds;
+}
+
+void layDownIfLong(const std::vector<MeshRenderer*>& renderers) {
+  const Vec3 size = boundsOf(renderers).size();
+  if (size.y <= kLongestStanding * std::max(size.x, size.z)) return;
+  const Pose turn{Vec3(0), kLying};
+  for (MeshRenderer* renderer : renderers) renderer->object().setPose(turn * renderer->object().pose());
+}
+
 /// From the front and a little to the side. The camera comes so close to a unit that a long one's head looms and its
 /// tail dwindles.
 Image drawPortrait(Scene& scene, const Bounds& bounds, PrefabKind kind) {
@@ -128,6 +145,7 @@ void bakePortrait(const PrefabEntry& entry) {
   const bool isUnit = entry.kind() == PrefabKind::Unit;
   const std::vector<MeshRenderer*> renderers = isUnit ? pose(arena, entry) : display(arena.scene(), entry);
   if (renderers.empty()) return;
+  if (entry.family == "bodyParts") layDownIfLong(renderers);
   arena.scene().root().findInChildren<Terrain>()->setEnabled(false);
   arena.scene().root().findInChildren<SunLight>()->object().setRotation(lookRotation(kSunDirection));
 

@@ -2,6 +2,7 @@
 
 #include "units/beasts/CapeBuffalo.h"
 #include "units/beasts/Giraffe.h"
+#include "units/beasts/Gorgon.h"
 #include "units/beasts/Hellhound.h"
 #include "units/beasts/Hippo.h"
 #include "units/beasts/Hydra.h"
@@ -24,6 +25,7 @@ PrefabTable beastPrefabs() {
       creaturePrefab<Hydra>({.index = 66, .name = "hydra2", .title = "Three-Headed Hydra", .price = 200, .skinOf = 65}),
       creaturePrefab<Hydra>({.index = 67, .name = "hydra3", .title = "Three-Headed Hydra", .price = 200, .skinOf = 65}),
       creaturePrefab<Hellhound>({.index = 82, .name = "hellhound", .title = "Hellhound", .price = 105}),
+      creaturePrefab<Gorgon>({.index = 60, .name = "gorgon", .title = "Gorgon", .price = 60}),
       creaturePrefab<Giraffe>({.index = 59, .name = "giraffe", .title = "Giraffe", .price = 35}),
   };
 }

@@ -66,6 +66,10 @@ Breath& Breath::addFlame(Object& mouth) {
   return addTo(mouth, kFlameBreath, particles::flameJet(kFlameBreath.reach), sound("flame_burst"));
 }
 
+Breath& Breath::addFumes(Object& mouth, const Color& color) {
+  return addTo(mouth, kFumesBreath, particles::fumes(color, kFumesBreath.reach), sound("fumes_blow"));
+}
+
 void Breath::setBlowTime(float blowTime) {
   kind_.stageOff.fill(blowTime);
   kind_.pushTime = blowTime;

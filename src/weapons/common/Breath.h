@@ -50,6 +50,18 @@ inline constexpr BreathKind kFlameBreath{.stageOn = {0.12f, 0.24f, 0.36f},
                                          .volume = 1,
                                          .spatialBlend = 0.7f};
 
+/// Fumes: a cloud that rolls out over 0.39 s, its stages going out again from the mouth outwards, and pushes once a
+/// frame for 0.7 s.
+inline constexpr BreathKind kFumesBreath{.stageOn = {0.13f, 0.26f, 0.39f},
+                                         .stageOff = {0.6f, 0.7f, 0.8f},
+                                         .pushTime = 0.7f,
+                                         .spread = 0.25f,
+                                         .pushesEachFrame = true,
+                                         .reach = 7,
+                                         .stageRadius = {1, 1.5f, 2},
+                                         .volume = 0.2f,
+                                         .spatialBlend = 0.5f};
+
 /// A breath of flame or fumes from its object, which sits at the mouth and looks along the blast. It spares the team
 /// that its owner had when the blast began, and so goes on safely when the owner dies in it; the dead are pushed but
 /// not hurt, and a block that has no body of its own is left alone.
@@ -59,6 +71,8 @@ public:
   static Breath& addTo(Object& mouth, const BreathKind& kind, ParticleEffect look, Sound blowSound);
   /// A flame, with its look and its roar.
   static Breath& addFlame(Object& mouth);
+  /// Fumes of this colour, with their hiss.
+  static Breath& addFumes(Object& mouth, const Color& color);
 
   Breath(const BreathKind& kind, Sound blowSound) : kind_(kind), blowSound_(blowSound) {}
 

@@ -15,6 +15,7 @@
 #include "units/framework/damage/IDamageTakerProcessor.h"
 #include "units/framework/targeting/EnemySearcher.h"
 #include "weapons/common/WeaponLooks.h"
+#include "weapons/mounted/Swivel.h"
 
 namespace tussle {
 namespace {
@@ -26,8 +27,7 @@ constexpr float kFastestPushed = 30;
 constexpr float kReach = 100;
 constexpr float kRange = 45;
 /// Radians from its rest direction that it turns at most, and radians a second that it turns.
-constexpr float kWidestAim = 2;
-constexpr float kTurnRate = 3;
+constexpr Swivel kSwivel{.widest = 2, .rate = 3};
 /// Degrees between the beam and the target within which a burst starts.
 constexpr float kOpenFireAngle = 20;
 constexpr RandomRange kBurst{1.5f, 2};
@@ -49,12 +49,6 @@ struct BeamSounds final : System {
 
 BeamSounds& beamSounds() {
   return Scene::current().system<BeamSounds>();
-}
-
-Vec3 rotateTowards(const Vec3& from, const Vec3& to, float mostRadians) {
-  const float angle = angleBetween(from, to) * kDegreesToRadians;
-  if (angle <= mostRadians || angle <= 0) return normalized(to);
-  return normalized(glm::slerp(Quat{}, fromToRotation(from, to), mostRadians / angle) * from);
 }
 
 }  // namespace
@@ -90,115 +84,112 @@ void PlasmaBeamEffect::hurt(IAnimal& unit) {
   unit.damageProcessorScript->processDamage(damage, randomHitterCode(), weapon->animalScript);
 }
 
+void PlasmaEmitter::build(Object& root, Object& muzzle, const Color& glow, IAttachedWeapon& weapon,
+                          const RandomRange& rest) {
+  rest_ = rest;
+  beamStart_ = muzzle;
+  beamEnd_ = muzzle.addChild("BeamEnd", {kForward * kReach});
+  ray_ = muzzle.add<BeamRay>();
+  ray_->colour = glow;
+  ray_->end = beamEnd_;
+  ray_->setEnabled(false);
+
+  Object& volume = muzzle.addChild("Burn");
+  volume.setLayer(Layer::Striker);
+  auto& effect = volume.add<PlasmaBeamEffect>();
+  effect.force = kPush;
+  effect.beamEnd = beamEnd_;
+  effect.weapon = weapon;
+  effect.lengthTrigger = volume.add<CapsuleCollider>(kTriggerRadius, 1, kForward);
+  effect.lengthTrigger->setTrigger(true);
+  effect.triggers = {effect.lengthTrigger};
+  effect.setEnabled(false);
+  effect_ = effect;
+  sound_ = addLoopedSound(root, "beam_loop", 0.6f, 0.3f);
+}
+
+void PlasmaEmitter::activate(const RandomRange& firstBurst) {
+  beamSounds().active = 0;
+  nextBurst_.start(firstBurst.draw());
+}
+
+void PlasmaEmitter::startBurst() {
+  if (std::exchange(firing_, true)) return;
+  timeToShootFor_ = kBurst.draw();
+  ray_->setEnabled(true);
+  effect_->setEnabled(true);
+  playSound();
+  Util::playOneOf(sound("zap"), beamStart_->position(), 1, 0.8f, "PlasmaBeamStartSound", 0.1f);
+}
+
+void PlasmaEmitter::burn(bool hasEnemy, float scale) {
+  playSound();
+  const Ray line{beamStart_->position(), beamStart_->forward()};
+  const float reach = kReach * scale;
+  const auto hit = raycast(line, reach, kShotLayers);
+  beamEnd_->setPosition(hit ? hit->point : line.origin + line.direction * reach);
+  timeToShootFor_ -= deltaTime();
+  if (!hasEnemy && timeToShootFor_ > kAfterLoss) timeToShootFor_ = kAfterLoss;
+  if (timeToShootFor_ < 0) stop();
+}
+
+void PlasmaEmitter::stop() {
+  if (!std::exchange(firing_, false)) return;
+  ray_->setEnabled(false);
+  effect_->setEnabled(false);
+  stopSound();
+  nextBurst_.start(rest_.draw());
+}
+
+void PlasmaEmitter::playSound() {
+  if (sound_->isPlaying() || beamSounds().active >= kMostSounds) return;
+  ++beamSounds().active;
+  sound_->play();
+}
+
+void PlasmaEmitter::stopSound() {
+  if (!sound_->isPlaying()) return;
+  --beamSounds().active;
+  sound_->stop();
+}
+
 void PlasmaBeam::build(Object& root, std::string_view model, const Color& glow) {
   addJointedModel(root, model);
   auto& turret = root.add<PlasmaBeam>();
   turret.addOutline(root, {0.36f, 0.5f, 0.36f}, {0, 0.25f, 0});
   turret.beam_ = root.findDescendant("beam");
-  turret.beamStart_ = root.findDescendant("muzzle");
   turret.addSearcher(*turret.beam_);
   turret.addOutline(*turret.beam_, {0.3f, 0.3f, 0.6f}, {0, 0, 0.15f});
-
-  Object& ray = *turret.beamStart_;
-  turret.beamEnd_ = ray.addChild("BeamEnd", {kForward * kReach});
-  turret.ray_ = ray.add<BeamRay>();
-  turret.ray_->colour = glow;
-  turret.ray_->end = turret.beamEnd_;
-  turret.ray_->setEnabled(false);
-
-  Object& volume = ray.addChild("Burn");
-  volume.setLayer(Layer::Striker);
-  auto& effect = volume.add<PlasmaBeamEffect>();
-  effect.force = kPush;
-  effect.beamEnd = turret.beamEnd_;
-  effect.weapon = turret;
-  effect.lengthTrigger = volume.add<CapsuleCollider>(kTriggerRadius, 1, kForward);
-  effect.lengthTrigger->setTrigger(true);
-  effect.triggers = {effect.lengthTrigger};
-  effect.setEnabled(false);
-  turret.effect_ = effect;
-  turret.sound_ = addLoopedSound(root, "beam_loop", 0.6f, 0.3f);
+  turret.emitter_.build(root, *root.findDescendant("muzzle"), glow, turret, kRest);
 }
 
 void PlasmaBeam::activateExtra() {
-  beamSounds().active = 0;
-  nextBurst_.start(kFirstBurst.draw());
+  emitter_.activate(kFirstBurst);
 }
 
 Vec3 PlasmaBeam::targetPoint() const {
-  const EnemySearcher& searcher = *enemySearcherScript;
-  return searcher.getTargetPoint(kSmallEnemy).position();
-}
-
-void PlasmaBeam::rotateTowardsEnemy() {
-  const Vec3 rest = object().forward();
-  const Vec3 wanted = rotateTowards(rest, targetPoint() - beam_->position(), kWidestAim);
-  const Vec3 heading = rotateTowards(beam_->forward(), wanted, kTurnRate * deltaTime());
-  beam_->setRotation(lookRotation(heading, object().up()));
+  return enemySearcherScript->getTargetPoint(kSmallEnemy).position();
 }
 
 void PlasmaBeam::process() {
   const bool hasEnemy = enemySearcherScript->closestEnemy && enemySearcherScript->closestDamagePoint;
-  if (hasEnemy) rotateTowardsEnemy();
-  if (state_ == State::Ready) {
-    if (hasEnemy && nextBurst_.isOver()) startBurst();
-    return;
+  if (hasEnemy) kSwivel.turn(*beam_, object(), targetPoint());
+  if (emitter_.isFiring()) {
+    emitter_.burn(hasEnemy, scale1D());
+  } else if (hasEnemy && emitter_.isReady()) {
+    startBurst();
   }
-  burn();
-  timeToShootFor_ -= deltaTime();
-  if (!hasEnemy && timeToShootFor_ > kAfterLoss) timeToShootFor_ = kAfterLoss;
-  if (timeToShootFor_ >= 0) return;
-  stopBeam();
-  state_ = State::Ready;
 }
 
 void PlasmaBeam::startBurst() {
   const Vec3 target = targetPoint();
   if (distance(enemySearcherScript->getClosestDamagePointPosition(), beam_->position()) >= kRange) return;
   if (angleBetween(beam_->forward(), target - beam_->position()) >= kOpenFireAngle) return;
-  timeToShootFor_ = kBurst.draw();
-  shootBeam();
-  state_ = State::Firing;
-}
-
-void PlasmaBeam::burn() {
-  playBeamSound();
-  const Ray line{beamStart_->position(), beamStart_->forward()};
-  const float reach = kReach * scale1D();
-  const auto hit = raycast(line, reach, kShotLayers);
-  beamEnd_->setPosition(hit ? hit->point : line.origin + line.direction * reach);
-}
-
-void PlasmaBeam::shootBeam() {
-  if (std::exchange(isShooting_, true)) return;
-  ray_->setEnabled(true);
-  effect_->setEnabled(true);
-  playBeamSound();
-  Util::playOneOf(sound("zap"), position(), 1, 0.8f, "PlasmaBeamStartSound", 0.1f);
-}
-
-void PlasmaBeam::stopBeam() {
-  if (!std::exchange(isShooting_, false)) return;
-  ray_->setEnabled(false);
-  effect_->setEnabled(false);
-  stopBeamSound();
-  nextBurst_.start(kRest.draw());
-}
-
-void PlasmaBeam::playBeamSound() {
-  if (sound_->isPlaying() || beamSounds().active >= kMostSounds) return;
-  ++beamSounds().active;
-  sound_->play();
-}
-
-void PlasmaBeam::stopBeamSound() {
-  if (!sound_->isPlaying()) return;
-  --beamSounds().active;
-  sound_->stop();
+  emitter_.startBurst();
 }
 
 void PlasmaBeam::deactivateExtra() {
-  stopBeam();
+  emitter_.stop();
 }
 
 }  // namespace tussle

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/render/effects/Effect.h"
+#include "units/framework/core/RandomRange.h"
 #include "units/framework/core/Timing.h"
 #include "weapons/common/SamplingVolume.h"
 #include "weapons/mounted/MountedPart.h"
@@ -35,41 +36,56 @@ private:
   void hurt(IAnimal& unit) override;
 };
 
-/// A beam turret that turns to its own nearest enemy within a cone about its rest direction, and burns it in bursts of
-/// 1.5 to 2 s. All that differs between two colours is its model and its glow.
+/// The beam of a plasma weapon: the ray, what burns in it and its hum, of which a scene hears at most three at once.
+/// It fires in bursts of 1.5 to 2 s and rests for `rest` after each; a burst whose enemy is lost is cut short.
 ///
-/// Ready: it turns to the enemy and starts a burst once it is near, points at it and has rested. Firing: the beam
-/// reaches to what it meets, until the burst is spent; an enemy that is lost cuts the burst short.
-class PlasmaBeam final : public MountedPart {
+/// Resting, then ready; firing: the beam reaches from its muzzle to what it meets, until the burst is spent.
+class PlasmaEmitter {
 public:
-  static void build(Object& root, std::string_view model, const Color& glow);
+  /// Its ray leaves `muzzle` along z. Its hum is on `root`.
+  void build(Object& root, Object& muzzle, const Color& glow, IAttachedWeapon& weapon, const RandomRange& rest);
+
+  /// At each activation of a part: the hums are counted afresh, and it is ready after `firstBurst`.
+  void activate(const RandomRange& firstBurst);
+  bool isReady() const { return !firing_ && nextBurst_.isOver(); }
+  bool isFiring() const { return firing_; }
+  void startBurst();
+  /// Each physics step while it fires; `scale` is that of its part.
+  void burn(bool hasEnemy, float scale);
+  void stop();
 
 private:
-  enum class State { Ready, Firing };
+  void playSound();
+  void stopSound();
 
-  void activateExtra() override;
-  void process() override;
-  void deactivateExtra() override;
-
-  Vec3 targetPoint() const;
-  void rotateTowardsEnemy();
-  void startBurst();
-  void burn();
-  void shootBeam();
-  void stopBeam();
-  void playBeamSound();
-  void stopBeamSound();
-
-  State state_ = State::Ready;
+  RandomRange rest_;
+  bool firing_ = false;
   float timeToShootFor_ = 0;
   Cooldown nextBurst_;
-  bool isShooting_ = false;
-  Ref<Object> beam_;
   Ref<Object> beamStart_;
   Ref<Object> beamEnd_;
   Ref<BeamRay> ray_;
   Ref<PlasmaBeamEffect> effect_;
   Ref<AudioSourceWrapper> sound_;
+};
+
+/// A beam turret that turns to its own nearest enemy within a cone about its rest direction, and burns it in bursts.
+/// All that differs between two colours is its model and its glow. It starts a burst once it is ready, near its enemy
+/// and pointing at it.
+class PlasmaBeam final : public MountedPart {
+public:
+  static void build(Object& root, std::string_view model, const Color& glow);
+
+private:
+  void activateExtra() override;
+  void process() override;
+  void deactivateExtra() override;
+
+  Vec3 targetPoint() const;
+  void startBurst();
+
+  Ref<Object> beam_;
+  PlasmaEmitter emitter_;
 };
 
 }  // namespace tussle

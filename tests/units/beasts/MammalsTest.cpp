@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 #include "support/Units.h"
 #include "units/beasts/CapeBuffalo.h"
+#include "units/beasts/Gorgon.h"
 #include "units/beasts/Hellhound.h"
 #include "units/beasts/Hippo.h"
 #include "units/framework/body/JointStrengthControl.h"
@@ -21,6 +22,7 @@ constexpr int kCapeBuffalo = 16;
 constexpr int kHippo = 40;
 constexpr int kHydra = 65;
 constexpr int kHellhound = 82;
+constexpr int kGorgon = 60;
 constexpr int kSteelnoceros = 42;
 constexpr int kStaticBox = 112;
 constexpr float kLegPairHealth = 150;
@@ -88,6 +90,7 @@ TEST(Mammals, EachGoesThroughEveryMoveOfItsFight) {
         static_cast<int>(Hippo::Fight::Bite), static_cast<int>(Hippo::Fight::Hold)}},
       {kHydra, {1, 2, 3, 4, 1000}},
       {kHellhound, {1, 2, 3, 6, 7, 1000}},
+      {kGorgon, {1, 2, 3, 4, 5, 6}},
   };
   for (const auto& [unit, moves] : cases) {
     lab::Arena arena;
@@ -112,6 +115,34 @@ TEST(Mammals, AHellhoundLeapsAtWhatStandsStraightAheadOnceItHasBittenAWhile) {
   ASSERT_TRUE(arena.runUntil([&] { return isIn(hound, Fight::Crouch); }, 30));
   EXPECT_TRUE(arena.runUntil([&] { return isIn(hound, Fight::Leap); }, 0.6f)) << "after a crouch of 0.5 s";
   EXPECT_TRUE(arena.runUntil([&] { return !isIn(hound, Fight::Leap); }, 1.6f));
+}
+
+TEST(Mammals, AGorgonBreathesBeforeItChargesAnEnemyWithinReachAndKnocksItBack) {
+  using Fight = Gorgon::Fight;
+  lab::Arena arena;
+  const Ref<IAnimal> gorgon = arena.place(kGorgon, {0, 0, 0});
+  const Ref<IAnimal> enemy = arena.place(kLegionnaire, {0, 0, 7}, 180, {.team = 2});
+  arena.startBattle();
+  bool hasButted = false;
+  ASSERT_TRUE(arena.runUntil(
+      [&] {
+        hasButted = hasButted || isIn(gorgon, Fight::Butt);
+        return isIn(gorgon, Fight::Blow);
+      },
+      5));
+  EXPECT_FALSE(hasButted) << "its breath is ready at once";
+  // It walks on into the blast, and is driven back.
+  float nearest = enemy->getHeightReferencePos().z;
+  arena.runUntil(
+      [&] {
+        nearest = std::min(nearest, enemy->getHeightReferencePos().z);
+        return false;
+      },
+      1);
+  EXPECT_EQ(damageTo(*enemy), Gorgon::kFumesDamage) << "once, though all three stages reach it";
+  EXPECT_GT(enemy->getHeightReferencePos().z, nearest + 0.5f);
+  EXPECT_TRUE(arena.runUntil([&] { return isIn(gorgon, Fight::Enter) || isIn(gorgon, Fight::Close); }, 1))
+      << "it charges after holding its head up for a second";
 }
 
 TEST(Mammals, ABearRaisesOrLowersItsHeadOnlyForATargetBeyondEachBand) {

@@ -26,10 +26,10 @@ TEST(Endurance, ARandomPlayerBreaksNothing) {
 TEST(Endurance, MemoryStaysFlatOverBattlesInARow) {
   // On one physics thread: each thread's buffers fill to their largest over many battles, and with a core count's
   // worth of them that reads as growth here. The heap swings by some 100 KB from one battle to the next, and the
-  // early battles still fill caches as units first do what they do, so each quarter of the curve needs twelve battles
-  // for its lowest point to settle: with ten, one low swing read as 70 KB of growth.
+  // early battles still fill caches as units first do what they do, so each quarter of the curve needs sixteen battles
+  // for its lowest point to settle: with every unit type in each battle, forty read a warm-up of some 80 KB as growth.
   setPhysicsThreads(1);
-  const MemoryCurve curve = memoryOverBattles(48, 2, 1);
+  const MemoryCurve curve = memoryOverBattles(64, 2, 1);
   setPhysicsThreads(0);
   EXPECT_TRUE(curve.isFlat()) << testing::PrintToString(curve.samples);
 }

@@ -2,6 +2,7 @@
 #include "engine/physics/Physics.h"
 #include "shell/audio/Faders.h"
 #include "units/framework/body/IAnimalRigidBodyControl.h"
+#include "units/framework/holds/Grip.h"
 #include "units/framework/weapons/IWeapon.h"
 #include "weapons/WeaponTest.h"
 #include "weapons/common/Breath.h"
@@ -57,6 +58,21 @@ TEST_F(MountedParts, EvenOutTheirMassWithTheBodyThatCarriesThemUntilTheyGo) {
   destroy(tail.object());
   arena.run(lab::kStep);
   EXPECT_EQ(wingTip.mass(), ownMass);
+}
+
+TEST_F(MountedParts, ALimpPartStaysEvenedOutWithTheCorpseThatKeepsIt) {
+  constexpr int kBulldogAnt = 45;
+  constexpr int kBruteTorso = 4238;
+  IAnimal& host = arena.place(kBulldogAnt, {});
+  RigidBody& leg = *host.object().findDescendant("legL3")->find<RigidBody>();
+  IAttachedWeapon& torso = mount(host, kBruteTorso, kUp, "legL3");
+  const Ref<RigidBody> chest = torso.object().findDescendant("torso")->find<RigidBody>();
+  arena.startBattle();
+  host.kill();
+  arena.run(2);  // The corpse takes its own masses a second after death.
+  ASSERT_TRUE(chest);
+  EXPECT_GE(leg.mass(), RigidBodyBittenScript::ownMassOf(*chest) / 2);
+  EXPECT_GE(chest->mass(), RigidBodyBittenScript::ownMassOf(leg) / 2);
 }
 
 TEST_F(MountedParts, EachFillerTakesItsCountOfNumbers) {
@@ -205,6 +221,34 @@ TEST_F(MountedParts, AtMostThreeJetsAreHeardAtOnce) {
   int heard = 0;
   for (const auto* sound : arena.scene().root().findAllInChildren<AudioSourceWrapper>()) heard += sound->isPlaying();
   EXPECT_EQ(heard, 3);
+}
+
+TEST_F(MountedParts, ALimpTentacleTurnsItsRootToAnEnemyOutOfReachAndBackOnceItIsGone) {
+  constexpr int kLimpTentacle = 4004;
+  IAnimal& host = arena.place(kBox, {}, 0, {.aiOverride = AnimalPropsOverride::kStayIdle});
+  const auto& tentacle = dynamic_cast<const MountedPart&>(mount(host, kLimpTentacle));
+  const RigidBody& tip = *tentacle.bodies.back();
+  const Ref enemy = target({5.5f, 0, 0}).object();
+  host.turnOnAI();
+  arena.run(3);
+  EXPECT_GT(tip.position().x, 0.4f) << "it leans to the enemy";
+  destroy(enemy);
+  arena.run(4);
+  EXPECT_LT(std::abs(tip.position().x), 0.2f) << "and rises again";
+}
+
+TEST_F(MountedParts, AThrusterBlowingDownNeverCarriesItsHostIntoTheSky) {
+  constexpr int kThruster = 4341;
+  IAnimal& host = arena.place(kBox, {}, 0, {.aiOverride = AnimalPropsOverride::kStayIdle});
+  IAttachedWeapon& thruster = mount(host, kThruster);
+  thruster.object().setRotation(lookRotation(kDown, kForward));
+  thruster.activate();
+  float highest = 0;
+  for (int step = 0; step < 300; ++step) {
+    arena.run(lab::kStep);
+    highest = std::max(highest, host.getHeightReferencePos().y);
+  }
+  EXPECT_LT(highest, 2);
 }
 
 TEST_F(MountedParts, AnArmWhoseTargetIsGoneSwingsOnWithoutAPush) {

@@ -23,6 +23,12 @@ public:
 
   World& world() { return world_; }
 
+  /// A change that work on the physics threads queued, to reach the simulation in order.
+  struct Queued {
+    PhysicsComponent* component;
+    int stage;
+  };
+
   /// Safe on the threads of `changeInOrder`.
   void enqueue(PhysicsComponent& component, int stage);
   void catchUp();
@@ -42,10 +48,14 @@ private:
   void prepareSearch();
   void deliver(const ContactEvent& event);
 
+  /// Calls of `changeInOrder` that one thread takes at a time.
+  static constexpr std::size_t kCallsPerStretch = 16;
+
   Scene& scene_;
   World world_;
   std::array<std::vector<Ref<PhysicsComponent>>, PhysicsComponent::kStageCount> queues_;
   bool behind_ = false;
+  std::vector<std::vector<Queued>> ordered_;  ///< What each stretch of `changeInOrder` queued.
   std::vector<Ref<RigidBody>> carried_;
   std::vector<Ref<Collider>> detached_;
   std::vector<ContactEvent> events_;

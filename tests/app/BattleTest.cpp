@@ -85,6 +85,36 @@ TEST(Battle, CountsForASideOnlyWhatItDealtToTheOther) {
   EXPECT_THAT(report.damage, testing::Each(0.f));
 }
 
+TEST(Battle, CountsForAFallenUnitWhatItsRocketsAndItsBombDealAndWhatLandsAfterTheVerdict) {
+  // The legion's spears fell the rocket soldier while his first pair is in the air; the bomber's blast goes off after
+  // her fuse has killed her.
+  struct Case {
+    std::array<std::string, 2> armies;
+    int seed;
+    bool landsAfterTheVerdict;
+  };
+  for (const auto& [armies, seed, landsAfterTheVerdict] :
+       {Case{{"34x1", "33x10"}, 1, true}, Case{{"26x1", "33x2"}, 3, false}}) {
+    SCOPED_TRACE(armies[0]);
+    const auto fight = [&](float aftermath) {
+      SandboxBattle battle(drawUp(armies), seed);
+      return watchBattle(battle.scene(), 120, {}, aftermath);
+    };
+    const BattleReport atVerdict = fight(0);
+    ASSERT_EQ(atVerdict.winner, 2);
+    EXPECT_GT(atVerdict.damage[0], 200);
+    const BattleReport after = fight(5);
+    if (landsAfterTheVerdict) {
+      EXPECT_GT(after.damage[0], atVerdict.damage[0]);
+    } else {
+      EXPECT_EQ(after.damage[0], atVerdict.damage[0]);
+    }
+    EXPECT_EQ(after.seconds, atVerdict.seconds);
+    EXPECT_EQ(after.survivors, atVerdict.survivors);
+    EXPECT_EQ(after.hash, atVerdict.hash);
+  }
+}
+
 TEST(Battle, RefusesAnArmyThatMakesNoSense) {
   for (const char* army : {"", "33", "33x0", "33x2x", "71x1", "1064x1"}) {
     EXPECT_THROW(drawUp({army, "8x1"}), std::invalid_argument) << army;

@@ -15,12 +15,13 @@ constexpr float kContactGap = 0.2f;
 
 }  // namespace
 
-void DamageTaker::dealDirectDamage(float totalDamage, const RigidBody& hitter, const Ref<IAnimal>& attacker) {
-  if (active_) damageProcessor->processDamage(totalDamage, hitter.id(), attacker);
+void DamageTaker::dealDirectDamage(float totalDamage, const RigidBody& hitter, const Ref<IAnimal>& attacker,
+                                   std::optional<int> attackerTeam) {
+  if (active_) damageProcessor->processDamage(totalDamage, hitter.id(), attacker, attackerTeam);
 }
 
-void DamageTaker::dealDirectDamage(float totalDamage, const Ref<IAnimal>& attacker) {
-  if (active_) damageProcessor->processDamage(totalDamage, randomHitterCode(), attacker);
+void DamageTaker::dealDirectDamage(float totalDamage, const Ref<IAnimal>& attacker, std::optional<int> attackerTeam) {
+  if (active_) damageProcessor->processDamage(totalDamage, randomHitterCode(), attacker, attackerTeam);
 }
 
 int DamageTaker::getTeam() const {
@@ -69,7 +70,8 @@ void DamageInflicterConstant::onTriggerEnter(Collider& other) {
   if (!victim || std::ranges::count(victims_, victim) > 0) return;
   victims_.push_back(victim);
   const bool ownerLives = ownerAnimal_ && ownerAnimal_->isAlive();
-  victim->damageProcessorScript->processDamage(damage, randomHitterCode(), ownerLives ? ownerAnimal_ : Ref<IAnimal>{});
+  victim->damageProcessorScript->processDamage(damage, randomHitterCode(), ownerLives ? ownerAnimal_ : Ref<IAnimal>{},
+                                               team_);
 }
 
 DamageTaker* findEnemyZone(const Collider& touched, int team) {

@@ -70,8 +70,7 @@ void DamageInflicterConstant::onTriggerEnter(Collider& other) {
   if (!victim || std::ranges::count(victims_, victim) > 0) return;
   victims_.push_back(victim);
   const bool ownerLives = ownerAnimal_ && ownerAnimal_->isAlive();
-  victim->damageProcessorScript->processDamage(damage, randomHitterCode(), ownerLives ? ownerAnimal_ : Ref<IAnimal>{},
-                                               team_);
+  victim->damageProcessorScript->processDamage(damage, randomHitterCode(), ownerLives ? ownerAnimal_ : Ref<IAnimal>{});
 }
 
 DamageTaker* findEnemyZone(const Collider& touched, int team) {

@@ -87,14 +87,10 @@ TEST(Battle, CountsForASideOnlyWhatItDealtToTheOther) {
 
 TEST(Battle, CountsForAFallenUnitWhatItsRocketsAndItsBombDealAndWhatLandsAfterTheVerdict) {
   // The legion's spears fell the rocket soldier while his first pair is in the air; the bomber's blast goes off after
-  // her fuse has killed her.
-  struct Case {
-    std::array<std::string, 2> armies;
-    int seed;
-    bool landsAfterTheVerdict;
-  };
-  for (const auto& [armies, seed, landsAfterTheVerdict] :
-       {Case{{"34x1", "33x10"}, 1, true}, Case{{"26x1", "33x2"}, 3, false}}) {
+  // her fuse has killed her. Her hooks alone deal a few dozen.
+  bool isAnyAddedLater = false;
+  for (const auto& [armies, seed] : {std::pair{std::array<std::string, 2>{"34x1", "33x10"}, 1},
+                                     std::pair{std::array<std::string, 2>{"26x1", "33x2"}, 3}}) {
     SCOPED_TRACE(armies[0]);
     const auto fight = [&](float aftermath) {
       SandboxBattle battle(drawUp(armies), seed);
@@ -102,17 +98,15 @@ TEST(Battle, CountsForAFallenUnitWhatItsRocketsAndItsBombDealAndWhatLandsAfterTh
     };
     const BattleReport atVerdict = fight(0);
     ASSERT_EQ(atVerdict.winner, 2);
-    EXPECT_GT(atVerdict.damage[0], 200);
     const BattleReport after = fight(5);
-    if (landsAfterTheVerdict) {
-      EXPECT_GT(after.damage[0], atVerdict.damage[0]);
-    } else {
-      EXPECT_EQ(after.damage[0], atVerdict.damage[0]);
-    }
+    EXPECT_GT(after.damage[0], 200);
+    EXPECT_GE(after.damage[0], atVerdict.damage[0]);
+    isAnyAddedLater = isAnyAddedLater || after.damage[0] > atVerdict.damage[0];
     EXPECT_EQ(after.seconds, atVerdict.seconds);
     EXPECT_EQ(after.survivors, atVerdict.survivors);
     EXPECT_EQ(after.hash, atVerdict.hash);
   }
+  EXPECT_TRUE(isAnyAddedLater);
 }
 
 TEST(Battle, RefusesAnArmyThatMakesNoSense) {

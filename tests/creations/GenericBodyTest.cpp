@@ -34,6 +34,7 @@ constexpr int kPlasmaJaws = 4286;
 constexpr int kTheropod = 94;
 constexpr int kWings = 4291;
 constexpr int kQuadruped = 100;
+constexpr int kLastQuadruped = 106;
 constexpr int kBeastTail = 4275;
 
 class GenericBody : public testing::Test {
@@ -317,6 +318,33 @@ TEST_F(GenericBody, ATuskedHeadShakesOnlyAtAnEnemyWithinFourMetresOfItsScale) {
     arena.run(1);
     const float apart = distance(enemy.animalInfo->damagePositions.front()->position(), tip);
     EXPECT_EQ(head.isShaking(), shakes) << scale << " at " << apart;
+  }
+}
+
+TEST_F(GenericBody, ABodyFarSmallerThanTheEditorMakesStandsOnItsOwnLegsAmongSoldiers) {
+  // A map file may hold any scale. At 0.01 the body stands about a centimetre tall, and so should its collider.
+  constexpr float kTiny = 0.01f;
+  constexpr float kTallest = 0.05f;
+  for (const int kind : {kHumanoid, kTheropod, kLastQuadruped}) {
+    lab::Arena arena;
+    IAnimal& body = arena.place(kind, {}, 0, {.scale = kTiny});
+    for (int soldier = 0; soldier < 3; ++soldier) arena.place(kLegionnaire, {2.f + soldier, 0, 2}, 180, {.team = 2});
+    arena.startBattle();
+    float highest = 0;
+    float lowest = 0;
+    float farthest = 0;
+    arena.runUntil(
+        [&] {
+          const Vec3 at = body.rigidBodyControlScript->position();
+          highest = std::max(highest, at.y);
+          lowest = std::min(lowest, at.y);
+          farthest = std::max(farthest, length(horizontal(at)));
+          return false;
+        },
+        20);
+    EXPECT_LT(highest, kTallest) << kind;
+    EXPECT_GT(lowest, -kTallest) << kind;
+    EXPECT_LT(farthest, 20) << kind;
   }
 }
 

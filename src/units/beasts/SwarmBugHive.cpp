@@ -61,7 +61,8 @@ void build(Object& root) {
   for (int i = 0; i < SwarmBugHive::kBugs; ++i) {
     const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / SwarmBugHive::kBugs;
     const Vec3 place{std::sin(angle) * kBugRing, 0, std::cos(angle) * kBugRing};
-    Object& bugRoot = root.addChild("SwarmBug" + std::to_string(i + 1), {place, fromYaw(angle * 180 / std::numbers::pi_v<float>)});
+    Object& bugRoot =
+        root.addChild("SwarmBug" + std::to_string(i + 1), {place, fromYaw(angle * 180 / std::numbers::pi_v<float>)});
     auto& bug = bugRoot.add<SwarmBug>();
     buildCreature(bug, kBugCreature);
   }

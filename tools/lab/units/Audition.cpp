@@ -187,7 +187,8 @@ Audition audition(const Casting& casting, const std::string& only) {
   Audition result;
   const auto [flies, swarms] = [&] {
     const Performer performer(casting);
-    return std::pair{performer.flyer() != nullptr, dynamic_cast<const SwarmBugHive*>(performer.animal.get()) != nullptr};
+    return std::pair{performer.flyer() != nullptr,
+                     dynamic_cast<const SwarmBugHive*>(performer.animal.get()) != nullptr};
   }();
   for (const TrialKind& kind : kTrials) {
     if ((kind.needsWings && !flies) || (kind.needsSwarm && !swarms)) continue;

@@ -53,5 +53,11 @@ TEST(Worth, ASquadOfLegionnairesIsWorthAboutAsManyLegionnaires) {
   EXPECT_THROW(measureWorth({.index = 1064}), std::invalid_argument);
 }
 
+TEST(Worth, ABlockThatFallsToTheBombOfTheBomberItKilledCountsAsBeaten) {
+  const Worth worth = measureWorth({.index = 26, .seeds = 3});
+  EXPECT_GE(worth.legionnaires, 1);
+  EXPECT_EQ(worth.faults, 0);
+}
+
 }  // namespace
 }  // namespace tussle::lab

@@ -54,6 +54,7 @@ inline constexpr int kStegosaurus = 48;
 inline constexpr int kWyvern = 68;
 inline constexpr int kBrachiosaurus = 73;
 inline constexpr int kSkeletonWarrior = 79;
+inline constexpr int kMantisZombie = 80;
 inline constexpr int kPteranodon = 81;
 inline constexpr int kBox = 87;
 inline constexpr int kMantis = 108;

@@ -93,11 +93,6 @@ void CommandoBo::steerByHand(const Vec3& aim, const Vec3& ahead) {
   overrideMotionTarget(ahead);
 }
 
-void CommandoBo::applyDamageMultiplier(float multiplier) {
-  Humans::applyDamageMultiplier(multiplier);
-  if (machineGun_) machineGun_->applyDamageMultiplier(multiplier);
-}
-
 void CommandoBo::extraStartProcessing() {
   aim_.reset(forwardDirection());
 }

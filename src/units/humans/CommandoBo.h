@@ -21,7 +21,6 @@ public:
   CommandoBo();
 
   void link(Rig& rig) override;
-  void applyDamageMultiplier(float multiplier) override;
 
   /// In a player's hands, every physics step: the rifle points along `aim`, and he stays upright and turns to head for
   /// `ahead`.

@@ -13,6 +13,7 @@
 #include "units/humans/HillGiant.h"
 #include "units/humans/Hoplite.h"
 #include "units/humans/LavaGolemn.h"
+#include "units/humans/MantisZombie.h"
 #include "units/humans/RockyRocket.h"
 #include "units/humans/RomanLegionnaire.h"
 #include "units/humans/SkeletonWarrior.h"
@@ -51,6 +52,7 @@ PrefabTable humanPrefabs() {
           {.index = 77, .name = "hillGiantVorlan", .title = "Hill Giant", .price = 65, .skinOf = 72}),
       creaturePrefab<HillGiant>(
           {.index = 78, .name = "hillGiantTessik", .title = "Hill Giant", .price = 65, .skinOf = 72}),
+      creaturePrefab<MantisZombie>({.index = 80, .name = "mantisZombie", .title = "Saber Ghoul", .price = 40}),
   };
 }
 

@@ -67,11 +67,6 @@ void SuicideSue::link(Rig& rig) {
   rig.requireStates("head", {"HeadJumpLook"});
 }
 
-void SuicideSue::applyDamageMultiplier(float multiplier) {
-  Humans::applyDamageMultiplier(multiplier);
-  if (pack_ && pack_->explosion) pack_->explosion->applyDamageMultiplier(multiplier);
-}
-
 bool SuicideSue::isHolding() const {
   return std::ranges::any_of(std::array{hook1_.get(), hook2_.get()},
                              [](const ClawHook* hook) { return hook && hook->isPiercing(); });

@@ -17,7 +17,6 @@ public:
   SuicideSue();
 
   void link(Rig& rig) override;
-  void applyDamageMultiplier(float multiplier) override;
   bool isHolding() const;
   /// Lets go of whatever her hooks hold.
   void letGo();

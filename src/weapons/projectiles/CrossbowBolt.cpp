@@ -17,7 +17,7 @@ constexpr float kTouchRadius = 0.06f;
 constexpr float kArmingTime = 0.1f;
 constexpr float kEarly = 0.05f;
 constexpr ExplosionSettings kBurst{.radius = 4,
-                                   .maxDamage = 260,
+                                   .maxDamage = 215,
                                    .push = {.maxForce = 1500, .maxForceToMassRatio = 20},
                                    .explosionSound = "explosion_small",
                                    .audioVolume = 0.7f,

@@ -21,7 +21,7 @@ using Fight = Marksman::Fight;
 TEST(Marksman, EachShooterShootsFromAfarBacksAwayShootingAndFleesACharge) {
   // Bursting bolts break a small charge before it comes near.
   const std::vector<std::pair<int, std::string>> charges{
-      {kArcher, "33x3"}, {kCrossbowAneko, "33x12"}, {kSlowMo, "33x5"}};
+      {kArcher, "33x3"}, {kCrossbowAneko, "33x14"}, {kSlowMo, "33x5"}};
   for (const auto& [shooter, charge] : charges) {
     SCOPED_TRACE(shooter);
     lab::SandboxBattle battle(lab::drawUp({fmt::format("{}x3", shooter), charge}), 1);

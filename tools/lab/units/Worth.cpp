@@ -13,6 +13,8 @@
 #include "lab/units/Battle.h"
 #include "lab/units/Formation.h"
 #include "lab/units/SandboxBattle.h"
+#include "sandbox/maps/TemplateIndices.h"
+#include "units/framework/core/IAnimal.h"
 
 namespace tussle::lab {
 namespace {
@@ -22,6 +24,9 @@ constexpr int kLegionnaire = 33;
 constexpr float kSquadPrice = 30;
 /// Legionnaires beyond which the search gives up: no unit is worth a legion.
 constexpr int kMostLegionnaires = 400;
+/// Seconds after a lost battle in which what the unit left on its way, a bomb on its fuse or rockets in the air, may
+/// still finish the block.
+constexpr float kAftermath = 5;
 
 double rounded(float value, double precision) {
   return std::round(value * precision) / precision;
@@ -42,15 +47,21 @@ public:
   }
 
 private:
-  /// Whether the unit's side wins.
+  /// Whether the unit's side wins, or takes the whole block down with it.
   bool fight(int legionnaires, int seed) {
     const int faultsBefore = faultCount();
     const std::array<std::string, 2> armies{fmt::format("{}x{}", worth_.index, worth_.group),
                                             fmt::format("{}x{}", kLegionnaire, legionnaires)};
     SandboxBattle battle(drawUp(armies), seed);
     const BattleReport report = watchBattle(battle.scene(), options_.seconds);
+    if (report.winner == 2) battle.scene().runFor(kAftermath);
     worth_.faults += faultCount() - faultsBefore;
-    return report.winner == 1;
+    return report.winner == 1 || (report.winner == 2 && !legionnaireStanding());
+  }
+
+  static bool legionnaireStanding() {
+    return std::ranges::any_of(IAnimal::animalRegister,
+                               [](const Ref<IAnimal>& unit) { return unit && unit->getTeam() != kPlayerTeam; });
   }
 
   const WorthOptions& options_;

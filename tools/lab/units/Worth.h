@@ -6,7 +6,8 @@
 
 namespace tussle::lab {
 
-/// What a unit is worth in a fight: the most legionnaires that it beats on at least half of the seeds.
+/// What a unit is worth in a fight: the most legionnaires that it beats on at least half of the seeds. A block that
+/// falls to what the unit left on its way, such as its bomb, counts as beaten even when the unit fell first.
 struct Worth {
   int index = 0;
   std::string name;

@@ -416,5 +416,34 @@ inline constexpr HumanRow kHillGiant{.health = 1400,
                                      .orderArrival = 1,
                                      .orderSpacing = 2};
 
+/// Its arms hang slack while it walks, and its presets fade alike and are kept while they are in place.
+inline constexpr HumanRow kMantisZombie{
+    .health = 700,
+    .offGround = 4,
+    .upperSpineTurn = 25,
+    .gaits = {.tilt = 0.4f,
+              .idle = Balancing::even(300, 10),
+              .walk = Balancing::even(400, 10),
+              .walkSteer = {80, 5},
+              .run = Balancing::even(400, 10),
+              .runSteer = {150, 7},
+              .runDrive = {150, 100, 4.5f},
+              .walkDrive = {60, 30, 3},
+              .attack = Gait{.balance = Balancing::even(600, 10), .steer = {200, 10}, .drive = {100, 80, 3}},
+              .recovery = {.force = 500, .speed = 5, .pullUp = 0}},
+    .stances = {.idle = {"LegsIdle", "ArmsIdle"},
+                .walk = {"LegsWalk", "ArmsWalk"},
+                .run = {"LegsRun", "ArmsRun"},
+                .armsKeepPace = false,
+                .areKept = true},
+    .aimsOnSight = false,
+    .step = {3.5f, 6},
+    .searchWalk = 1.4f,
+    .orderTilt = 0.4f,
+    .orderRun = 3,
+    .walkWithin = 4,
+    .orderWalk = 1.4f,
+    .voice = {.attack = {"mantisZombie_attack", {2, 4}, 9}}};
+
 }  // namespace humans
 }  // namespace tussle

@@ -36,13 +36,14 @@ bool Striker::step(const std::optional<Vec3>& target) {
     if (foot && strike.feetDown > 0) foot->addForce(kDown * strike.feetDown);
   }
   if (strike.stiffens) setDrives(strike.stiffens->holds(elapsed_));
+  if (strike.softens) setDrives(!strike.softens->holds(elapsed_));
   if (strike.opens) setTriggers(strike.opens->holds(elapsed_));
   for (const Pull& pull : strike.pulls) {
     if (!target || !pull.window.holds(elapsed_)) continue;
     for (const StrikingLimb& limb : std::span(limbs_).first(limbCount_)) {
       if (!limb.body) continue;
       const Vec3 from = limb.pullPoint ? limb.pullPoint->position() : limb.body->position();
-      const Vec3 at = limb.pushesAtPoint ? from : limb.body->position();
+      const Vec3 at = limb.pushPoint ? limb.pushPoint->position() : limb.pushesAtPoint ? from : limb.body->position();
       limb.body->addForceAtPosition(normalized(*target - from) * pull.force, at);
     }
   }
@@ -51,7 +52,7 @@ bool Striker::step(const std::optional<Vec3>& target) {
 
 void Striker::end() {
   if (!strike_) return;
-  if (strike_->stiffens) setDrives(false);
+  if (strike_->stiffens || strike_->softens) setDrives(false);
   setTriggers(false);
   strike_ = nullptr;
   ++blow_;

@@ -36,6 +36,9 @@ struct Pull {
 struct TimedStrike {
   /// The limbs' drive profile is on within it, and their groups' normal rows outside it.
   std::optional<StrikeWindow> stiffens;
+  /// The other way about, for limbs that are soft at rest: the profile holds them on the clip outside it, and within it
+  /// they go slack for the pull to drive.
+  std::optional<StrikeWindow> softens;
   std::array<Pull, 2> pulls{};
   /// Newtons down on each foot from start to end.
   float feetDown = 0;
@@ -51,6 +54,8 @@ struct StrikingLimb {
   /// Where the pull is aimed from; with `pushesAtPoint` it also acts there, else at the body's centre.
   Ref<Object> pullPoint;
   bool pushesAtPoint = true;
+  /// Where the pull acts, if not where `pushesAtPoint` says.
+  Ref<Object> pushPoint;
   const DriveProfile* drive = nullptr;
   Ref<Collider> trigger;
 };

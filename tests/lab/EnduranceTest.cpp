@@ -26,10 +26,11 @@ TEST(Endurance, ARandomPlayerBreaksNothing) {
 TEST(Endurance, MemoryStaysFlatOverBattlesInARow) {
   // On one physics thread: each thread's buffers fill to their largest over many battles, and with a core count's
   // worth of them that reads as growth here. The heap swings by some 100 KB from one battle to the next, and the
-  // early battles still fill caches as units first do what they do, so each quarter of the curve needs ten battles for
-  // its lowest point to settle.
+  // early battles still fill caches as units first do what they do, so each quarter of the curve needs sixteen battles
+  // for its lowest point to settle: with a swarm's twelve bugs in every battle, 40 battles still read as 91 KB of late
+  // growth, and 64 as none.
   setPhysicsThreads(1);
-  const MemoryCurve curve = memoryOverBattles(40, 2, 1);
+  const MemoryCurve curve = memoryOverBattles(64, 2, 1);
   setPhysicsThreads(0);
   EXPECT_TRUE(curve.isFlat()) << testing::PrintToString(curve.samples);
 }

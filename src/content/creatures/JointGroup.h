@@ -25,6 +25,7 @@ enum class JointGroup {
   Jaw,
   Neck,
   RightArm,
+  Hands,
   Partial,
   TempBreak,
   Dead

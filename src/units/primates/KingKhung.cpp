@@ -5,7 +5,6 @@
 #include "shell/Util.h"
 #include "units/framework/families/PrimateTraits.h"
 #include "units/framework/kit/Rig.h"
-#include "units/framework/sounds/ImpactSounds.h"
 
 namespace tussle {
 namespace {
@@ -48,25 +47,6 @@ constexpr std::array<std::string_view, 3> kPunches{"HandsPunchHigh", "HandsPunch
 constexpr std::array<std::string_view, 3> kGuards{"HandsPreparePunchHigh", "HandsPreparePunchLow",
                                                   "HandsPreparePunchVeryLow"};
 
-class KingKhungPunchSoundMaster final : public PunchSoundOnHitMaster {
-public:
-  KingKhungPunchSoundMaster() {
-    punchSound = sound("punch_heavy");
-    spacialBlend = 0.5f;
-  }
-};
-
-/// Whatever a fist meets sounds, a hit zone too, except the land and its scenery.
-class KingKhungPunchSoundDetect final : public PunchSoundOnHitDetector {
-public:
-  KingKhungPunchSoundDetect(Object& ape, KingKhungPunchSoundMaster& shared) {
-    animal = ape;
-    master = shared;
-    ignoredLayers = {Layer::Ground, Layer::Scenery};
-    ignoreTriggers = false;
-  }
-};
-
 }  // namespace
 
 KingKhung::KingKhung() : Primates(kTraits, kFrame) {}
@@ -75,11 +55,7 @@ void KingKhung::link(Rig& rig) {
   Primates::link(rig);
   rig.requireStates("arms", kPunches);
   rig.requireStates("arms", kGuards);
-
-  auto& master = chestRigidBody->object().add<KingKhungPunchSoundMaster>();
-  for (const std::string_view knuckles : {"knucklesL", "knucklesR"}) {
-    rig.object(knuckles).add<KingKhungPunchSoundDetect>(object(), master);
-  }
+  addPunchSounds(rig);
 }
 
 void KingKhung::fight(int move) {

@@ -4,6 +4,7 @@
 #include "units/primates/BerserkerGorilla.h"
 #include "units/primates/FlailGorilla.h"
 #include "units/primates/GhorHammer.h"
+#include "units/primates/GoroTheGiant.h"
 #include "units/primates/KingKhung.h"
 #include "units/primates/KnockoutArtistGorilla.h"
 #include "units/primates/Minotaur.h"
@@ -27,6 +28,7 @@ PrefabTable primatePrefabs() {
       creaturePrefab<Scimitarilla>({.index = 51, .name = "scimitarilla", .title = "Scimitarilla", .price = 60}),
       creaturePrefab<Wolverilla>({.index = 52, .name = "wolverilla", .title = "Wolverilla", .price = 35}),
       creaturePrefab<GhorHammer>({.index = 53, .name = "ghorHammer", .title = "GhorHammer", .price = 140}),
+      creaturePrefab<GoroTheGiant>({.index = 54, .name = "goro", .title = "Goro the Giant", .price = 180}),
       creaturePrefab<Werewolf>({.index = 61, .name = "werewolf", .title = "Werewolf", .price = 40}),
       creaturePrefab<Minotaur>({.index = 64, .name = "minotaur", .title = "Minotaur", .price = 42}),
   };

@@ -5,9 +5,11 @@
 #include "support/TestSupport.h"
 #include "support/Units.h"
 #include "units/framework/families/Primates.h"
+#include "units/framework/holds/ClawHook.h"
 #include "units/framework/kit/Rig.h"
 #include "units/framework/targeting/EnemySearcher.h"
 #include "units/primates/GhorHammer.h"
+#include "units/primates/GoroTheGiant.h"
 #include "units/primates/Minotaur.h"
 #include "units/primates/PoojectileGorilla.h"
 #include "units/primates/Scimitarilla.h"
@@ -27,6 +29,7 @@ constexpr int kFlailGorilla = 50;
 constexpr int kScimitarilla = 51;
 constexpr int kWolverilla = 52;
 constexpr int kGhorHammer = 53;
+constexpr int kGoro = 54;
 constexpr int kWerewolf = 61;
 constexpr int kMinotaur = 64;
 
@@ -222,6 +225,64 @@ TEST(PrimateFights, ADungThrowerThrowsOnlyFromThreeMetresOn) {
     const bool threw = arena.runUntil([&] { return isIn(thrower, PoojectileGorilla::Fight::Release); }, 10);
     EXPECT_EQ(threw, apart > 3) << apart;
   }
+}
+
+// What Goro does with what he grabs goes by its weight: a light enemy is never punched, only a heavy one is pounded or
+// butted, and one of 600 kg or more is never flung over his shoulder.
+TEST(PrimateFights, GoroChoosesHisMovesByTheWeightOfHisEnemy) {
+  using Goro = GoroTheGiant::Fight;
+  const auto states = [](std::initializer_list<Goro> moves) {
+    std::set<int> numbers;
+    for (const Goro move : moves) numbers.insert(static_cast<int>(move));
+    return numbers;
+  };
+  struct Case {
+    int enemy;
+    int count;
+    std::set<int> used;
+    std::set<int> never;
+  };
+  const Case cases[]{
+      {kLegionnaire, 4, states({Goro::Grab, Goro::SmashDown, Goro::FloorSmash, Goro::SpinThrow}),
+       states({Goro::RightPunch, Goro::LeftPunch, Goro::Pound, Goro::HeadButt, Goro::ThrowBehind})},
+      {kKingKhung, 2, states({Goro::RightPunch, Goro::LeftPunch, Goro::Grab}),
+       states({Goro::Pound, Goro::HeadButt, Goro::ThrowBehind})},
+      {kAnkylosaurus, 2, states({Goro::Pound, Goro::HeadButt, Goro::ThrowBehind}),
+       states({Goro::FloorSmash, Goro::SpinThrow})},
+      {kTitanoboa, 1, states({Goro::Grab}), states({Goro::ThrowBehind, Goro::FloorSmash, Goro::SpinThrow})},
+  };
+  for (const auto& [enemy, count, used, never] : cases) {
+    std::set<int> seen;
+    for (int seed = 1; seed <= 6 && !std::ranges::includes(seen, used); ++seed) {
+      seen.merge(statesSeen(kGoro, enemy, count, seed));
+    }
+    EXPECT_THAT(seen, testing::IsSupersetOf(used)) << enemy;
+    for (const int move : never) EXPECT_FALSE(seen.contains(move)) << enemy << " " << move;
+  }
+}
+
+// Saved attachments know a body by its number: each hand and its fingers come after the arm that carries them.
+TEST(PrimateFights, GorosHandsAndFingersAreNumberedAfterTheirArms) {
+  lab::Arena arena;
+  const Rig& rig = arena.place(kGoro, {}).object().get<Rig>();
+  const std::vector<RigidBody*> numbered = rig.numberedBodies();
+  ASSERT_EQ(numbered.size(), 17U);
+  EXPECT_EQ(numbered[11], &rig.body("fistR")) << "12 is the right hand, where other apes have the left upper arm";
+  EXPECT_EQ(numbered[12], &rig.body("fingersR"));
+  EXPECT_EQ(numbered[13], &rig.body("upperArmL"));
+  EXPECT_EQ(numbered[16], &rig.body("fingersL"));
+}
+
+TEST(PrimateFights, ADeadGoroLetsGoOfWhatHeHoldsAndGrabsNoMore) {
+  lab::Arena arena;
+  const Ref<IAnimal> goro = arena.place(kGoro, {});
+  arena.place(kKingKhung, {0, 0, 6}, 180, {.team = 2, .aiOverride = AnimalPropsOverride::kStayIdle});
+  const Ref<ClawHook> grab = goro->object().get<Rig>().get<ClawHook>("grab");
+  arena.startBattle();
+  ASSERT_TRUE(arena.runUntil([&] { return grab->isPiercing(); }, 30));
+  goro->kill();
+  arena.run(0.1f);
+  EXPECT_FALSE(grab);
 }
 
 }  // namespace

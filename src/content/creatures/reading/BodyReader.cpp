@@ -38,7 +38,7 @@ constexpr GroupWord kJointGroups[]{
     {"none", JointGroup::None},   {"arms", JointGroup::Arms}, {"rightArm", JointGroup::RightArm},
     {"legs", JointGroup::Legs},   {"feet", JointGroup::Feet}, {"spine", JointGroup::Spine},
     {"tail", JointGroup::Tail},   {"head", JointGroup::Head}, {"neck", JointGroup::Neck},
-    {"wings", JointGroup::Wings}, {"jaw", JointGroup::Jaw},
+    {"wings", JointGroup::Wings}, {"jaw", JointGroup::Jaw},   {"hands", JointGroup::Hands},
 };
 /// Only the drive table names these: the body's states, each of which drives every grouped joint.
 constexpr GroupWord kOtherRows[]{

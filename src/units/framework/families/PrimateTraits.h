@@ -27,8 +27,8 @@ inline constexpr Orders kApeOrders{.run = {.speed = 3},
                                    .floor = Floor{0, 2},
                                    .vicinity = 5,
                                    .waitUntilUpright = Tilt{0.5f, 0.5f}};
-/// What sets one armed war ape apart from another outside its fight. Its gaits balance at 10 rad/s, stop at a lean of
-/// 0.4 (0.6 while it attacks) and tip it over at 0.5; all else they share.
+/// What sets one armed war ape, or a giant, apart from another outside its fight. Its gaits balance at 10 rad/s, stop
+/// at a lean of 0.4 (0.6 while it attacks) and tip it over at 0.5; all else they share.
 struct ArmedApe {
   float health = 0;
   float offGroundHeight = 0;
@@ -47,6 +47,14 @@ struct ArmedApe {
   Pace walk;
   Pace run;
   Stance runStance{"LegsWalk", "ArmsWalk"};
+  /// Of each wander point from the last, on each level axis, and how near it counts as reached.
+  RandomRange searchOffset{2.5f, 4};
+  float arrival = 0.5f;
+  /// An order's run becomes a walk this near, and its destination may lie this far below.
+  float ordersWalkWithin = 2;
+  float ordersFloorBelow = 2;
+  /// Of the head's glances.
+  float glanceFade = 0.3f;
 };
 
 constexpr UnitTraits armedApeTraits(const ArmedApe& ape) {
@@ -73,14 +81,17 @@ constexpr UnitTraits armedApeTraits(const ArmedApe& ape) {
                      .attack = attack,
                      .recovery = {.force = ape.recoveryForce, .speed = 7}},
       .stances = {.idle = {"LegsIdle", "ArmsIdle"}, .walk = {"LegsWalk", "ArmsWalk"}, .run = ape.runStance},
-      .idling = {.glances = {.period = {2, 4}}},
-      .search =
-          {.offset = {2.5f, 4}, .walk = ape.walk, .arrival = 0.5f, .pause = {3, 6}, .glances = Glances{{1, 2.5f}}},
+      .idling = {.glances = {.period = {2, 4}, .fade = ape.glanceFade}},
+      .search = {.offset = ape.searchOffset,
+                 .walk = ape.walk,
+                 .arrival = ape.arrival,
+                 .pause = {3, 6},
+                 .glances = Glances{{1, 2.5f}, ape.glanceFade}},
       .orders = {.run = ape.run,
                  .walk = ape.walk,
-                 .walkWithin = 2,
-                 .arrival = 0.5f,
-                 .floor = Floor{0, 2},
+                 .walkWithin = ape.ordersWalkWithin,
+                 .arrival = ape.arrival,
+                 .floor = Floor{0, ape.ordersFloorBelow},
                  .vicinity = 5,
                  .waitUntilUpright = kApeTilt},
   };

@@ -6,11 +6,31 @@
 #include "shell/Util.h"
 #include "units/framework/holds/ClawHook.h"
 #include "units/framework/kit/Rig.h"
+#include "units/framework/sounds/ImpactSounds.h"
 
 namespace tussle {
 namespace {
 
 constexpr Family kPrimates{.getUp = {.wait = {2.5f, 3}, .healthBonus = 1}, .fallDamageDivisor = 150};
+
+class PrimatePunchSoundMaster final : public PunchSoundOnHitMaster {
+public:
+  PrimatePunchSoundMaster() {
+    punchSound = sound("punch_heavy");
+    spacialBlend = 0.5f;
+  }
+};
+
+/// Whatever a fist meets sounds, a hit zone too, except the land and its scenery.
+class PrimatePunchSoundDetect final : public PunchSoundOnHitDetector {
+public:
+  PrimatePunchSoundDetect(Object& ape, PrimatePunchSoundMaster& shared) {
+    animal = ape;
+    master = shared;
+    ignoredLayers = {Layer::Ground, Layer::Scenery};
+    ignoreTriggers = false;
+  }
+};
 
 }  // namespace
 
@@ -19,6 +39,13 @@ Primates::Primates(const UnitTraits& traits, const Frame& frame) : BalancedAnima
 void Primates::link(Rig& rig) {
   jointStrengthControl = rig.strength();
   if (const DriveProfile* attack = rig.findDriveProfile("attack")) attackDrives_ = *attack;
+}
+
+void Primates::addPunchSounds(Rig& rig) {
+  auto& master = chestRigidBody->object().add<PrimatePunchSoundMaster>();
+  for (const std::string_view knuckles : {"knucklesL", "knucklesR"}) {
+    rig.object(knuckles).add<PrimatePunchSoundDetect>(object(), master);
+  }
 }
 
 void Primates::linkClaws(Rig& rig) {
@@ -90,11 +117,19 @@ bool Primates::toss(const Toss& toss, float mass) {
 }
 
 void Primates::pullAtTarget(RigidBody& body, float force, const Vec3& from) {
-  body.addForceAtPosition(normalized(motionTarget->position() - from) * force, from);
+  pullTowards(body, motionTarget->position(), force, from);
 }
 
 void Primates::pullAtTarget(RigidBody& body, float force) {
   pullAtTarget(body, force, body.position());
+}
+
+void Primates::pullTowards(RigidBody& body, const Vec3& point, float force, const Vec3& from) {
+  body.addForceAtPosition(normalized(point - from) * force, from);
+}
+
+void Primates::pullTowards(RigidBody& body, const Vec3& point, float force) {
+  pullTowards(body, point, force, body.position());
 }
 
 }  // namespace tussle

@@ -64,6 +64,8 @@ protected:
   /// Its hooks `clawL` and `clawR`, once `linkClaws` has fetched them; else empty.
   std::array<Ref<ClawHook>, 2> claws;
   void linkClaws(Rig& rig);
+  /// A heavy thud when a fist's `knucklesL` or `knucklesR` trigger meets anything but the land and its scenery.
+  void addPunchSounds(Rig& rig);
   /// What the arms were last asked to show by `guard` or `punch`: "" at first.
   std::string_view armState;
 
@@ -91,6 +93,9 @@ protected:
   /// A force on a body along the way from `from` to the motion target.
   void pullAtTarget(RigidBody& body, float force, const Vec3& from);
   void pullAtTarget(RigidBody& body, float force);
+  /// The same towards another point.
+  static void pullTowards(RigidBody& body, const Vec3& point, float force, const Vec3& from);
+  static void pullTowards(RigidBody& body, const Vec3& point, float force);
 
 private:
   void processFightState() final;

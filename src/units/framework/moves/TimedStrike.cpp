@@ -39,12 +39,13 @@ bool Striker::step(const std::optional<Vec3>& target) {
   if (strike.softens) setDrives(!strike.softens->holds(elapsed_));
   if (strike.opens) setTriggers(strike.opens->holds(elapsed_));
   for (const Pull& pull : strike.pulls) {
-    if (!target || !pull.window.holds(elapsed_)) continue;
+    if ((!target && !pull.along) || !pull.window.holds(elapsed_)) continue;
     for (const StrikingLimb& limb : std::span(limbs_).first(limbCount_)) {
       if (!limb.body) continue;
       const Vec3 from = limb.pullPoint ? limb.pullPoint->position() : limb.body->position();
       const Vec3 at = limb.pushPoint ? limb.pushPoint->position() : limb.pushesAtPoint ? from : limb.body->position();
-      limb.body->addForceAtPosition(normalized(*target - from) * pull.force, at);
+      const Vec3 way = pull.along ? *pull.along : normalized(*target - from);
+      limb.body->addForceAtPosition(way * pull.force, at);
     }
   }
   return true;

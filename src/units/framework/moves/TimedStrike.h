@@ -27,10 +27,11 @@ struct StrikeWindow {
   constexpr bool holds(float t) const { return t > from && t < to; }
 };
 
-/// A push of each striking limb towards the target.
+/// A push of each striking limb towards the target, or along a fixed direction of the world.
 struct Pull {
   StrikeWindow window;
   float force = 0;
+  std::optional<Vec3> along;
 };
 
 struct TimedStrike {
@@ -71,8 +72,8 @@ public:
   /// Ends the blow in hand and begins this one with up to two limbs, the first pulled first. Its triggers are shut
   /// at the end of their window even when no further step comes; `owner` keeps that time.
   void begin(const TimedStrike& strike, std::span<const StrikingLimb> limbs, Component& owner);
-  /// One physics step of the blow, aimed at `target`; without one the limbs are not pulled. Answers false, and does
-  /// nothing, once it is over or when none has begun.
+  /// One physics step of the blow, aimed at `target`; without one only the pulls along a fixed direction act. Answers
+  /// false, and does nothing, once it is over or when none has begun.
   bool step(const std::optional<Vec3>& target);
   /// Ends it early: the limbs' normal drives back, their triggers shut.
   void end();

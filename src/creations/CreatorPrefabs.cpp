@@ -8,6 +8,7 @@
 #include "creations/parts/AttachableWings.h"
 #include "creations/parts/BitingHead.h"
 #include "creations/parts/BodyPart.h"
+#include "creations/parts/PlasmaHead.h"
 #include "creations/parts/QuadripedHead.h"
 #include "units/framework/kit/CreatureKit.h"
 
@@ -78,10 +79,24 @@ PrefabEntry wings(int index, int design) {
       kWings[design - 1]);
 }
 
+/// A tyrannosaur's jaws with an emitter, in every glow of the plasma weapons.
+void addPlasmaHeads(PrefabTable& table) {
+  constexpr int kFirst = 4286;
+  constexpr float kPrice = 260;
+  for (int i = 0; i < std::ssize(kPlasmaGlows); ++i) {
+    const PlasmaGlow& glow = kPlasmaGlows[i];
+    table.push_back(BodyPart::prefab<PlasmaHead>({.index = kFirst + i,
+                                                  .name = fmt::format("trexPlasmaBeamHead{}", glow.colour),
+                                                  .title = "Plasma Jaws",
+                                                  .price = kPrice},
+                                                 kJaws, glow.glow));
+  }
+}
+
 }  // namespace
 
 PrefabTable bodyPartPrefabs() {
-  return {
+  PrefabTable table{
       BodyPart::prefab<AttachableTorso>({.index = 4222, .name = "humanoidTorso1", .title = "Brute Torso"}),
       BodyPart::prefab<AttachableTorso>({.index = 4223, .name = "humanoidTorso2", .title = "Brute Torso 2"}),
       BodyPart::prefab<AttachableTorso>({.index = 4224, .name = "humanoidTorso3", .title = "Brute Torso 3"}),
@@ -146,6 +161,8 @@ PrefabTable bodyPartPrefabs() {
       wings(4294, 4),
       wings(4295, 5),
   };
+  addPlasmaHeads(table);
+  return table;
 }
 
 }  // namespace tussle

@@ -9,12 +9,15 @@
 #include "weapons/mounted/FillerWeapon.h"
 #include "weapons/mounted/FlameThrower.h"
 #include "weapons/mounted/Harpoon.h"
+#include "weapons/mounted/JetEngine.h"
 #include "weapons/mounted/LightningGun.h"
 #include "weapons/mounted/MeleeArms.h"
 #include "weapons/mounted/MissileLauncher2.h"
 #include "weapons/mounted/PlasmaBeam.h"
 #include "weapons/mounted/RocketLauncher.h"
+#include "weapons/mounted/Rotator.h"
 #include "weapons/mounted/Spikes.h"
+#include "weapons/mounted/Tentacles.h"
 
 namespace tussle {
 namespace {
@@ -81,19 +84,11 @@ PrefabEntry armour(int index, std::string name, std::string title, std::string g
 
 /// One emitter in five glows.
 void addPlasmaBeams(PrefabTable& table) {
-  struct Glow {
-    int index;
-    std::string_view colour;
-    Color glow;
-  };
-  static constexpr Glow kGlows[]{{4281, "Blue", Color::hex(0x3aa8ff)},
-                                 {4282, "Red", Color::hex(0xff3a2a)},
-                                 {4283, "Yellow", Color::hex(0xffd21e)},
-                                 {4284, "Purple", Color::hex(0xb84aff)},
-                                 {4285, "Green", Color::hex(0x48ff5a)}};
-  for (const Glow& glow : kGlows) {
+  constexpr int kFirst = 4281;
+  for (int i = 0; i < std::ssize(kPlasmaGlows); ++i) {
+    const PlasmaGlow& glow = kPlasmaGlows[i];
     PrefabEntry entry =
-        part(glow.index, "plasmaBeam" + std::string(glow.colour), "Plasma Beam", "guns", 200, 0.8f, nullptr);
+        part(kFirst + i, "plasmaBeam" + std::string(glow.colour), "Plasma Beam", "guns", 200, 0.8f, nullptr);
     entry.build = [model = entry.model, colour = glow.glow](Object& root) { PlasmaBeam::build(root, model, colour); };
     table.push_back(std::move(entry));
   }
@@ -168,6 +163,9 @@ PrefabTable weaponPrefabs() {
                           {{4034, "spike4"}, {4035, "spike4b"}});
   addPlasmaBeams(table);
   for (PrefabEntry& arm : meleeArmPrefabs()) table.push_back(std::move(arm));
+  for (PrefabEntry& tentacle : tentaclePrefabs()) table.push_back(std::move(tentacle));
+  for (PrefabEntry& rotator : rotatorPrefabs()) table.push_back(std::move(rotator));
+  for (PrefabEntry& jet : jetEnginePrefabs()) table.push_back(std::move(jet));
   for (PrefabEntry& filler : fillerPrefabs()) table.push_back(std::move(filler));
   return table;
 }

@@ -78,6 +78,7 @@ constexpr PartRow kParts[]{
     {"beastTail", 4275, Spot::Rear},
     {"jaws", 4245, Spot::Front},
     {"hellhoundHead", 4248, Spot::Front},
+    {"plasmaJaws", 4286, Spot::Front},
     {"batWings", 4291, Spot::Top, true},
 };
 

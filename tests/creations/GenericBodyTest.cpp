@@ -30,6 +30,7 @@ constexpr int kTail = 4253;
 constexpr int kClaw = 4258;
 constexpr int kTuskedHead = 4267;
 constexpr int kJaws = 4245;
+constexpr int kPlasmaJaws = 4286;
 constexpr int kTheropod = 94;
 constexpr int kWings = 4291;
 constexpr int kQuadruped = 100;
@@ -286,6 +287,17 @@ TEST_F(GenericBody, JawsCrushASmallVictimToDeathButHoldATougherOne) {
       EXPECT_FALSE(states.contains(BitingHead::State::Crushing));
     }
   }
+}
+
+TEST_F(GenericBody, PlasmaJawsBurnAnEnemyFarBeyondTheirBite) {
+  IAnimal& stand = arena.place(kFixedBox, {});
+  auto& jaws = dynamic_cast<BitingHead&>(attach(stand, kPlasmaJaws, 1, {0, 0, 0.75f}, 1, 90));
+  IAnimal& enemy = arena.placeDummy({0, 0, 30}, {.team = 2, .healthMultiplier = 100});
+  arena.run(1);
+  EXPECT_EQ(damageTo(enemy), 0) << "only in battle";
+  arena.startBattle();
+  EXPECT_TRUE(arena.runUntil([&] { return damageTo(enemy) > 0; }, 4));
+  EXPECT_EQ(jaws.state(), BitingHead::State::Seeking);
 }
 
 TEST_F(GenericBody, ATuskedHeadShakesOnlyAtAnEnemyWithinFourMetresOfItsScale) {

@@ -7,6 +7,7 @@
 #include "weapons/common/Breath.h"
 #include "weapons/mounted/FillerWeapon.h"
 #include "weapons/mounted/Harpoon.h"
+#include "weapons/mounted/JetEngine.h"
 
 namespace tussle {
 namespace {
@@ -67,7 +68,7 @@ TEST_F(MountedParts, EachFillerTakesItsCountOfNumbers) {
   }
 }
 
-TEST_F(MountedParts, TheyDropOffOnlyWhenTheMapSaysSo) {
+TEST_F(MountedParts, TheyDropOffOnlyWhenTheMapSaysSoAndLieStillThere) {
   for (const int index : {kMachineGun, kBallista}) {
     for (const bool detach : {false, true}) {
       IAnimal& host = arena.place(kTRex, {});
@@ -78,6 +79,10 @@ TEST_F(MountedParts, TheyDropOffOnlyWhenTheMapSaysSo) {
       EXPECT_EQ(part.findInParents<MiscWeapon>() != nullptr, detach) << index;
       EXPECT_EQ(part.position().y < 1, detach) << index;
       EXPECT_GT(part.position().y, -0.2f) << index;
+      if (detach) {
+        arena.run(5);
+        EXPECT_TRUE(part.findInParents<RigidBody>()->isSleeping()) << index << " lies still as litter";
+      }
       destroy(host.object());
       arena.run(lab::kStep);
     }
@@ -129,12 +134,13 @@ TEST_F(MountedParts, SpikesHurtAnEnemyThatTouchesThemInBattleOnly) {
   }
 }
 
-TEST_F(MountedParts, ArmsStrikeAnEnemyInReachAndStayOnTheCorpseWhereAGloveDropsOff) {
+TEST_F(MountedParts, ArmsAndTentaclesStrikeAnEnemyInReachAndStayOnTheCorpseUnlessTheyDropOff) {
   struct Arm {
     int index;
     bool dropsOff;
   };
-  constexpr Arm kArms[]{{4023, false}, {4036, false}, {4063, false}, {4071, false}, {4079, false}, {4192, true}};
+  constexpr Arm kArms[]{{4023, false}, {4036, false}, {4063, false}, {4071, false},
+                        {4079, false}, {4192, true},  {4004, true},  {4024, false}};
   for (const auto& [index, dropsOff] : kArms) {
     IAnimal& host = arena.place(kBox, {}, 0, {.aiOverride = AnimalPropsOverride::kStayIdle});
     const Object& arm = mount(host, index).object();
@@ -152,6 +158,53 @@ TEST_F(MountedParts, ArmsStrikeAnEnemyInReachAndStayOnTheCorpseWhereAGloveDropsO
     destroy(enemy.object());
     arena.run(lab::kStep);
   }
+}
+
+TEST_F(MountedParts, ARotatorSpinsOnlyInBattleAndRunsDownAtItsHostsDeath) {
+  constexpr int kFastRotator = 4322;
+  constexpr float kSpeed = 480 * kDegreesToRadians;
+  IAnimal& host = arena.place(kBox, {}, 0, {.aiOverride = AnimalPropsOverride::kStayIdle});
+  IAttachedWeapon& rotator = mount(host, kFastRotator);
+  const RigidBody& rotor = *rotator.object().findInChildren<RigidBody>();
+  const auto spin = [&] { return dot(rotor.angularVelocity() - rotator.parentRigidBody->angularVelocity(), kUp); };
+  arena.run(1);
+  EXPECT_NEAR(spin(), 0, 0.1f) << "it stands still in the editor";
+  rotator.activate();
+  arena.run(2);
+  EXPECT_NEAR(std::abs(spin()), kSpeed, kSpeed * 0.1f);
+  host.rigidBodyControlScript->deactivateAttachedWeapons(true);
+  arena.run(3);
+  EXPECT_LT(std::abs(spin()), kSpeed / 10) << "nothing drives it";
+  EXPECT_EQ(rotator.object().findInParents<MiscWeapon>(), nullptr) << "it stays on";
+}
+
+TEST_F(MountedParts, AFlightJetLiftsItsHostToItsEnemyAndLandsItThere) {
+  constexpr int kWalkingBody = 88;
+  constexpr int kFlightJet = 4339;
+  IAnimal& host = arena.place(kWalkingBody, {});
+  const auto& jet = dynamic_cast<const JetEngine&>(mount(host, kFlightJet));
+  IAnimal& enemy = target({0, 0, 30});
+  arena.startBattle();
+  const auto height = [&] { return host.getHeightReferencePos().y; };
+  EXPECT_TRUE(arena.runUntil([&] { return height() > 5; }, 6)) << "it takes off";
+  EXPECT_TRUE(jet.isBlowing());
+  EXPECT_TRUE(arena.runUntil([&] { return jet.flight().state() == CarriedFlight::State::Resting; }, 20));
+  EXPECT_LT(height(), 2.5f);
+  EXPECT_LT(distance(horizontal(host.getHeightReferencePos()), horizontal(enemy.getHeightReferencePos())), 8);
+  EXPECT_FALSE(jet.isBlowing());
+}
+
+TEST_F(MountedParts, AtMostThreeJetsAreHeardAtOnce) {
+  constexpr int kThruster = 4341;
+  constexpr int kFixedBox = 112;
+  IAnimal& host = arena.place(kFixedBox, {}, 0, {.aiOverride = AnimalPropsOverride::kStayIdle});
+  std::vector<IAttachedWeapon*> jets;
+  for (const Vec3& side : {kUp, kRight, -kRight, kForward, -kForward}) jets.push_back(&mount(host, kThruster, side));
+  for (IAttachedWeapon* jet : jets) jet->activate();
+  arena.run(0.5f);
+  int heard = 0;
+  for (const auto* sound : arena.scene().root().findAllInChildren<AudioSourceWrapper>()) heard += sound->isPlaying();
+  EXPECT_EQ(heard, 3);
 }
 
 TEST_F(MountedParts, AnArmWhoseTargetIsGoneSwingsOnWithoutAPush) {

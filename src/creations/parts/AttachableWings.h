@@ -1,6 +1,7 @@
 #pragma once
 
 #include "creations/parts/BodyPart.h"
+#include "weapons/common/CarriedFlight.h"
 
 namespace tussle {
 
@@ -19,11 +20,11 @@ public:
     float flapDamper = 1;
   };
 
-  enum class State { Flying = 1, Resting };
+  using State = CarriedFlight::State;
 
   explicit AttachableWings(const Values& values) : values_(values) {}
 
-  State state() const { return state_; }
+  State state() const { return flight_.state(); }
 
 private:
   void link(const Rig& rig) override;
@@ -32,26 +33,14 @@ private:
   void process() override;
   void deactivate(bool detach) override;
 
-  /// Metres down to the ground from below the host, and where it is; 1000 without one.
-  float distanceToGround();
-  float cruisingAltitude(float distanceToTarget2D) const;
-  void lift(float cruise);
-  void steer();
   void flap(bool flaps);
 
   Values values_;
   Ref<RigidBody> base_;
   Ref<Animator> wingsAnimator_;
-  State state_ = State::Flying;
+  CarriedFlight flight_;
   /// The state played last.
   std::string_view wingAnimation_;
-  Vec3 groundPos_{0};
-  float maxCruisingAltitude_ = 0;
-  float descentDistance_ = 0;
-  float maximumForce_ = 0;
-  float minLiftForBalance_ = 0;
-  float restingHeight_ = 0;
-  float flightSpeed_ = 0;
 };
 
 }  // namespace tussle

@@ -75,7 +75,7 @@ void BitingHead::process() {
     case State::Seeking: {
       if (headAnimator_->isPlaying(kShake)) headAnimator_->play(kIdle);
       pullAt(target);
-      if (distance(target, pullRef_->position()) < values.distanceToBite * scale1D()) bite(target);
+      if (mayBite() && distance(target, pullRef_->position()) < values.distanceToBite * scale1D()) bite(target);
       seek(target);
       if (!isPiercing()) return;
       timeInState_ = 0;

@@ -40,11 +40,14 @@ protected:
 
   /// Each step in which it seeks its enemy, after its own pull and bite.
   virtual void seek(const Vec3& /*target*/) {}
+  /// Whether it may bite an enemy in reach now.
+  virtual bool mayBite() const { return true; }
 
-private:
   void link(const Rig& rig) override;
   void process() override;
+  Animator& headAnimator() const { return *headAnimator_; }
 
+private:
   void pullAt(const Vec3& target);
   void bite(const Vec3& target);
   void crush();

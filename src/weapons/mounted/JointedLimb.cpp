@@ -5,6 +5,7 @@
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
+#include "units/framework/holds/ClawHook.h"
 #include "units/framework/kit/Rig.h"
 #include "units/framework/targeting/EnemySearcher.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 /// Arms hold hard, whatever they weigh.
 constexpr float kMaximumForce = 1e9;
-constexpr JointDrive kDriveNormal{10000, 1000, kMaximumForce};
 constexpr JointDrive kDriveDead{4, 1, kMaximumForce};
 /// Degrees either way that the shoulder may turn: all but straight back into the host.
 constexpr float kShoulderLimit = 177;
@@ -22,12 +22,20 @@ constexpr float kShoulderLimit = 177;
 
 JointedLimb& JointedLimb::build(Object& root, const Kind& kind, const Look& look) {
   auto& limb = root.add<JointedLimb>(kind);
-  limb.dropsOff = false;
-  limb.deadDrive = kDriveDead;
+  limb.dropsOff = kind.dropsOff;
+  if (kind.dropsOff) {
+    limb.deadMassDivisor = 1;
+  } else {
+    limb.deadDrive = kDriveDead;
+  }
   const Rig& rig = limb.addCreatureBodies(creatureDefinition(kind.creature), kMaximumForce);
   rig.skin().model = modelMesh(look.model);
   limb.addSearcher(limb.bodies.front()->object());
   limb.weapon_ = rig.object("weapon");
+  if (kind.hook) {
+    limb.hook_ = limb.armHook(*limb.weapon_, *kind.hook);
+    limb.liveParts.emplace_back(limb.weapon_);
+  }
   limb.pullFrom_ = rig.object("pullFrom");
   limb.pullAt_ = rig.object("pullAt");
 
@@ -35,12 +43,13 @@ JointedLimb& JointedLimb::build(Object& root, const Kind& kind, const Look& look
   shoulder.setLinearMotion(JointMotion::Locked, JointMotion::Locked, JointMotion::Locked);
   shoulder.setAngularLimits({-kShoulderLimit, kShoulderLimit}, {-kShoulderLimit, kShoulderLimit},
                             {-kShoulderLimit, kShoulderLimit});
-  shoulder.setDrive(kDriveNormal);
+  const JointDrive normal{kind.normalDrive.spring, kind.normalDrive.damper, kMaximumForce};
+  shoulder.setDrive(normal);
   limb.rest_ = angleAxis(look.lean, kForward);
   shoulder.setTargetRotation(limb.rest_);
   for (int i = 0; i < std::ssize(limb.joints_); ++i) {
     limb.joints_[i] = limb.bodies[i]->object().get<ConfigurableJoint>();
-    limb.joints_[i]->setDrive(kDriveNormal);
+    limb.joints_[i]->setDrive(normal);
   }
   return limb;
 }
@@ -53,7 +62,9 @@ void JointedLimb::earlyInit() {
 
 void JointedLimb::process() {
   const bool hasEnemy = static_cast<bool>(enemySearcherScript->closestEnemy);
-  if (state_ == State::Striking) return strike();
+  if (state_ == State::Striking) strike();
+  if (isHolding()) return hold();
+  if (state_ == State::Striking) return;
   if (!hasEnemy) {
     state_ = State::Idle;
     return;
@@ -67,7 +78,7 @@ void JointedLimb::process() {
 Object* JointedLimb::target() const {
   if (kind_.locksTarget && state_ == State::Striking) return lockedTarget_.get();
   if (!enemySearcherScript->closestEnemy || !enemySearcherScript->closestDamagePoint) return nullptr;
-  return enemySearcherScript->closestDamagePoint.get();
+  return &enemySearcherScript->getTargetPoint(kind_.bigEnemyMass);
 }
 
 void JointedLimb::startStrike() {
@@ -80,7 +91,7 @@ void JointedLimb::startStrike() {
 
 void JointedLimb::strike() {
   timeInStrike_ += deltaTime();
-  weapon_->setActive(timeInStrike_ >= kind_.weaponOn && timeInStrike_ < kind_.weaponOff);
+  if (!kind_.hook) weapon_->setActive(timeInStrike_ >= kind_.weaponOn && timeInStrike_ < kind_.weaponOff);
   // An enemy that has gone since the strike began is not chased: the arm swings on by itself.
   if (const Object* aim = target()) {
     for (const Push& each : kind_.pushes) {
@@ -91,10 +102,24 @@ void JointedLimb::strike() {
 }
 
 void JointedLimb::endStrike() {
-  weapon_->setActive(false);
+  if (!kind_.hook) weapon_->setActive(false);
   setStrength(false);
   lockedTarget_ = {};
   state_ = enemySearcherScript->closestEnemy ? State::Ready : State::Idle;
+}
+
+bool JointedLimb::isHolding() const {
+  return hook_ && hook_->isPiercing();
+}
+
+/// Whatever it was doing, a limb whose hook has pierced stops pulling and holds on.
+void JointedLimb::hold() {
+  if (state_ != State::Holding) {
+    setStrength(false);
+    lockedTarget_ = {};
+    state_ = State::Holding;
+  }
+  nextStrike_.start(kind_.rearm.draw());
 }
 
 void JointedLimb::push(const Push& push, const Vec3& target) const {
@@ -114,7 +139,7 @@ void JointedLimb::setStrength(bool striking) const {
     return JointDrive{drive.spring * scale3D(), drive.damper * scale3D(), kMaximumForce};
   };
   for (int i = 0; i < std::ssize(joints_); ++i) {
-    joints_[i]->setDrive(scaled(striking ? kind_.strikeDrives[i] : kDriveNormal));
+    joints_[i]->setDrive(scaled(striking ? kind_.strikeDrives[i] : kind_.normalDrive));
   }
 }
 

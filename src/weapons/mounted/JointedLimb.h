@@ -10,14 +10,18 @@
 
 namespace tussle {
 
+class ClawHook;
 class ConfigurableJoint;
+struct ClawHookSettings;
 
-/// An arm of three bodies on driven joints, from the shoulder out, that strikes at its own nearest enemy with what its
-/// last body holds: a fist, a blade, a hammer or a spear. Its bodies, hit zones and aim points come from a file of
-/// assets/creatures; all that differs between two kinds of arm is a row of `Kind`.
+/// A limb of three bodies on driven joints, from the root out, that strikes at its own nearest enemy with what its last
+/// body holds: a fist, a blade, a hammer, a spear, or the hook of a tentacle's tip. Its bodies, hit zones and aim
+/// points come from a file of assets/creatures; all that differs between two kinds of limb is a row of `Kind`.
 ///
-/// Idle: no enemy, and its joints hold the arm up. Ready: it holds an enemy and waits until it is near enough and its
-/// pause is over. Striking: the joints go slack, its pushes drive the arm, and its weapon is live for a window.
+/// Idle: no enemy, and its joints hold the limb up. Ready: it holds an enemy and waits until it is near enough and its
+/// pause is over. Striking: the joints go slack, its pushes drive the limb, and its weapon is live for a window.
+/// Holding, for a limb with a hook: the hook has pierced, in a strike or not; it stiffens and waits until the hook lets
+/// go and its re-arm is over.
 class JointedLimb final : public MountedPart {
 public:
   /// Where a push points.
@@ -57,6 +61,17 @@ public:
     std::span<const Push> pushes;
     /// Of the three joints while it strikes, at scale 1.
     std::array<JointDrive, 3> strikeDrives;
+    /// Of every joint when it does not strike, at scale 1.
+    JointDrive normalDrive{10000, 1000};
+    /// What the hook of its last body holds with; the hook is live all battle. Without one, its `weapon` is live only
+    /// for the window of a strike.
+    const ClawHookSettings* hook = nullptr;
+    /// Seconds from the hook letting go to the next strike.
+    RandomRange rearm;
+    /// An enemy lighter than this is struck at its middle, a heavier one where it is nearest.
+    float bigEnemyMass = 0;
+    /// At its host's death it drops off, and it stays as strong as in life; or it goes limp and stays on.
+    bool dropsOff = false;
   };
 
   /// How one template of a kind looks: its model, and degrees by which it leans to its side at rest.
@@ -74,7 +89,7 @@ public:
   Object& weapon() const { return *weapon_; }
 
 private:
-  enum class State { Idle, Ready, Striking };
+  enum class State { Idle, Ready, Striking, Holding };
 
   void earlyInit() override;
   void process() override;
@@ -83,6 +98,8 @@ private:
   void startStrike();
   void strike();
   void endStrike();
+  bool isHolding() const;
+  void hold();
   /// Null once the enemy or its aim point has gone: the arm then swings on without a push.
   Object* target() const;
   void push(const Push& push, const Vec3& target) const;
@@ -95,6 +112,7 @@ private:
   /// The enemy's aim point that the strike began at.
   Ref<Object> lockedTarget_;
   Ref<Object> weapon_;
+  Ref<ClawHook> hook_;
   Ref<Object> pullFrom_;
   Ref<Object> pullAt_;
   std::array<Ref<ConfigurableJoint>, 3> joints_;

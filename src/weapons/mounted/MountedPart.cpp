@@ -19,6 +19,7 @@
 #include "units/framework/targeting/IAnimalInfo.h"
 #include "units/framework/weapons/IWeapon.h"
 #include "units/framework/weapons/IWeaponOnHand.h"
+#include "weapons/common/LooseThings.h"
 #include "weapons/common/PieceRefs.h"
 #include "weapons/mounted/FillerWeapon.h"
 
@@ -155,9 +156,14 @@ void MountedPart::deactivate(bool detach) {
   if (!drops) return;
 
   if (bodies.empty()) {
-    if (parentRigidBody) object().get<RigidBody>().setVelocity(parentRigidBody->velocity());
+    RigidBody& dropped = object().get<RigidBody>();
+    if (parentRigidBody) dropped.setVelocity(parentRigidBody->velocity());
+    dropped.makeLitter();
+    keepAsLitter(object());
   } else {
+    // Jointed, it settles as a limb does.
     dropBodies();
+    keepAsLitter(bodies.front()->object());
   }
   for (const auto& outline : outlines_) {
     outline->object().setLayer(Layer::Weapon);

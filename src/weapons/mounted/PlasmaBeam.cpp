@@ -7,7 +7,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/effects/EffectBatch.h"
-#include "engine/scene/Scene.h"
 #include "shell/Util.h"
 #include "shell/audio/Faders.h"
 #include "units/framework/core/IAnimal.h"
@@ -38,19 +37,6 @@ constexpr float kAfterLoss = 0.7f;
 /// Enemies lighter than this are aimed at their middle.
 constexpr float kSmallEnemy = 60;
 constexpr float kTriggerRadius = 0.3f;
-/// At most this many beams are heard at once.
-constexpr int kMostSounds = 3;
-
-/// The beams heard in the scene.
-struct BeamSounds final : System {
-  explicit BeamSounds(Scene&) {}
-  int active = 0;
-};
-
-BeamSounds& beamSounds() {
-  return Scene::current().system<BeamSounds>();
-}
-
 }  // namespace
 
 void BeamRay::draw(EffectBatch& batch) const {
@@ -105,11 +91,11 @@ void PlasmaEmitter::build(Object& root, Object& muzzle, const Color& glow, IAtta
   effect.triggers = {effect.lengthTrigger};
   effect.setEnabled(false);
   effect_ = effect;
-  sound_ = addLoopedSound(root, "beam_loop", 0.6f, 0.3f);
+  sound_.attach(addLoopedSound(root, "beam_loop", 0.6f, 0.3f));
 }
 
 void PlasmaEmitter::activate(const RandomRange& firstBurst) {
-  beamSounds().active = 0;
+  sound_.countAfresh();
   nextBurst_.start(firstBurst.draw());
 }
 
@@ -118,12 +104,12 @@ void PlasmaEmitter::startBurst() {
   timeToShootFor_ = kBurst.draw();
   ray_->setEnabled(true);
   effect_->setEnabled(true);
-  playSound();
+  sound_.play();
   Util::playOneOf(sound("zap"), beamStart_->position(), 1, 0.8f, "PlasmaBeamStartSound", 0.1f);
 }
 
 void PlasmaEmitter::burn(bool hasEnemy, float scale) {
-  playSound();
+  sound_.play();
   const Ray line{beamStart_->position(), beamStart_->forward()};
   const float reach = kReach * scale;
   const auto hit = raycast(line, reach, kShotLayers);
@@ -137,20 +123,8 @@ void PlasmaEmitter::stop() {
   if (!std::exchange(firing_, false)) return;
   ray_->setEnabled(false);
   effect_->setEnabled(false);
-  stopSound();
+  sound_.stop();
   nextBurst_.start(rest_.draw());
-}
-
-void PlasmaEmitter::playSound() {
-  if (sound_->isPlaying() || beamSounds().active >= kMostSounds) return;
-  ++beamSounds().active;
-  sound_->play();
-}
-
-void PlasmaEmitter::stopSound() {
-  if (!sound_->isPlaying()) return;
-  --beamSounds().active;
-  sound_->stop();
 }
 
 void PlasmaBeam::build(Object& root, std::string_view model, const Color& glow) {

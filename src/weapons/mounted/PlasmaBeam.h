@@ -5,13 +5,26 @@
 #include "engine/render/effects/Effect.h"
 #include "units/framework/core/RandomRange.h"
 #include "units/framework/core/Timing.h"
+#include "weapons/common/CappedLoop.h"
 #include "weapons/common/SamplingVolume.h"
 #include "weapons/mounted/MountedPart.h"
 
 namespace tussle {
 
-class AudioSourceWrapper;
 class CapsuleCollider;
+
+/// The glow of one colour of plasma weapon.
+struct PlasmaGlow {
+  std::string_view colour;
+  Color glow;
+};
+
+/// Every colour, in the order of their templates' keys.
+inline constexpr PlasmaGlow kPlasmaGlows[]{{"Blue", Color::hex(0x3aa8ff)},
+                                           {"Red", Color::hex(0xff3a2a)},
+                                           {"Yellow", Color::hex(0xffd21e)},
+                                           {"Purple", Color::hex(0xb84aff)},
+                                           {"Green", Color::hex(0x48ff5a)}};
 
 /// The glowing ray between a beam's two ends, along its object's z.
 class BeamRay final : public Effect {
@@ -55,9 +68,6 @@ public:
   void stop();
 
 private:
-  void playSound();
-  void stopSound();
-
   RandomRange rest_;
   bool firing_ = false;
   float timeToShootFor_ = 0;
@@ -66,7 +76,7 @@ private:
   Ref<Object> beamEnd_;
   Ref<BeamRay> ray_;
   Ref<PlasmaBeamEffect> effect_;
-  Ref<AudioSourceWrapper> sound_;
+  CappedLoop sound_{"PlasmaBeam"};
 };
 
 /// A beam turret that turns to its own nearest enemy within a cone about its rest direction, and burns it in bursts.

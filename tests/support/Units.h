@@ -33,6 +33,7 @@ inline constexpr int kLegionnaire = 33;
 inline constexpr int kTeutonicKnight = 62;
 inline constexpr int kCrixus = 63;
 inline constexpr int kHoplite = 70;
+inline constexpr int kHussar = 69;
 inline constexpr int kLavaGolem = 85;
 inline constexpr int kHillGiant = 72;
 inline constexpr int kDemon = 76;

@@ -12,6 +12,7 @@
 #include "units/humans/Demon.h"
 #include "units/humans/HillGiant.h"
 #include "units/humans/Hoplite.h"
+#include "units/humans/Hussar.h"
 #include "units/humans/LavaGolemn.h"
 #include "units/humans/MantisZombie.h"
 #include "units/humans/RockyRocket.h"
@@ -43,6 +44,7 @@ PrefabTable humanPrefabs() {
       creaturePrefab<SkeletonWarrior>(
           {.index = 79, .name = "skeletonWarrior", .title = "Skeleton Warrior", .price = 22}),
       creaturePrefab<Hoplite>({.index = 70, .name = "hoplite", .title = "Hoplite", .price = 14}),
+      hussarPrefab({.index = 69, .name = "hussar", .title = "Hussar", .price = 20}),
       creaturePrefab<CommandoBo>({.index = 35, .name = "commandoBo", .title = "Commando Bo", .price = 35}),
       creaturePrefab<SuicideSue>({.index = 26, .name = "suicideSue", .title = "Suicide Sue", .price = 30}),
       creaturePrefab<LavaGolemn>({.index = 85, .name = "lavaGolem", .title = "Lava Golem", .price = 130}),

@@ -122,7 +122,8 @@ Trial hurts(const Casting& casting) {
 std::vector<std::pair<Ref<ConfigurableJoint>, float>> springsOf(const Performer& unit) {
   std::vector<std::pair<Ref<ConfigurableJoint>, float>> springs;
   for (ConfigurableJoint* joint : unit.root->findAllInChildren<ConfigurableJoint>()) {
-    springs.emplace_back(joint, joint->drive().spring);
+    if (joint->object().findInParents<IAnimal>() == unit.animal.get())
+      springs.emplace_back(joint, joint->drive().spring);
   }
   return springs;
 }

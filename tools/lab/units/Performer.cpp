@@ -79,8 +79,10 @@ bool Performer::isOnItsFeet() const {
 
 std::vector<RigidBody*> Performer::bodies() const {
   std::vector<RigidBody*> jointed = root->findAllInChildren<RigidBody>();
+  // A mount under him is a unit of its own.
   std::erase_if(jointed, [&](const RigidBody* body) {
-    return body->isKinematic() || (&body->object() != mainBody.get() && !body->object().find<Joint>());
+    return body->isKinematic() || (&body->object() != mainBody.get() && !body->object().find<Joint>()) ||
+           body->object().findInParents<IAnimal>() != animal.get();
   });
   return jointed;
 }

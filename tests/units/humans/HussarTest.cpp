@@ -1,0 +1,80 @@
+#include "creations/templates/Packing.h"
+#include "lab/units/Arena.h"
+#include "lab/units/Battle.h"
+#include "lab/units/Formation.h"
+#include "lab/units/SandboxBattle.h"
+#include "support/TestSupport.h"
+#include "support/Units.h"
+#include "units/framework/damage/IDamageTakerProcessor.h"
+#include "units/humans/Horse.h"
+#include "units/humans/Hussar.h"
+
+namespace tussle {
+namespace {
+
+using Riding = Hussar::Riding;
+
+Hussar& hussarOf(IAnimal& unit) {
+  return dynamic_cast<Hussar&>(unit);
+}
+
+// The horse comes with him: it weighs what it should, although nobody placed it, and a map or a template knows only
+// him.
+TEST(Hussar, RidesAHorseOfHisOwnThatWeighsItselfAndIsSavedWithHim) {
+  lab::Arena arena;
+  Hussar& hussar = hussarOf(arena.place(kHussar, {}));
+  arena.run(0.5f);
+  const Ref<Horse> horse = hussar.horse();
+  ASSERT_TRUE(horse);
+  EXPECT_TRUE(hussar.isMounted());
+  EXPECT_EQ(horse->getPrefabIndex(), 0);
+  EXPECT_EQ(horse->getTeam(), hussar.getTeam());
+  EXPECT_GT(horse->getAnimalMass(), 4 * hussar.getAnimalMass()) << "a predator must not take it for light prey";
+  ASSERT_EQ(IAnimal::animalRegister.size(), 2u);
+  const std::optional<WeaponisedAnimalPrefab> packed = packCustomUnit();
+  ASSERT_TRUE(packed) << "a lone hussar is one unit to save";
+  EXPECT_EQ(packed->animalRecord.unitPrefabIndex, kHussar);
+}
+
+// Each way of losing his seat throws him once: the horse then fights for itself, and he stands and fights on foot.
+TEST(Hussar, IsThrownOnceByHisHorsesDeathAndItsFightIsThenItsOwn) {
+  lab::Arena arena;
+  Hussar& hussar = hussarOf(arena.place(kHussar, {}));
+  arena.startBattle();
+  arena.run(0.5f);
+  const Ref<Horse> horse = hussar.horse();
+  horse->kill();
+  arena.run(0.1f);
+  EXPECT_FALSE(hussar.isMounted());
+  EXPECT_FALSE(horse->mounted);
+  hussar.dismount();
+  EXPECT_TRUE(hussar.isAlive());
+  EXPECT_TRUE(arena.runUntil([&] { return hussar.isOnItsFeet(); }, 15));
+}
+
+// A forced move while he rides goes to the horse, and he ignores the enemy until another order.
+TEST(Hussar, HandsAForcedMoveToHisHorseAndIgnoresEnemiesMeanwhile) {
+  lab::Arena arena;
+  Hussar& hussar = hussarOf(arena.place(kHussar, {}));
+  arena.place(kLegionnaire, {8, 0, 8}, 0, {.team = 2});
+  arena.startBattle();
+  arena.run(0.5f);
+  hussar.forceAnimalToRunToDestination({0, 0, -60});
+  arena.run(3);
+  EXPECT_EQ(hussar.getCurrentAIMode(), AIMode::FORCE_RUN_TO_DESTINATION);
+  EXPECT_EQ(hussar.horse()->getCurrentAIMode(), AIMode::FORCE_RUN_TO_DESTINATION);
+  EXPECT_LT(hussar.mainRigidBody->position().z, -10) << "carried off by the horse";
+}
+
+// Against men he charges through and rides round again; against his own kind too, without a fault.
+TEST(Hussar, ChargesPastHisEnemyAndTurnsForTheNext) {
+  lab::SandboxBattle battle(lab::drawUp({fmt::format("{}x1", kHussar), "33x2"}), 1);
+  const lab::BattleReport report = lab::watchBattle(battle.scene(), 60);
+  EXPECT_THAT(report.fightStates.at(kHussar),
+              testing::IsSupersetOf({static_cast<int>(Riding::Enter), static_cast<int>(Riding::Pursue),
+                                     static_cast<int>(Riding::Charge)}));
+  EXPECT_GT(report.damage[0], 0);
+}
+
+}  // namespace
+}  // namespace tussle

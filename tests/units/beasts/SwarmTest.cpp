@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "lab/units/Arena.h"
 #include "lab/units/Battle.h"
+#include "shell/Util.h"
 #include "support/TestSupport.h"
 #include "support/Units.h"
 #include "units/beasts/SwarmBug.h"
@@ -87,6 +88,29 @@ TEST(Swarm, BugsLeaveTheHiveHoverDiveAndBiteWithNoMoreThanFiveHumming) {
   EXPECT_EQ(report.faults, 0);
   EXPECT_GT(mostHumming, 0);
   EXPECT_LE(mostHumming, 5);
+}
+
+TEST(Swarm, BugsThatHaveWonFlyHomeAndSettleOverTheirHive) {
+  lab::Arena arena;
+  IAnimal& hive = arena.place(kHive, {0, 0, 0});
+  const Ref<IAnimal> enemy = arena.place(kLegionnaire, {0, 0, 12}, 180, {.team = 2});
+  arena.startBattle();
+  const Ref<Object> nest = hive.object();
+  const std::vector<Ref<SwarmBug>> bugs = bugsOf(hive);
+  ASSERT_TRUE(arena.runUntil([&] { return !enemy; }, 60));
+  const auto isHome = [&](const Ref<SwarmBug>& bug) {
+    return !bug || Util::getDistance2D(bug->getHeightReferencePos(), nest->position()) <= 2;
+  };
+  bool flewHome = false;
+  EXPECT_TRUE(arena.runUntil(
+      [&] {
+        flewHome = flewHome || std::ranges::any_of(bugs, [](const Ref<SwarmBug>& bug) {
+                     return bug && bug->subState == static_cast<int>(SwarmBug::Rest::FlyingHome);
+                   });
+        return std::ranges::all_of(bugs, isHome);
+      },
+      40));
+  EXPECT_TRUE(flewHome);
 }
 
 }  // namespace

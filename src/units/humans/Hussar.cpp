@@ -12,6 +12,7 @@
 #include "units/framework/kit/CreatureKit.h"
 #include "units/framework/kit/Rig.h"
 #include "units/framework/props/AnimalPropsOverride.h"
+#include "units/framework/props/AnimalStats.h"
 #include "units/framework/targeting/EnemySearcher.h"
 #include "units/framework/targeting/IAnimalInfo.h"
 #include "units/framework/targeting/Pathfinding.h"
@@ -134,6 +135,8 @@ void Hussar::extraStartProcessing() {
     mounted_ = false;
     return;
   }
+  // The horse's bar stands for both while he rides.
+  if (animalStats) animalStats->object().setActive(false);
   // The horse came with him: nobody placed it, so it weighs itself here and takes his side.
   horse_->rigidBodyControlScript->computeTotalMass();
   shareBattlefield();
@@ -343,6 +346,7 @@ void Hussar::dismount() {
   if (!mounted_) return;
   mounted_ = false;
   if (horse_) horse_->mounted = false;
+  if (animalStats && isAlive()) animalStats->object().setActive(true);
   subState = 1;
   if (helmet_ && gameRandom().chance(kHelmetLossChance)) helmet_->detach();
   if (pike_) {

@@ -6,6 +6,7 @@
 #include "support/TestSupport.h"
 #include "support/Units.h"
 #include "units/framework/damage/IDamageTakerProcessor.h"
+#include "units/framework/props/AnimalStats.h"
 #include "units/humans/Horse.h"
 #include "units/humans/Hussar.h"
 
@@ -27,6 +28,7 @@ TEST(Hussar, RidesAHorseOfHisOwnThatWeighsItselfAndIsSavedWithHim) {
   const Ref<Horse> horse = hussar.horse();
   ASSERT_TRUE(horse);
   EXPECT_TRUE(hussar.isMounted());
+  EXPECT_FALSE(hussar.animalStats->object().isActive()) << "the horse's bar stands for both";
   EXPECT_EQ(horse->getPrefabIndex(), 0);
   EXPECT_EQ(horse->getTeam(), hussar.getTeam());
   EXPECT_GT(horse->getAnimalMass(), 4 * hussar.getAnimalMass()) << "a predator must not take it for light prey";
@@ -47,6 +49,7 @@ TEST(Hussar, IsThrownOnceByHisHorsesDeathAndItsFightIsThenItsOwn) {
   arena.run(0.1f);
   EXPECT_FALSE(hussar.isMounted());
   EXPECT_FALSE(horse->mounted);
+  EXPECT_TRUE(hussar.animalStats->object().isActive()) << "his own bar shows once he is down";
   hussar.dismount();
   EXPECT_TRUE(hussar.isAlive());
   EXPECT_TRUE(arena.runUntil([&] { return hussar.isOnItsFeet(); }, 15));

@@ -26,11 +26,11 @@ TEST(Endurance, ARandomPlayerBreaksNothing) {
 TEST(Endurance, MemoryStaysFlatOverBattlesInARow) {
   // On one physics thread: each thread's buffers fill to their largest over many battles, and with a core count's
   // worth of them that reads as growth here. The heap swings by some 100 KB from one battle to the next, and the
-  // early battles still fill caches as units first do what they do, so each quarter of the curve needs sixteen battles
-  // for its lowest point to settle: with a swarm's twelve bugs in every battle, 40 battles still read as 91 KB of late
-  // growth, and 64 as none.
+  // early battles still fill caches as units first do what they do, so each quarter of the curve needs 24 battles for
+  // its lowest point to settle: with a swarm's twelve bugs and a hussar's horse in every battle, the heap swings by
+  // some 1 MB from one battle to the next, and 64 battles read as 70 KB of late growth, 96 as 36 KB.
   setPhysicsThreads(1);
-  const MemoryCurve curve = memoryOverBattles(64, 2, 1);
+  const MemoryCurve curve = memoryOverBattles(96, 2, 1);
   setPhysicsThreads(0);
   EXPECT_TRUE(curve.isFlat()) << testing::PrintToString(curve.samples);
 }

@@ -10,6 +10,7 @@
 #include "units/crawlers/ground/SaberToothedSpider.h"
 #include "units/crawlers/ground/Titanoboa.h"
 #include "units/crawlers/monsters/DamnedOgre.h"
+#include "units/crawlers/monsters/DevilsNightmare.h"
 #include "units/crawlers/monsters/MinotaurNew.h"
 #include "units/crawlers/monsters/PrayingMantis.h"
 #include "units/crawlers/quadrupeds/Elephant.h"
@@ -44,6 +45,8 @@ PrefabTable crawlerPrefabs() {
       creaturePrefab<Wyvern>({.index = 68, .name = "wyvern", .title = "Wyvern", .price = 70}),
       creaturePrefab<Pteranodon>({.index = 81, .name = "pteranodon", .title = "Pteranodon", .price = 16}),
       creaturePrefab<DamnedOgre>({.index = 107, .name = "damnedOgre", .title = "Damned Ogre", .price = 130}),
+      creaturePrefab<DevilsNightmare>(
+          {.index = 110, .name = "devilsNightmare", .title = "Devil's Nightmare", .price = 240}),
       creaturePrefab<MinotaurNew>({.index = 111, .name = "minotaurNew", .title = "Axe Minotaur", .price = 120}),
       creaturePrefab<PrayingMantis>({.index = 108, .name = "prayingMantis", .title = "Praying Mantis", .price = 140}),
   };

@@ -200,14 +200,14 @@ void Hussar::processEnemySearchState() {
 
 /// A rider hands the order on to his horse and waits in it until another order, or his fall, ends it.
 void Hussar::processForcedRunToDestinationState() {
-  if (!mounted_) return Humans::processForcedRunToDestinationState();
+  if (!mounted_ || !horse_) return Humans::processForcedRunToDestinationState();
   if (subState != 1) return;
   horse_->forceAnimalToRunToDestination(motionTarget->position());
   subState = 2;
 }
 
 void Hussar::processForcedWalkToDestinationState() {
-  if (!mounted_) return Humans::processForcedWalkToDestinationState();
+  if (!mounted_ || !horse_) return Humans::processForcedWalkToDestinationState();
   if (subState != 1) return;
   horse_->forceAnimalToWalkToDestination(motionTarget->position());
   subState = 2;
@@ -230,7 +230,7 @@ void Hussar::processFightState() {
     leaveFight();
     return;
   }
-  mounted_ ? ride() : fightOnFoot();
+  mounted_&& horse_ ? ride() : fightOnFoot();
 }
 
 void Hussar::rideOn() {
@@ -288,11 +288,6 @@ void Hussar::pursue(const Vec3& enemy) {
   setSubstate(Riding::Charge);
 }
 
-/// A rider's lengths grow with him: the reach of his lance, the pass and the charge point beyond.
-float Hussar::size() const {
-  return propsOverrideScript->getScale();
-}
-
 Vec3 Hussar::getTargetPoint() const {
   if (enemySearcher->getEnemy().getAnimalMass() > kHeavyAbove) return enemySearcher->getClosestDamagePointPosition();
   return enemySearcher->getClosestEnemyMidPointPosition();
@@ -323,8 +318,9 @@ void Hussar::fightOnFoot() {
 
 // Losing his seat
 
+/// A broken seat, or a horse that is gone without dying, leaves him on foot.
 void Hussar::extraFixedUpdateProcessing() {
-  if (mounted_ && !seat_) dismount();
+  if (mounted_ && (!seat_ || !horse_)) dismount();
 }
 
 void Hussar::offTheGroundExtraProcessing() {

@@ -64,7 +64,6 @@ private:
   void pursue(const Vec3& enemy);
   void fightOnFoot();
   void rideOn();
-  float size() const;
   void fallFromTheSaddle();
 
   bool mounted_ = true;

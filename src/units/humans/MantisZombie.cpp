@@ -155,14 +155,20 @@ void MantisZombie::processFightState() {
 void MantisZombie::approach() {
   setMotion();
   setArmsNormalStrength();
-  if (!hasEnemy() || distanceToTarget >= kStrikesWithin || !RagdollAnimal::isTargetOnFloor(kStrikeFloor) ||
+  const float size = this->size();
+  if (!hasEnemy() || distanceToTarget >= kStrikesWithin * size ||
+      !RagdollAnimal::isTargetOnFloor({kStrikeFloor.up * size, kStrikeFloor.down * size}) ||
       now() <= timeTillNextAction)
     return;
   chooseAttack(enemySearcher->getEnemy());
 }
 
 void MantisZombie::setMotion() {
-  walksIn(attackRun_, kClosing) ? attackInit(kAttackRunSpeed) : runInit(kStanceFade, kRunSpeed);
+  const float size = this->size();
+  const Closing closing{.walkWithin = kClosing.walkWithin * size,
+                        .runBeyond = kClosing.runBeyond * size,
+                        .floor = {kClosing.floor.up * size, kClosing.floor.down * size}};
+  walksIn(attackRun_, closing) ? attackInit(kAttackRunSpeed) : runInit(kStanceFade, kRunSpeed);
 }
 
 void MantisZombie::chooseAttack(const IAnimal& enemy) {
@@ -207,7 +213,7 @@ void MantisZombie::hookPush() {
     rip_ = true;
     return setSubstate(Fight::Rip);
   }
-  if (!pushing || distanceToTarget > kHookPushReach) {
+  if (!pushing || distanceToTarget > kHookPushReach * size()) {
     striker_.end();
     toApproach(kAfterHookPush);
   }
@@ -253,7 +259,7 @@ void MantisZombie::thrustSeries() {
   setArmAttackStrength(blades_[leftThrusts ? kRightBlade : kLeftBlade]);
   const Vec3 aim = normalized(motionTarget->position() - thrusting.ref->position());
   thrusting.palm->addForceAtPosition(aim * kThrustForce, thrusting.pos->position());
-  if (timeInState > leftRightPierceLength || distanceToTarget > kSeriesReach) {
+  if (timeInState > leftRightPierceLength || distanceToTarget > kSeriesReach * size()) {
     shutPiercers();
     toApproach(kAfterSeries);
   }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <set>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
@@ -6,6 +7,7 @@
 #include "lab/units/Battle.h"
 #include "lab/units/Formation.h"
 #include "lab/units/SandboxBattle.h"
+#include "shell/Util.h"
 #include "support/TestSupport.h"
 #include "support/Units.h"
 #include "units/crawlers/ground/BladeWorm.h"
@@ -17,8 +19,10 @@
 #include "units/crawlers/ground/Titanoboa.h"
 #include "units/crawlers/monsters/DamnedOgre.h"
 #include "units/crawlers/monsters/DamnedOgreClub.h"
+#include "units/crawlers/monsters/DevilsNightmare.h"
 #include "units/crawlers/monsters/MinotaurNew.h"
 #include "units/crawlers/monsters/PrayingMantis.h"
+#include "units/crawlers/monsters/WaveSpikes.h"
 #include "units/framework/behaviour/RagdollAnimal.h"
 #include "units/framework/kit/Rig.h"
 #include "units/framework/targeting/IAnimalInfo.h"
@@ -168,6 +172,107 @@ TEST(MinotaurNew, DropsItsAxeWhenItDies) {
   fight.arena.run(0.5f);
   EXPECT_EQ(axe.find<Sword>(), nullptr);
   EXPECT_NE(axe.find<RigidBody>(), nullptr) << "it is not lying loose";
+}
+
+/// The spikes of its waves hang under its root until they are gone.
+std::vector<WaveSpike*> spikesOf(const IAnimal& unit) {
+  return unit.object().findAllInChildren<WaveSpike>();
+}
+
+TEST(DevilsNightmare, PunchesTheGroundFromAfarAndItsSpikesRunAtTheEnemyAtAnySize) {
+  for (const float scale : {1.f, 2.f}) {
+    SCOPED_TRACE(scale);
+    lab::Arena arena;
+    const Ref<IAnimal> nightmare = arena.place(kDevilsNightmare, {}, 0, {.scale = scale});
+    // A rank across its path, as the lanes of spikes leave gaps.
+    std::vector<Ref<IAnimal>> rank;
+    for (const float x : {-1.f, 0.f, 1.f})
+      rank.push_back(arena.place(kLegionnaire, {x * scale, 0, 12 * scale}, 180,
+                                 {.team = 2, .healthMultiplier = 10, .scale = scale}));
+    arena.startBattle();
+    for (const Ref<IAnimal>& victim : rank) victim->turnOffAI();
+    ASSERT_TRUE(arena.runUntil([&] { return !spikesOf(*nightmare).empty(); }, 8)) << "no wave rose";
+    const Vec3 from = (nightmare->object().findDescendant("handL")->position() +
+                       nightmare->object().findDescendant("handR")->position()) *
+                      0.5f;
+    std::size_t most = 0;
+    float farthest = 0;
+    arena.runUntil(
+        [&] {
+          const auto spikes = spikesOf(*nightmare);
+          most = std::max(most, spikes.size());
+          for (const WaveSpike* spike : spikes) {
+            const Vec3 offset = spike->object().position() - from;
+            EXPECT_LT(std::abs(offset.x), 3.5f * scale) << "off its lanes";
+            EXPECT_LT(offset.z, 17 * scale) << "beyond its reach";
+            farthest = std::max(farthest, offset.z);
+          }
+          return false;
+        },
+        1);
+    EXPECT_EQ(most, static_cast<std::size_t>(WaveSpikesCreator::kRows * WaveSpikesCreator::kLanes));
+    EXPECT_GT(farthest, 13 * scale) << "the wave does not reach out with its size";
+    EXPECT_TRUE(std::ranges::any_of(rank, [](const Ref<IAnimal>& victim) { return damageTo(*victim) > 0; }))
+        << "the wave passed under its enemies harmlessly";
+    EXPECT_TRUE(arena.runUntil([&] { return spikesOf(*nightmare).empty(); }, 3)) << "its spikes outstay their time";
+  }
+}
+
+TEST(DevilsNightmare, PicksItsCloseMovesByTheEnemysWeight) {
+  using enum DevilsNightmare::Fight;
+  enum class Weight { Light, Middle, Heavy };
+  const struct {
+    int victim;
+    Weight weight;
+  } cases[] = {{kLegionnaire, Weight::Light}, {kKingKhung, Weight::Middle}, {kTRex, Weight::Heavy}};
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.victim);
+    lab::Arena arena;
+    const Ref<IAnimal> nightmare = arena.place(kDevilsNightmare, {});
+    const Ref<IAnimal> victim = arena.place(expected.victim, {0, 0, 2.5f}, 180, {.team = 2, .healthMultiplier = 50});
+    arena.startBattle();
+    victim->turnOffAI();
+    const float mass = victim->getAnimalMass();
+    switch (expected.weight) {
+      case Weight::Light: ASSERT_LE(mass, DevilsNightmare::kLightUpTo); break;
+      case Weight::Middle:
+        ASSERT_GT(mass, DevilsNightmare::kLightUpTo);
+        ASSERT_LE(mass, DevilsNightmare::kMiddleUpTo);
+        break;
+      case Weight::Heavy: ASSERT_GT(mass, DevilsNightmare::kMiddleUpTo); break;
+    }
+    std::set<DevilsNightmare::Fight> moves;
+    arena.runUntil(
+        [&] {
+          if (nightmare->mode == AIMode::FIGHT) moves.insert(static_cast<DevilsNightmare::Fight>(nightmare->subState));
+          return false;
+        },
+        40);
+    const bool reaches = moves.contains(SingleClawReach);
+    const bool heavyMoves = moves.contains(FirePunch) || moves.contains(DoubleClawThrow);
+    EXPECT_EQ(reaches, expected.weight == Weight::Light);
+    EXPECT_EQ(heavyMoves, expected.weight != Weight::Light);
+    EXPECT_EQ(moves.contains(ClawSwing), expected.weight == Weight::Heavy);
+    EXPECT_GT(damageTo(*victim), 0);
+  }
+}
+
+TEST(WaveSpike, KeepsItsSideAndHurtsInNoOnesNameOnceItsOwnerIsDead) {
+  lab::Arena arena;
+  const Ref<IAnimal> nightmare = arena.place(kDevilsNightmare, {});
+  const Ref<IAnimal> friendly = arena.place(kLegionnaire, {-4, 0, 20});
+  const Ref<IAnimal> enemy = arena.place(kLegionnaire, {4, 0, 20}, 0, {.team = 2});
+  arena.startBattle();
+  friendly->turnOffAI();
+  enemy->turnOffAI();
+  nightmare->kill();
+  arena.run(0.5f);
+  for (const Ref<IAnimal>& unit : {friendly, enemy})
+    WaveSpike::raise(unit->object().position(), 1, *nightmare, 1, nightmare->object());
+  arena.run(1);
+  EXPECT_EQ(damageTo(*friendly), 0);
+  EXPECT_GT(damageTo(*enemy), 0);
+  EXPECT_FALSE(enemy->damageProcessorScript->lastEnemyTeam()) << "a dead owner was credited with the hit";
 }
 
 TEST(EmperorScorpion, PoisonsAllButItsOwnKind) {

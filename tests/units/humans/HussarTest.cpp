@@ -55,6 +55,21 @@ TEST(Hussar, IsThrownOnceByHisHorsesDeathAndItsFightIsThenItsOwn) {
   EXPECT_TRUE(arena.runUntil([&] { return hussar.isOnItsFeet(); }, 15));
 }
 
+// A horse deleted from under him is passed over: he goes on foot, and his orders are his own.
+TEST(Hussar, GoesOnFootWhenHisHorseIsGone) {
+  lab::Arena arena;
+  Hussar& hussar = hussarOf(arena.place(kHussar, {}));
+  arena.place(kLegionnaire, {8, 0, 8}, 0, {.team = 2});
+  arena.startBattle();
+  arena.run(0.5f);
+  destroy(hussar.horse()->object());
+  arena.run(1);
+  EXPECT_FALSE(hussar.isMounted());
+  hussar.forceAnimalToRunToDestination({0, 0, -20});
+  arena.run(2);
+  EXPECT_EQ(hussar.getCurrentAIMode(), AIMode::FORCE_RUN_TO_DESTINATION);
+}
+
 // A forced move while he rides goes to the horse, and he ignores the enemy until another order.
 TEST(Hussar, HandsAForcedMoveToHisHorseAndIgnoresEnemiesMeanwhile) {
   lab::Arena arena;

@@ -68,7 +68,8 @@ void DamageInflicterConstant::onTriggerEnter(Collider& other) {
   const Ref<IAnimal>& victim = zone->getAnimalScript();
   if (!victim || std::ranges::count(victims_, victim) > 0) return;
   victims_.push_back(victim);
-  victim->damageProcessorScript->processDamage(damage, randomHitterCode(), ownerAnimal_);
+  const bool ownerLives = ownerAnimal_ && ownerAnimal_->isAlive();
+  victim->damageProcessorScript->processDamage(damage, randomHitterCode(), ownerLives ? ownerAnimal_ : Ref<IAnimal>{});
 }
 
 DamageTaker* findEnemyZone(const Collider& touched, int team) {

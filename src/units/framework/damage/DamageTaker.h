@@ -63,7 +63,7 @@ class DamageInflicterConstant final : public Component, public ContactListener {
 public:
   float damage = 0;
 
-  /// It goes on hurting the owner's enemies after the owner has died.
+  /// It goes on hurting the owner's enemies after the owner has died, then in no one's name.
   void setOwner(IAnimal& owner);
 
 private:

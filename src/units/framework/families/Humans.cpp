@@ -4,6 +4,7 @@
 #include "units/framework/damage/SharpDamageInflicter.h"
 #include "units/framework/families/HumanTraits.h"
 #include "units/framework/kit/Rig.h"
+#include "units/framework/props/AnimalPropsOverride.h"
 #include "units/framework/sounds/ImpactSounds.h"
 
 namespace tussle {
@@ -60,6 +61,10 @@ SharpDamageInflicterMaster& Humans::addBlade(Object& edge, RigidBody& hand, floa
   inflicter.sharpDamageInflicterMaster = blade;
   inflicter.damage = damage;
   return blade;
+}
+
+float Humans::size() const {
+  return propsOverrideScript->getScale();
 }
 
 bool Humans::walksIn(bool& walking, const Closing& closing) const {

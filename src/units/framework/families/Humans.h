@@ -100,6 +100,8 @@ protected:
     if (looseCollider) looseCollider->setEnabled(false);
     return piece;
   }
+  /// Its size in the editor, by which its reach and the other lengths of its fight grow.
+  float size() const;
   /// Whether it walks in this step; `walking` says so for the next, and is kept from one fight to the next.
   bool walksIn(bool& walking, const Closing& closing) const;
   /// A heavy thud wherever one of these triggers of its fists lands, the ground aside.

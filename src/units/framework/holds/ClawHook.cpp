@@ -17,11 +17,23 @@ constexpr Vec3 kHoldingScale{1, 1.5f, 1};
 
 }  // namespace
 
-void ClawHook::onTriggerEnter(Collider& other) {
-  if (isPiercing_ || !isRunning() || !rest_.isOver() || !animalScript) return;
+std::optional<int> ClawHook::team() const {
+  if (keptTeam) return keptTeam;
   // In the editor enemies may stand jaw to jaw, and one that died there would be lost from the map.
-  if (!animalScript->isAIOn()) return;
-  DamageTaker* zone = findEnemyZone(other, animalScript->getTeam());
+  if (!animalScript || !animalScript->isAIOn()) return std::nullopt;
+  return animalScript->getTeam();
+}
+
+Ref<IAnimal> ClawHook::attacker() const {
+  if (keptTeam && animalScript && !animalScript->isAlive()) return {};
+  return animalScript;
+}
+
+void ClawHook::onTriggerEnter(Collider& other) {
+  if (isPiercing_ || !isRunning() || !rest_.isOver()) return;
+  const std::optional<int> side = team();
+  if (!side) return;
+  DamageTaker* zone = findEnemyZone(other, *side);
   if (zone && (canBiteEvenIfBitten || !isHeld(*piercerRigidBody))) startPiercing(other, *zone);
 }
 
@@ -64,7 +76,7 @@ void ClawHook::fixedUpdate() {
   if (!isPiercing_) return;
   const bool holds = grip_.holds() && !hold_.isOver();
   if (holds && grip_.isVictimAlive() && nextTick_.tryStart(kTick)) {
-    grip_.zone->dealDirectDamage(damagePerSecond * kTick, *piercerRigidBody, animalScript);
+    grip_.zone->dealDirectDamage(damagePerSecond * kTick, *piercerRigidBody, attacker());
   }
   if (!holds || (!grip_.isVictimAlive() && !holdAfterDeath)) stopPiercing();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/physics/ContactListener.h"
 #include "engine/scene/Component.h"
 #include "units/framework/core/RandomRange.h"
@@ -34,6 +36,9 @@ public:
 
   Ref<IAnimal> animalScript;
   Ref<RigidBody> piercerRigidBody;
+  /// For a hook that outlives its owner, as a spike out of the ground does: the side it holds to, whatever became of
+  /// the owner, and it hurts in no one's name once the owner has died.
+  std::optional<int> keptTeam;
   /// These two may be empty.
   Ref<BloodSplash> blood;
   Ref<OnHitSound> optionalHitSound;
@@ -61,6 +66,9 @@ public:
   void applyDamageMultiplier(float multiplier) override { damagePerSecond *= multiplier; }
 
 private:
+  /// The side whose enemies it pierces, or none while it may not.
+  std::optional<int> team() const;
+  Ref<IAnimal> attacker() const;
   void fixedUpdate() override;
   void onDisable() override { stopPiercing(); }
   void onTriggerEnter(Collider& other) override;

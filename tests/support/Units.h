@@ -42,6 +42,7 @@ inline constexpr int kTitanoboa = 37;
 inline constexpr int kBladeWorm = 43;
 inline constexpr int kDamnedOgre = 107;
 inline constexpr int kDevilsNightmare = 110;
+inline constexpr int kHydraNew = 109;
 inline constexpr int kAxeMinotaur = 111;
 inline constexpr int kSpider = 44;
 inline constexpr int kBulldogAnt = 45;

@@ -11,6 +11,7 @@
 #include "units/crawlers/ground/Titanoboa.h"
 #include "units/crawlers/monsters/DamnedOgre.h"
 #include "units/crawlers/monsters/DevilsNightmare.h"
+#include "units/crawlers/monsters/HydraNew.h"
 #include "units/crawlers/monsters/MinotaurNew.h"
 #include "units/crawlers/monsters/PrayingMantis.h"
 #include "units/crawlers/quadrupeds/Elephant.h"
@@ -47,6 +48,7 @@ PrefabTable crawlerPrefabs() {
       creaturePrefab<DamnedOgre>({.index = 107, .name = "damnedOgre", .title = "Damned Ogre", .price = 130}),
       creaturePrefab<DevilsNightmare>(
           {.index = 110, .name = "devilsNightmare", .title = "Devil's Nightmare", .price = 240}),
+      creaturePrefab<HydraNew>({.index = 109, .name = "hydraNew", .title = "Hydra", .price = 200}),
       creaturePrefab<MinotaurNew>({.index = 111, .name = "minotaurNew", .title = "Axe Minotaur", .price = 120}),
       creaturePrefab<PrayingMantis>({.index = 108, .name = "prayingMantis", .title = "Praying Mantis", .price = 140}),
   };

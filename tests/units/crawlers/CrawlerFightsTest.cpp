@@ -20,6 +20,7 @@
 #include "units/crawlers/monsters/DamnedOgre.h"
 #include "units/crawlers/monsters/DamnedOgreClub.h"
 #include "units/crawlers/monsters/DevilsNightmare.h"
+#include "units/crawlers/monsters/HydraNew.h"
 #include "units/crawlers/monsters/MinotaurNew.h"
 #include "units/crawlers/monsters/PrayingMantis.h"
 #include "units/crawlers/monsters/WaveSpikes.h"
@@ -265,14 +266,59 @@ TEST(WaveSpike, KeepsItsSideAndHurtsInNoOnesNameOnceItsOwnerIsDead) {
   arena.startBattle();
   friendly->turnOffAI();
   enemy->turnOffAI();
-  nightmare->kill();
-  arena.run(0.5f);
+  // They burst out of the ground only after the owner's death.
   for (const Ref<IAnimal>& unit : {friendly, enemy})
     WaveSpike::raise(unit->object().position(), 1, *nightmare, 1, nightmare->object());
+  nightmare->kill();
   arena.run(1);
   EXPECT_EQ(damageTo(*friendly), 0);
   EXPECT_GT(damageTo(*enemy), 0);
   EXPECT_FALSE(enemy->damageProcessorScript->lastEnemyTeam()) << "a dead owner was credited with the hit";
+}
+
+float healthOf(const HydraNew& hydra, int head) {
+  return hydra.heads().head(head).health->health;
+}
+
+TEST(HydraNew, BitesWithManyHeadsAtOnceAndDiesWithItsLast) {
+  Ambush fight(kHydraNew, kTRex);
+  const auto& hydra = dynamic_cast<const HydraNew&>(*fight.attacker);
+  std::set<int> biters;
+  ASSERT_TRUE(fight.arena.runUntil(
+      [&] {
+        for (int head = 0; head < HydraNew::kHeads; ++head) {
+          if (hydra.biteOf(static_cast<HydraNew::Head>(head)) != HydraNew::Bite::Ready) biters.insert(head);
+        }
+        return biters.size() >= 3 && damageTo(*fight.victim) > 0;
+      },
+      30))
+      << biters.size() << " heads bit";
+  const std::size_t aimPoints = fight.attacker->animalInfo->damagePositions.size();
+  for (int head = 0; head < HydraNew::kHeads; ++head) {
+    ASSERT_TRUE(fight.attacker->isAlive()) << "it died before its last head";
+    hydra.heads().head(head).health->processDamageExtra(1e9f);
+    fight.arena.run(0.1f);
+    if (head == 0) {
+      EXPECT_LT(fight.attacker->animalInfo->damagePositions.size(), aimPoints) << "a dead head is aimed at";
+    }
+  }
+  EXPECT_FALSE(fight.attacker) << "it outlived its heads";
+}
+
+TEST(HydraNew, SharesWhatHitsItsBodyAmongItsLivingHeads) {
+  lab::Arena arena;
+  const Ref<IAnimal> unit = arena.place(kHydraNew, {});
+  arena.startBattle();
+  unit->turnOffAI();
+  const auto& hydra = dynamic_cast<const HydraNew&>(*unit);
+  hydra.heads().head(HydraNew::kLeft2).health->processDamageExtra(1e9f);
+  const float full = healthOf(hydra, HydraNew::kMiddle);
+  unit->damageProcessorScript->processDamageExtra(500);
+  for (int head = HydraNew::kLeft1; head < HydraNew::kHeads; ++head) EXPECT_FLOAT_EQ(healthOf(hydra, head), full - 100);
+  // A blast or a flame reaches every head once more, in fifths of its own.
+  unit->processExplosionOrVenomDamageExtra(100, {});
+  for (int head = HydraNew::kLeft1; head < HydraNew::kHeads; ++head) EXPECT_FLOAT_EQ(healthOf(hydra, head), full - 120);
+  EXPECT_EQ(healthOf(hydra, HydraNew::kLeft2), 0);
 }
 
 TEST(EmperorScorpion, PoisonsAllButItsOwnKind) {

@@ -174,7 +174,7 @@ void GoroTheGiant::fight(int move) {
 }
 
 void GoroTheGiant::enter() {
-  runInit(kTraits.orders.run.fade, kTraits.orders.run.speed);
+  runInit(kFade, kTraits.orders.run.speed);
   jointStrengthControl->restoreLimbsStrength();
   headAnimator->crossFade(kTraits.stances.headAtRest(), kFade);
   setSubstate(Fight::Approach);

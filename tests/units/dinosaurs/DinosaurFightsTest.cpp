@@ -282,6 +282,27 @@ TEST(DinosaurFights, AHalfSizedRaptorCrouchesBeforeItLeaps) {
   EXPECT_LT(raptor->getHeightReferencePos().y, 0.9f * standing);
 }
 
+/// At half size its run is still the full-sized animal's, and it used to circle the enemy with its jaws beside it.
+TEST(DinosaurFights, AHalfSizedCrocodileBitesAgainAfterItsFirstHoldLetsGo) {
+  for (int seed = 1; seed <= 3; ++seed) {
+    lab::Arena arena(seed);
+    const Ref<IAnimal> crocodile = arena.place(kCrocodile, {}, 0, {.scale = 0.5f});
+    arena.placeDummy({0, 0, 22}, {.team = 2, .healthMultiplier = 8, .scale = 0.5f});
+    arena.startBattle();
+    int holds = 0;
+    bool holding = false;
+    arena.runUntil(
+        [&] {
+          const bool holdsNow = isIn(crocodile, SaltwaterCrocodile::Fight::Hold);
+          holds += holdsNow && !holding;
+          holding = holdsNow;
+          return false;
+        },
+        60);
+    EXPECT_GE(holds, 3) << "seed " << seed;
+  }
+}
+
 TEST(DinosaurFights, AStompHurtsAFriendUnderfootOnceAndByTheDamageMultiplier) {
   lab::Arena arena;
   IAnimal& giant = arena.place(kBrachiosaurus, {}, 0, {.damageMultiplier = 0.5f});

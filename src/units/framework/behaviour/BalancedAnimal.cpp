@@ -18,6 +18,10 @@ constexpr float kShortestGetUp = 0.5f;
 constexpr float kSettledShare = 0.05f;
 /// Metres, below which a body is taken to stand this high, for its rate of toppling.
 constexpr float kLeastHeight = 0.1f;
+/// A unit that leads with its head does so fully from half its size down.
+constexpr float kHeadLeadPerSizeLost = 2;
+/// Radians either side of its nose within which such a unit drives towards where it steers.
+constexpr float kHeadLeadDrivesWithin = 1;
 
 float topplingRate(float height) {
   return std::sqrt(kGravity / std::max(height, kLeastHeight));
@@ -48,7 +52,19 @@ void BalancedAnimal::balancing(Balancing values) {
 
 void BalancedAnimal::direction(Steering values) {
   values.force *= forceScale * torqueScale_;
-  steerTowards(*mainRigidBody, motionTargetEffective->position(), values);
+  steerTowards(*mainRigidBody, steeringPoint(), values);
+}
+
+/// The point that would bring the head onto the target, as far as the unit leads with its head.
+Vec3 BalancedAnimal::steeringPoint() const {
+  const Vec3 target = motionTargetEffective->position();
+  const float lead = headLead();
+  return lead > 0 ? target - (headRigidBody->position() - mainRigidBody->position()) * lead : target;
+}
+
+float BalancedAnimal::headLead() const {
+  if (!traits().locomotion.leadsWithHead || mode != AIMode::FIGHT || !headRigidBody) return 0;
+  return std::clamp(kHeadLeadPerSizeLost * (1 - propsOverrideScript->getScale()), 0.f, 1.f);
 }
 
 void BalancedAnimal::applyRunForces(const RunDrive& values) {
@@ -66,7 +82,9 @@ void BalancedAnimal::applyGait(const Gait& gait) {
   if (isUprightWithin(tilt)) {
     balancing(gait.balance);
     if (gait.steer.force > 0) direction(gait.steer);
-    const bool mayDrive = !gait.drivenWithin || isUprightWithin(*gait.drivenWithin);
+    const bool facesItsWay =
+        headLead() <= 0 || std::abs(bearingOf(*mainRigidBody, steeringPoint())) < kHeadLeadDrivesWithin;
+    const bool mayDrive = (!gait.drivenWithin || isUprightWithin(*gait.drivenWithin)) && facesItsWay;
     if (gait.drive.maxSpeed > 0 && mayDrive) applyRunForces(gait.drive);
   }
   if (locomotion.tipsOver) checkBalance(gait.fallsAt.value_or(tilt), locomotion.recovery);

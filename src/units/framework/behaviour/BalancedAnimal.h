@@ -19,7 +19,7 @@ protected:
   // Each acts for this physics step.
 
   void balancing(Balancing values);
-  /// Towards the effective motion target.
+  /// Towards the effective motion target, or so as to bring the head onto it (`Locomotion::leadsWithHead`).
   void direction(Steering values);
   void applyRunForces(const RunDrive& values);
   /// Lets the unit tip over beyond `limit`, and gets it up again; that only advances while this is called.
@@ -43,6 +43,9 @@ private:
   /// More than an axis can rise.
   static constexpr float kAnyTilt = 2;
 
+  Vec3 steeringPoint() const;
+  /// How much of the way from the main body to the head the steering point is moved back: 0 at full size.
+  float headLead() const;
   void tipOver(const GetUpDelay& delay);
   void getUp(const Recovery& recovery);
 

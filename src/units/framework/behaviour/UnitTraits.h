@@ -60,6 +60,10 @@ struct Locomotion {
   bool tipsOver = true;
   /// Newton-metres that roll the chest back onto its belly after every step, while it lies on its back or on its side.
   float rightingTorque = 0;
+  /// Smaller than its full size, in a fight it steers its head onto the motion target rather than its main body, and
+  /// drives only once it faces where it steers: its speeds are the full-sized animal's, and its shorter snout would
+  /// otherwise carry its jaws round and round an enemy close by.
+  bool leadsWithHead = false;
 };
 
 // Clips

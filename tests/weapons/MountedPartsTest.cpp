@@ -207,6 +207,34 @@ TEST_F(MountedParts, AtMostThreeJetsAreHeardAtOnce) {
   EXPECT_EQ(heard, 3);
 }
 
+TEST_F(MountedParts, ALimpTentacleTurnsItsRootToAnEnemyOutOfReachAndBackOnceItIsGone) {
+  constexpr int kLimpTentacle = 4004;
+  IAnimal& host = arena.place(kBox, {}, 0, {.aiOverride = AnimalPropsOverride::kStayIdle});
+  const auto& tentacle = dynamic_cast<const MountedPart&>(mount(host, kLimpTentacle));
+  const RigidBody& tip = *tentacle.bodies.back();
+  const Ref enemy = target({5.5f, 0, 0}).object();
+  host.turnOnAI();
+  arena.run(3);
+  EXPECT_GT(tip.position().x, 0.4f) << "it leans to the enemy";
+  destroy(enemy);
+  arena.run(4);
+  EXPECT_LT(std::abs(tip.position().x), 0.2f) << "and rises again";
+}
+
+TEST_F(MountedParts, AThrusterBlowingDownNeverCarriesItsHostIntoTheSky) {
+  constexpr int kThruster = 4341;
+  IAnimal& host = arena.place(kBox, {}, 0, {.aiOverride = AnimalPropsOverride::kStayIdle});
+  IAttachedWeapon& thruster = mount(host, kThruster);
+  thruster.object().setRotation(lookRotation(kDown, kForward));
+  thruster.activate();
+  float highest = 0;
+  for (int step = 0; step < 300; ++step) {
+    arena.run(lab::kStep);
+    highest = std::max(highest, host.getHeightReferencePos().y);
+  }
+  EXPECT_LT(highest, 2);
+}
+
 TEST_F(MountedParts, AnArmWhoseTargetIsGoneSwingsOnWithoutAPush) {
   IAnimal& host = arena.place(kBox, {}, 0, {.aiOverride = AnimalPropsOverride::kStayIdle});
   const IAttachedWeapon& arm = mount(host, 4071);

@@ -42,6 +42,8 @@ public:
   /// The upward force that holds the cruise, before any cap.
   float liftForce(const IAnimal& host, const RigidBody& body, float cruise) const;
   float maximumLift() const { return maximumLift_; }
+  /// In newtons, as `settle` was told it.
+  float weight() const { return minLiftForBalance_; }
   /// Drives `body` towards the host's motion target, and against its drift.
   void steer(const IAnimal& host, RigidBody& body) const;
 

@@ -27,6 +27,8 @@ constexpr float kThrust = 5000;
 /// Metres a second along its thrust beyond which a jet pushes its host no further, or a light host would be flung
 /// off the map.
 constexpr float kFastestThrust = 10;
+/// Of its host's weight, the most that a thrust lifts, or a jet pointing down would carry its host into the sky.
+constexpr float kMostLiftedShare = 0.9f;
 /// Newtons per kilogram that the lift must carry.
 constexpr float kWeight = 9.8f;
 
@@ -171,7 +173,8 @@ void JetEngine::thrust() const {
   if (!blowing_) return;
   const Vec3 way = -engine_->forward();
   if (dot(parentRigidBody->velocity(), way) >= kFastestThrust) return;
-  const Vec3 push = way * (kThrust * scale1D() * scale1D());
+  Vec3 push = way * (kThrust * scale1D() * scale1D());
+  push.y = std::min(push.y, flight_.weight() * kMostLiftedShare);
   // A fixed thruster pushes where it sits, and a charging jet shoves the whole host.
   if (drive_ == Drive::Thrust) return parentRigidBody->addForceAtPosition(push, engine_->position());
   parentRigidBody->addForce(push);

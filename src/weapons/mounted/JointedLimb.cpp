@@ -61,6 +61,7 @@ void JointedLimb::earlyInit() {
 }
 
 void JointedLimb::process() {
+  aimRoot();
   const bool hasEnemy = static_cast<bool>(enemySearcherScript->closestEnemy);
   if (state_ == State::Striking) strike();
   if (isHolding()) return hold();
@@ -132,6 +133,19 @@ void JointedLimb::push(const Push& push, const Vec3& target) const {
     case Pull::BackFromTarget:
       return body.addForceAtPosition(normalized(body.position() - target) * force, body.position());
   }
+}
+
+/// A strike keeps the aim that it began with.
+void JointedLimb::aimRoot() {
+  if (kind_.aimRate <= 0 || state_ == State::Striking) return;
+  const Object* aim = state_ == State::Ready ? target() : nullptr;
+  const Quat wanted =
+      aim ? fromToRotation(kUp, object().toLocalDirection(aim->position() - bodies.front()->position())) : Quat{};
+  const float most = (aim ? kind_.aimRate : kind_.aimRate / 2) * kDegreesToRadians * deltaTime();
+  const float apart = glm::angle(glm::inverse(aim_) * wanted);
+  aim_ = apart <= most ? wanted : glm::slerp(aim_, wanted, most / apart);
+  // A joint's target is the turn of its connected body from its own.
+  static_cast<ConfigurableJoint&>(*hostJoint).setTargetRotation(rest_ * glm::conjugate(aim_));
 }
 
 void JointedLimb::setStrength(bool striking) const {

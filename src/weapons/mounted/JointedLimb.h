@@ -19,9 +19,9 @@ struct ClawHookSettings;
 /// points come from a file of assets/creatures; all that differs between two kinds of limb is a row of `Kind`.
 ///
 /// Idle: no enemy, and its joints hold the limb up. Ready: it holds an enemy and waits until it is near enough and its
-/// pause is over. Striking: the joints go slack, its pushes drive the limb, and its weapon is live for a window.
-/// Holding, for a limb with a hook: the hook has pierced, in a strike or not; it stiffens and waits until the hook lets
-/// go and its re-arm is over.
+/// pause is over; a kind with an `aimRate` turns its root to the enemy meanwhile. Striking: the joints go slack, its
+/// pushes drive the limb, and its weapon is live for a window. Holding, for a limb with a hook: the hook has pierced,
+/// in a strike or not; it stiffens and waits until the hook lets go and its re-arm is over.
 class JointedLimb final : public MountedPart {
 public:
   /// Where a push points.
@@ -72,6 +72,9 @@ public:
     float bigEnemyMass = 0;
     /// At its host's death it drops off, and it stays as strong as in life; or it goes limp and stays on.
     bool dropsOff = false;
+    /// Degrees a second at which its root turns to the enemy while it is ready, and half that back to rest while it
+    /// is idle or holds; 0 for a root that keeps to its rest.
+    float aimRate = 0;
   };
 
   /// How one template of a kind looks: its model, and degrees by which it leans to its side at rest.
@@ -103,6 +106,7 @@ private:
   /// Null once the enemy or its aim point has gone: the arm then swings on without a push.
   Object* target() const;
   void push(const Push& push, const Vec3& target) const;
+  void aimRoot();
   void setStrength(bool striking) const;
 
   const Kind& kind_;
@@ -117,6 +121,8 @@ private:
   Ref<Object> pullAt_;
   std::array<Ref<ConfigurableJoint>, 3> joints_;
   Quat rest_;
+  /// Of the root, from its rest.
+  Quat aim_{};
 };
 
 }  // namespace tussle

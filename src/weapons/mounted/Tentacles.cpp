@@ -26,7 +26,7 @@ constexpr ClawHookSettings kSuckers{.maximumBiteForce = 2500,
                                     .canBiteEvenIfBitten = true};
 
 constexpr JointedLimb::Kind tentacleKind(std::string_view creature, const std::array<JointDrive, 3>& strikeDrives,
-                                         bool dropsOff) {
+                                         bool dropsOff, float aimRate) {
   return {.creature = creature,
           .reach = 4,
           .pause = {2, 3},
@@ -37,13 +37,15 @@ constexpr JointedLimb::Kind tentacleKind(std::string_view creature, const std::a
           .hook = &kSuckers,
           .rearm = {0.7f, 1.4f},
           .bigEnemyMass = 100,
-          .dropsOff = dropsOff};
+          .dropsOff = dropsOff,
+          .aimRate = aimRate};
 }
 
-/// It goes wholly limp to strike, and drops off.
-constexpr JointedLimb::Kind kLimpTentacle = tentacleKind("arms/tenticle", {{{0, 0}, {0, 0}, {0, 0}}}, true);
+/// It turns its root to the enemy, goes wholly limp to strike, and drops off.
+constexpr JointedLimb::Kind kLimpTentacle = tentacleKind("arms/tenticle", {{{0, 0}, {0, 0}, {0, 0}}}, true, 120);
 /// Its root strikes hardest and its tip loosest; it can be hit, and stays on.
-constexpr JointedLimb::Kind kGradedTentacle = tentacleKind("arms/tentacle", {{{500, 50}, {200, 20}, {50, 5}}}, false);
+constexpr JointedLimb::Kind kGradedTentacle =
+    tentacleKind("arms/tentacle", {{{500, 50}, {200, 20}, {50, 5}}}, false, 0);
 
 PrefabEntry tentacle(int index, std::string name, const JointedLimb::Kind& kind) {
   PrefabEntry entry{.index = index,

@@ -2,6 +2,7 @@
 #include "engine/physics/Physics.h"
 #include "shell/audio/Faders.h"
 #include "units/framework/body/IAnimalRigidBodyControl.h"
+#include "units/framework/holds/Grip.h"
 #include "units/framework/weapons/IWeapon.h"
 #include "weapons/WeaponTest.h"
 #include "weapons/common/Breath.h"
@@ -57,6 +58,21 @@ TEST_F(MountedParts, EvenOutTheirMassWithTheBodyThatCarriesThemUntilTheyGo) {
   destroy(tail.object());
   arena.run(lab::kStep);
   EXPECT_EQ(wingTip.mass(), ownMass);
+}
+
+TEST_F(MountedParts, ALimpPartStaysEvenedOutWithTheCorpseThatKeepsIt) {
+  constexpr int kBulldogAnt = 45;
+  constexpr int kBruteTorso = 4238;
+  IAnimal& host = arena.place(kBulldogAnt, {});
+  RigidBody& leg = *host.object().findDescendant("legL3")->find<RigidBody>();
+  IAttachedWeapon& torso = mount(host, kBruteTorso, kUp, "legL3");
+  const Ref<RigidBody> chest = torso.object().findDescendant("torso")->find<RigidBody>();
+  arena.startBattle();
+  host.kill();
+  arena.run(2);  // The corpse takes its own masses a second after death.
+  ASSERT_TRUE(chest);
+  EXPECT_GE(leg.mass(), RigidBodyBittenScript::ownMassOf(*chest) / 2);
+  EXPECT_GE(chest->mass(), RigidBodyBittenScript::ownMassOf(leg) / 2);
 }
 
 TEST_F(MountedParts, EachFillerTakesItsCountOfNumbers) {

@@ -86,6 +86,12 @@ void RigidBody::setMass(float mass) {
   queue(kMass);
 }
 
+void RigidBody::setWeightlessMass(float mass) {
+  if (!accept(isAmount(mass), "weightless mass") || mass == weightlessMass_) return;
+  weightlessMass_ = mass;
+  queue(kMass);
+}
+
 Vec3 RigidBody::worldCenterOfMass() const {
   catchUp();
   return object().pose() * body_->localCenter;
@@ -260,6 +266,7 @@ float RigidBody::roundInertiaPerKg() const {
 void RigidBody::syncMass() {
   takeInheritedFloor();
   body_->inverseMass = kinematic_ ? 0 : 1 / std::max(mass_, kLeastMass);
+  body_->weighed = weightlessMass_ > 0 ? std::max(mass_ - weightlessMass_, 0.f) / std::max(mass_, kLeastMass) : 1;
   body_->roundInertia = inertiaKind_ != Inertia::OfShape;
   const Mat3 perKg = body_->roundInertia ? Mat3(1 / roundInertiaPerKg()) : inverse(shapeInertiaPerKg_);
   body_->inverseInertia = perKg * body_->inverseMass;

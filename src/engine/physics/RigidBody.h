@@ -50,6 +50,8 @@ public:
   float mass() const { return mass_; }
   /// Keeps the velocity, and scales the inertia along.
   void setMass(float mass);
+  /// Kilograms of the mass that gravity leaves alone; 0 at first. Lent to steady a joint, they add no weight.
+  void setWeightlessMass(float mass);
   Vec3 worldCenterOfMass() const;
   /// A point of its object, which takes the object's scale. Unless set, it is the center of the solid colliders.
   void setCenterOfMass(const Vec3& localPoint);
@@ -112,6 +114,7 @@ private:
   std::unique_ptr<physics::Body> body_;
   int id_;
   float mass_ = 1;
+  float weightlessMass_ = 0;
   bool kinematic_ = false;
   bool carried_ = false;
   bool hasOwnCenter_ = false;

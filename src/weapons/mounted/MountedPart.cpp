@@ -191,7 +191,8 @@ void MountedPart::dropBodies() {
 }
 
 void MountedPart::onDestroyImp() {
-  hostLoan_.payBack();
+  // A limp part's bodies stay joined to the host, and its loan with them.
+  if (!hostJoint || !parentRigidBody || hostJoint->connectedBody() != parentRigidBody.get()) hostLoan_.payBack();
   if (bodies.empty()) return IAttachedWeapon::onDestroyImp();
   if (!animalScript.isReadable() || !animalScript->rigidBodyControlScript) return;
   animalScript->rigidBodyControlScript->replaceWeapon(*this, fillerRecord(static_cast<int>(bodies.size())));

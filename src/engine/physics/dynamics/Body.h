@@ -53,6 +53,7 @@ struct Body {
   Vec3 localCenter{0};    ///< From the origin to the center of mass.
   float inverseMass = 0;  ///< 0 for static and kinematic bodies.
   Mat3 inverseInertia{0};
+  float weighed = 1;  ///< The share of its mass that gravity pulls.
   float drag = 0;
   float angularDrag = 0.05f;
   float maxSpin = 7;

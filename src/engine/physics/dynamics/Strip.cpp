@@ -38,7 +38,7 @@ SolverBody withForcesApplied(const Body& body, float step) {
     const Mat3 axes = glm::mat3_cast(body.rotation);
     inverseInertia = axes * inverseInertia * transpose(axes);
   }
-  const Vec3 acceleration = body.force * body.inverseMass - Vec3(0, body.gravity ? kGravity : 0, 0);
+  const Vec3 acceleration = body.force * body.inverseMass - Vec3(0, body.gravity ? kGravity * body.weighed : 0, 0);
   const Vec3 velocity = (body.velocity + acceleration * step) / (1 + body.drag * step);
   const float angularDrag = body.angularDrag + (body.litter && liesOnSomething(body) ? kRollingResistance : 0);
   const Vec3 spin = (body.spin + inverseInertia * body.torque * step) / (1 + angularDrag * step);

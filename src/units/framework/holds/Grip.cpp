@@ -61,15 +61,14 @@ bool Grip::isVictimAlive() const {
 void MassLoan::lend(RigidBody& first, RigidBody& second) {
   payBack();
   bodies_ = {first, second};
-  mass_ = std::max(RigidBodyBittenScript::ownMassOf(first), RigidBodyBittenScript::ownMassOf(second)) / 2;
-  for (const auto& body : bodies_) RigidBodyBittenScript::of(*body).addMass(mass_);
+  RigidBodyBittenScript::of(first).pair(RigidBodyBittenScript::of(second));
 }
 
 void MassLoan::payBack() {
-  for (const auto& body : bodies_) {
-    if (body && mass_ > 0) RigidBodyBittenScript::of(*body).removeMass(mass_);
-  }
-  mass_ = 0;
+  auto* first = bodies_[0].get();
+  auto* second = bodies_[1].get();
+  if (first && second) RigidBodyBittenScript::of(*first).part(RigidBodyBittenScript::of(*second));
+  bodies_ = {};
 }
 
 RigidBodyBittenScript& RigidBodyBittenScript::of(RigidBody& body) {
@@ -79,18 +78,55 @@ RigidBodyBittenScript& RigidBodyBittenScript::of(RigidBody& body) {
 
 float RigidBodyBittenScript::ownMassOf(const RigidBody& body) {
   const auto* script = body.object().find<RigidBodyBittenScript>();
-  return script && !script->masses_.empty() ? script->initMass_ : body.mass();
+  return script ? script->ownMass() : body.mass();
 }
 
 void RigidBodyBittenScript::setOwnMass(RigidBody& body, float mass) {
   auto* script = body.object().find<RigidBodyBittenScript>();
-  if (!script) return body.setMass(mass);
+  if (!script || !script->carriesMore()) return body.setMass(mass);
   script->initMass_ = mass;
   script->setMass();
+  for (const auto& partner : script->partners_) {
+    if (partner) partner->setMass();
+  }
+}
+
+float RigidBodyBittenScript::ownMass() const {
+  const auto* body = object().find<RigidBody>();
+  return carriesMore() || !body ? initMass_ : body->mass();
+}
+
+void RigidBodyBittenScript::pair(RigidBodyBittenScript& other) {
+  for (RigidBodyBittenScript* script : {this, &other}) {
+    if (!script->carriesMore()) script->initMass_ = script->object().get<RigidBody>().mass();
+  }
+  partners_.emplace_back(other);
+  other.partners_.emplace_back(*this);
+  setMass();
+  other.setMass();
+}
+
+void RigidBodyBittenScript::part(RigidBodyBittenScript& other) {
+  const auto entry = std::ranges::find(partners_, Ref(other));
+  const auto back = std::ranges::find(other.partners_, Ref(*this));
+  if (entry == partners_.end() || back == other.partners_.end()) return;
+  partners_.erase(entry);
+  other.partners_.erase(back);
+  setMass();
+  other.setMass();
+}
+
+void RigidBodyBittenScript::onDestroy() {
+  release();
+  for (const auto& partner : std::exchange(partners_, {})) {
+    if (!partner) continue;
+    std::erase(partner->partners_, Ref(*this));
+    partner->setMass();
+  }
 }
 
 void RigidBodyBittenScript::addMass(float mass) {
-  if (masses_.empty()) initMass_ = object().get<RigidBody>().mass();
+  if (!carriesMore()) initMass_ = object().get<RigidBody>().mass();
   masses_.push_back(mass);
   setMass();
 }
@@ -102,9 +138,59 @@ void RigidBodyBittenScript::removeMass(float mass) {
   setMass();
 }
 
+void RigidBodyBittenScript::brace(RigidBodyBittenScript& child, float mass) {
+  const auto entry = std::ranges::find(braces_, Ref(child), &Brace::child);
+  if (entry != braces_.end() && entry->mass == mass) return;
+  if (!carriesMore()) initMass_ = object().get<RigidBody>().mass();
+  if (entry == braces_.end()) {
+    braces_.push_back({child, mass});
+  } else {
+    entry->mass = mass;
+  }
+  setMass();
+}
+
+void RigidBodyBittenScript::unbrace(RigidBodyBittenScript& child) {
+  if (std::erase_if(braces_, [&](const Brace& brace) { return brace.child == Ref(child); }) > 0) setMass();
+}
+
+/// The parent is the body of the first joint, which a skeleton adds before any lock.
+void RigidBodyBittenScript::braceParent(float mass) {
+  const auto* joint = object().find<Joint>();
+  RigidBody* parent = joint ? joint->connectedBody() : nullptr;
+  if (parent && parent->isKinematic()) parent = nullptr;
+  if (braced_.get() != parent) release();
+  if (!parent || mass <= ownMassOf(*parent) * kWorstRatio) return release();
+  braced_ = *parent;
+  of(*parent).brace(*this, mass);
+}
+
+void RigidBodyBittenScript::release() {
+  const RigidBody* braced = std::exchange(braced_, nullptr).get();
+  auto* script = braced ? braced->object().find<RigidBodyBittenScript>() : nullptr;
+  if (script) script->unbrace(*this);
+}
+
 void RigidBodyBittenScript::setMass() {
   RigidBody* body = object().find<RigidBody>();
-  if (body) body->setMass(masses_.empty() ? initMass_ : std::max(initMass_, std::ranges::max(masses_)));
+  if (!body) return;
+  if (!carriesMore()) {
+    body->setMass(initMass_);
+    body->setWeightlessMass(0);
+    return release();
+  }
+  float weighed = std::max(initMass_, masses_.empty() ? 0 : std::ranges::max(masses_));
+  for (const auto& partner : partners_) {
+    if (partner) weighed = std::max(weighed, partner->ownMass() / 2);
+  }
+  const float braced = braces_.empty() ? 0 : std::ranges::max(braces_, {}, &Brace::mass).mass;
+  const float mass = std::max(weighed, braced);
+  body->setMass(mass);
+  body->setWeightlessMass(mass - weighed);
+  if (mass > initMass_)
+    braceParent(mass);
+  else
+    release();
 }
 
 }  // namespace tussle

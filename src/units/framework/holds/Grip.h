@@ -19,7 +19,8 @@ RigidBody* findHeldBody(const Object& touched);
 bool isHeld(const RigidBody& body);
 
 /// Until it is paid back, neither of two joined bodies weighs less than half of the other: a light body cannot hold on
-/// to a much heavier one, which tears their joint open.
+/// to a much heavier one, which tears their joint open. It follows what each weighs by itself, a corpse's masses too,
+/// and outlives its keeper: bodies that stay joined keep it.
 class MassLoan {
 public:
   void lend(RigidBody& first, RigidBody& second);
@@ -27,7 +28,6 @@ public:
 
 private:
   std::array<Ref<RigidBody>, 2> bodies_;
-  float mass_ = 0;
 };
 
 /// One body of a victim, locked to a holder's. What it knows of the victim stays after it has let go.
@@ -59,8 +59,15 @@ private:
 };
 
 /// While a body holds others or is held, it weighs as much as the heaviest of them, so that the lock stays stiff.
+///
+/// A body so weighed also steadies the body it hangs from, when that one by itself weighs less than a `kWorstRatio`th
+/// of it: between two heavy bodies it would else let its joints tear open in place of the lock. That one then weighs as
+/// much, and in turn steadies its own parent, up the chain to a body heavy enough by itself. Such steadying mass adds
+/// no weight.
 class RigidBodyBittenScript final : public Component {
 public:
+  static constexpr float kWorstRatio = 40;
+
   /// The body's own, which is added when it has none.
   static RigidBodyBittenScript& of(RigidBody& body);
   /// What the body weighs by itself, held or not.
@@ -69,13 +76,34 @@ public:
 
   void addMass(float mass);
   void removeMass(float mass);
+  /// Neither weighs less than half of what the other weighs by itself, until they part.
+  void pair(RigidBodyBittenScript& other);
+  void part(RigidBodyBittenScript& other);
 
 private:
+  /// The least mass that a heavier body hanging from this one asks of it.
+  struct Brace {
+    Ref<RigidBodyBittenScript> child;
+    float mass = 0;
+  };
+
+  void onDestroy() override;
+
+  bool carriesMore() const { return !masses_.empty() || !braces_.empty() || !partners_.empty(); }
+  float ownMass() const;
+  void brace(RigidBodyBittenScript& child, float mass);
+  void unbrace(RigidBodyBittenScript& child);
+  void braceParent(float mass);
+  void release();
   void setMass();
 
-  /// Only known while there are `masses_`; otherwise the body knows.
+  /// Only known while it `carriesMore`; otherwise the body knows.
   float initMass_ = 0;
   std::vector<float> masses_;
+  std::vector<Brace> braces_;
+  std::vector<Ref<RigidBodyBittenScript>> partners_;
+  /// The one that this body steadies, while it does.
+  Ref<RigidBody> braced_;
 };
 
 }  // namespace tussle

@@ -1,0 +1,99 @@
+#include "engine/physics/Collider.h"
+#include "engine/physics/CollisionGroup.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/Scene.h"
+#include "support/TestSupport.h"
+#include "units/framework/holds/Grip.h"
+
+namespace tussle {
+namespace {
+
+constexpr float kLinkLength = 0.4f;
+constexpr float kStep = Clock::kDefaultFixedStep;
+
+/// A limb of light links that hangs from a post, which swings it about as a running host would.
+class LightLimb : public testing::Test {
+protected:
+  void build(std::initializer_list<float> masses) {
+    Object& root = scene.createObject("limb");
+    root.add<CollisionGroup>();
+    post = root.addChild("post", {{0, 3, 0}}).add<RigidBody>(100);
+    post->setKinematic(true);
+    RigidBody* parent = post.get();
+    for (const float mass : masses) {
+      Object& link = scene.createObject("link", {parent->object().position() + kDown * kLinkLength});
+      link.setParent(&root);
+      link.add<CapsuleCollider>(0.05f, kLinkLength);
+      RigidBody& body = link.add<RigidBody>(mass);
+      auto& joint = link.add<ConfigurableJoint>(parent);
+      joint.setAnchor({0, kLinkLength / 2, 0});
+      joint.setDrive({.spring = 50 * mass, .damper = mass, .maximumForce = 1e8f});
+      links.emplace_back(body);
+      parent = &body;
+    }
+  }
+
+  /// The widest gap of any joint while the post sways for `seconds`.
+  float widestGapWhileSwaying(float seconds) {
+    float widest = 0;
+    for (float time = 0; time < seconds; time += kStep) {
+      post->object().setPosition({std::sin(time * 9) * 0.6f, 3, 0});
+      scene.runFor(kStep);
+      widest = std::max(widest, widestJointGap().width);
+    }
+    return widest;
+  }
+
+  Scene scene;
+  Ref<RigidBody> post;
+  std::vector<Ref<RigidBody>> links;
+};
+
+TEST_F(LightLimb, KeepsItsJointsShutWhileItsTipCarriesAHeavyLoan) {
+  build({1.2f, 0.38f, 0.25f});
+  scene.runFor(0.5f);
+  RigidBodyBittenScript::of(*links.back()).addMass(50);
+  EXPECT_LT(widestGapWhileSwaying(2), 0.05f);
+
+  EXPECT_FLOAT_EQ(links.back()->mass(), 50);
+  EXPECT_FLOAT_EQ(RigidBodyBittenScript::ownMassOf(*links[1]), 0.38f);
+  RigidBodyBittenScript::of(*links.back()).removeMass(50);
+  for (std::size_t i = 0; i < links.size(); ++i) {
+    EXPECT_FLOAT_EQ(links[i]->mass(), std::data({1.2f, 0.38f, 0.25f})[i]) << "paid back in full: " << i;
+  }
+}
+
+TEST_F(LightLimb, SteadiesItsLightLinksWithMassThatAddsNoWeight) {
+  build({0.4f, 0.4f});
+  RigidBodyBittenScript::of(*links.back()).addMass(30);
+  scene.runFor(1);
+  EXPECT_FLOAT_EQ(links.front()->mass(), 30) << "the light link between post and tip is steadied";
+  const auto& topJoint = links.front()->object().get<ConfigurableJoint>();
+  EXPECT_NEAR(length(topJoint.currentForce()), (30 + 0.4f) * kGravity, kGravity) << "the loan weighs, the rest not";
+}
+
+/// The loan between a mounted part and its host stays while the two stay joined, and follows their masses down when
+/// a corpse's bodies lose weight.
+TEST_F(LightLimb, ALoanFollowsOwnMassesAndOutlivesItsKeeper) {
+  build({4, 4});
+  auto loan = std::make_unique<MassLoan>();
+  loan->lend(*links[0], *links[1]);
+  RigidBodyBittenScript::setOwnMass(*links[1], 0.1f);
+  EXPECT_FLOAT_EQ(links[1]->mass(), 2);
+  RigidBodyBittenScript::setOwnMass(*links[0], 1);
+  EXPECT_FLOAT_EQ(links[1]->mass(), 0.5f) << "the corpse's lighter body follows its partner down";
+  loan.reset();
+  EXPECT_FLOAT_EQ(links[1]->mass(), 0.5f);
+  EXPECT_LT(widestGapWhileSwaying(2), 0.05f);
+
+  MassLoan again;
+  again.lend(*links[0], *links[1]);
+  again.payBack();
+  again.payBack();
+  EXPECT_FLOAT_EQ(links[1]->mass(), 0.5f) << "a loan paid back leaves the other one in place";
+}
+
+}  // namespace
+}  // namespace tussle

@@ -12,7 +12,9 @@
 #include "engine/physics/Physics.h"
 #include "lab/units/Arena.h"
 #include "sandbox/battle/SandboxVictoryChecker.h"
+#include "units/framework/behaviour/RagdollAnimal.h"
 #include "units/framework/damage/IDamageTakerProcessor.h"
+#include "units/framework/heads/ManyHeads.h"
 
 namespace tussle::lab {
 namespace {
@@ -45,6 +47,22 @@ int winnerOf(const BattleReport& report, const SandboxVictoryChecker* checker) {
   return checker->outcome() == BattleOutcome::Victory ? 1 : checker->outcome() == BattleOutcome::Defeat ? 2 : 0;
 }
 
+/// What a unit can lose: its own health, and that of each head which has its own. The body of a beast whose every
+/// head has its own health only outlives them, so what it loses is nobody's damage.
+std::vector<Ref<IDamageTakerProcessor>> healthsOf(const IAnimal& animal) {
+  const ManyHeads* heads = animal.object().findInChildren<ManyHeads>();
+  if (!heads) return {animal.damageProcessorScript};
+  std::vector<Ref<IDamageTakerProcessor>> healths;
+  bool isAnyUnits = false;
+  for (int index = 0; index < heads->count(); ++index) {
+    const ManyHeads::Head& head = heads->head(index);
+    isAnyUnits = isAnyUnits || head.isUnits;
+    if (!head.isUnits && head.health) healths.push_back(head.health);
+  }
+  if (isAnyUnits) healths.push_back(animal.damageProcessorScript);
+  return healths;
+}
+
 /// Follows the health of every unit that has been in the battle, those that join it later too. What a unit loses in a
 /// step counts for the side of the enemy that hurt it last: nobody deals what it loses before any enemy has hurt it,
 /// such as its full health set anew or a fall, nor what the teams of one side do to each other.
@@ -60,7 +78,9 @@ public:
     report.survivors = {};
     for (const Ref<IAnimal>& animal : IAnimal::animalRegister) {
       const int side = sideOf(animal->getTeam());
-      fighters_.push_back({animal->damageProcessorScript, side, animal->damageProcessorScript->health});
+      for (const Ref<IDamageTakerProcessor>& health : healthsOf(*animal)) {
+        fighters_.push_back({health, side, health->health});
+      }
       ++report.survivors[side];
       if (animal->mode == AIMode::FIGHT) report.fightStates[animal->getPrefabIndex()].insert(animal->subState);
     }

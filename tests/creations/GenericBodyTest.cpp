@@ -6,6 +6,7 @@
 #include "creations/templates/TemplateStore.h"
 #include "engine/physics/Joint.h"
 #include "lab/units/Arena.h"
+#include "lab/weapons/Range.h"
 #include "sandbox/maps/MapUnitRecordUtil.h"
 #include "shell/Util.h"
 #include "support/StoredFiles.h"
@@ -34,6 +35,7 @@ constexpr int kPlasmaJaws = 4286;
 constexpr int kTheropod = 94;
 constexpr int kWings = 4291;
 constexpr int kQuadruped = 100;
+constexpr int kLastQuadruped = 106;
 constexpr int kBeastTail = 4275;
 
 class GenericBody : public testing::Test {
@@ -104,6 +106,26 @@ TEST_F(GenericBody, AHumanoidGrowsByTheCubeButKeepsItsCountedAndItsDeadMass) {
   giant.kill();
   arena.run(1.1f);
   EXPECT_EQ(pelvis.mass(), 2);
+}
+
+TEST_F(GenericBody, AMineThrowsAHalfSizeBodyAboutAsHighAsAWholeOne) {
+  // The body counts the mass it has before its size is applied: by that count a blast pushes the half-size one eight
+  // times as hard as its weight allows, and throws it out of the battlefield.
+  const auto highestThrow = [&](float scale, const Vec3& at) {
+    lab::placeMine(at);
+    arena.run(1);
+    const IAnimal& body = arena.place(kHumanoid, at + kUp * 0.5f, 0, {.scale = scale});
+    float highest = 0;
+    for (int step = 0; step < 200; ++step) {
+      arena.run(lab::kStep);
+      highest = std::max(highest, body.getHeightReferencePos().y);
+    }
+    return highest;
+  };
+  const float whole = highestThrow(1, {-10, 0, 0});
+  const float half = highestThrow(0.5f, {10, 0, 0});
+  EXPECT_GT(whole, 1) << "a mine throws the whole one";
+  EXPECT_LT(half, 3 * whole) << "the whole one is thrown " << whole << " m high";
 }
 
 TEST_F(GenericBody, ABoxIgnoresItsEnemiesAndOnlyTheLooseOneCanBePushed) {
@@ -317,6 +339,33 @@ TEST_F(GenericBody, ATuskedHeadShakesOnlyAtAnEnemyWithinFourMetresOfItsScale) {
     arena.run(1);
     const float apart = distance(enemy.animalInfo->damagePositions.front()->position(), tip);
     EXPECT_EQ(head.isShaking(), shakes) << scale << " at " << apart;
+  }
+}
+
+TEST_F(GenericBody, ABodyFarSmallerThanTheEditorMakesStandsOnItsOwnLegsAmongSoldiers) {
+  // A map file may hold any scale. At 0.01 the body stands about a centimetre tall, and so should its collider.
+  constexpr float kTiny = 0.01f;
+  constexpr float kTallest = 0.05f;
+  for (const int kind : {kHumanoid, kTheropod, kLastQuadruped}) {
+    lab::Arena arena;
+    IAnimal& body = arena.place(kind, {}, 0, {.scale = kTiny});
+    for (int soldier = 0; soldier < 3; ++soldier) arena.place(kLegionnaire, {2.f + soldier, 0, 2}, 180, {.team = 2});
+    arena.startBattle();
+    float highest = 0;
+    float lowest = 0;
+    float farthest = 0;
+    arena.runUntil(
+        [&] {
+          const Vec3 at = body.rigidBodyControlScript->position();
+          highest = std::max(highest, at.y);
+          lowest = std::min(lowest, at.y);
+          farthest = std::max(farthest, length(horizontal(at)));
+          return false;
+        },
+        20);
+    EXPECT_LT(highest, kTallest) << kind;
+    EXPECT_GT(lowest, -kTallest) << kind;
+    EXPECT_LT(farthest, 20) << kind;
   }
 }
 

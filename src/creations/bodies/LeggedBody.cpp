@@ -1,11 +1,21 @@
 #include "creations/bodies/LeggedBody.h"
 
+#include <algorithm>
+
 #include "engine/physics/Joint.h"
 #include "units/framework/kit/CreatureKit.h"
 #include "units/framework/kit/Rig.h"
 #include "units/framework/props/AnimalPropsOverride.h"
 
 namespace tussle {
+namespace {
+
+/// The most that the strength collider grows against its body: as much as at the editor's smallest scale of 0.5. A
+/// map file may hold smaller units, and at 0.01 a collider of full size on a body of a tenth of a gram was knocked a
+/// kilometre away or pressed through the ground.
+constexpr float kMostStrengthGrowth = 2;
+
+}  // namespace
 
 PrefabEntry LeggedBody::prefab(const LeggedBodyRow& row) {
   const std::string creature = "custom/" + std::string(row.creature);
@@ -35,7 +45,8 @@ void LeggedBody::extraStartProcessing() {
     }
   }
   const float colliderScale = mainRigidBodyStrengthCollider_->scale().x;
-  if (colliderScale < 1) mainRigidBodyStrengthCollider_->setLocalScale(1 / colliderScale);
+  if (colliderScale < 1)
+    mainRigidBodyStrengthCollider_->setLocalScale(std::min(1 / colliderScale, kMostStrengthGrowth));
 }
 
 }  // namespace tussle

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/physics/Physics.h"
 #include "engine/scene/Ref.h"
 
 namespace tussle {
@@ -21,10 +24,14 @@ struct Shooter {
   Ref<Object> root;
   int team = kNoTeam;
 
+  /// The team, if it has one.
+  std::optional<int> side() const { return team == kNoTeam ? std::nullopt : std::optional<int>(team); }
   /// The hit zone on a collider when it is of another team; else null.
   DamageTaker* enemyZone(const Collider& touched) const;
   /// Whether the collider is the unit's own, or on something that hangs under it.
   bool owns(const Collider& touched) const;
+  /// The nearest collider along a ray that is not the unit's own: a gun on its back sees past its hide and its gear.
+  std::optional<RayHit> raycastPast(const Ray& ray, float maxDistance, LayerMask layers) const;
 };
 
 }  // namespace tussle

@@ -177,21 +177,26 @@ TEST_F(MountedParts, ArmsAndTentaclesStrikeAnEnemyInReachAndStayOnTheCorpseUnles
 }
 
 TEST_F(MountedParts, ARotatorSpinsOnlyInBattleAndRunsDownAtItsHostsDeath) {
-  constexpr int kFastRotator = 4322;
-  constexpr float kSpeed = 480 * kDegreesToRadians;
-  IAnimal& host = arena.place(kBox, {}, 0, {.aiOverride = AnimalPropsOverride::kStayIdle});
-  IAttachedWeapon& rotator = mount(host, kFastRotator);
-  const RigidBody& rotor = *rotator.object().findInChildren<RigidBody>();
-  const auto spin = [&] { return dot(rotor.angularVelocity() - rotator.parentRigidBody->angularVelocity(), kUp); };
-  arena.run(1);
-  EXPECT_NEAR(spin(), 0, 0.1f) << "it stands still in the editor";
-  rotator.activate();
-  arena.run(2);
-  EXPECT_NEAR(std::abs(spin()), kSpeed, kSpeed * 0.1f);
-  host.rigidBodyControlScript->deactivateAttachedWeapons(true);
-  arena.run(3);
-  EXPECT_LT(std::abs(spin()), kSpeed / 10) << "nothing drives it";
-  EXPECT_EQ(rotator.object().findInParents<MiscWeapon>(), nullptr) << "it stays on";
+  // The fast ones turn quicker than a body may by default.
+  for (const auto& [index, degrees] : {std::pair(4322, 480.f), std::pair(4331, 900.f)}) {
+    const float speed = degrees * kDegreesToRadians;
+    IAnimal& host = arena.place(kBox, {}, 0, {.aiOverride = AnimalPropsOverride::kStayIdle});
+    IAttachedWeapon& rotator = mount(host, index);
+    const RigidBody& rotor = *rotator.object().findInChildren<RigidBody>();
+    const RigidBody& hull = *rotator.parentRigidBody;
+    arena.run(1);
+    EXPECT_NEAR(dot(rotor.angularVelocity(), kUp), 0, 0.1f) << index << " stands still in the editor";
+    rotator.activate();
+    arena.run(2);
+    EXPECT_NEAR(std::abs(dot(rotor.angularVelocity(), kUp)), speed, speed * 0.1f) << index;
+    EXPECT_LT(std::abs(dot(hull.angularVelocity(), kUp)), speed * 0.05f) << index << " leaves its host still";
+    host.rigidBodyControlScript->deactivateAttachedWeapons(true);
+    arena.run(3);
+    EXPECT_LT(std::abs(dot(rotor.angularVelocity() - hull.angularVelocity(), kUp)), speed / 10) << index;
+    EXPECT_EQ(rotator.object().findInParents<MiscWeapon>(), nullptr) << index << " stays on";
+    destroy(host.object());
+    arena.run(lab::kStep);
+  }
 }
 
 TEST_F(MountedParts, AFlightJetLiftsItsHostToItsEnemyAndLandsItThere) {
@@ -306,6 +311,31 @@ TEST_F(MountedParts, BeamsBurnAnEnemyInRangeAndAtMostThreeAreHeard) {
       },
       6));
   EXPECT_EQ(mostHeard, 3);
+}
+
+TEST_F(MountedParts, BeamsAndBoltsReachPastTheirOwnHostAndBoltsPastAShield) {
+  constexpr int kLightningGun = 4280;
+  constexpr int kPlasmaBeam = 4281;
+  struct Case {
+    int index;
+    Vec3 side;
+    float enemyZ;
+    bool shielded;
+  };
+  // Close beside the box, the line from the beam on top of it to the enemy's middle runs through the box itself, and
+  // so does the line from a gun on its front to an enemy behind it.
+  const Case kCases[]{
+      {kPlasmaBeam, kUp, 1.3f, false}, {kLightningGun, kForward, -1.5f, false}, {kLightningGun, kUp, 1.3f, true}};
+  for (const auto& [index, side, enemyZ, shielded] : kCases) {
+    IAnimal& host = arena.place(kBox, {}, 0, {.aiOverride = AnimalPropsOverride::kStayIdle});
+    IAttachedWeapon& weapon = mount(host, index, side);
+    IAnimal& enemy = target({0, 0, enemyZ});
+    Object* shield = shielded ? &barrier(Layer::Shield, 0.95f) : nullptr;
+    weapon.activate();
+    EXPECT_TRUE(arena.runUntil([&] { return damageTo(enemy) > 0; }, 4)) << index << (shielded ? " past a shield" : "");
+    for (Object* gone : {&host.object(), &enemy.object(), shield}) destroy(gone);
+    arena.run(lab::kStep);
+  }
 }
 
 TEST_F(MountedParts, AFlameThrowerBlowsLongBurstsWithinItsReachAndRestsBetweenThem) {

@@ -17,6 +17,12 @@ protected:
   IAnimal& thrower = target({0, 0, -1}, 1);
 };
 
+/// Whether anything meets it as a solid thing.
+bool isSolid(const Object& thing) {
+  return std::ranges::any_of(thing.findAllInChildren<Collider>(),
+                             [](const Collider* part) { return part->isEnabled() && !part->isTrigger(); });
+}
+
 TEST_F(Projectiles, TheyStickInFleshAndHurtOnlyAnEnemy) {
   for (const auto& [team, damage] : {std::pair(2, 120.f), std::pair(1, 0.f)}) {
     IAnimal& unit = target({0, 0, 8}, team);
@@ -26,6 +32,7 @@ TEST_F(Projectiles, TheyStickInFleshAndHurtOnlyAnEnemy) {
     EXPECT_EQ(damageTo(unit), damage);
     EXPECT_EQ(thrown.parent(), &unit.getHeightReference());
     EXPECT_EQ(shot.parent(), &unit.getHeightReference());
+    EXPECT_FALSE(isSolid(thrown) || isSolid(shot)) << "a unit full of spears would hold everyone off";
     EXPECT_EQ(count<StickingProjectile>() + count<MiscWeapon>(), 0);
     destroy(unit.object());
   }
@@ -60,6 +67,7 @@ TEST_F(Projectiles, RockTakesASpearButTurnsABoltAndKeepsNeitherBeyondTheMap) {
   arena.run(1);
   EXPECT_NEAR(thrown->position().z, 6.4f, 0.01f);
   EXPECT_FALSE(thrown->find<RigidBody>());
+  EXPECT_TRUE(isSolid(*thrown));
   EXPECT_TRUE(shot.find<RigidBody>());
   clearLooseThings();
   arena.run(lab::kStep);

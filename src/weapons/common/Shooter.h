@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/physics/Physics.h"
 #include "engine/scene/Ref.h"
 
 namespace tussle {
@@ -25,6 +28,8 @@ struct Shooter {
   DamageTaker* enemyZone(const Collider& touched) const;
   /// Whether the collider is the unit's own, or on something that hangs under it.
   bool owns(const Collider& touched) const;
+  /// The nearest collider along a ray that is not the unit's own: a gun on its back sees past its hide and its gear.
+  std::optional<RayHit> raycastPast(const Ray& ray, float maxDistance, LayerMask layers) const;
 };
 
 }  // namespace tussle

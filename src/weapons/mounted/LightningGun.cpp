@@ -13,6 +13,7 @@
 #include "units/framework/damage/DamageTaker.h"
 #include "units/framework/targeting/EnemySearcher.h"
 #include "weapons/common/LooseThings.h"
+#include "weapons/common/Shooter.h"
 #include "weapons/common/WeaponLooks.h"
 
 namespace tussle {
@@ -30,6 +31,8 @@ constexpr float kSmallEnemy = 30;
 constexpr float kPush = 5000;
 constexpr float kFastestPushed = 20;
 constexpr float kPushTime = 0.2f;
+/// What stops a bolt: the world and flesh. It arcs round a shield to the one who holds it.
+constexpr LayerMask kBoltStops = kGroundLayers | LayerMask{Layer::Flesh};
 constexpr Light kChargeGlow{Color::hex(0x9cc8ff), 2.5f};
 
 }  // namespace
@@ -89,8 +92,9 @@ void LightningGun::process() {
 
 void LightningGun::tryToStrike() {
   const Vec3 from = lightningStart_->position();
-  const auto hit = raycast({from, targetPoint() - from}, kReach * scale1D(), kShotLayers);
-  DamageTaker* zone = hit ? findEnemyZone(*hit->collider, animalScript->getTeam()) : nullptr;
+  const Shooter shooter(*animalScript);
+  const auto hit = shooter.raycastPast({from, targetPoint() - from}, kReach * scale1D(), kBoltStops);
+  DamageTaker* zone = hit ? shooter.enemyZone(*hit->collider) : nullptr;
   if (!zone) return;
   nextStrike_.start(kBetweenStrikes.draw());
   Util::playOneOf(sound("thunder"), hit->point, 1, 0.8f, "LightningGun", 0.05f);

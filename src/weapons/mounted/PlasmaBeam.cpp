@@ -13,6 +13,7 @@
 #include "units/framework/core/RandomRange.h"
 #include "units/framework/damage/IDamageTakerProcessor.h"
 #include "units/framework/targeting/EnemySearcher.h"
+#include "weapons/common/Shooter.h"
 #include "weapons/common/WeaponLooks.h"
 #include "weapons/mounted/Swivel.h"
 
@@ -112,7 +113,8 @@ void PlasmaEmitter::burn(bool hasEnemy, float scale) {
   sound_.play();
   const Ray line{beamStart_->position(), beamStart_->forward()};
   const float reach = kReach * scale;
-  const auto hit = raycast(line, reach, kShotLayers);
+  IAnimal* host = effect_->weapon ? effect_->weapon->animalScript.get() : nullptr;
+  const auto hit = host ? Shooter(*host).raycastPast(line, reach, kShotLayers) : raycast(line, reach, kShotLayers);
   beamEnd_->setPosition(hit ? hit->point : line.origin + line.direction * reach);
   timeToShootFor_ -= deltaTime();
   if (!hasEnemy && timeToShootFor_ > kAfterLoss) timeToShootFor_ = kAfterLoss;

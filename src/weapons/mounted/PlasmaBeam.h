@@ -20,10 +20,10 @@ struct PlasmaGlow {
 };
 
 /// Every colour, in the order of their templates' keys.
-inline constexpr PlasmaGlow kPlasmaGlows[]{{"Blue", Color::hex(0x3aa8ff)},
-                                           {"Red", Color::hex(0xff3a2a)},
+inline constexpr PlasmaGlow kPlasmaGlows[]{{"Blue", Color::hex(0x2f6bff)},
+                                           {"Red", Color::hex(0xff1e2e)},
                                            {"Yellow", Color::hex(0xffd21e)},
-                                           {"Purple", Color::hex(0xb84aff)},
+                                           {"Purple", Color::hex(0x7a34ff)},
                                            {"Green", Color::hex(0x48ff5a)}};
 
 /// The glowing ray between a beam's two ends, along its object's z.

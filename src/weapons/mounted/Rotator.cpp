@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
@@ -16,6 +18,9 @@ constexpr float kDeadMassDivisor = 20;
 constexpr float kDeadAngularDrag = 2;
 /// Degrees either way that the hinge turns before the battle: none.
 constexpr JointRange kStill{0, 0};
+/// Of its pace, as the rotor's cap on spin: a rotor held below its pace would drive for ever, and its host would turn
+/// the other way under it.
+constexpr float kSpinHeadroom = 1.5f;
 
 constexpr Rotator::Design kDesigns[]{
     {.name = "rotator1", .mass = 6, .size = {0.6f, 0.1f, 0.6f}, .torque = 1500},
@@ -43,6 +48,7 @@ void Rotator::build(Object& root, std::string_view model, const Design& design, 
   rotator.deadMassDivisor = kDeadMassDivisor;
   Object& rotor = *root.findDescendant("rotor");
   RigidBody& body = rotor.add<RigidBody>(design.mass);
+  body.setMaxAngularVelocity(std::max(body.maxAngularVelocity(), speed * kDegreesToRadians * kSpinHeadroom));
   rotor.add<BoxCollider>(design.size, Vec3(0, design.size.y / 2, 0));
   rotator.addOutline(rotor, design.size, {0, design.size.y / 2, 0});
   rotator.bodies = {body};

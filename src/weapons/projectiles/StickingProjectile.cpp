@@ -51,6 +51,8 @@ void StickingProjectile::stick(const RayHit& hit, const StickingRules::Impact& i
   // Hit zones are destroyed at death, and the landscape outlives the battle: neither may carry it.
   Object& struck = hit.collider->object();
   if (struck.layer() == Layer::Flesh) {
+    // It rides the wound as a ghost: a unit bristling with solid shafts would fend off everyone who comes at it.
+    solid = {};
     object().setParent(struck.parent());
   } else if (hit.collider->attachedBody()) {
     object().setParent(&struck);
@@ -97,7 +99,7 @@ void StickingProjectile::tumbleFrom(const RayHit& hit) {
 }
 
 void StickingProjectile::comeToRest() {
-  solid->setEnabled(true);
+  if (solid) solid->setEnabled(true);
   if (RigidBody* body = object().find<RigidBody>()) body->makeLitter();
   keepAsLitter(object());
   destroy(this);

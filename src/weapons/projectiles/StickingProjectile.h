@@ -35,7 +35,7 @@ struct StickingRules {
 };
 
 /// Flies along its z, bounces off shields, sticks in anything else and hurts the enemy that it sticks in.
-/// 0.1 s after it has landed this component ends, and leaves a solid thing behind.
+/// 0.1 s after it has landed this component ends, and leaves a solid thing behind, unless it is stuck in a unit.
 class StickingProjectile : public Component {
 public:
   /// Rad/s about each axis, either way, of one that bounces off.
@@ -43,7 +43,7 @@ public:
 
   Shooter shooter;
   float damage = 0;
-  /// Off in flight.
+  /// Off in flight, and for good in a unit.
   Ref<Collider> solid;
 
 protected:

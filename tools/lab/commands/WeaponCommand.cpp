@@ -27,6 +27,8 @@ struct Options {
   float from = 0;
   float every = 0.25f;
   float zoom = 1;
+  /// On the side facing the enemies, and not on top.
+  bool front = false;
   Viewpoint viewpoint{.yaw = -70, .pitch = 14, .fieldOfView = 30};
 };
 
@@ -35,7 +37,7 @@ using Stage = Bounds (*)(Arena&, const Options&);
 
 Bounds stagePart(Arena& arena, const Options& options) {
   IAnimal& host = arena.place(options.host, {});
-  mount(host, std::stoi(options.subject), kUp, options.body);
+  mount(host, std::stoi(options.subject), options.front ? kForward : kUp, options.body);
   placeCrowd(arena, kLegionnaire, options.enemies, kForward * options.range);
   arena.startBattle();
   return {{-2, 0, -3}, {2, skinBounds(host.object()).max.y + 1, options.range + 1}};
@@ -141,6 +143,7 @@ Command weaponCommand() {
            {"--from", &options->from, "Seconds before the first picture"},
            {"--every", &options->every, "Seconds between pictures"},
            {"--zoom", &options->zoom, "Above 1 is closer"},
+           {"--front", &options->front, "Mounts the part on the side that faces the enemies"},
            {"--yaw", &options->viewpoint.yaw, "Degrees: -90 is from the right, 0 from behind"}},
           [options] { return film(*options); }};
 }

@@ -7,6 +7,8 @@ set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_SANITIZE
     "-O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS")
+# Races between the physics threads.
+set(CMAKE_CXX_FLAGS_THREADS "-O1 -g1 -fno-omit-frame-pointer -fsanitize=thread")
 
 add_compile_options(-pthread -fno-math-errno -Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
 # Tables of named values leave out the fields that keep their default.

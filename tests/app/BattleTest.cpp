@@ -56,7 +56,8 @@ TEST(Battle, OfACrowdIsTheSameOnAnyNumberOfThreadsAndItsDeadSleepWithTheirGear) 
     return physicsHash();
   };
   const std::uint64_t alone = fight(1);
-  EXPECT_EQ(fight(0), alone);
+  for (const int threads : {2, 4, 8, 14}) EXPECT_EQ(fight(threads), alone) << threads;
+  setPhysicsThreads(0);
 }
 
 TEST(Battle, UnitsGoRoundAWallOnlyWithPathFinding) {

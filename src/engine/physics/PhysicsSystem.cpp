@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsSystem.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Prefetch.h"
 #include "engine/physics/Collider.h"
@@ -11,16 +13,11 @@
 namespace tussle::physics {
 namespace {
 
-struct Queued {
-  PhysicsComponent* component;
-  int stage;
-};
-
 /// Where the work of `changeInOrder` that this thread is doing queues its changes.
-thread_local std::vector<Queued>* ordered = nullptr;
+thread_local std::vector<PhysicsSystem::Queued>* ordered = nullptr;
 
 struct OrderedWork {
-  explicit OrderedWork(std::vector<Queued>& list) { ordered = &list; }
+  explicit OrderedWork(std::vector<PhysicsSystem::Queued>& list) { ordered = &list; }
   ~OrderedWork() { ordered = nullptr; }
   OrderedWork(const OrderedWork&) = delete;
   OrderedWork& operator=(const OrderedWork&) = delete;
@@ -56,6 +53,15 @@ void PhysicsComponent::refuse(std::string_view what) const {
            system_ ? object().path() : "a template", what);
 }
 
+PhysicsSystem::PhysicsSystem(Scene& scene) : scene_(scene) {
+  scene_.setSideBySide(
+      [this](std::size_t count, const std::function<void(std::size_t)>& work) { changeInOrder(count, work); });
+}
+
+PhysicsSystem::~PhysicsSystem() {
+  scene_.setSideBySide(nullptr);
+}
+
 PhysicsSystem& PhysicsSystem::current() {
   auto& system = Scene::current().system<PhysicsSystem>();
   system.catchUp();
@@ -69,16 +75,21 @@ void PhysicsSystem::enqueue(PhysicsComponent& component, int stage) {
 }
 
 void PhysicsSystem::changeInOrder(std::size_t count, const std::function<void(std::size_t)>& work) {
-  std::vector<std::vector<Queued>> lists(count);
-  parallelRanges(count, 1, [&](std::size_t from, std::size_t to) {
-    for (std::size_t i = from; i < to; ++i) {
-      const OrderedWork queuing(lists[i]);
-      work(i);
+  // One list for each stretch of calls, kept from step to step: a component queues each stage at most once, so a list
+  // holds a few dozen at most, and the step allocates nothing once the crowd is in place.
+  const std::size_t stretches = (count + kCallsPerStretch - 1) / kCallsPerStretch;
+  if (ordered_.size() < stretches) ordered_.resize(stretches);
+  parallelRanges(stretches, 1, [&](std::size_t from, std::size_t to) {
+    for (std::size_t stretch = from; stretch < to; ++stretch) {
+      const OrderedWork queuing(ordered_[stretch]);
+      const std::size_t end = std::min(count, (stretch + 1) * kCallsPerStretch);
+      for (std::size_t i = stretch * kCallsPerStretch; i < end; ++i) work(i);
     }
   });
   // Nothing is destroyed before the frame ends.
-  for (const std::vector<Queued>& list : lists) {
-    for (const auto& [component, stage] : list) enqueue(*component, stage);
+  for (std::size_t stretch = 0; stretch < stretches; ++stretch) {
+    for (const auto& [component, stage] : ordered_[stretch]) enqueue(*component, stage);
+    ordered_[stretch].clear();
   }
 }
 

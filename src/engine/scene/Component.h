@@ -57,7 +57,14 @@ private:
   friend class Scene;
   friend class StepList;
 
-  enum Step : unsigned char { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+  enum Step : unsigned char {
+    kFixedUpdate = 1,
+    kUpdate = 2,
+    kLateUpdate = 4,
+    kFixedUpdateApart = 8,
+    kUpdateApart = 16,
+    kLateUpdateApart = 32,
+  };
 
   // A step that is not overridden takes the component off that step's list; private, so that no override calls it.
   /// Every physics step, before the solve.
@@ -67,13 +74,24 @@ private:
   /// Every frame, after all updates and timed routines.
   virtual void lateUpdate() { wantedSteps_ &= ~kLateUpdate; }
 
+  // The part of a step that keeps to its own unit, so that it may run on the physics threads beside that of other
+  // components, before any component's own step. It reads the world as the step before left it, and writes only its
+  // own fields and the unit's own objects, bodies, colliders and joints; of those, what the simulation learns reaches
+  // it in the order of the components. It asks the simulation nothing, copies no reference to what others own (a
+  // `Ref`'s count is not shared safely), and neither makes, destroys, switches on or off, plays, bleeds nor logs
+  // anything but faults: what it finds for those, the component's own step does, in order.
+  virtual void fixedUpdateApart() { wantedSteps_ &= ~kFixedUpdateApart; }
+  virtual void updateApart() { wantedSteps_ &= ~kUpdateApart; }
+  virtual void lateUpdateApart() { wantedSteps_ &= ~kLateUpdateApart; }
+
   /// Calls whichever of `awake`, `onEnable` and `onDisable` is due.
   void syncWithObject();
   void shutDown();
 
   Object* object_ = nullptr;
   unsigned routineGeneration_ = 0;
-  unsigned char wantedSteps_ = kFixedUpdate | kUpdate | kLateUpdate;
+  unsigned char wantedSteps_ =
+      kFixedUpdate | kUpdate | kLateUpdate | kFixedUpdateApart | kUpdateApart | kLateUpdateApart;
   unsigned char listedSteps_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <span>
 #include <string>
@@ -95,7 +96,7 @@ public:
   // Place, in the world
 
   const Pose& pose() const {
-    if (worldIsStale_) refreshWorld();
+    if (std::atomic_ref(worldIsStale_).load(std::memory_order_acquire)) refreshWorld();
     return world_;
   }
   Vec3 position() const { return pose().position; }
@@ -131,6 +132,15 @@ public:
   void setSimulatedPose(const Pose& pose);
   /// Where to draw it: between the last two physics steps when the simulation moves it or an ancestor.
   Pose drawPose() const;
+
+  /// While one lives, work on several threads may read the place of any object that none of them moves.
+  class ReadSideBySide {
+  public:
+    ReadSideBySide();
+    ~ReadSideBySide();
+    ReadSideBySide(const ReadSideBySide&) = delete;
+    ReadSideBySide& operator=(const ReadSideBySide&) = delete;
+  };
 
 private:
   friend class Component;

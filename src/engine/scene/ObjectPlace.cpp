@@ -1,5 +1,8 @@
 // An object's place: poses and scales, moved by scripts or by the simulation.
+#include <array>
 #include <atomic>
+#include <functional>
+#include <mutex>
 
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
@@ -7,6 +10,10 @@
 
 namespace tussle {
 namespace {
+
+/// Set only between runs of work on several threads, and so read there without a race.
+bool readersSideBySide = false;
+std::array<std::mutex, 64> refreshLocks;
 
 /// An axis that is scaled to nothing gives 0.
 Vec3 unscaled(const Vec3& v, const Vec3& scale) {
@@ -107,9 +114,28 @@ void Object::deriveLocal() const {
   local_ = relativeTo(parent(), world_);
 }
 
+Object::ReadSideBySide::ReadSideBySide() {
+  readersSideBySide = true;
+}
+
+Object::ReadSideBySide::~ReadSideBySide() {
+  readersSideBySide = false;
+}
+
 void Object::refreshWorld() const {
-  world_ = parent_ ? placeUnder(parent_->pose(), parent_->worldScale_, local_) : placeUnder({}, Vec3(1), local_);
-  worldIsStale_ = false;
+  const Pose world =
+      parent_ ? placeUnder(parent_->pose(), parent_->worldScale_, local_) : placeUnder({}, Vec3(1), local_);
+  const std::atomic_ref stale(worldIsStale_);
+  if (!readersSideBySide) {
+    world_ = world;
+    stale.store(false, std::memory_order_relaxed);
+    return;
+  }
+  // The first reader to come writes it; the parent is up to date before a lock is taken, so that none waits on another.
+  const std::scoped_lock lock(refreshLocks[std::hash<const Object*>{}(this) % refreshLocks.size()]);
+  if (!stale.load(std::memory_order_relaxed)) return;
+  world_ = world;
+  stale.store(false, std::memory_order_release);
 }
 
 void Object::markWorldStale() {

@@ -9,6 +9,10 @@ namespace {
 
 Scene* currentScene = nullptr;
 
+void oneAfterAnother(std::size_t count, const std::function<void(std::size_t)>& work) {
+  for (std::size_t i = 0; i < count; ++i) work(i);
+}
+
 }  // namespace
 
 Scene::Scene(std::string name)
@@ -82,7 +86,11 @@ void Scene::run(void (System::*phase)()) {
 }
 
 void Scene::run(StepList& step) {
-  step.run();
+  if (sideBySide_) {
+    step.run(sideBySide_);
+  } else {
+    step.run(oneAfterAnother);
+  }
   runStarts();
 }
 

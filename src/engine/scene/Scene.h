@@ -49,6 +49,8 @@ public:
   /// Frames of one default physics step each, for about that much real time.
   void runFor(float realSeconds);
   long stepCount() const { return stepCount_; }
+  /// Where the parts of steps that keep to their own units run. Until this is set, one after another.
+  void setSideBySide(SideBySide sideBySide) { sideBySide_ = std::move(sideBySide); }
 
 private:
   friend class Component;
@@ -78,9 +80,12 @@ private:
   std::vector<std::unique_ptr<System>> systems_;
   std::unique_ptr<Object> root_;
   RoutineRunner routines_;
-  StepList fixedUpdates_{Component::kFixedUpdate, &Component::fixedUpdate};
-  StepList updates_{Component::kUpdate, &Component::update};
-  StepList lateUpdates_{Component::kLateUpdate, &Component::lateUpdate};
+  SideBySide sideBySide_;
+  StepList fixedUpdates_{Component::kFixedUpdate, &Component::fixedUpdate, Component::kFixedUpdateApart,
+                         &Component::fixedUpdateApart};
+  StepList updates_{Component::kUpdate, &Component::update, Component::kUpdateApart, &Component::updateApart};
+  StepList lateUpdates_{Component::kLateUpdate, &Component::lateUpdate, Component::kLateUpdateApart,
+                        &Component::lateUpdateApart};
   std::vector<Ref<Component>> pendingStarts_;
   std::vector<Ref<Object>> doomedObjects_;
   std::vector<Ref<Component>> doomedComponents_;

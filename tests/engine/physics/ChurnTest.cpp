@@ -131,5 +131,53 @@ TEST(PhysicsChurn, ChangesMadeOnThePhysicsThreadsReachTheSimulationInTheOrderOfT
   setPhysicsThreads(0);
 }
 
+/// Each step shakes its crate in the part that keeps to its own unit, and notes how many own steps had run by then.
+class Shaker final : public Component {
+public:
+  static inline int ownSteps = 0;
+  int index = 0;
+  std::vector<int> ownStepsBefore;
+
+private:
+  void fixedUpdateApart() override {
+    ownStepsBefore.push_back(ownSteps);
+    const int turn = index + static_cast<int>(ownStepsBefore.size());
+    auto& body = object().get<RigidBody>();
+    body.setMass(1 + static_cast<float>(turn % 5));
+    body.addForce({0, 60.f * static_cast<float>(turn % 3), 0});
+    object().get<BoxCollider>().setSize(Vec3(0.3f + 0.02f * static_cast<float>(turn % 4)));
+  }
+  void fixedUpdate() override { ++ownSteps; }
+};
+
+TEST(PhysicsChurn, WorkThatKeepsToItsOwnRunsBeforeEveryOwnStepAndAlikeOnAnyNumberOfThreads) {
+  constexpr int kCrates = 40;
+  constexpr std::size_t kSteps = 50;
+  const auto shake = [&](int threads) -> std::uint64_t {
+    setPhysicsThreads(threads);
+    Shaker::ownSteps = 0;
+    Scene scene;
+    addTerrain(scene, GroundKind::HeightField, 1);
+    std::vector<Shaker*> shakers;
+    for (int i = 0; i < kCrates; ++i) {
+      Object& crate = scene.createObject("crate", {Vec3(i % 5 * 0.5f, 0.3f + i / 5 * 0.5f, 0)});
+      crate.add<BoxCollider>(Vec3(0.4f));
+      crate.add<RigidBody>();
+      shakers.push_back(&crate.add<Shaker>());
+      shakers.back()->index = i;
+    }
+    for (std::size_t step = 0; step < kSteps; ++step) scene.runFrame(Clock::kDefaultFixedStep);
+    for (const Shaker* shaker : shakers) {
+      EXPECT_EQ(shaker->ownStepsBefore.size(), kSteps) << threads;
+      for (std::size_t step = 0; step < shaker->ownStepsBefore.size(); ++step)
+        EXPECT_EQ(shaker->ownStepsBefore[step], static_cast<int>(step) * kCrates) << threads;
+    }
+    return physicsHash();
+  };
+  const std::uint64_t alone = shake(1);
+  for (const int threads : {2, 4, 8, 14}) EXPECT_EQ(shake(threads), alone) << threads;
+  setPhysicsThreads(0);
+}
+
 }  // namespace
 }  // namespace tussle

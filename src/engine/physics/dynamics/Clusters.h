@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <unordered_map>
 
@@ -92,10 +93,11 @@ inline bool isSimulated(const Body& body) {
 }
 
 /// Wakes a body's cluster and keeps it from sleeping for a while.
+/// Scripts' work on several threads may rouse one cluster together.
 inline void rouse(const Body& body) {
   if (!body.cluster) return;
-  body.cluster->awake = true;
-  body.cluster->calmTime = 0;
+  std::atomic_ref(body.cluster->awake).store(true, std::memory_order_relaxed);
+  std::atomic_ref(body.cluster->calmTime).store(0, std::memory_order_relaxed);
 }
 
 /// Sorts the world's bodies into clusters and finds clusters by place.

@@ -24,7 +24,7 @@ void PoseCopier::addPair(Object& reference, ConfigurableJoint& joint, const Copy
   pairs_.push_back({reference, joint, rule, repose});
 }
 
-void PoseCopier::fixedUpdate() {
+void PoseCopier::fixedUpdateApart() {
   for (const Pair& pair : pairs_) {
     if (pair.joint) pair.joint->setTargetRotation(pair.rule.target(pair.reference->localRotation()));
   }

@@ -33,7 +33,7 @@ private:
     Repose repose;
   };
 
-  void fixedUpdate() override;
+  void fixedUpdateApart() override;
   void onDestroy() override;
 
   std::vector<Pair> pairs_;

@@ -63,18 +63,26 @@ void AnimalStats::start() {
   if (animal_->getTeam() > kOpposingTeam) colour = teamColour(animal_->getTeam());
 }
 
+void AnimalStats::lateUpdateApart() {
+  if (!animal_ || !healthBar_->isActive()) return;
+  if (const Ref<IBattlefield>& battlefield = animal_->pathFindingScript->getMainScript()) keepOver(*battlefield);
+}
+
 void AnimalStats::lateUpdate() {
   if (!animal_) return destroy(object());
   const Ref<IBattlefield>& battlefield = animal_->pathFindingScript->getMainScript();
   const bool shown = showAnimalHP && battlefield;
+  if (shown == healthBar_->isActive()) return;
   healthBar_->setActive(shown);
-  if (!shown) return;
+  if (shown) keepOver(*battlefield);
+}
 
+void AnimalStats::keepOver(IBattlefield& battlefield) {
   Vec3 place = anchor_->drawPose().position + kUp * (rise_ * object().scale().y);
   for (const auto& summit : summits_) {
     if (summit) place.y = std::max(place.y, summit->drawPose().position.y);
   }
-  const Vec3 sight = place - battlefield->getPlayerPosition();
+  const Vec3 sight = place - battlefield.getPlayerPosition();
   healthBar_->setPose({place, lookRotation(sight)});
   healthBar_->setLocalScale(clamp01(length(sight) / kFullSizeDistance));
   if (!nextReading_.tryStart(kReadingPeriod)) return;

@@ -9,6 +9,7 @@
 namespace tussle {
 
 class IAnimal;
+class IBattlefield;
 
 /// The health bar that floats over a unit and faces the player. It goes when the unit dies.
 class AnimalStats final : public Component {
@@ -26,7 +27,11 @@ public:
 
 private:
   void start() override;
+  /// Keeps the bar over the unit, beside other bars.
+  void lateUpdateApart() override;
+  /// Shows or hides it, and goes with the unit.
   void lateUpdate() override;
+  void keepOver(IBattlefield& battlefield);
 
   Ref<IAnimal> animal_;
   Ref<Object> anchor_;

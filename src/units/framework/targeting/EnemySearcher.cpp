@@ -1,5 +1,7 @@
 #include "units/framework/targeting/EnemySearcher.h"
 
+#include <utility>
+
 #include "engine/core/ProcessState.h"
 #include "engine/physics/Collider.h"
 #include "units/framework/core/IAnimal.h"
@@ -17,12 +19,25 @@ void EnemySearcher::start() {
   nextScan_.start(firstScans.next());
 }
 
+void EnemySearcher::updateApart() {
+  scanned_ = nextScan_.tryStart(detectionPeriod);
+  if (scanned_) found_ = findNearestEnemy();
+}
+
 void EnemySearcher::update() {
-  if (nextScan_.tryStart(detectionPeriod)) scanForEnemies();
+  if (std::exchange(scanned_, false)) keep(std::exchange(found_, nullptr));
+}
+
+void EnemySearcher::onDisable() {
+  scanned_ = false;
+  found_ = nullptr;
 }
 
 void EnemySearcher::scanForEnemies() {
-  IAnimalInfo* enemy = findNearestEnemy();
+  keep(findNearestEnemy());
+}
+
+void EnemySearcher::keep(IAnimalInfo* enemy) {
   if (!enemy && closestEnemy && closestEnemy->isAlive()) enemy = closestEnemy.get();
   if (enemy) {
     overrideEnemy(*enemy);

@@ -44,10 +44,18 @@ public:
 
 private:
   void start() override;
+  /// The search, beside other units'.
+  void updateApart() override;
+  /// What it found, kept.
   void update() override;
+  /// What it found is not kept past the frame.
+  void onDisable() override;
   IAnimalInfo* findNearestEnemy() const;
+  void keep(IAnimalInfo* enemy);
 
   Cooldown nextScan_;
+  bool scanned_ = false;
+  IAnimalInfo* found_ = nullptr;  ///< By the last search, until `update` keeps it.
 };
 
 /// Rings of triggers round a unit, for which the searcher's scan has left no work: it switches them off at its start.

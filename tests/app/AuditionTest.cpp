@@ -32,6 +32,15 @@ TEST_P(EveryUnit, RunsAtItsSpeedLimitAtHalfSize) {
   EXPECT_TRUE(result.passed()) << result.toJson();
 }
 
+// A small charger's back needs no more inertia at a walk than its walking forces ask: with the floor of its run, its
+// short legs fold under it as it turns.
+TEST(SmallCharger, WalksAtHalfSize) {
+  for (const char* name : {"wildBoar", "waterBuffalo", "elephant"}) {
+    const lab::Audition result = lab::audition({.index = indexOf(name), .scale = 0.5f}, "walks");
+    EXPECT_TRUE(result.passed()) << name << ": " << result.toJson();
+  }
+}
+
 // A heavy body that swings up fast must not be let go as it passes level, or it tips over again on the other side.
 // At twice the size it swings as slowly, and must be as still before it stands.
 TEST(HeavyUnit, GetsUpInOneGo) {

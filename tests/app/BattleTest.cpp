@@ -86,6 +86,30 @@ TEST(Battle, CountsForASideOnlyWhatItDealtToTheOther) {
   EXPECT_THAT(report.damage, testing::Each(0.f));
 }
 
+TEST(Battle, CountsForAFallenUnitWhatItsRocketsAndItsBombDealAndWhatLandsAfterTheVerdict) {
+  // The legion's spears fell the rocket soldier while his first pair is in the air; the bomber's blast goes off after
+  // her fuse has killed her. Her hooks alone deal a few dozen.
+  bool isAnyAddedLater = false;
+  for (const auto& [armies, seed] : {std::pair{std::array<std::string, 2>{"34x1", "33x10"}, 1},
+                                     std::pair{std::array<std::string, 2>{"26x1", "33x2"}, 3}}) {
+    SCOPED_TRACE(armies[0]);
+    const auto fight = [&](float aftermath) {
+      SandboxBattle battle(drawUp(armies), seed);
+      return watchBattle(battle.scene(), 120, {}, aftermath);
+    };
+    const BattleReport atVerdict = fight(0);
+    ASSERT_EQ(atVerdict.winner, 2);
+    const BattleReport after = fight(5);
+    EXPECT_GT(after.damage[0], 200);
+    EXPECT_GE(after.damage[0], atVerdict.damage[0]);
+    isAnyAddedLater = isAnyAddedLater || after.damage[0] > atVerdict.damage[0];
+    EXPECT_EQ(after.seconds, atVerdict.seconds);
+    EXPECT_EQ(after.survivors, atVerdict.survivors);
+    EXPECT_EQ(after.hash, atVerdict.hash);
+  }
+  EXPECT_TRUE(isAnyAddedLater);
+}
+
 TEST(Battle, RefusesAnArmyThatMakesNoSense) {
   for (const char* army : {"", "33", "33x0", "33x2x", "71x1", "1064x1"}) {
     EXPECT_THROW(drawUp({army, "8x1"}), std::invalid_argument) << army;

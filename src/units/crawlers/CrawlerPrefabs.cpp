@@ -29,7 +29,7 @@ PrefabTable crawlerPrefabs() {
           {.index = 5, .name = "waterBuffalo", .title = "Water Buffalo", .price = 5, .group = "beasts"}),
       creaturePrefab<WildBoar>({.index = 6, .name = "wildBoar", .title = "Wild Boar", .price = 6, .group = "beasts"}),
       creaturePrefab<WildBoar>(
-          {.index = 17, .name = "explosiveWildBoar", .title = "Explosive Wild Boar", .price = 10, .group = "beasts"}),
+          {.index = 17, .name = "explosiveWildBoar", .title = "Explosive Wild Boar", .price = 120, .group = "beasts"}),
       creaturePrefab<Elephant>(
           {.index = 41, .name = "missileElephant", .title = "Rocket Ellie", .price = 170, .group = "beasts"}),
       creaturePrefab<GreenAnaconda>({.index = 36, .name = "greenAnaconda", .title = "Green Anaconda", .price = 15}),

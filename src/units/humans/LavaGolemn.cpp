@@ -290,6 +290,7 @@ void LavaGolemn::onDeath() {
   smotherHooker->stopPiercing();
   destroy(smotherHooker->object());
   destroy(lavaGolemRoller->object());
+  explosion->owner = *this;  // its team in this battle, which it did not have when it was built
   // This component goes with the unit's mind; the body's processor outlives it.
   damageProcessorScript->after(seconds(kBurstAfter), [joints = cutJoints_, pieces = pieces_, blast = explosion] {
     burstApart(joints, pieces, blast);

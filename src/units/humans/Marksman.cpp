@@ -1,5 +1,6 @@
 #include "units/humans/Marksman.h"
 
+#include "engine/physics/Physics.h"
 #include "units/framework/kit/Rig.h"
 #include "units/framework/props/AnimalPropsOverride.h"
 #include "units/framework/targeting/IAnimalInfo.h"
@@ -14,6 +15,12 @@ constexpr float kFade = 0.5f;
 constexpr float kHeadFade = 0.3f;
 /// Metres that it flees ahead of itself, renewed every step.
 constexpr float kFleeAhead = 25;
+
+/// No shield stands between the two.
+bool isInSight(const Vec3& from, const Object& point) {
+  const Vec3 way = point.position() - from;
+  return !raycast({from, normalized(way)}, length(way), LayerMask{Layer::Shield});
+}
 
 }  // namespace
 
@@ -120,7 +127,19 @@ void Marksman::shootIfReady() {
   if (!reload_.isOver() || !aimingDelay_.isOver()) return;
   if (range_.aimsHand && !aim_.isSteady()) return;
   reload_.start(range_.reload.draw());
-  fire(enemySearcher->getTargetPoint(kBigEnemy));
+  fire(openTarget());
+}
+
+/// The enemy's aim point, unless a shield stands between it and the shooter's chest: then the first of the enemy's
+/// other aim points that no shield covers, so that a shot finds the head or the legs of a soldier behind his shield.
+Object& Marksman::openTarget() const {
+  Object& target = enemySearcher->getTargetPoint(kBigEnemy);
+  const Vec3 from = chestRigidBody->position();
+  if (isInSight(from, target)) return target;
+  for (const Ref<Object>& point : enemySearcher->closestEnemy->damagePositions) {
+    if (point && isInSight(from, *point)) return *point;
+  }
+  return target;
 }
 
 /// The body turns toward the motion target, and the hand toward the aim.

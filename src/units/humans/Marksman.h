@@ -79,6 +79,7 @@ private:
   void backOff();
   void flee();
   void shootIfReady();
+  Object& openTarget() const;
   void aimAt(const Vec3& point);
   void takePosture(const Posture& posture, float speed);
   void armAimingDelay();

@@ -24,6 +24,7 @@ constexpr float kRemovedAfter = 14;
 void SuicideSueExplosionPack::arm() {
   if (armed_) return;
   armed_ = true;
+  if (bomber && explosion) explosion->owner = *bomber;  // her team in this battle, which she had not when built
   dark_ = true;
   interval_ = kFirstBlink;
   timeToExplosion_.start(kFuse);

@@ -24,6 +24,8 @@ struct Shooter {
   Ref<Object> root;
   int team = kNoTeam;
 
+  /// The team, if it has one.
+  std::optional<int> side() const { return team == kNoTeam ? std::nullopt : std::optional<int>(team); }
   /// The hit zone on a collider when it is of another team; else null.
   DamageTaker* enemyZone(const Collider& touched) const;
   /// Whether the collider is the unit's own, or on something that hangs under it.

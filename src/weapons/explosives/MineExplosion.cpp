@@ -87,7 +87,7 @@ void MineExplosion::damageAnimals() {
     IAnimal& victim = *unit->animalScript;
     if (ignoreFriends && victim.getTeam() == owner.team) continue;
     const float damage = maxDamage * forceDistanceFactor(distance(position(), unit->position()));
-    victim.damageProcessorScript->processDamage(damage, Util::rand(0, kHighestHitterCode), owner.animal);
+    victim.damageProcessorScript->processDamage(damage, Util::rand(0, kHighestHitterCode), owner.animal, owner.side());
     victim.processExplosionOrVenomDamageExtra(damage, owner.animal);
   }
 }

@@ -28,9 +28,9 @@ Vec3 Shot::land(const RayHit& hit, const Vec3& direction, const Shooter& shooter
   openWound(*zone, {hit.point, lookRotation(-direction)});
   if (burstsBlood) burstBlood(zone->getBloodType(), hit.point, victim.object(), kBurstScale);
   if (hitter) {
-    zone->dealDirectDamage(hitDamage, *hitter, shooter.animal);
+    zone->dealDirectDamage(hitDamage, *hitter, shooter.animal, shooter.side());
   } else {
-    zone->dealDirectDamage(hitDamage, shooter.animal);
+    zone->dealDirectDamage(hitDamage, shooter.animal, shooter.side());
   }
   return direction * force;
 }

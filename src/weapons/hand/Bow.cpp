@@ -10,7 +10,7 @@
 namespace tussle {
 namespace {
 
-constexpr float kArrowDamage = 150;
+constexpr float kArrowDamage = 80;
 constexpr float kReleaseVolume = 1;
 constexpr float kReleaseBlend = 0.5f;
 

@@ -67,7 +67,7 @@ void StickingProjectile::wound(DamageTaker& zone, const RayHit& hit) {
   openWound(zone, {hit.point, lookRotation(-object().forward())}, scale);
   if (rules_.burstsBlood)
     burstBlood(zone.getBloodType(), hit.point, zone.getAnimalScript()->object(), scale * kBurstScale);
-  zone.dealDirectDamage(damage, shooter.animal);
+  zone.dealDirectDamage(damage, shooter.animal, shooter.side());
 }
 
 void StickingProjectile::push(const Collider& struck, const DamageTaker* wholeUnit) {

@@ -34,6 +34,16 @@ TEST(Marksman, EachShooterShootsFromAfarBacksAwayShootingAndFleesACharge) {
   }
 }
 
+TEST(Marksman, ALineOfArchersFindsTheGapsRoundTheShieldsOfACharge) {
+  // Legionnaires charge behind their shields and arrive after about 7 s; arrows at their middles only bounce.
+  float dealt = 0;
+  for (const int seed : {1, 2, 3}) {
+    lab::SandboxBattle battle(lab::drawUp({fmt::format("{}x10", kArcher), "33x10"}), seed);
+    dealt += lab::watchBattle(battle.scene(), 7).damage[0];
+  }
+  EXPECT_GT(dealt, 3 * 400);
+}
+
 /// Arrows under the unit's root that are still in flight.
 std::vector<Arrow*> arrowsOf(const IAnimal& unit) {
   return unit.object().findAllInChildren<Arrow>();

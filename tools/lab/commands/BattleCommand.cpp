@@ -30,6 +30,7 @@ struct Options {
   std::string shots;
   float shotEvery = 3;
   float firstShot = 0;
+  float aftermath = 5;
   bool noGore = false;
   int threads = 0;
 };
@@ -86,7 +87,8 @@ int fight(const Options& options) {
   setPhysicsThreads(options.threads);
   SandboxBattle battle(mapOf(options), options.seed);
   if (!options.noGore) GameSettings::setGoreOn();
-  BattleReport report = watchBattle(battle.scene(), options.seconds, cameraCrew(battle.scene(), options));
+  BattleReport report =
+      watchBattle(battle.scene(), options.seconds, cameraCrew(battle.scene(), options), options.aftermath);
   report.faults = faultCount() - faultsBefore;
   fmt::print("{}\n", report.toJson());
   return report.faults == 0 ? 0 : 1;
@@ -110,6 +112,9 @@ Command battleCommand() {
        {"--shots", &options->shots, "A folder for pictures of the thick of the fight"},
        {"--shot-every", &options->shotEvery, "Seconds between those pictures"},
        {"--first-shot", &options->firstShot, "Seconds before the first of them"},
+       {"--aftermath", &options->aftermath,
+        "Seconds after the verdict in which what is still on its way, rockets or a bomb on its fuse, adds to the "
+        "damage"},
        {"--no-gore", &options->noGore, "With the gore setting off"},
        {"--threads", &options->threads, "For the physics; 0 for all the cores. The battle is the same on any number"}},
       [options] { return fight(*options); }};

@@ -108,9 +108,20 @@ private:
   std::vector<Fighter> fighters_;
 };
 
+/// Runs on after the verdict and adds what each side still deals: rockets in the air and bombs on their fuses land
+/// after their units have fallen. Everything else in the report stays as it was at the verdict.
+void countAftermath(Scene& scene, float seconds, Scorekeeper& scores, BattleReport& report) {
+  BattleReport after = report;
+  for (int step = roundToInt(seconds / kStep); step > 0; --step) {
+    scene.runFrame(kStep);
+    scores.count(after);
+  }
+  report.damage = after.damage;
+}
+
 }  // namespace
 
-BattleReport watchBattle(Scene& scene, float limit, const std::function<void()>& afterStep) {
+BattleReport watchBattle(Scene& scene, float limit, const std::function<void()>& afterStep, float aftermath) {
   using Timer = std::chrono::steady_clock;
   const int faultsBefore = faultCount();
   const float start = now();
@@ -141,6 +152,7 @@ BattleReport watchBattle(Scene& scene, float limit, const std::function<void()>&
   Hash hash;
   scores.addTo(hash.add(physicsHash()));
   report.hash = hash.value();
+  if (report.winner != 0) countAftermath(scene, aftermath, scores, report);
   return report;
 }
 

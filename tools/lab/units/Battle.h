@@ -40,7 +40,8 @@ struct BattleReport {
 
 /// Steps a scene whose battle has begun until it is decided or `limit` seconds have passed. The sandbox's victory
 /// checker decides where the scene has one; elsewhere a side loses when it has nobody left.
-/// `afterStep` is not timed.
-BattleReport watchBattle(Scene& scene, float limit, const std::function<void()>& afterStep = {});
+/// `afterStep` is not timed. A decided battle runs on for `aftermath` seconds, in which only the damage is still
+/// counted: what was on its way at the verdict.
+BattleReport watchBattle(Scene& scene, float limit, const std::function<void()>& afterStep = {}, float aftermath = 0);
 
 }  // namespace tussle::lab

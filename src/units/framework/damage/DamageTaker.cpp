@@ -15,12 +15,13 @@ constexpr float kContactGap = 0.2f;
 
 }  // namespace
 
-void DamageTaker::dealDirectDamage(float totalDamage, const RigidBody& hitter, const Ref<IAnimal>& attacker) {
-  if (active_) damageProcessor->processDamage(totalDamage, hitter.id(), attacker);
+void DamageTaker::dealDirectDamage(float totalDamage, const RigidBody& hitter, const Ref<IAnimal>& attacker,
+                                   std::optional<int> attackerTeam) {
+  if (active_) damageProcessor->processDamage(totalDamage, hitter.id(), attacker, attackerTeam);
 }
 
-void DamageTaker::dealDirectDamage(float totalDamage, const Ref<IAnimal>& attacker) {
-  if (active_) damageProcessor->processDamage(totalDamage, randomHitterCode(), attacker);
+void DamageTaker::dealDirectDamage(float totalDamage, const Ref<IAnimal>& attacker, std::optional<int> attackerTeam) {
+  if (active_) damageProcessor->processDamage(totalDamage, randomHitterCode(), attacker, attackerTeam);
 }
 
 int DamageTaker::getTeam() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -24,10 +25,13 @@ public:
   /// Divides contact damage.
   float damageResistance = 1;
 
-  /// The body is the hitter, so it hurts the unit at most once in 0.25 s. The attacker may be empty.
-  void dealDirectDamage(float totalDamage, const RigidBody& hitter, const Ref<IAnimal>& attacker);
+  /// The body is the hitter, so it hurts the unit at most once in 0.25 s. The attacker may be empty; its side is then
+  /// `attackerTeam`, if it had one.
+  void dealDirectDamage(float totalDamage, const RigidBody& hitter, const Ref<IAnimal>& attacker,
+                        std::optional<int> attackerTeam = std::nullopt);
   /// For a hit without a body.
-  void dealDirectDamage(float totalDamage, const Ref<IAnimal>& attacker);
+  void dealDirectDamage(float totalDamage, const Ref<IAnimal>& attacker,
+                        std::optional<int> attackerTeam = std::nullopt);
   /// For good.
   void deactivate() { active_ = false; }
 

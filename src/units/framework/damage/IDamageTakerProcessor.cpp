@@ -46,14 +46,18 @@ int IDamageTakerProcessor::getTeam() const {
   return animalScript->getTeam();
 }
 
-void IDamageTakerProcessor::processDamage(float damage, int hitterHashCode, const Ref<IAnimal>& inflicterAnimal) {
+void IDamageTakerProcessor::processDamage(float damage, int hitterHashCode, const Ref<IAnimal>& inflicterAnimal,
+                                          std::optional<int> inflicterTeam) {
   if (Truce::holds) return;
-  const bool isByEnemy = inflicterAnimal && inflicterAnimal->getTeam() != getTeam();
+  if (inflicterAnimal) inflicterTeam = inflicterAnimal->getTeam();
+  const bool isByEnemy = inflicterTeam && *inflicterTeam != getTeam();
   const Ref<EnemySearcher>& searcher = alertedSearcher ? alertedSearcher : animalScript->enemySearcher;
-  if (searcher && !searcher->closestEnemy && isByEnemy) searcher->overrideEnemy(*inflicterAnimal->animalInfo);
+  if (searcher && !searcher->closestEnemy && isByEnemy && inflicterAnimal) {
+    searcher->overrideEnemy(*inflicterAnimal->animalInfo);
+  }
   std::erase_if(nextTimeCanHitForHitter_, [](const auto& hitter) { return hitter.second.isOver(); });
   if (!nextTimeCanHitForHitter_[hitterHashCode].tryStart(kSameHitterGap)) return;
-  if (isByEnemy && isAlive()) lastEnemyTeam_ = inflicterAnimal->getTeam();
+  if (isByEnemy && isAlive()) lastEnemyTeam_ = inflicterTeam;
   processDamageExtra(damage);
 }
 

@@ -31,7 +31,9 @@ public:
   float actualInitHealth = 0;
 
   /// A victim without an enemy turns on the attacker, who may be empty. One hitter hurts at most once in 0.25 s.
-  void processDamage(float damage, int hitterHashCode, const Ref<IAnimal>& inflicterAnimal);
+  /// `inflicterTeam` is the attacker's side when the attacker has died or gone since its rocket, shot or bomb left.
+  void processDamage(float damage, int hitterHashCode, const Ref<IAnimal>& inflicterAnimal,
+                     std::optional<int> inflicterTeam = std::nullopt);
   /// Straight into the health, as for a fall.
   void processDamageExtra(float damage);
   /// For a unit of several lives whose last one has ended elsewhere: this health, out already or not, now takes the

@@ -23,6 +23,16 @@ constexpr float kGetUpHealthBonus = 2;
 /// Seconds after getting up in which it goes on balancing hard, and cannot tip over.
 constexpr float kSteadyingTime = 1;
 
+/// Per rad/s of steering, or per step of balancing.
+float largestTorqueOf(const QuadripedGait& gait) {
+  return std::max({gait.sideways.strength, gait.front.strength, gait.steer.force});
+}
+
+/// The same, with the bracing of a fast turn.
+float largestTorqueAt(const QuadripedGait& gait) {
+  return std::max(largestTorqueOf(gait), gait.turnBalancing * gait.steer.speed);
+}
+
 float fixedCorrection(float rate, float tilt, const FixedBalancing& balancing) {
   const float wanted = std::abs(tilt) > kLevelEnough ? tilt * balancing.speed : 0;
   return rate > wanted ? -balancing.strength : balancing.strength;
@@ -50,14 +60,25 @@ void Quadripeds::link(Rig& rig) {
   }
   rig.requireStates("head", butts);
   buttDrives_ = rig.driveProfile("butt");
+  // The other bodies take their shares of the standing floor.
+  keepInertiaFor(locomotion_.idle);
 }
 
 float Quadripeds::largestTorque() const {
   float largest = locomotion_.recovery.strength;
   for (const QuadripedGait& gait : {locomotion_.idle, locomotion_.walk, locomotion_.run}) {
-    largest = std::max({largest, gait.sideways.strength, gait.front.strength, gait.steer.force});
+    largest = std::max(largest, largestTorqueOf(gait));
   }
   return largest;
+}
+
+void Quadripeds::keepInertiaFor(const QuadripedGait& gait) {
+  const bool recovers = isOffBalance_ || !extraBalancing_.isOver();
+  const float torque = std::max(largestTorqueAt(gait), recovers ? locomotion_.recovery.strength : 0);
+  const float floor = Clock::kDefaultFixedStep * torque;
+  if (floor == inertiaFloor_) return;
+  inertiaFloor_ = floor;
+  mainRigidBody->setInertiaFloor(floor);
 }
 
 Vec3 Quadripeds::forwardDirection() const {
@@ -86,6 +107,7 @@ QuadripedGait Quadripeds::gait() const {
 void Quadripeds::processActivityMode() {
   if (!isAlive()) return;
   const QuadripedGait forces = gait();
+  keepInertiaFor(forces);
   const bool upright = isUpright();
   if (upright || forces.alwaysBalances) balancing(forces.sideways, forces.front);
   if (upright && forces.steer.force > 0) direction(forces.steer, forces.turnBalancing);

@@ -110,6 +110,9 @@ private:
   bool isReadyForOrders() const override { return isUpright(); }
   std::array<Vec3, 2> wanderAxes() const override;
 
+  /// The back takes the inertia that the present forces need, and no more. With the floor of its strongest gait at
+  /// every pace, a small unit's back turns so sluggishly at a walk that its short legs fold under it.
+  void keepInertiaFor(const QuadripedGait& gait);
   void balancing(const FixedBalancing& sideways, const FixedBalancing& front);
   void sidewaysBalancing(const FixedBalancing& values);
   void frontBalancing(const FixedBalancing& values);
@@ -129,6 +132,8 @@ private:
   CentresOfMass normalCOG_;
   CentresOfMass runCOG_;
   CentresOfMass fallCOG_;
+  /// Of the main body, in kg·m²; 0 until the first step.
+  float inertiaFloor_ = 0;
   bool isOffBalance_ = false;
   bool spineRestored_ = true;
   float timeToStartGettingUp_ = 0;

@@ -8,6 +8,7 @@
 #include "sandbox/campaigns/Campaigns.h"
 #include "sandbox/shop/ShopManager.h"
 #include "shell/settings/GameSettings.h"
+#include "support/StoredFiles.h"
 
 namespace tussle {
 namespace {
@@ -189,6 +190,16 @@ TEST_F(MainMenuTest, SettingsKeptBesideTheMapsMoveToTheirOwnFolderOnce) {
   EXPECT_EQ(GameSettings::getLanguage(), 2);
   EXPECT_FALSE(std::filesystem::exists(old));
   EXPECT_TRUE(std::filesystem::exists(configFolder() / "preferences"));
+}
+
+TEST_F(MainMenuTest, WhatSavesCutShortByACrashLeftIsGoneAtTheNextStart) {
+  // No process has so high a number, so nothing is still writing these.
+  const std::string leftover = ".saving-2147483647-1";
+  for (const auto& folder : {writableFolder(), configFolder()}) writeFile(folder / leftover, bytesOf("half a map"));
+  launchIntoMenu();
+  for (const auto& folder : {writableFolder(), configFolder()}) {
+    EXPECT_FALSE(std::filesystem::exists(folder / leftover)) << folder;
+  }
 }
 
 TEST_F(MainMenuTest, TheVolumesSayThatNothingCanBeHeardWithoutASoundDevice) {

@@ -6,6 +6,7 @@
 #include "creations/templates/TemplateStore.h"
 #include "engine/physics/Joint.h"
 #include "lab/units/Arena.h"
+#include "lab/weapons/Range.h"
 #include "sandbox/maps/MapUnitRecordUtil.h"
 #include "shell/Util.h"
 #include "support/StoredFiles.h"
@@ -105,6 +106,26 @@ TEST_F(GenericBody, AHumanoidGrowsByTheCubeButKeepsItsCountedAndItsDeadMass) {
   giant.kill();
   arena.run(1.1f);
   EXPECT_EQ(pelvis.mass(), 2);
+}
+
+TEST_F(GenericBody, AMineThrowsAHalfSizeBodyAboutAsHighAsAWholeOne) {
+  // The body counts the mass it has before its size is applied: by that count a blast pushes the half-size one eight
+  // times as hard as its weight allows, and throws it out of the battlefield.
+  const auto highestThrow = [&](float scale, const Vec3& at) {
+    lab::placeMine(at);
+    arena.run(1);
+    const IAnimal& body = arena.place(kHumanoid, at + kUp * 0.5f, 0, {.scale = scale});
+    float highest = 0;
+    for (int step = 0; step < 200; ++step) {
+      arena.run(lab::kStep);
+      highest = std::max(highest, body.getHeightReferencePos().y);
+    }
+    return highest;
+  };
+  const float whole = highestThrow(1, {-10, 0, 0});
+  const float half = highestThrow(0.5f, {10, 0, 0});
+  EXPECT_GT(whole, 1) << "a mine throws the whole one";
+  EXPECT_LT(half, 3 * whole) << "the whole one is thrown " << whole << " m high";
 }
 
 TEST_F(GenericBody, ABoxIgnoresItsEnemiesAndOnlyTheLooseOneCanBePushed) {

@@ -25,6 +25,15 @@ constexpr float kMineChainSpeed = 30;
 constexpr float kLift = 0.3f;
 constexpr int kHighestHitterCode = 999'999;
 
+/// Kilograms that the unit's bodies weigh now. A custom body counts its mass before its size is applied, and a blast
+/// that went by that count would throw a small one many times as hard as its weight allows. A unit that lists no
+/// bodies of a plan, as the target dummy, has only its count.
+float weighedMass(const IAnimalRigidBodyControl& unit) {
+  float mass = 0;
+  for (const Ref<RigidBody>& body : unit.planBodies) mass += body ? body->mass() : 0;
+  return mass > 0 ? mass : unit.getTotalMass();
+}
+
 }  // namespace
 
 void MineExplosion::setOff() {
@@ -110,7 +119,7 @@ void MineExplosion::pushAnimals() const {
     if (!unit || !unit->rigidBodyForExplosionForce || spares(*unit)) continue;
     const RigidBody& body = *unit->rigidBodyForExplosionForce;
     // A corpse is made lighter, but flies no faster than it would have alive.
-    const float mass = unit->getTotalMass();
+    const float mass = weighedMass(*unit);
     const float formerMass = unit->getPreviousTotalMass() > 0 ? unit->getPreviousTotalMass() : mass;
     const float magnitude = push.getRecoilForce(formerMass) * mass / formerMass;
     const Vec3 away = body.position() - position();

@@ -1,9 +1,12 @@
 #include "app/sandbox/PlayedSandbox.h"
+#include "content/text/TextFile.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/storage/Preferences.h"
 #include "sandbox/campaigns/SandBoxCustomBattleInit.h"
+#include "sandbox/maps/MapText.h"
 #include "sandbox/maps/SandBoxMapPersister.h"
 #include "sandbox/shop/ShopManager.h"
+#include "sandbox/spawners/Spawner.h"
 #include "shell/prompts/Adverts.h"
 #include "units/framework/damage/DamageTaker.h"
 #include "units/framework/damage/IDamageTakerProcessor.h"
@@ -142,6 +145,30 @@ TEST_F(SandboxBattleScreens, NothingIsHurtInTheEditorSoTheMapLosesNoUnit) {
   startBattle();
   green->getDamageProcessor().processDamageExtra(1e6f);
   EXPECT_FALSE(green->isAlive()) << "a battle hurts again";
+}
+
+TEST_F(SandboxBattleScreens, ThePlayerIsToldWhenSpawnersMayAddMoreThanTheCapAllows) {
+  enterSandbox();
+  const std::string duel = "units 33 -12 6 team=1\nunits 33 5 -10 team=2\n";
+  for (const auto& [name, spawner] : {std::pair{"Bounded", "spawner 33 0 20 total=5"},
+                                      std::pair{"Endless", "spawner 33 0 20 total=100000 period=5"}}) {
+    SandBoxMap stored = readMapText(parseStatements(duel + spawner));
+    stored.mapName = name;
+    SandBoxMapPersister::saveMap(stored);
+  }
+  press({"maps", "mapMenu/load", "map1/load"});
+  ui->wait(0.2f);
+  ASSERT_EQ(map().mapName, "Bounded");
+  startBattle();
+  EXPECT_FALSE(ui->isShown("notice"));
+
+  press({"stop", "endBattle/end"});
+  ui->wait(0.4f);
+  press({"maps", "mapMenu/load", "map2/load"});
+  ui->wait(0.2f);
+  ASSERT_EQ(map().mapName, "Endless");
+  startBattle();
+  EXPECT_THAT(ui->textOf("notice"), testing::HasSubstr(std::to_string(Spawner::kMostLivingSpawned)));
 }
 
 TEST_F(SandboxBattleScreens, ATimeLimitCountsDownToDefeatAndTheFlagMustStand) {

@@ -24,10 +24,9 @@ TEST(Endurance, ARandomPlayerBreaksNothing) {
 }
 
 TEST(Endurance, MemoryStaysFlatOverBattlesInARow) {
-  // On one physics thread: each thread's buffers fill to their largest over many battles, and with a core count's
-  // worth of them that reads as growth here. The heap swings by some 100 KB from one battle to the next, and the
-  // early battles still fill caches as units first do what they do, so each quarter of the curve needs sixteen battles
-  // for its lowest point to settle: with every unit type in each battle, forty read a warm-up of some 80 KB as growth.
+  // On one physics thread: each thread's search lists keep the room of their largest search, and with a core count's
+  // worth of them the peaks that each meets read as growth. The first half is the warm-up: with every unit type and
+  // part in each battle, the caches that units fill as they first do what they do are full after some 25 battles.
   setPhysicsThreads(1);
   const MemoryCurve curve = memoryOverBattles(64, 2, 1);
   setPhysicsThreads(0);

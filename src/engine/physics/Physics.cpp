@@ -139,6 +139,10 @@ void setPhysicsThreads(int threads) {
   physics::setThreadCount(threads);
 }
 
+void handBackPhysicsRoom() {
+  physics::PhysicsSystem::current().world().trim(physics::Slack::None);
+}
+
 void changeInOrder(std::size_t count, const std::function<void(std::size_t)>& work) {
   physics::PhysicsSystem::current().changeInOrder(count, work);
 }

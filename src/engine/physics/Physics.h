@@ -65,6 +65,11 @@ void onPhysicsThreads(std::size_t count, std::size_t grain, const std::function<
 /// For all scenes, at most the machine's cores. 0 restores the default: all of them.
 void setPhysicsThreads(int threads);
 
+/// Gives back all the room that the simulation's lists keep beyond what they hold. The step keeps up to twice what
+/// each holds, so as not to allocate, and that room follows the battle's recent peaks: this is for measuring what the
+/// game itself holds.
+void handBackPhysicsRoom();
+
 /// Calls `work` for each of 0..count on the physics threads, and waits. What the calls change of bodies, colliders and
 /// joints reaches the simulation in the order of their indices, as if they had run one after another, so the result is
 /// the same on any number of threads. No two calls may change the same component, and none may ask the simulation

@@ -4,7 +4,25 @@
 namespace tussle {
 namespace {
 
-using Bodies = PhysicsTest;
+class Bodies : public PhysicsTest {
+protected:
+  // Tens of megabytes, most of them the room of the contacts, are left when a heap is gone; `giveBack` must return
+  // nine tenths of them.
+  void expectRoomOfAGoneHeapBack(const std::function<void()>& giveBack) {
+    constexpr int kHeap = 800;
+    addTerrain(scene, GroundKind::HeightField);
+    step();
+    const std::size_t before = heapBytesInUse();
+    std::vector<RigidBody*> heap;
+    for (int i = 0; i < kHeap; ++i) heap.push_back(&addBox({0, 0.5f + 0.001f * static_cast<float>(i), 0}, Vec3(0.4f)));
+    scene.runFor(1);
+    for (RigidBody* box : heap) destroy(box->object());
+    step();
+    const std::size_t kept = heapBytesInUse() - before;
+    giveBack();
+    EXPECT_LT(heapBytesInUse() - before, kept / 10);
+  }
+};
 
 TEST_F(Bodies, ForcesAddUpActForOneStepAndTurnWithTheBody) {
   RigidBody& body = addFloating({}, Vec3(1), 2);
@@ -129,19 +147,11 @@ TEST_F(Bodies, AHeapOnOneSpotCostsInProportionToItsBodiesAndStillStandsOnTheGrou
 }
 
 TEST_F(Bodies, WhenAHeapIsGoneTheSolverGivesBackItsRoomWithinSeconds) {
-  constexpr int kHeap = 800;
-  addTerrain(scene, GroundKind::HeightField);
-  step();
-  const std::size_t before = heapBytesInUse();
-  std::vector<RigidBody*> heap;
-  for (int i = 0; i < kHeap; ++i) heap.push_back(&addBox({0, 0.5f + 0.001f * static_cast<float>(i), 0}, Vec3(0.4f)));
-  scene.runFor(1);
-  for (RigidBody* box : heap) destroy(box->object());
-  step();
-  // Tens of megabytes, most of them the room of the contacts.
-  const std::size_t kept = heapBytesInUse() - before;
-  scene.runFor(6);
-  EXPECT_LT(heapBytesInUse() - before, kept / 10);
+  expectRoomOfAGoneHeapBack([&] { scene.runFor(6); });
+}
+
+TEST_F(Bodies, HandedBackAtOnceTheRoomOfAGoneHeapIsFreed) {
+  expectRoomOfAGoneHeapBack([] { handBackPhysicsRoom(); });
 }
 
 TEST_F(Bodies, AMeshsRidgeCarriesAPlankAndItsWallStopsAPuck) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/HeapUse.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
 #include "lab/endurance/RandomMap.h"
 #include "lab/units/Arena.h"
 #include "sandbox/spawners/Spawner.h"
@@ -14,16 +15,16 @@
 namespace tussle::lab {
 namespace {
 
-/// Bytes.
-constexpr std::ptrdiff_t kAllowedGrowth = 64 * 1024;
+/// Bytes. Between two samples that follow alike moments, what the game holds differs by a few kilobytes; a leak of a
+/// kilobyte a battle reaches this over a quarter of 64 battles.
+constexpr std::ptrdiff_t kAllowedGrowth = 16 * 1024;
 /// Metres from the middle to the ring on which the units, or their spawners, stand.
 constexpr float kRingRadius = 38;
 /// Seconds of a round: the fight, and then the wait for the last corpse to be removed.
 constexpr float kSpawningTime = 18;
 constexpr float kClearingTime = 12;
 constexpr int kAliveAtOnce = 2;
-/// Seconds in the editor after a battle before memory is measured: long enough for the physics to have given back the
-/// room of the lists that the battle filled, which it does every five seconds.
+/// Seconds in the editor after a battle before memory is measured.
 constexpr float kSettlingTime = 6;
 constexpr int kChampion = 33;
 
@@ -67,6 +68,13 @@ SandBoxMap spawnersOf(const std::vector<int>& units) {
   return map;
 }
 
+/// Bytes that the game holds, without the room that the physics keeps for its next steps: that room follows the peaks
+/// of the last few seconds, and would read as a swing of some 100 KB from one sample to the next.
+std::size_t heldBytes() {
+  handBackPhysicsRoom();
+  return heapBytesInUse();
+}
+
 void letSpawnersProduce(bool produce) {
   for (Spawner* spawner : Spawner::spawners())
     spawner->settings.maxUnitsOfThisTypeAtAGivenTime = produce ? kAliveAtOnce : 0;
@@ -96,7 +104,7 @@ MemoryCurve memoryOverBattles(int battles, float secondsEach, int seed) {
     bench.runUntilDecided(secondsEach);
     bench->battleEnd.endBattle();
     bench.run(kSettlingTime);
-    curve.samples.push_back(heapBytesInUse());
+    curve.samples.push_back(heldBytes());
   }
   return curve;
 }
@@ -119,7 +127,7 @@ MemoryCurve memoryOverSpawning(float seconds, int seed, std::vector<int> units) 
     for (IAnimal* survivor : PlacedThings::allIn<IAnimal>(spawned)) survivor->kill();
     bench.run(kClearingTime - 0.5f);
     for (const Object* corpse : spawned->children()) logFault("A spawned {} was not removed", corpse->name);
-    curve.samples.push_back(heapBytesInUse());
+    curve.samples.push_back(heldBytes());
   }
   return curve;
 }

@@ -187,18 +187,18 @@ bool Clusters::isShared(const Cluster& cluster) const {
   return found != shared_.end() && found->second == &cluster;
 }
 
-void Clusters::trim() {
+void Clusters::trim(Slack slack) {
   for (const auto& cluster : all_) {
-    trimRoom(cluster->entries);
-    trimRoom(cluster->nearby);
-    trimRoom(cluster->found);
-    trimRoom(cluster->touches);
-    trimRoom(cluster->begun);
-    trimRoom(cluster->fresh);
+    trimRoom(cluster->entries, slack);
+    trimRoom(cluster->nearby, slack);
+    trimRoom(cluster->found, slack);
+    trimRoom(cluster->touches, slack);
+    trimRoom(cluster->begun, slack);
+    trimRoom(cluster->fresh, slack);
   }
-  trimRoom(all_);
-  trimRoom(changed_);
-  trimRoom(refiled_);
+  trimRoom(all_, slack);
+  trimRoom(changed_, slack);
+  trimRoom(refiled_, slack);
 }
 
 }  // namespace tussle::physics

@@ -6,6 +6,7 @@
 
 #include "engine/physics/dynamics/Lanes.h"
 #include "engine/physics/dynamics/Link.h"
+#include "engine/physics/dynamics/Room.h"
 #include "engine/physics/geometry/BoxTree.h"
 
 namespace tussle::physics {
@@ -114,7 +115,7 @@ public:
   /// Tells the tree of the new bounds of clusters, and clusters of their new neighbours.
   void refit(std::span<Cluster* const> clusters);
   /// Gives back the room of the clusters' lists that goes far beyond what they hold.
-  void trim();
+  void trim(Slack slack);
 
   /// In order of id.
   const std::vector<std::unique_ptr<Cluster>>& all() const { return all_; }

@@ -60,11 +60,11 @@ void Constraints::store(float step, std::vector<Link*>& broken) const {
   }
 }
 
-void Constraints::trim() {
-  trimRoom(blocks_);
-  trimRoom(rows_);
-  trimRoom(contacts_);
-  trimRoom(breakable_);
+void Constraints::trim(Slack slack) {
+  trimRoom(blocks_, slack);
+  trimRoom(rows_, slack);
+  trimRoom(contacts_, slack);
+  trimRoom(breakable_, slack);
 }
 
 }  // namespace tussle::physics

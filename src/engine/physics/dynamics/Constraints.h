@@ -2,6 +2,7 @@
 
 #include "engine/physics/dynamics/ContactSolver.h"
 #include "engine/physics/dynamics/JointSolver.h"
+#include "engine/physics/dynamics/Room.h"
 
 namespace tussle::physics {
 
@@ -17,7 +18,7 @@ public:
   /// Hands the impulses back, and appends the links that were loaded past their break force.
   void store(float step, std::vector<Link*>& broken) const;
   /// Gives back room that goes far beyond what the last step held.
-  void trim();
+  void trim(Slack slack);
 
 private:
   SolverBody still_;

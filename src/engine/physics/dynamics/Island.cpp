@@ -77,11 +77,11 @@ void Island::iterate(std::span<Strip> strips) {
   }
 }
 
-void Island::trim() {
-  trimRoom(clusters);
-  trimRoom(broken);
-  trimAll(strips_, stripsInUse_);
-  stacks_.trim();
+void Island::trim(Slack slack) {
+  trimRoom(clusters, slack);
+  trimRoom(broken, slack);
+  trimAll(strips_, stripsInUse_, slack);
+  stacks_.trim(slack);
 }
 
 std::span<Island> gatherIslands(std::span<Cluster* const> searchers, std::vector<Island>& islands) {

@@ -15,7 +15,7 @@ struct Island {
   /// Moves the bodies through one step, and puts to sleep what has long been calm.
   void solve(float step, const Placed& placed);
   /// Gives back the room that goes far beyond what its last solve needed.
-  void trim();
+  void trim(Slack slack);
 
 private:
   void iterate(std::span<Strip> strips);

@@ -125,12 +125,12 @@ void Pairs::drop(Fixture& fixture) {
   }
 }
 
-void Pairs::trim() {
-  trimRoom(contacts_);
-  trimRoom(overlaps_);
-  trimRoom(searchers_);
-  trimRoom(unsupported_);
-  trimRoom(isOver_);
+void Pairs::trim(Slack slack) {
+  trimRoom(contacts_, slack);
+  trimRoom(overlaps_, slack);
+  trimRoom(searchers_, slack);
+  trimRoom(unsupported_, slack);
+  trimRoom(isOver_, slack);
   index_.trim();
 }
 

@@ -64,7 +64,7 @@ public:
   static void drop(Fixture& fixture);
 
   /// Gives back the room of the lists and the index that goes far beyond what they hold.
-  void trim();
+  void trim(Slack slack);
 
 private:
   using List = std::vector<std::unique_ptr<Pair>>;

@@ -12,19 +12,22 @@ namespace tussle::physics {
 /// Steps between two such times: five seconds of game time.
 inline constexpr int kStepsBetweenTrims = 250;
 
-/// Gives back a list's room beyond twice what it holds, and all of it when the list is empty.
+/// The room a list may keep beyond what it holds, as a multiple of what it holds. The step keeps twice its use, so
+/// that a battle that swings a little allocates nothing; a measurement of what the game holds keeps none.
+enum class Slack : std::size_t { None = 1, Twice = 2 };
+
+/// Gives back a list's room beyond its slack, and all of it when the list is empty.
 template <class Item>
-void trimRoom(std::vector<Item>& list) {
-  constexpr std::size_t kSlack = 2;
-  if (list.capacity() > kSlack * list.size()) list.shrink_to_fit();
+void trimRoom(std::vector<Item>& list, Slack slack) {
+  if (list.capacity() > static_cast<std::size_t>(slack) * list.size()) list.shrink_to_fit();
 }
 
 /// Drops the things beyond those in use, and gives back the room of the lists of those that stay.
 template <class Thing>
-void trimAll(std::vector<Thing>& things, std::size_t inUse) {
+void trimAll(std::vector<Thing>& things, std::size_t inUse, Slack slack) {
   if (things.size() > inUse) things.resize(inUse);
-  for (Thing& thing : things) thing.trim();
-  trimRoom(things);
+  for (Thing& thing : things) thing.trim(slack);
+  trimRoom(things, slack);
 }
 
 }  // namespace tussle::physics

@@ -67,9 +67,9 @@ std::pair<Lanes, Lanes> Stacks::meanMotion(const SolverBody& body) const {
   return {member.meanVelocity, member.meanSpin};
 }
 
-void Stacks::trim() {
-  trimRoom(members_);
-  trimRoom(contacts_);
+void Stacks::trim(Slack slack) {
+  trimRoom(members_, slack);
+  trimRoom(contacts_, slack);
 }
 
 }  // namespace tussle::physics

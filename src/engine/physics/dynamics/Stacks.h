@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/dynamics/ContactSolver.h"
+#include "engine/physics/dynamics/Room.h"
 
 namespace tussle::physics {
 
@@ -23,7 +24,7 @@ public:
   void move();
 
   void store() const;
-  void trim();
+  void trim(Slack slack);
   /// The velocity and spin that take a body to where the step leaves it.
   std::pair<Lanes, Lanes> meanMotion(const SolverBody& body) const;
 

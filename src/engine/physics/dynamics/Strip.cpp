@@ -163,12 +163,12 @@ void Strip::moveBodies(const Stacks& stacks, float step, const Placed& placed) {
   }
 }
 
-void Strip::trim() {
-  trimRoom(clusters);
-  inner.trim();
-  crossing.trim();
-  trimRoom(broken);
-  trimRoom(bodies_);
+void Strip::trim(Slack slack) {
+  trimRoom(clusters, slack);
+  inner.trim(slack);
+  crossing.trim(slack);
+  trimRoom(broken, slack);
+  trimRoom(bodies_, slack);
 }
 
 std::span<Strip> cutIntoStrips(std::span<Cluster* const> clusters, std::vector<Strip>& strips) {

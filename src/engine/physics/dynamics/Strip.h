@@ -28,7 +28,7 @@ struct Strip {
   void forgetImpulses();
   /// Then notes the contacts that began, and hands each cluster to `placed`.
   void moveBodies(const Stacks& stacks, float step, const Placed& placed);
-  void trim();
+  void trim(Slack slack);
 
 private:
   std::vector<SolverBody> bodies_;

@@ -70,15 +70,15 @@ const World::StepResult& World::step(float step, std::vector<ContactEvent>& even
   std::ranges::sort(result_.moved, {}, &Cluster::id);
   clusters_.refit(result_.moved);
   pairs_.reportContacts(events);
-  if (++stepsSinceTrim_ >= kStepsBetweenTrims) trim();
+  if (++stepsSinceTrim_ >= kStepsBetweenTrims) trim(Slack::Twice);
   return result_;
 }
 
-void World::trim() {
+void World::trim(Slack slack) {
   stepsSinceTrim_ = 0;
-  trimAll(islands_, islandsInUse_);
-  clusters_.trim();
-  pairs_.trim();
+  trimAll(islands_, islandsInUse_, slack);
+  clusters_.trim(slack);
+  pairs_.trim(slack);
 }
 
 void World::findOverlaps(std::vector<ContactEvent>& events) {

@@ -39,9 +39,10 @@ public:
   /// Up to date with all changes.
   const Clusters& clusters();
 
-private:
-  void trim();
+  /// Gives back the room of the lists that the steps refill. The step itself does so now and then, with slack.
+  void trim(Slack slack);
 
+private:
   Body ground_;
   Clusters clusters_;
   Pairs pairs_;

@@ -8,6 +8,7 @@
 #include "units/beasts/Hydra.h"
 #include "units/beasts/PolarBear.h"
 #include "units/beasts/Rhino.h"
+#include "units/beasts/SwarmBugHive.h"
 #include "units/beasts/Tiger.h"
 #include "units/framework/kit/CreatureKit.h"
 
@@ -27,6 +28,7 @@ PrefabTable beastPrefabs() {
       creaturePrefab<Hellhound>({.index = 82, .name = "hellhound", .title = "Hellhound", .price = 105}),
       creaturePrefab<Gorgon>({.index = 60, .name = "gorgon", .title = "Gorgon", .price = 60}),
       creaturePrefab<Giraffe>({.index = 59, .name = "giraffe", .title = "Giraffe", .price = 35}),
+      SwarmBugHive::prefab({.index = 86, .name = "swarmHive", .title = "Swarm Bug Hive", .price = 0}),
   };
 }
 

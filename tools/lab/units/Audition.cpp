@@ -10,6 +10,7 @@
 #include "lab/units/FlightTrials.h"
 #include "lab/units/Performer.h"
 #include "shell/Util.h"
+#include "units/beasts/SwarmBugHive.h"
 #include "units/framework/behaviour/RagdollAnimal.h"
 #include "units/framework/damage/IDamageTakerProcessor.h"
 
@@ -164,6 +165,7 @@ struct TrialKind {
   std::string_view name;
   Trial (*hold)(const Casting&);
   bool needsWings = false;
+  bool needsSwarm = false;
 };
 
 constexpr TrialKind kTrials[]{
@@ -176,6 +178,7 @@ constexpr TrialKind kTrials[]{
     {"takesOff", takesOff, true},
     {"cruises", cruises, true},
     {"swoops", swoops, true},
+    {"swarms", swarms, false, true},
 };
 
 }  // namespace
@@ -183,9 +186,13 @@ constexpr TrialKind kTrials[]{
 Audition audition(const Casting& casting, const std::string& only) {
   const int faultsBefore = faultCount();
   Audition result;
-  const bool flies = Performer(casting).flyer() != nullptr;
+  const auto [flies, swarms] = [&] {
+    const Performer performer(casting);
+    return std::pair{performer.flyer() != nullptr,
+                     dynamic_cast<const SwarmBugHive*>(performer.animal.get()) != nullptr};
+  }();
   for (const TrialKind& kind : kTrials) {
-    if (kind.needsWings && !flies) continue;
+    if ((kind.needsWings && !flies) || (kind.needsSwarm && !swarms)) continue;
     if (!only.empty() && kind.name != only) continue;
     const std::string_view exclusion = exclusionOf(casting.index, kind.name);
     Trial& trial =

@@ -16,6 +16,7 @@ const std::vector<Exclusion> kExclusions{
     // One rule a line. A unit that merely fails a trial does not belong here.
     {{87, 112}, {"walks", "runs", "getsUp", "hurts", "rests"}, "A box has no limbs, and never moves by itself"},
     {{11, 30}, {"hurts"}, "The coward never strikes a blow"},
+    {{86}, {"stands", "walks", "runs", "getsUp", "hurts", "rests"}, "A hive never moves: its bugs fly, and swarm"},
 };
 
 }  // namespace

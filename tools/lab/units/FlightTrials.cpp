@@ -4,6 +4,9 @@
 
 #include "lab/units/Performer.h"
 #include "shell/Util.h"
+#include "units/beasts/SwarmBug.h"
+#include "units/beasts/SwarmBugHive.h"
+#include "units/framework/damage/IDamageTakerProcessor.h"
 #include "units/framework/families/Flyer.h"
 
 namespace tussle::lab {
@@ -82,6 +85,40 @@ Trial swoops(const Casting& casting) {
   const bool climbed = unit.arena.runUntil(isAbove, kLimit);
   return {.passed = cameDown && climbed && speed >= kLeastShareOfLimit * unit.flyer()->runSpeedLimit(),
           .figures = {{"seconds", pass}, {"speed", speed}, {"climbSeconds", now() - pass}}};
+}
+
+Trial swarms(const Casting& casting) {
+  constexpr float kLimit = 40;
+  /// Metres above the ground that a bug in flight reaches.
+  constexpr float kAirborne = 2;
+  Performer unit(casting);
+  const IAnimal& dummy = unit.faceDummy(unit.targetHeights().front());
+  // The hive dies as the battle starts; its bugs fight on.
+  const auto bugs = dynamic_cast<const SwarmBugHive&>(*unit.animal).bugs();
+  const Ref<IDamageTakerProcessor> health = dummy.damageProcessorScript;
+  float highest = 0;
+  float firstDive = 0;
+  const auto isIn = [&](SwarmBug::Fight move) {
+    return std::ranges::any_of(bugs, [&](const Ref<SwarmBug>& bug) {
+      return bug && bug->mode == AIMode::FIGHT && bug->subState == static_cast<int>(move);
+    });
+  };
+  bool hovered = false;
+  const bool bitten = unit.arena.runUntil(
+      [&] {
+        for (const Ref<SwarmBug>& bug : bugs) {
+          if (bug) highest = std::max(highest, bug->getHeightReferencePos().y);
+        }
+        hovered = hovered || isIn(SwarmBug::Fight::Hover);
+        if (firstDive == 0 && isIn(SwarmBug::Fight::Dive)) firstDive = now();
+        return firstDive > 0 && health->health < health->actualInitHealth;
+      },
+      kLimit);
+  return {.passed = highest > kAirborne && hovered && bitten,
+          .figures = {{"highest", highest},
+                      {"firstDive", firstDive},
+                      {"seconds", now()},
+                      {"damage", health->actualInitHealth - health->health}}};
 }
 
 }  // namespace tussle::lab

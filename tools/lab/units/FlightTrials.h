@@ -2,7 +2,7 @@
 
 #include "lab/units/Audition.h"
 
-// The trials that only a flyer is given.
+// The trials that only a flyer, or a swarm, is given.
 namespace tussle::lab {
 
 /// Ordered away, it is 3 m higher than it stood within 3 s, and upright.
@@ -11,5 +11,7 @@ Trial takesOff(const Casting& casting);
 Trial cruises(const Casting& casting);
 /// It comes down on the dummy from above, passes it closely at speed, and climbs away again.
 Trial swoops(const Casting& casting);
+/// A hive's bugs take off, hover over the dummy, dive onto it and bite it.
+Trial swarms(const Casting& casting);
 
 }  // namespace tussle::lab

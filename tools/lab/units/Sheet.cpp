@@ -10,14 +10,19 @@
 #include "lab/units/Performer.h"
 #include "shell/Util.h"
 #include "shell/settings/GameSettings.h"
+#include "units/beasts/SwarmBug.h"
+#include "units/beasts/SwarmBugHive.h"
 #include "units/framework/damage/IDamageTakerProcessor.h"
 #include "units/framework/props/AnimalStats.h"
+#include "units/framework/targeting/EnemySearcher.h"
 
 namespace tussle::lab {
 namespace {
 
 constexpr int kColumns = 6;
 constexpr int kRowsOfOneStrip = 4;
+/// Of a swarm's sheet, all of them of its attack.
+constexpr int kRowsOfASwarm = 3;
 constexpr int kFrameWidth = 300;
 constexpr int kFrameHeight = 230;
 constexpr float kLongestWait = 60;
@@ -111,11 +116,31 @@ constexpr Strip kStrips[]{
     {"land", 0.4f, 1.12f, [](Performer& unit, const Take&, float) { return flyUntil(unit, 6); }, true},
 };
 
+/// The bugs of a hive, once it has started; none for any other unit.
+std::vector<Ref<SwarmBug>> swarmOf(Performer& unit) {
+  const auto* hive = dynamic_cast<const SwarmBugHive*>(unit.animal.get());
+  if (!hive) return {};
+  unit.arena.run(kStep);
+  return {hive->bugs().begin(), hive->bugs().end()};
+}
+
+/// A swarm is filmed about the enemy that it comes down on, which holds still better than the bugs do.
+std::optional<Bounds> swarmView(const std::vector<Ref<SwarmBug>>& swarm) {
+  constexpr Vec3 kHalfSize{3, 2, 3};
+  for (const Ref<SwarmBug>& bug : swarm) {
+    if (bug && bug->enemySearcher && bug->enemySearcher->closestDamagePoint) {
+      return Bounds::around(bug->enemySearcher->closestDamagePoint->position(), kHalfSize);
+    }
+  }
+  return std::nullopt;
+}
+
 void film(Image& sheet, int firstRow, int rows, const Strip& strip, const Take& take) {
   constexpr float kFramesBeforeBlow = 3;
   constexpr float kRoomForWings = 1.3f;
   const float blowTime = strip.name == "attack" ? timeOfFirstBlow(take) : 0;
   Performer unit(take.casting);
+  const std::vector<Ref<SwarmBug>> swarm = swarmOf(unit);
   GameSettings::setGoreOn();
   AnimalStats::showAnimalHP = false;
   Bounds atRest = skinBounds(*unit.root);
@@ -134,7 +159,7 @@ void film(Image& sheet, int firstRow, int rows, const Strip& strip, const Take& 
   for (int frame = 0; frame < rows * kColumns; ++frame) {
     const Vec3 body = unit.mainBody->position();
     const Vec3 centre = horizontal(body) + fromYaw(turn) * offset + kUp * std::max(0.f, body.y - 1.3f * height);
-    const Bounds view = Bounds::around(centre, atRest.size() * (room / 2));
+    const Bounds view = swarmView(swarm).value_or(Bounds::around(centre, atRest.size() * (room / 2)));
     sheet.paste(photograph(unit.arena.scene(), view, viewpoint, kFrameWidth - 1, kFrameHeight - 1),
                 frame % kColumns * kFrameWidth, (firstRow + frame / kColumns) * kFrameHeight);
     unit.arena.run(interval);
@@ -146,6 +171,12 @@ void film(Image& sheet, int firstRow, int rows, const Strip& strip, const Take& 
 Image drawSheet(const Casting& casting, const SheetOptions& options) {
   constexpr Pixel kGutter{20, 20, 20, 255};
   const Take take{casting, options};
+  const bool isSwarm = [&] { return Performer(casting).animal->object().find<SwarmBugHive>() != nullptr; }();
+  if (options.only.empty() && isSwarm) {
+    Image sheet(kColumns * kFrameWidth, kRowsOfASwarm * kFrameHeight, kGutter);
+    film(sheet, 0, kRowsOfASwarm, *std::ranges::find(kStrips, "attack", &Strip::name), take);
+    return sheet;
+  }
   if (options.only.empty()) {
     std::vector<Strip> strips(std::begin(kStrips), std::end(kStrips));
     if (!Performer(casting).flyer()) std::erase_if(strips, std::mem_fn(&Strip::needsWings));

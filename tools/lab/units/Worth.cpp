@@ -68,6 +68,16 @@ private:
   Worth& worth_;
 };
 
+/// What one placed unit adds to its army: its own price and those of the units that it brings, as a hive its bugs.
+float armyValueOf(int index) {
+  Arena arena;
+  arena.place(index, {});
+  arena.run(kStep);
+  float value = 0;
+  for (const Ref<IAnimal>& animal : IAnimal::getAnimalRegister()) value += animal ? animal->getPrice() : 0;
+  return value;
+}
+
 }  // namespace
 
 bool winsHalf(int seeds, const std::function<bool(int seed)>& wins) {
@@ -111,9 +121,9 @@ Worth measureWorth(const WorthOptions& options) {
   if (options.seeds < 1) throw std::invalid_argument("A worth needs at least one seed");
   const PrefabsManager prefabs(templateTable());
   const PrefabEntry& unit = unitEntry(prefabs, options.index);
-  Worth worth{.index = unit.index, .name = unit.name, .price = unit.price};
+  Worth worth{.index = unit.index, .name = unit.name, .price = armyValueOf(unit.index)};
   worth.legionnairePrice = unitEntry(prefabs, kLegionnaire).price;
-  if (unit.price > 0) worth.group = std::max(1, static_cast<int>(std::lround(kSquadPrice / unit.price)));
+  if (worth.price > 0) worth.group = std::max(1, static_cast<int>(std::lround(kSquadPrice / worth.price)));
   WorthBattles battles(options, worth);
   const int guess = static_cast<int>(std::lround(worth.groupPrice() / worth.legionnairePrice));
   worth.legionnaires =

@@ -1,0 +1,117 @@
+#include "engine/audio/AudioSource.h"
+#include "lab/units/Arena.h"
+#include "lab/units/Battle.h"
+#include "shell/Util.h"
+#include "support/TestSupport.h"
+#include "support/Units.h"
+#include "units/beasts/SwarmBug.h"
+#include "units/beasts/SwarmBugHive.h"
+#include "units/framework/body/IAnimalRigidBodyControl.h"
+#include "units/framework/props/AnimalPropsOverride.h"
+
+namespace tussle {
+namespace {
+
+constexpr int kHive = 86;
+
+std::vector<Ref<SwarmBug>> bugsOf(const IAnimal& hive) {
+  const auto& bugs = dynamic_cast<const SwarmBugHive&>(hive).bugs();
+  return {bugs.begin(), bugs.end()};
+}
+
+TEST(Swarm, AHiveHandsEachOfItsTwelveBugsItsTeamAndSettingsAtTheirOwnSize) {
+  lab::Arena arena;
+  IAnimal& hive = arena.place(kHive, {0, 0, 0}, 0,
+                              {.team = 2,
+                               .aiOverride = AnimalPropsOverride::kGuard,
+                               .detectionRange = 40,
+                               .healthMultiplier = 2,
+                               .damageMultiplier = 3,
+                               .scale = 2});
+  arena.run(0.2f);
+  const std::vector<Ref<SwarmBug>> bugs = bugsOf(hive);
+  ASSERT_EQ(bugs.size(), 12u);
+  for (const Ref<SwarmBug>& bug : bugs) {
+    ASSERT_TRUE(bug);
+    EXPECT_EQ(bug->object().parent(), hive.object().parent()) << "it hangs beside the hive";
+    EXPECT_EQ(bug->getTeam(), 2);
+    EXPECT_EQ(bug->defaultIdleState, AIMode::IDLE);
+    const AnimalPropsOverride& props = bug->getPropsOverride();
+    EXPECT_EQ(props.getMaxDetectionRange(), 40);
+    EXPECT_EQ(props.getHPMultiplier(), 2);
+    EXPECT_EQ(props.getDamageMultiplier(), 3);
+    EXPECT_EQ(props.getScale(), 1);
+    EXPECT_NEAR(bug->object().scale().x, 1, 1e-4f);
+    EXPECT_EQ(bug->getPrefabIndex(), 0) << "a map never stores it";
+    EXPECT_FALSE(bug->rigidBodyControlScript->prefabsManager) << "nothing is attached to it";
+  }
+  EXPECT_EQ(hive.getAnimalMass(), SwarmBugHive::kMass);
+  EXPECT_EQ(IAnimal::getAnimalRegister().size(), 13u);
+}
+
+TEST(Swarm, AHiveDeletedBeforeTheBattleTakesItsBugsButOneThatDiesInItLeavesThemBe) {
+  lab::Arena arena;
+  IAnimal& deleted = arena.place(kHive, {-10, 0, 0});
+  IAnimal& fighting = arena.place(kHive, {10, 0, 0});
+  arena.run(0.2f);
+  const std::vector<Ref<SwarmBug>> goners = bugsOf(deleted);
+  const std::vector<Ref<SwarmBug>> fighters = bugsOf(fighting);
+  destroy(deleted.object());
+  arena.run(0.1f);
+  EXPECT_TRUE(std::ranges::none_of(goners, [](const Ref<SwarmBug>& bug) { return static_cast<bool>(bug); }));
+
+  const Ref<IAnimal> hive = fighting;
+  arena.startBattle();
+  arena.run(0.3f);
+  EXPECT_FALSE(hive) << "it dies as the battle begins";
+  EXPECT_EQ(SwarmBug::aliveBugs(), 12);
+  EXPECT_TRUE(std::ranges::all_of(fighters, [](const Ref<SwarmBug>& bug) { return bug && bug->isAIOn(); }));
+}
+
+TEST(Swarm, BugsLeaveTheHiveHoverDiveAndBiteWithNoMoreThanFiveHumming) {
+  lab::Arena arena;
+  IAnimal& hive = arena.place(kHive, {0, 0, 0});
+  const Ref<IDamageTakerProcessor> enemy =
+      arena.place(kLegionnaire, {0, 0, 15}, 180, {.team = 2}).damageProcessorScript;
+  arena.startBattle();
+  const std::vector<Ref<SwarmBug>> bugs = bugsOf(hive);
+  int mostHumming = 0;
+  const lab::BattleReport report = lab::watchBattle(arena.scene(), 20, [&] {
+    int humming = 0;
+    for (const AudioSource* source : arena.scene().root().findAllInChildren<AudioSource>()) {
+      humming += source->isPlaying() && source->loops();
+    }
+    mostHumming = std::max(mostHumming, humming);
+  });
+  EXPECT_THAT(report.fightStates.at(0), testing::ElementsAre(1, 2, 3, 4));
+  EXPECT_LT(enemy->health, enemy->actualInitHealth);
+  EXPECT_EQ(report.faults, 0);
+  EXPECT_GT(mostHumming, 0);
+  EXPECT_LE(mostHumming, 5);
+}
+
+TEST(Swarm, BugsThatHaveWonFlyHomeAndSettleOverTheirHive) {
+  lab::Arena arena;
+  IAnimal& hive = arena.place(kHive, {0, 0, 0});
+  const Ref<IAnimal> enemy = arena.place(kLegionnaire, {0, 0, 12}, 180, {.team = 2});
+  arena.startBattle();
+  const Ref<Object> nest = hive.object();
+  const std::vector<Ref<SwarmBug>> bugs = bugsOf(hive);
+  ASSERT_TRUE(arena.runUntil([&] { return !enemy; }, 60));
+  const auto isHome = [&](const Ref<SwarmBug>& bug) {
+    return !bug || Util::getDistance2D(bug->getHeightReferencePos(), nest->position()) <= 2;
+  };
+  bool flewHome = false;
+  EXPECT_TRUE(arena.runUntil(
+      [&] {
+        flewHome = flewHome || std::ranges::any_of(bugs, [](const Ref<SwarmBug>& bug) {
+                     return bug && bug->subState == static_cast<int>(SwarmBug::Rest::FlyingHome);
+                   });
+        return std::ranges::all_of(bugs, isHome);
+      },
+      40));
+  EXPECT_TRUE(flewHome);
+}
+
+}  // namespace
+}  // namespace tussle

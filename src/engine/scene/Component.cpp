@@ -25,6 +25,11 @@ void Component::setEnabled(bool enabled) {
   if (object_) syncWithObject();
 }
 
+void Component::wake() {
+  // One that has not started joins its steps when it does.
+  if (std::exchange(resting_, false) && running_ && started_) scene().schedule(*this);
+}
+
 void Component::startRoutine(Routine routine) {
   if (!shutDown_ && object_->isActiveInHierarchy()) scene().routines_.start(*this, std::move(routine));
 }

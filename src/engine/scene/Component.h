@@ -47,6 +47,12 @@ protected:
   /// For the services that other components use in their own `start`.
   virtual bool startsEarly() const { return false; }
 
+  /// Leaves its steps until `wake`: for one that has nothing to do in them until something starts it again, so that
+  /// the thousands that wait in a battle cost nothing. Switching it off and on does not wake it.
+  void rest() { resting_ = true; }
+  /// Back on its steps, after those that were on them already.
+  void wake();
+
   /// From now on `onObjectChanged` is called.
   void watchObject();
   virtual void onObjectChanged(ObjectChange) {}
@@ -97,6 +103,7 @@ private:
   bool awoken_ = false;
   bool running_ = false;
   bool started_ = false;
+  bool resting_ = false;
   bool shutDown_ = false;
   bool watching_ = false;
 };

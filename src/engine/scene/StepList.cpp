@@ -24,7 +24,7 @@ void StepList::run(const SideBySide& sideBySide) {
 }
 
 void StepList::Visits::add(Component& component) {
-  if (!(component.wantedSteps_ & step) || component.listedSteps_ & step) return;
+  if (!(component.wantedSteps_ & step) || component.listedSteps_ & step || component.resting_) return;
   component.listedSteps_ |= step;
   components.emplace_back(component);
 }
@@ -36,7 +36,7 @@ void StepList::Visits::prune(Visit visit) {
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = components[i].get();
     if (!component) continue;
-    if (!component->running_ || !(component->wantedSteps_ & step)) {
+    if (!component->running_ || component->resting_ || !(component->wantedSteps_ & step)) {
       component->listedSteps_ &= ~step;
       continue;
     }

@@ -5,7 +5,7 @@
 namespace tussle {
 namespace {
 
-TEST(Particles, AStoppedFlowLetsItsParticlesFinishAndLeavesTheBattlesRandomNumbersAlone) {
+TEST(Particles, AStoppedFlowLetsItsParticlesFinishFlowsAgainWhenPlayedAndLeavesTheBattlesRandomNumbersAlone) {
   Scene scene;
   Random untouched = gameRandom();
   auto& system = scene.createObject("smoke").add<ParticleSystem>(ParticleEffect{{.rate = 50, .life = {1}}});
@@ -17,6 +17,11 @@ TEST(Particles, AStoppedFlowLetsItsParticlesFinishAndLeavesTheBattlesRandomNumbe
   EXPECT_NEAR(system.particleCount(), 25, 2);
   scene.runFor(0.6f);
   EXPECT_EQ(system.particleCount(), 0);
+
+  scene.runFor(0.5f);
+  system.play();
+  scene.runFor(1);
+  EXPECT_NEAR(system.particleCount(), 50, 2);
   EXPECT_EQ(gameRandom().next(), untouched.next());
 }
 

@@ -67,6 +67,27 @@ TEST_F(SceneTest, OwnFlagHierarchyAndEnabledAreThreeThings) {
                                    "child.update"));
 }
 
+TEST_F(SceneTest, ARestingComponentMissesItsStepsUntilWokenAndThenComesAfterTheOthers) {
+  Probe& a = addProbe("a");
+  addProbe("b");
+  frame();
+  a.actions["update"] = [&] { a.restFromSteps(); };
+  taken();
+  frame();
+  EXPECT_THAT(taken(), ElementsAre("a.step", "b.step", "a.update", "b.update"));
+
+  a.setEnabled(false);
+  a.setEnabled(true);
+  frame();
+  EXPECT_THAT(taken(), ElementsAre("a.disable", "a.enable", "b.step", "b.update"));
+
+  a.actions.clear();
+  a.wakeToSteps();
+  a.wakeToSteps();
+  frame();
+  EXPECT_THAT(taken(), ElementsAre("b.step", "a.step", "b.update", "a.update"));
+}
+
 TEST_F(SceneTest, EnableMaySwitchItsOwnObjectOff) {
   Probe& unpacker = addProbe("unpacker");
   unpacker.object().setActive(false);

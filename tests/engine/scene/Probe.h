@@ -17,6 +17,9 @@ public:
     if (actions.contains(callback)) actions[callback]();
   }
 
+  void restFromSteps() { rest(); }
+  void wakeToSteps() { wake(); }
+
   std::map<std::string, std::function<void()>> actions;
   int team = 0;
 

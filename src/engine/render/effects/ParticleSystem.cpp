@@ -44,6 +44,7 @@ void ParticleSystem::setEffect(ParticleEffect effect) {
 
 void ParticleSystem::play() {
   if (flowing_) return;
+  wake();
   burstIsDue_ = true;
   flowing_ = std::ranges::any_of(layers_, [](const ParticleLayer& layer) { return layer.rate > 0; });
   lastPose_.reset();
@@ -66,7 +67,11 @@ void ParticleSystem::onEnable() {
 
 void ParticleSystem::lateUpdate() {
   std::erase_if(particles_, [](const Particle& particle) { return now() - particle.birth >= particle.life; });
-  if (!isPlaying()) return;
+  if (!isPlaying()) {
+    // Until it plays again.
+    if (particles_.empty()) rest();
+    return;
+  }
 
   const Pose pose = object().drawPose();
   for (int layer = 0; layer < std::ssize(layers_); ++layer) {

@@ -82,6 +82,7 @@ void BloodSplash::startBloodFlow(BloodType bloodType) {
   if (const IAnimal* carrier = animal ? nullptr : Util::getAnimalScript(object())) animal = carrier->object();
   bloodType_ = bloodType;
   isBloodFlowing_ = true;
+  wake();
   particles_->tint = colorOf(bloodType);
   particles_->play();
 }
@@ -102,7 +103,8 @@ void BloodSplash::destroyBlood() {
 }
 
 void BloodSplash::update() {
-  if (!isBloodFlowing_ || !nextStain_.tryStart(kStreamStainPeriod)) return;
+  if (!isBloodFlowing_) return rest();
+  if (!nextStain_.tryStart(kStreamStainPeriod)) return;
   const auto drop = dropToGround(position(), kBloodReach);
   if (!drop) return;
   after(seconds(fallTime(*drop)), [this, ground = position() + kDown * *drop] {

@@ -29,7 +29,7 @@ struct Paint {
 struct ModelDefinition {
   /// Roughly its height in metres: the measure of what is a small detail, and of how far shade reaches.
   float size = 2;
-  /// Applied last, to the finished mesh and skeleton.
+  /// Applied last, to the finished mesh and skeleton. A negative x mirrors them.
   Vec3 scale{1};
   /// Metres by which the wind moves its top, up to 1.
   float sway = 0;
@@ -43,6 +43,7 @@ struct ModelDefinition {
   int boneNamed(const Value& name) const;
 
   const Paint& paint(int index) const { return palette[index]; }
+  bool isMirrored() const { return scale.x < 0; }
   /// At a point in the shell's frame.
   Skin skinAt(const Shell& shell, Vec3 point) const;
   Vec3 tinted(const Shell& shell, Vec3 point, int paintIndex) const;

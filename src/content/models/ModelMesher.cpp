@@ -60,10 +60,16 @@ Vertex toVertex(const ModelDefinition& model, const Submesh& submesh, const Subm
   return vertex;
 }
 
+/// A mirrored model's triangles go round the other way, so that they still face outwards.
 void append(Mesh& mesh, const Submesh& submesh, const ModelDefinition& model) {
   const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
   for (const Submesh::Point& point : submesh.points) mesh.vertices.push_back(toVertex(model, submesh, point));
+  const std::size_t firstCorner = mesh.indices.size();
   for (const std::uint32_t index : submesh.indices) mesh.indices.push_back(first + index);
+  if (!model.isMirrored()) return;
+  for (std::size_t corner = firstCorner; corner < mesh.indices.size(); corner += 3) {
+    std::swap(mesh.indices[corner + 1], mesh.indices[corner + 2]);
+  }
 }
 
 /// Merges equal vertices, which closes the seams at the joints again, and orders the triangles for the vertex cache.

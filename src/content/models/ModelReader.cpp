@@ -33,6 +33,7 @@ public:
     const Handler handler = statement.keywordValue().choice<Handler>({
         {"size", &ModelReader::size},
         {"scale", &ModelReader::scale},
+        {"mirror", &ModelReader::mirror},
         {"sway", &ModelReader::sway},
         {"colours", &ModelReader::colours},
         {"bone", &ModelReader::bone},
@@ -69,6 +70,11 @@ private:
     Vec3 scale(statement.next("a factor").positive());
     if (statement.hasNext()) scale = {scale.x, statement.next("y").positive(), statement.next("z").positive()};
     if (!mount_) model.scale *= scale;
+  }
+
+  /// The left-hand twin of a design written for the right hand.
+  void mirror(Statement& /*statement*/) {
+    if (!mount_) model.scale *= kMirror;
   }
 
   void sway(Statement& statement) { model.sway = statement.next("an amount from 0 to 1").number(); }

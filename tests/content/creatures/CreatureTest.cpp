@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "content/creatures/Leg.h"
 #include "content/creatures/reading/CreatureReader.h"
 #include "content/models/Models.h"
@@ -82,6 +84,28 @@ TEST(Creatures, KeepTheBodyNumbersOfTheirPlans) {
     const CreatureDefinition& creature = creatureDefinition(name);
     ASSERT_EQ(std::ssize(creature.bodyNumbers), numbers.rbegin()->first) << name;
     for (const auto& [number, body] : numbers) EXPECT_EQ(creature.bodyNumbers[number - 1], creature.findBone(body));
+  }
+}
+
+TEST(Creatures, ALeftTalonIsItsRightTwinInTheMirror) {
+  const auto isMirrorOf = [](const BodyShape& left, const BodyShape& right) {
+    return isNear(left.halfSize, right.halfSize) && isNear(left.pose.position, mirrored(right.pose.position));
+  };
+  for (int design = 1; design <= 5; ++design) {
+    const CreatureDefinition& left = creatureDefinition(fmt::format("custom/claw{}L", design));
+    const CreatureDefinition& right = creatureDefinition(fmt::format("custom/claw{}R", design));
+    EXPECT_NE(left.model, right.model);
+    ASSERT_EQ(left.bones.size(), right.bones.size());
+    for (std::size_t bone = 0; bone < right.bones.size(); ++bone) {
+      if (!right.bones[bone].body) continue;
+      EXPECT_EQ(left.bones[bone].body->mass, right.bones[bone].body->mass);
+      EXPECT_TRUE(isMirrorOf(left.bones[bone].body->shape, right.bones[bone].body->shape)) << design << " " << bone;
+    }
+    ASSERT_EQ(left.parts.size(), right.parts.size());
+    for (std::size_t part = 0; part < right.parts.size(); ++part) {
+      EXPECT_TRUE(isMirrorOf(left.parts[part].shape, right.parts[part].shape))
+          << design << " " << right.parts[part].name;
+    }
   }
 }
 

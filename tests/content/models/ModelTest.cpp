@@ -94,6 +94,20 @@ scale 2)");
   }
 }
 
+TEST(Model, AMirroredModelIsTheLeftHandTwinOfItsDesignAndStillFacesOutwards) {
+  const std::string hooked = kWorm + "horn front .1 1 1  .3 1 1.2  .4 1 1.5 .05 c=tip one\n";
+  const std::vector<Mesh> right = meshModel(read(hooked));
+  const std::vector<Mesh> left = meshModel(read(hooked + "mirror\nscale 2\n"));
+  EXPECT_NEAR(enclosedVolume(left[0]), 8 * enclosedVolume(right[0]), 0.02f);
+  const auto hornTip = [](const Mesh& mesh) {
+    return std::ranges::max(mesh.vertices, {}, [](const Vertex& vertex) { return vertex.position.z; }).position;
+  };
+  EXPECT_TRUE(isNear(hornTip(left[0]), hornTip(right[0]) * Vec3(-2, 2, 2), 1e-3f));
+
+  const Skeleton skeleton = read(hooked + "mirror\n").finishedSkeleton();
+  EXPECT_TRUE(isNear(skeleton[skeleton.find("armR1").value()].position, {-0.2f, 1, 0.8f}));
+}
+
 TEST(Model, GearInAFrameHangsFromItsBoneAndSimplifies) {
   const ModelDefinition model = read(R"(size 2
 colours steel=#999999

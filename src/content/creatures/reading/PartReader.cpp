@@ -46,7 +46,8 @@ std::optional<BodyShape> readPlace(Statement& statement, Kind kind, const Vec3& 
   if (kind != Kind::Marker) return readShape(statement, scale);
   const Value at = statement.option("at");
   if (!at) return std::nullopt;
-  return BodyShape{.pose = {at.vec3() * scale, fromEuler(statement.option("rot").vec3(Vec3(0)))}};
+  const BodyShape marker{.pose = {at.vec3() * glm::abs(scale), fromEuler(statement.option("rot").vec3(Vec3(0)))}};
+  return scale.x < 0 ? marker.mirrored() : marker;
 }
 
 const BodyShape& bodyShape(const BoneDefinition& bone, const Statement& statement) {

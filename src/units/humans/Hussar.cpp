@@ -63,11 +63,6 @@ constexpr float kStanceFade = 0.5f;
 constexpr float kShakenHealth = 100;
 constexpr float kFallChance = 0.5f;
 constexpr float kHelmetLossChance = 0.5f;
-/// Metres a second to the side and up, at which a rider tumbles from the saddle.
-constexpr float kTumbleAside = 3;
-constexpr float kTumbleUp = 2;
-/// Seconds for which his legs pass through the horse's flanks.
-constexpr float kLegsSlipFor = 0.6f;
 
 constexpr float kSwordDamage = 30;
 constexpr float kPikeMass = 1;
@@ -350,32 +345,28 @@ void Hussar::dismount() {
     pikePiercer_ = {};
   }
   if (seat_) destroy(seat_);
-  fallFromTheSaddle();
+  slipOff();
   after(seconds(kPikeSharpAfter), [this] {
     if (isAlive()) scabbard_.draw();
   });
 }
 
-/// His legs slip free of the horse's flanks for a moment, and he tumbles off to one side. The moment is kept by his
-/// damage processor, which outlives him.
-void Hussar::fallFromTheSaddle() {
-  std::vector<Ref<Collider>> legs;
-  for (const Ref<RigidBody>& body : legs_) {
-    for (Collider* collider : body->object().findAll<Collider>()) {
-      if (collider->isTrigger() || !collider->isEnabled()) continue;
-      collider->setEnabled(false);
-      legs.emplace_back(collider);
-    }
+/// Out of the seat, his legs pass through the horse's flanks, which would otherwise clasp even a corpse in the saddle:
+/// he slips off as he leans, or as the horse moves or falls away under him.
+void Hussar::slipOff() {
+  if (!horse_) return;
+  std::vector<Collider*> flanks;
+  for (Collider* collider : horse_->object().findAllInChildren<Collider>()) {
+    const RigidBody* body = collider->attachedBody();
+    if (!collider->isTrigger() && body && (body == horse_->mainRigidBody.get() || body == horse_->chestRigidBody.get()))
+      flanks.push_back(collider);
   }
-  damageProcessorScript->after(seconds(kLegsSlipFor), [legs] {
-    for (const Ref<Collider>& collider : legs) {
-      if (collider) collider->setEnabled(true);
+  for (const Ref<RigidBody>& leg : legs_) {
+    if (!leg) continue;
+    for (Collider* collider : leg->object().findAll<Collider>()) {
+      if (collider->isTrigger()) continue;
+      for (Collider* flank : flanks) collider->ignore(*flank);
     }
-  });
-  const float side = gameRandom().chance(0.5f) ? 1 : -1;
-  const Vec3 tumble = mainRigidBody->object().right() * (side * kTumbleAside) + kUp * kTumbleUp;
-  for (const Ref<RigidBody>& body : rigidBodyControlScript->planBodies) {
-    if (body) body->addForce(tumble * (body->mass() / gameClock.fixedStep));
   }
 }
 

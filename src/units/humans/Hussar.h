@@ -64,7 +64,7 @@ private:
   void pursue(const Vec3& enemy);
   void fightOnFoot();
   void rideOn();
-  void fallFromTheSaddle();
+  void slipOff();
 
   bool mounted_ = true;
   Ref<Horse> horse_;

@@ -4,6 +4,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
+#include "units/framework/effects/Blood.h"
 #include "units/framework/families/PrimateTraits.h"
 #include "units/framework/kit/Rig.h"
 #include "units/framework/sounds/ImpactSounds.h"
@@ -88,6 +89,10 @@ void FlailGorilla::link(Rig& rig) {
   clank.punchSound = sound("hit_shield");
   clank.animal = object();
   clank.ignoredLayers = {Layer::Ground};
+  // The striker meets the hit zones, which the sounding trigger does not.
+  auto& blood = rig.object("flailHead").add<ImpactBloodSplash>();
+  blood.animalScript = this;
+  blood.bloodSplash = addBloodSplash(rig.object("flailHead"));
   rig.requireStance(kAttackStance);
   rig.requireStates("arms", {kSwing});
 }

@@ -228,6 +228,9 @@ void GoroTheGiant::grab() {
   jointStrengthControl->apply(*grabDrives_);
   const Vec3 from = grabPull_->position();
   pullTowards(*rightPalm_, enemySearcher->getClosestEnemyMidPointPosition(), kGrabPull, from);
+  // A fixed thing cannot be lifted, swung or held up to his head: his hand slips off it, as from a miss. Otherwise the
+  // forces of the hold would lever him over his own fist.
+  if (grab_->isPiercingFixed()) release();
   if (grab_->isPiercing()) return chooseHold();
   if (timeInState > kGrabFor) goToInitFightingState();
 }

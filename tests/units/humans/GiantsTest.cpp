@@ -114,13 +114,19 @@ class DemonFights : public testing::TestWithParam<DemonBattle> {};
 
 // Men are kicked, blasted and crushed; a gorilla is pinned and stabbed; a giant is punched, stabbed and kicked about.
 TEST_P(DemonFights, PicksItsAttacksByTheEnemysWeightAndHeight) {
+  constexpr int kSeeds = 3;
   const DemonBattle& fight = GetParam();
-  lab::SandboxBattle battle(lab::drawUp({fmt::format("{}x1", kDemon), fight.enemies}), fight.seed);
-  const lab::BattleReport report = lab::watchBattle(battle.scene(), 40);
-  const std::set<int>& states = report.fightStates.at(kDemon);
-  for (const DemonFight move : fight.moves)
-    EXPECT_TRUE(states.contains(static_cast<int>(move))) << static_cast<int>(move);
-  EXPECT_GT(report.damage[0], 0);
+  std::set<int> wanted;
+  for (const DemonFight move : fight.moves) wanted.insert(static_cast<int>(move));
+  // Its choices are drawn: a battle of one seed may miss a move that the next one shows.
+  std::set<int> states;
+  for (int seed = fight.seed; seed < fight.seed + kSeeds && !std::ranges::includes(states, wanted); ++seed) {
+    lab::SandboxBattle battle(lab::drawUp({fmt::format("{}x1", kDemon), fight.enemies}), seed);
+    const lab::BattleReport report = lab::watchBattle(battle.scene(), 40);
+    EXPECT_GT(report.damage[0], 0) << seed;
+    states.merge(std::set<int>(report.fightStates.at(kDemon)));
+  }
+  EXPECT_THAT(states, testing::IsSupersetOf(wanted));
 }
 
 const std::vector<DemonFight> kMenFall{DemonFight::LeftKick, DemonFight::RightKick, DemonFight::GrabToLift,

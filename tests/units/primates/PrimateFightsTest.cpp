@@ -2,8 +2,10 @@
 #include "engine/physics/Physics.h"
 #include "lab/units/Arena.h"
 #include "lab/units/Battle.h"
+#include "shell/settings/GameSettings.h"
 #include "support/TestSupport.h"
 #include "support/Units.h"
+#include "units/framework/effects/Blood.h"
 #include "units/framework/families/Primates.h"
 #include "units/framework/holds/ClawHook.h"
 #include "units/framework/kit/Rig.h"
@@ -110,6 +112,19 @@ TEST(PrimateFights, ADeadFlailGorillaDropsItsHelmetAndItsFlailWithTheChainOnTheH
   const auto* handle = rig.object("flail").find<RigidBody>();
   ASSERT_TRUE(handle);
   EXPECT_EQ(rig.joint("flailBall").connectedBody(), handle);
+}
+
+// The flail's head runs with the blood of the enemy that it strikes, and no longer than its cool-off after the blow.
+TEST(PrimateFights, AFlailGorillasFlailRunsWithItsVictimsBloodForAWhile) {
+  lab::Arena arena;
+  GameSettings::setGoreOn();
+  const Rig& rig = arena.place(kFlailGorilla, {}).object().get<Rig>();
+  arena.place(kLegionnaire, {0, 0, 5}, 180, {.team = 2, .healthMultiplier = 20});
+  const Ref<BloodSplash> blood = rig.object("flailHead").findInChildren<BloodSplash>();
+  ASSERT_TRUE(blood);
+  arena.startBattle();
+  ASSERT_TRUE(arena.runUntil([&] { return blood->isBloodFlowingNow(); }, 30));
+  EXPECT_TRUE(arena.runUntil([&] { return !blood->isBloodFlowingNow(); }, 1.1f));
 }
 
 struct HammerThrow {
@@ -271,6 +286,22 @@ TEST(PrimateFights, GorosHandsAndFingersAreNumberedAfterTheirArms) {
   EXPECT_EQ(numbered[12], &rig.body("fingersR"));
   EXPECT_EQ(numbered[13], &rig.body("upperArmL"));
   EXPECT_EQ(numbered[16], &rig.body("fingersL"));
+}
+
+// A fixed box cannot be lifted or swung: what he grabs of it slips from his hand, and the forces of his holds, which
+// would throw him over his own fist, never start.
+TEST(PrimateFights, GoroLetsGoOfAFixedBoxAndLivesThroughHisFight) {
+  using Goro = GoroTheGiant::Fight;
+  constexpr int kFixedBox = 112;
+  lab::Arena arena(2);
+  const Ref<IAnimal> goro = arena.place(kGoro, {0, 0, -8});
+  for (int i = 0; i < 6; ++i) arena.place(kFixedBox, {i * 1.5f - 4, 0, 4 + i % 2 * 2.f}, 180, {.team = 2});
+  arena.startBattle();
+  const std::set<int> seen = lab::watchBattle(arena.scene(), 60).fightStates[kGoro];
+  EXPECT_TRUE(seen.contains(static_cast<int>(Goro::Grab)));
+  for (const Goro held : {Goro::Pound, Goro::HeadButt, Goro::ThrowBehind, Goro::FloorSmash, Goro::SpinThrow})
+    EXPECT_FALSE(seen.contains(static_cast<int>(held))) << static_cast<int>(held);
+  EXPECT_TRUE(goro && goro->isAlive());
 }
 
 TEST(PrimateFights, ADeadGoroLetsGoOfWhatHeHoldsAndGrabsNoMore) {

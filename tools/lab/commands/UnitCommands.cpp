@@ -68,6 +68,9 @@ Command sheetCommand() {
                         {"--only", &sheet.only, "Fills the sheet with one strip, such as walk, attack, getUp or land"},
                         {"--every", &sheet.every, "Seconds between pictures"},
                         {"--against", &sheet.opponent, "The index of a unit to attack in place of the dummy"},
+                        {"--from", &sheet.from, "Seconds to let pass before the first picture"},
+                        {"--killed", &sheet.killed, "Kills the unit as the filming begins, before --from"},
+                        {"--mount", &sheet.mount, "Films the unit's mount, such as the hussar's horse"},
                         {"--yaw", &sheet.viewpoint.yaw, "Degrees: -90 is from its right, 180 from the front"},
                         {"--pitch", &sheet.viewpoint.pitch, "Degrees by which the camera looks down"}}),
       [options] {

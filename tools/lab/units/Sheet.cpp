@@ -12,6 +12,7 @@
 #include "shell/settings/GameSettings.h"
 #include "units/beasts/SwarmBug.h"
 #include "units/beasts/SwarmBugHive.h"
+#include "units/framework/behaviour/RagdollAnimal.h"
 #include "units/framework/damage/IDamageTakerProcessor.h"
 #include "units/framework/props/AnimalStats.h"
 #include "units/framework/targeting/EnemySearcher.h"
@@ -116,6 +117,14 @@ constexpr Strip kStrips[]{
     {"land", 0.4f, 1.12f, [](Performer& unit, const Take&, float) { return flyUntil(unit, 6); }, true},
 };
 
+/// The main body of the unit that the performer rides.
+Ref<Object> mountOf(const Performer& unit) {
+  for (RagdollAnimal* mount : unit.root->findAllInChildren<RagdollAnimal>()) {
+    if (mount != unit.animal.get()) return mount->mainRigidBody->object();
+  }
+  throw std::invalid_argument("It rides no mount");
+}
+
 /// The bugs of a hive, once it has started; none for any other unit.
 std::vector<Ref<SwarmBug>> swarmOf(Performer& unit) {
   const auto* hive = dynamic_cast<const SwarmBugHive*>(unit.animal.get());
@@ -140,24 +149,27 @@ void film(Image& sheet, int firstRow, int rows, const Strip& strip, const Take& 
   constexpr float kRoomForWings = 1.3f;
   const float blowTime = strip.name == "attack" ? timeOfFirstBlow(take) : 0;
   Performer unit(take.casting);
+  const Ref<Object> subject = take.options.mount ? mountOf(unit) : unit.mainBody;
   const std::vector<Ref<SwarmBug>> swarm = swarmOf(unit);
   GameSettings::setGoreOn();
   AnimalStats::showAnimalHP = false;
   Bounds atRest = skinBounds(*unit.root);
   for (const MeshRenderer* gear : unit.root->findAllInChildren<MeshRenderer>()) atRest.include(gear->measureBounds());
   const float room = strip.room * (unit.flyer() ? kRoomForWings : 1);
-  const Vec3 offset = atRest.center() - horizontal(unit.mainBody->position());
-  const float height = unit.mainBody->position().y;
+  const Vec3 offset = atRest.center() - horizontal(subject->position());
+  const float height = subject->position().y;
   const float interval =
       take.options.every > 0 ? take.options.every : strip.interval * std::sqrt(std::max(1.f, height));
 
   const float turn = strip.prepare(unit, take, blowTime - kFramesBeforeBlow * interval);
+  if (take.options.killed && unit.animal) unit.animal->kill();
+  unit.arena.run(take.options.from);
   Viewpoint viewpoint = take.options.viewpoint;
   viewpoint.yaw += turn;
   Object& sun = SunLight::oneIn(unit.arena.scene())->object();
   sun.setRotation(fromYaw(turn) * sun.rotation());
   for (int frame = 0; frame < rows * kColumns; ++frame) {
-    const Vec3 body = unit.mainBody->position();
+    const Vec3 body = subject->position();
     const Vec3 centre = horizontal(body) + fromYaw(turn) * offset + kUp * std::max(0.f, body.y - 1.3f * height);
     const Bounds view = swarmView(swarm).value_or(Bounds::around(centre, atRest.size() * (room / 2)));
     sheet.paste(photograph(unit.arena.scene(), view, viewpoint, kFrameWidth - 1, kFrameHeight - 1),

@@ -14,6 +14,12 @@ struct SheetOptions {
   std::string only;
   /// Seconds between pictures; 0 chooses them by the unit's size.
   float every = 0;
+  /// Seconds to let pass before the first picture.
+  float from = 0;
+  /// Kills the unit as the filming begins, before `from`, so that its mount goes on by itself.
+  bool killed = false;
+  /// Films the mount that the unit rides, such as the hussar's horse, in place of the unit.
+  bool mount = false;
 };
 
 /// Film strips of the simulated unit walking, running, attacking, getting up and dying.

@@ -12,7 +12,6 @@
 #include "units/framework/core/IAnimal.h"
 #include "units/framework/core/RandomRange.h"
 #include "units/framework/damage/DamageTaker.h"
-#include "units/framework/targeting/IAnimalInfo.h"
 
 namespace tussle {
 namespace {
@@ -179,12 +178,9 @@ void ImpactBloodSplash::onDisable() {
 }
 
 void ImpactBloodSplash::onTriggerEnter(Collider& other) {
-  constexpr float kSpacialBlend = 0.6f;
   const DamageTaker* zone = animalScript ? findEnemyZone(other, animalScript->getTeam()) : nullptr;
-  if (!zone || bloodSplash->isBloodFlowingNow()) return;
-  bloodSplash->startBloodFlow(zone->getBloodType());
-  if (std::exchange(impactSoundPlayed_, true)) return;
-  Util::playOneOf(swingImpactSound, animalScript->animalInfo->position(), 1, kSpacialBlend);
+  if (!zone || !bloodSplash || bloodSplash->isBloodFlowingNow() || !nextBlood_.tryStart(coolOffTime)) return;
+  bloodSplash->startBloodFlow(zone->getBloodType(), coolOffTime);
 }
 
 }  // namespace tussle

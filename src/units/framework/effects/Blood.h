@@ -1,6 +1,5 @@
 #pragma once
 
-#include "content/sounds/Sounds.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/scene/Component.h"
 #include "units/framework/core/Timing.h"
@@ -97,19 +96,20 @@ void burstBlood(BloodType bloodType, const Vec3& position, Object& parent, float
 /// On a new child, which is switched off.
 Object& addBloodPool(Object& parent, BloodType bloodType, float size);
 
-/// On a trigger that is switched on for one swing: the first enemy that it touches bleeds, and the blow sounds once.
+/// On the trigger of a swung weapon, such as a flail's head: the weapon runs with an enemy's blood for a while after
+/// it touches one, and again only once it has cooled off.
 class ImpactBloodSplash final : public Component, public ContactListener {
 public:
   Ref<IAnimal> animalScript;
   Ref<BloodSplash> bloodSplash;
-  Sound swingImpactSound;
+  float coolOffTime = 1;
 
 private:
-  void onEnable() override { impactSoundPlayed_ = false; }
+  void onEnable() override { nextBlood_.clear(); }
   void onDisable() override;
   void onTriggerEnter(Collider& other) override;
 
-  bool impactSoundPlayed_ = false;
+  Cooldown nextBlood_;
 };
 
 }  // namespace tussle

@@ -46,6 +46,8 @@ public:
   void startPiercing(Collider& other, DamageTaker& damageTaker);
   void stopPiercing();
   bool isPiercing() const { return isPiercing_; }
+  /// Holding something that nothing moves, such as a fixed box: it is held in place, but cannot be lifted or swung.
+  bool isPiercingFixed() const { return isPiercing_ && grip_.isFixed; }
   void disableTemporarily(float time) { rest_.start(time); }
   /// Pulls the victim to a point in the holding body's own space.
   void overrideAnchor(const Vec3& anchorPos);

@@ -140,7 +140,7 @@ void setPhysicsThreads(int threads) {
 }
 
 void handBackPhysicsRoom() {
-  physics::PhysicsSystem::current().world().trim(physics::Slack::None);
+  physics::PhysicsSystem::current().handBackRoom();
 }
 
 void changeInOrder(std::size_t count, const std::function<void(std::size_t)>& work) {

@@ -151,6 +151,12 @@ void PhysicsSystem::reportContacts() {
   events_.clear();
 }
 
+void PhysicsSystem::handBackRoom() {
+  world_.trim(Slack::None);
+  // Cleared each frame, but with the room of the frame that had the most.
+  trimRoom(events_, Slack::None);
+}
+
 void PhysicsSystem::deliver(const ContactEvent& event) {
   Collider& first = *event.fixtures[0]->owner;
   Collider& second = *event.fixtures[1]->owner;

@@ -41,6 +41,9 @@ public:
   /// The fixtures on some layers whose bounds overlap a box, the oldest first.
   std::vector<const Fixture*> fixturesIn(const Bounds& bounds, LayerMask layers);
 
+  /// See `tussle::handBackPhysicsRoom`.
+  void handBackRoom();
+
   void solveStep() override;
   void reportContacts() override;
 

@@ -18,6 +18,24 @@ TEST(KeyIndex, FindsEveryThingThatIsLeftWhateverWasErasedAroundIt) {
   EXPECT_EQ(index.find(keyOf(kCount)), nullptr);
 }
 
+TEST(KeyIndex, ShrinksAfterMostIsErasedKeepingSlackUnlessToldNotTo) {
+  std::vector<int> things(kCount);
+  const auto thinnedOut = [&] {
+    KeyIndex<int> index;
+    for (std::uint64_t i = 0; i < kCount; ++i) index.insert(i + 1, things[i]);
+    for (std::uint64_t i = 300; i < kCount; ++i) index.erase(i + 1, things[i]);
+    return index;
+  };
+  // 3000 took 8192 slots; the 300 left need 1024 at most half full.
+  KeyIndex<int> withSlack = thinnedOut();
+  withSlack.trim(Slack::Twice);
+  EXPECT_EQ(withSlack.room(), 4096u);
+  KeyIndex<int> without = thinnedOut();
+  without.trim(Slack::None);
+  EXPECT_EQ(without.room(), 1024u);
+  for (std::uint64_t i = 0; i < 300; ++i) EXPECT_EQ(without.find(i + 1), &things[i]) << i;
+}
+
 TEST(KeyIndex, KeepsWhatTookAnotherThingsPlace) {
   int first = 0;
   int second = 0;

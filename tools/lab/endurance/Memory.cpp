@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "content/models/Models.h"
 #include "engine/core/HeapUse.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
@@ -75,6 +76,12 @@ std::size_t heldBytes() {
   return heapBytesInUse();
 }
 
+/// A mesh is loaded when a thing of its model is first made, and stays for the run: one for each model. Some are first
+/// made after dozens of battles (a thrown dung ball), so every one is loaded before the first sample.
+void loadEveryModel() {
+  for (const std::string& name : modelNames()) modelMesh(name);
+}
+
 void letSpawnersProduce(bool produce) {
   for (Spawner* spawner : Spawner::spawners())
     spawner->settings.maxUnitsOfThisTypeAtAGivenTime = produce ? kAliveAtOnce : 0;
@@ -98,6 +105,7 @@ MemoryCurve memoryOverBattles(int battles, float secondsEach, int seed) {
   SandboxBench bench;
   GameSettings::setGoreOn();
   bench.open(everyUnitArmed(bench->prefabsManager));
+  loadEveryModel();
   MemoryCurve curve;
   for (; battles > 0; --battles) {
     bench.startBattle();
@@ -115,6 +123,7 @@ MemoryCurve memoryOverSpawning(float seconds, int seed, std::vector<int> units) 
   GameSettings::setGoreOn();
   if (units.empty()) units = placeableTemplates(bench->prefabsManager, PrefabKind::Unit);
   bench.open(spawnersOf(units));
+  loadEveryModel();
   bench.startBattle();
   const Ref<Object>& spawned = bench->placedThings.spawnedItems;
   MemoryCurve curve;

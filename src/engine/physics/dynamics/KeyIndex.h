@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/physics/dynamics/Room.h"
+
 namespace tussle::physics {
 
 /// Finds things by a key other than 0 at once, however many there are. Any number of threads may look up while none
@@ -49,12 +51,17 @@ public:
     --count_;
   }
 
-  /// Halves the table while a quarter of what it may hold would still fit in it.
-  void trim() {
+  /// Halves the table while a quarter of what it may hold would still fit in it, or with no slack while all of it
+  /// would.
+  void trim(Slack slack) {
+    const std::size_t kept = slack == Slack::None ? 1 : 4;
     std::size_t size = slots_.size();
-    while (size > kFirstSize && count_ * 100 * 4 < (size / 2) * kMostTakenPercent) size /= 2;
+    while (size > kFirstSize && count_ * 100 * kept < (size / 2) * kMostTakenPercent) size /= 2;
     if (size < slots_.size()) refill(size);
   }
+
+  /// Slots, taken or not.
+  std::size_t room() const { return slots_.size(); }
 
 private:
   struct Slot {

@@ -131,7 +131,7 @@ void Pairs::trim(Slack slack) {
   trimRoom(searchers_, slack);
   trimRoom(unsupported_, slack);
   trimRoom(isOver_, slack);
-  index_.trim();
+  index_.trim(slack);
 }
 
 void Pairs::beginRound(std::span<Cluster* const> clusters) {

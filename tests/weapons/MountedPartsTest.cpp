@@ -75,6 +75,18 @@ TEST_F(MountedParts, ALimpPartStaysEvenedOutWithTheCorpseThatKeepsIt) {
   EXPECT_GE(chest->mass(), RigidBodyBittenScript::ownMassOf(leg) / 2);
 }
 
+TEST_F(MountedParts, ABittenFistSteadiesTheLightLinksOfItsArm) {
+  constexpr int kPuncher = 4036;
+  IAttachedWeapon& arm = mount(arena.place(kBox, {}), kPuncher);
+  RigidBody& fist = *arm.object().findDescendant("wrist")->find<RigidBody>();
+  const RigidBody& forearm = *arm.object().findDescendant("elbow")->find<RigidBody>();
+  const float ownMass = forearm.mass();
+  RigidBodyBittenScript::of(fist).addMass(56);
+  EXPECT_FLOAT_EQ(forearm.mass(), 56) << "a 3 kg forearm under a 56 kg fist tears open";
+  RigidBodyBittenScript::of(fist).removeMass(56);
+  EXPECT_FLOAT_EQ(forearm.mass(), ownMass);
+}
+
 TEST_F(MountedParts, EachFillerTakesItsCountOfNumbers) {
   IAnimalRigidBodyControl& registry = *arena.place(kLegionnaire, {}).rigidBodyControlScript;
   for (int bodies = 1; bodies <= FillerWeapon::kMostBodies; ++bodies) {

@@ -130,6 +130,15 @@ TEST_F(MountedParts, ABallistaShootsWithinItsRangeAtItsOwnPace) {
   EXPECT_EQ(damageTo(enemy), 2 * 300);
 }
 
+TEST_F(MountedParts, ABallistaOnABoxLeansPastItsHostToASoldierPressedAgainstIt) {
+  IAttachedWeapon& ballista = mount(arena.place(kBox, {}), kBallista);
+  // His middle lies below the box's top edge as seen from the bow; his head does not.
+  const IAnimal& soldier = arena.place(kLegionnaire, {0, 0, 1.4f}, 180, {.team = 2, .healthMultiplier = 1000});
+  ballista.activate();
+  arena.run(5);
+  EXPECT_GT(damageTo(soldier), 0);
+}
+
 TEST_F(MountedParts, AHarpoonHaulsItsCatchInAndSurvivesItsRemoval) {
   IAttachedWeapon& harpoon = mount(arena.place(kTRex, {}), kHarpoon, kUp, "head");
   const HarpoonHook& line = *harpoon.object().findInChildren<HarpoonHook>();

@@ -66,7 +66,9 @@ private:
 /// no weight.
 class RigidBodyBittenScript final : public Component {
 public:
-  static constexpr float kWorstRatio = 40;
+  /// Beyond it a light link tears open under a bite: a soldier's 0.75 kg shin under a calf lent half a hippo's head,
+  /// 18 times as heavy, opened 0.2 m.
+  static constexpr float kWorstRatio = 16;
 
   /// The body's own, which is added when it has none.
   static RigidBodyBittenScript& of(RigidBody& body);
@@ -76,6 +78,9 @@ public:
 
   void addMass(float mass);
   void removeMass(float mass);
+  /// Once this body weighs more than `ratio` times what its parent weighs by itself, the parent is steadied; without a
+  /// call, past `kWorstRatio`. A limb built of light links asks for less, since a bite on its tip tears it open sooner.
+  void steadyParentBeyond(float ratio) { worstRatio_ = ratio; }
   /// Neither weighs less than half of what the other weighs by itself, until they part.
   void pair(RigidBodyBittenScript& other);
   void part(RigidBodyBittenScript& other);
@@ -104,6 +109,7 @@ private:
   std::vector<Ref<RigidBodyBittenScript>> partners_;
   /// The one that this body steadies, while it does.
   Ref<RigidBody> braced_;
+  float worstRatio_ = kWorstRatio;
 };
 
 }  // namespace tussle

@@ -96,7 +96,7 @@ float RigidBodyBittenScript::ownMass() const {
   return carriesMore() || !body ? initMass_ : body->mass();
 }
 
-float RigidBodyBittenScript::worstRatio() const {
+float RigidBodyBittenScript::steadyingRatio() const {
   float ratio = kWorstRatio;
   for (const Partner& partner : partners_) ratio = std::min(ratio, partner.worstRatio);
   for (const Brace& brace : braces_) ratio = std::min(ratio, brace.worstRatio);
@@ -168,9 +168,9 @@ void RigidBodyBittenScript::braceParent(float mass) {
   RigidBody* parent = joint ? joint->connectedBody() : nullptr;
   if (parent && parent->isKinematic()) parent = nullptr;
   if (braced_.get() != parent) release();
-  if (!parent || mass <= ownMassOf(*parent) * worstRatio()) return release();
+  if (!parent || mass <= ownMassOf(*parent) * std::min(worstRatio_, steadyingRatio())) return release();
   braced_ = *parent;
-  of(*parent).brace(*this, mass, worstRatio());
+  of(*parent).brace(*this, mass, steadyingRatio());
 }
 
 void RigidBodyBittenScript::release() {

@@ -80,6 +80,9 @@ public:
 
   void addMass(float mass);
   void removeMass(float mass);
+  /// Once this body weighs more than `ratio` times what its parent weighs by itself, the parent is steadied; without a
+  /// call, past `kWorstRatio`. A limb built of light links asks for less, since a bite on its tip tears it open sooner.
+  void steadyParentBeyond(float ratio) { worstRatio_ = ratio; }
   /// Neither weighs less than half of what the other weighs by itself, until they part.
   void pair(RigidBodyBittenScript& other, float worstRatio);
   void part(RigidBodyBittenScript& other);
@@ -101,8 +104,9 @@ private:
 
   bool carriesMore() const { return !masses_.empty() || !braces_.empty() || !partners_.empty(); }
   float ownMass() const;
-  /// The strictest of its partners' and of the children's that it steadies.
-  float worstRatio() const;
+  /// The strictest of its partners' and of the children's that it steadies, which it passes on up the chain; its own,
+  /// set by `steadyParentBeyond`, stays with it.
+  float steadyingRatio() const;
   void brace(RigidBodyBittenScript& child, float mass, float worstRatio);
   void unbrace(RigidBodyBittenScript& child);
   void braceParent(float mass);
@@ -116,6 +120,7 @@ private:
   std::vector<Partner> partners_;
   /// The one that this body steadies, while it does.
   Ref<RigidBody> braced_;
+  float worstRatio_ = kWorstRatio;
 };
 
 }  // namespace tussle

@@ -67,7 +67,9 @@ private:
 /// heavy enough by itself. Such steadying mass adds no weight.
 class RigidBodyBittenScript final : public Component {
 public:
-  static constexpr float kWorstRatio = 40;
+  /// Beyond it a light link tears open under a bite: a soldier's 0.75 kg shin under a calf lent half a hippo's head,
+  /// 18 times as heavy, opened 0.2 m.
+  static constexpr float kWorstRatio = 16;
   /// A mounted part hangs from its host for good, and the host's light limbs open under it beyond about ten times
   /// their weight. What bites and hooks hold comes and goes, and is steadied only past `kWorstRatio`.
   static constexpr float kWorstMountRatio = 10;

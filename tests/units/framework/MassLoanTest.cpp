@@ -106,7 +106,7 @@ TEST_F(LightLimb, ALoanFollowsOwnMassesAndOutlivesItsKeeper) {
 }
 
 /// A heavy part mounted on a forearm that hangs from a light upper arm and shoulder: each is steadied as soon as the
-/// load below grows ten times heavier than it, well before the forty times that holds take.
+/// load below grows ten times heavier than it, sooner than a hold of the same weight would.
 TEST_F(LightLimb, AHeavyMountedPartKeepsTheLightArmAboveItShut) {
   build({0.4f, 1.2f, 0.5f, 30, 20, 12.5f});
   MassLoan mount;

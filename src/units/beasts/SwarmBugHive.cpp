@@ -1,11 +1,14 @@
 #include "units/beasts/SwarmBugHive.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "content/models/Models.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "units/beasts/SwarmBug.h"
@@ -26,6 +29,13 @@ constexpr float kHeight = 1.9f;
 constexpr float kRadius = 0.5f;
 constexpr float kNestMiddle = 0.9f;
 constexpr float kBugRing = 1.1f;
+// Metres above a bug's place on the ring from which it looks down for its ground, and how far below it looks. On a
+// slope the ring about the foot runs into the ground on one side and stands off it on the other. The first look starts
+// just over the nest, so that a roof over the hive is not taken for its ground; where the ring runs deep into a steep
+// slope, that look starts inside the ground and finds nothing, and a look from high above finds the slope's face.
+constexpr float kLookFromNear = kHeight;
+constexpr float kLookFromHigh = 50;
+constexpr float kLookBelow = 50;
 
 /// It dies without counting itself out, so that its death leaves its bugs be.
 class HiveDamageProcessor final : public IDamageTakerProcessor {
@@ -68,6 +78,23 @@ void build(Object& root) {
   }
 }
 
+std::optional<RayHit> groundUnder(const Vec3& place) {
+  for (const float above : {kLookFromNear, kLookFromHigh}) {
+    if (auto ground = raycast({place + kUp * above, kDown}, above + kLookBelow, kGroundLayers)) return ground;
+  }
+  return std::nullopt;
+}
+
+/// Bugs come at their own size, so a small hive's ring stays as wide as at size 1 to keep them clear of the nest and of
+/// each other. Each stands on the ground under its place; over none, it stays at the foot's height.
+void placeBeside(Object& bugRoot, const Object& hive) {
+  const Vec3 foot = hive.position();
+  const Vec3 out = horizontal(bugRoot.position() - foot);
+  const Vec3 place = foot + out * (std::max(length(out), kBugRing) / length(out));
+  const std::optional<RayHit> ground = groundUnder(place);
+  bugRoot.setPosition(ground ? ground->point : place);
+}
+
 }  // namespace
 
 PrefabEntry SwarmBugHive::prefab(PrefabEntry entry) {
@@ -85,12 +112,13 @@ void SwarmBugHive::extraStartProcessing() {
   }
 }
 
-/// The bug leaves the hive's tree for the hive's own place among the units, of the hive's team and settings and of its
-/// own size, with nothing to attach.
+/// The bug leaves the hive's tree for the hive's own place among the units, stands on the ground there, and takes the
+/// hive's team and settings at its own size, with nothing to attach.
 void SwarmBugHive::handOver(SwarmBug& bug) {
   Object& bugRoot = bug.object();
   bugRoot.setParent(object().parent());
   bugRoot.setLocalScale(1);
+  placeBeside(bugRoot, object());
   bug.belongTo(object());
   bug.setTeam(getTeam());
   bug.turnOffAI();

@@ -1,4 +1,6 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Layers.h"
 #include "lab/units/Arena.h"
 #include "lab/units/Battle.h"
 #include "shell/Util.h"
@@ -66,6 +68,30 @@ TEST(Swarm, AHiveDeletedBeforeTheBattleTakesItsBugsButOneThatDiesInItLeavesThemB
   EXPECT_FALSE(hive) << "it dies as the battle begins";
   EXPECT_EQ(SwarmBug::aliveBugs(), 12);
   EXPECT_TRUE(std::ranges::all_of(fighters, [](const Ref<SwarmBug>& bug) { return bug && bug->isAIOn(); }));
+}
+
+/// A hive whose foot stands where level ground meets a slope, so that its ring of bugs runs into the slope on one side.
+TEST(Swarm, EachBugStartsOnTheGroundAtItsOwnPlaceBesideAHiveOnASlope) {
+  constexpr float kSlope = 35;
+  const float rise = std::tan(kSlope * kDegreesToRadians);
+  const auto groundAt = [&](const Vec3& place) { return std::max(0.f, place.x * rise); };
+  for (const float scale : {0.5f, 1.f}) {
+    lab::Arena arena;
+    const Quat tilt = angleAxis(kSlope, kForward);
+    Object& slope = arena.scene().createObject("Slope", {tilt * kDown * 5.f, tilt});
+    slope.setLayer(Layer::Ground);
+    slope.add<BoxCollider>(Vec3(40, 10, 40));
+    IAnimal& hive = arena.place(kHive, {0, 0, 0}, 0, {.scale = scale});
+    arena.run(0.04f);
+    for (const Ref<SwarmBug>& bug : bugsOf(hive)) {
+      const Vec3 root = bug->object().position();
+      const Vec3 body = bug->mainRigidBody->position();
+      EXPECT_GE(Util::getDistance2D(root, hive.object().position()), 1.09f) << "clear of the nest, at any size";
+      EXPECT_LT(Util::getDistance2D(body, root), 0.05f) << "its body starts where its root stands";
+      EXPECT_NEAR(root.y, groundAt(root), 0.01f) << "on the ground";
+      EXPECT_GT(body.y, groundAt(body) + 0.1f) << "above it";
+    }
+  }
 }
 
 TEST(Swarm, BugsLeaveTheHiveHoverDiveAndBiteWithNoMoreThanFiveHumming) {

@@ -44,7 +44,7 @@ public:
     for (const BoneDefinition& bone : creature_.bones) addBone(bone);
     addSkin();
     for (int i = 0; i < std::ssize(creature_.bones); ++i) {
-      rig_.bone(i).setPose(creature_.bones[i].start);
+      rig_.bone(i).setPose(inModel(creature_.bones[i].start));
       if (creature_.bones[i].body) addBody(i);
     }
     for (const PartDefinition& part : creature_.parts) addPart(part);
@@ -52,9 +52,13 @@ public:
   }
 
 private:
+  /// Poses are given in the model's space, which is the root's wherever it stands: a unit built inside another's
+  /// template, such as a hive's bugs, is built where its root hangs.
+  Pose inModel(const Pose& pose) const { return {root_.toWorldPoint(pose.position), root_.rotation() * pose.rotation}; }
+
   void addBone(const BoneDefinition& bone) {
     Object& object = (bone.parent && !bone.body ? rig_.bone(*bone.parent) : root_).addChild(bone.name);
-    object.setPose(bone.bind);
+    object.setPose(inModel(bone.bind));
     if (!bone.holds.empty()) object.add<MeshRenderer>(modelMesh(bone.holds));
     rig_.bones_.emplace_back(object);
   }

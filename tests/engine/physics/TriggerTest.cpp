@@ -128,5 +128,20 @@ TEST_F(Triggers, ASolidContactIsReportedOnceWhenItTouchesAndMayChangeTheBody) {
   EXPECT_THAT(ground.heard, UnorderedElementsAre("+zone", "!box"));
 }
 
+/// Pairs that end are kept for the next that begin: one taken up again must start afresh.
+TEST_F(Triggers, ContactsThatEndAndBeginAgainAreReportedAgain) {
+  auto& ground = addTerrain(scene, GroundKind::Box).add<Recorder>();
+  std::vector<RigidBody*> boxes;
+  for (int i = 0; i < 3; ++i) boxes.push_back(&addBox({10.0f + 2 * static_cast<float>(i), 0.6f, 0}));
+  scene.runFor(1);
+  EXPECT_THAT(ground.take(), ElementsAre("+zone", "!box", "!box", "!box"));
+  for (int round = 0; round < 3; ++round) {
+    for (RigidBody* box : boxes) box->object().setPosition(box->position() + Vec3(0, 3, 0));
+    step();
+    scene.runFor(1.5f);
+    EXPECT_THAT(ground.take(), ElementsAre("!box", "!box", "!box")) << "round " << round;
+  }
+}
+
 }  // namespace
 }  // namespace tussle

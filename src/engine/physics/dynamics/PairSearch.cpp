@@ -117,10 +117,10 @@ std::array<Fixture*, 2> inOrder(Fixture& a, Fixture& b) {
 }
 
 /// The pair of two fixtures, new if need be, marked as seen.
-Pair& meet(Cluster& cluster, const PairIndex& known, std::array<Fixture*, 2> fixtures) {
+Pair& meet(Cluster& cluster, KnownPairs known, std::array<Fixture*, 2> fixtures) {
   const std::uint64_t key = pairKey(*fixtures[0], *fixtures[1]);
-  Pair* found = known.find(key);
-  Pair& pair = found && found->fixtures[0] ? *found : *cluster.fresh.emplace_back(new Pair);
+  Pair* found = known.index.find(key);
+  Pair& pair = found && found->fixtures[0] ? *found : *cluster.fresh.emplace_back(known.stock.take());
   pair.key = key;
   cluster.movingPairs += fixtures[0]->body->isDynamic() && fixtures[1]->body->isDynamic();
   pair.fixtures = fixtures;
@@ -148,7 +148,7 @@ void replacePoints(Pair& pair, const Manifold& manifold) {
   }
 }
 
-void testContact(Cluster& cluster, const PairIndex& known, Fixture& first, Fixture& second, float step) {
+void testContact(Cluster& cluster, KnownPairs known, Fixture& first, Fixture& second, float step) {
   const Body& a = *first.body;
   const Body& b = *second.body;
   if ((!a.isDynamic() && !b.isDynamic()) || isFull(cluster, first, second)) return;
@@ -168,7 +168,7 @@ void testContact(Cluster& cluster, const PairIndex& known, Fixture& first, Fixtu
 }
 
 /// The bounds of a landscape hold every limb of everybody. Most limbs are well above the ground that is under them.
-void searchField(Cluster& cluster, const PairIndex& known, Entry ground, float step) {
+void searchField(Cluster& cluster, KnownPairs known, Entry ground, float step) {
   const Shape& shape = ground.fixture->shape;
   const float top = shape.field->highestUnder({cluster.bounds.min - shape.center, cluster.bounds.max - shape.center});
   ground.bounds.max[1] = std::min(ground.bounds.max[1], shape.center.y + top + kContactMargin + cluster.farthestTravel);
@@ -179,7 +179,7 @@ void searchField(Cluster& cluster, const PairIndex& known, Entry ground, float s
 
 }  // namespace
 
-void searchContacts(Cluster& cluster, const PairIndex& known, std::uint64_t firstRound, float step) {
+void searchContacts(Cluster& cluster, KnownPairs known, std::uint64_t firstRound, float step) {
   if (cluster.solidCount == 0) return;
   prefetchAll(cluster.bodies);
   prefetchAll(cluster.solids(), &Entry::fixture);
@@ -195,7 +195,7 @@ void searchContacts(Cluster& cluster, const PairIndex& known, std::uint64_t firs
   }
 }
 
-void searchOverlaps(Cluster& cluster, const PairIndex& known, std::uint64_t firstRound) {
+void searchOverlaps(Cluster& cluster, KnownPairs known, std::uint64_t firstRound) {
   const auto test = [&](Fixture& a, Fixture& b) {
     if (a.body == b.body || isFull(cluster, a, b)) return;
     const auto fixtures = inOrder(a, b);

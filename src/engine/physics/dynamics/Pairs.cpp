@@ -43,6 +43,34 @@ void noteBegunContacts(Cluster& cluster) {
   }
 }
 
+std::unique_ptr<Pair> PairStock::take() {
+  const std::ptrdiff_t slot = left_.fetch_sub(1, std::memory_order_relaxed) - 1;
+  if (slot < 0) return std::make_unique<Pair>();
+  std::unique_ptr<Pair> pair = std::move(spare_[slot]);
+  *pair = Pair{};
+  return pair;
+}
+
+void PairStock::settle() {
+  const std::ptrdiff_t left = left_.load(std::memory_order_relaxed);
+  mostTaken_ = std::max(mostTaken_, static_cast<std::size_t>(std::ssize(spare_) - left));
+  spare_.resize(static_cast<std::size_t>(std::max<std::ptrdiff_t>(left, 0)));
+  left_.store(std::ssize(spare_), std::memory_order_relaxed);
+}
+
+void PairStock::giveBack(std::unique_ptr<Pair> pair) {
+  spare_.push_back(std::move(pair));
+  left_.store(std::ssize(spare_), std::memory_order_relaxed);
+}
+
+void PairStock::trim(Slack slack, std::size_t inUse) {
+  const std::size_t kept = std::min(mostTaken_, inUse) * (static_cast<std::size_t>(slack) - 1);
+  if (spare_.size() > kept) spare_.resize(kept);
+  trimRoom(spare_, slack);
+  left_.store(std::ssize(spare_), std::memory_order_relaxed);
+  mostTaken_ = 0;
+}
+
 const std::vector<Cluster*>& Pairs::findContacts(Clusters& clusters, float step) {
   std::vector<Cluster*> pending;
   for (const auto& cluster : clusters.all()) {
@@ -57,8 +85,10 @@ const std::vector<Cluster*>& Pairs::findContacts(Clusters& clusters, float step)
     beginRound(pending);
     parallelEach(pending, kClustersPerTask * 4, [&](Cluster* cluster) { cluster->sweepBounds(step); });
     clusters.refit(pending);
-    parallelEach(pending, kClustersPerTask,
-                 [&](Cluster* cluster) { searchContacts(*cluster, index_, firstRound_, step); });
+    parallelEach(pending, kClustersPerTask, [&](Cluster* cluster) {
+      searchContacts(*cluster, {index_, stock_}, firstRound_, step);
+    });
+    stock_.settle();
     searchers_.insert(searchers_.end(), pending.begin(), pending.end());
     std::vector<Cluster*> woken;
     for (Cluster* cluster : pending) {
@@ -95,7 +125,10 @@ void Pairs::findOverlaps(const Clusters& clusters, std::vector<ContactEvent>& ev
   if (searchers_.empty()) return;
   firstRound_ = round_ + 1;
   beginRound(searchers_);
-  parallelEach(searchers_, kClustersPerTask, [&](Cluster* cluster) { searchOverlaps(*cluster, index_, firstRound_); });
+  parallelEach(searchers_, kClustersPerTask, [&](Cluster* cluster) {
+    searchOverlaps(*cluster, {index_, stock_}, firstRound_);
+  });
+  stock_.settle();
   retire(overlaps_, [&](const Pair& pair) { events.push_back({ContactEvent::Kind::TriggerExit, pair.fixtures}); });
   for (Cluster* cluster : searchers_) {
     for (const auto& pair : cluster->fresh) events.push_back({ContactEvent::Kind::TriggerEnter, pair->fixtures});
@@ -132,6 +165,7 @@ void Pairs::trim(Slack slack) {
   trimRoom(unsupported_, slack);
   trimRoom(isOver_, slack);
   index_.trim(slack);
+  stock_.trim(slack, contacts_.size() + overlaps_.size());
 }
 
 void Pairs::beginRound(std::span<Cluster* const> clusters) {
@@ -159,11 +193,13 @@ void Pairs::retire(List& pairs, Ended ended) {
   });
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     if (!isOver_[i]) continue;
-    const std::unique_ptr<Pair> pair = std::move(pairs[i]);
+    std::unique_ptr<Pair> pair = std::move(pairs[i]);
     index_.erase(pair->key, *pair);
-    if (!pair->fixtures[0]) continue;
-    ended(*pair);
-    unlist(*pair);
+    if (pair->fixtures[0]) {
+      ended(*pair);
+      unlist(*pair);
+    }
+    stock_.giveBack(std::move(pair));
   }
   std::erase(pairs, nullptr);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "engine/physics/dynamics/Clusters.h"
 #include "engine/physics/dynamics/KeyIndex.h"
 #include "engine/physics/geometry/Manifold.h"
@@ -32,6 +34,27 @@ struct Pair {
 
 /// Finds the pair of two fixtures; a pair that has been dropped stays in it until it is freed.
 using PairIndex = KeyIndex<Pair>;
+
+/// Pairs that have ended, kept for those that begin, so that a crowd's search allocates none. Any number of threads
+/// may take pairs at once; all else is for one thread, outside a search.
+class PairStock {
+public:
+  /// A pair as new.
+  std::unique_ptr<Pair> take();
+  /// After a search's threads have taken what they needed.
+  void settle();
+  void giveBack(std::unique_ptr<Pair> pair);
+  /// Keeps as many as the busiest search since the last trim took, but no more than are in use, times the slack less
+  /// one.
+  void trim(Slack slack, std::size_t inUse);
+  std::size_t size() const { return spare_.size(); }
+
+private:
+  std::vector<std::unique_ptr<Pair>> spare_;
+  /// Of `spare_`, those not yet taken, from the front; less than 0 by those that had to be made.
+  std::atomic<std::ptrdiff_t> left_ = 0;
+  std::size_t mostTaken_ = 0;
+};
 
 /// What a pair is filed under.
 std::uint64_t pairKey(const Fixture& a, const Fixture& b);
@@ -79,6 +102,7 @@ private:
   List contacts_;
   List overlaps_;
   PairIndex index_;
+  PairStock stock_;
   std::vector<Cluster*> searchers_;
   std::vector<const Body*> unsupported_;
   std::vector<std::uint8_t> isOver_;  ///< Scratch of `retire`, by pair.

@@ -75,6 +75,18 @@ TEST_F(MountedParts, ALimpPartStaysEvenedOutWithTheCorpseThatKeepsIt) {
   EXPECT_GE(chest->mass(), RigidBodyBittenScript::ownMassOf(leg) / 2);
 }
 
+TEST_F(MountedParts, ABittenFistSteadiesTheLightLinksOfItsArm) {
+  constexpr int kPuncher = 4036;
+  IAttachedWeapon& arm = mount(arena.place(kBox, {}), kPuncher);
+  RigidBody& fist = *arm.object().findDescendant("wrist")->find<RigidBody>();
+  const RigidBody& forearm = *arm.object().findDescendant("elbow")->find<RigidBody>();
+  const float ownMass = forearm.mass();
+  RigidBodyBittenScript::of(fist).addMass(56);
+  EXPECT_FLOAT_EQ(forearm.mass(), 56) << "a 3 kg forearm under a 56 kg fist tears open";
+  RigidBodyBittenScript::of(fist).removeMass(56);
+  EXPECT_FLOAT_EQ(forearm.mass(), ownMass);
+}
+
 TEST_F(MountedParts, EachFillerTakesItsCountOfNumbers) {
   IAnimalRigidBodyControl& registry = *arena.place(kLegionnaire, {}).rigidBodyControlScript;
   for (int bodies = 1; bodies <= FillerWeapon::kMostBodies; ++bodies) {
@@ -116,6 +128,15 @@ TEST_F(MountedParts, ABallistaShootsWithinItsRangeAtItsOwnPace) {
   enemy.object().setPosition({8, 0, 28});
   arena.run(3.6f);
   EXPECT_EQ(damageTo(enemy), 2 * 300);
+}
+
+TEST_F(MountedParts, ABallistaOnABoxLeansPastItsHostToASoldierPressedAgainstIt) {
+  IAttachedWeapon& ballista = mount(arena.place(kBox, {}), kBallista);
+  // His middle lies below the box's top edge as seen from the bow; his head does not.
+  const IAnimal& soldier = arena.place(kLegionnaire, {0, 0, 1.4f}, 180, {.team = 2, .healthMultiplier = 1000});
+  ballista.activate();
+  arena.run(5);
+  EXPECT_GT(damageTo(soldier), 0);
 }
 
 TEST_F(MountedParts, AHarpoonHaulsItsCatchInAndSurvivesItsRemoval) {

@@ -155,6 +155,8 @@ void PhysicsSystem::handBackRoom() {
   world_.trim(Slack::None);
   // Cleared each frame, but with the room of the frame that had the most.
   trimRoom(events_, Slack::None);
+  // Kept from step to step with the room of the longest list of calls side by side that was ever run.
+  ordered_ = {};
 }
 
 void PhysicsSystem::deliver(const ContactEvent& event) {

@@ -20,8 +20,12 @@ constexpr float kDamage = 150;
 /// Metres of the firing axis that must be clear of the host.
 constexpr float kClearance = 10;
 /// The start delay keeps a row of them from shooting as one.
-constexpr Turret::Kind kKind{
-    .bigEnemyMass = 200, .range = 35, .openFireAngle = 7, .startDelay = {0, 1}, .reload = {2, 2.5f}};
+constexpr Turret::Kind kKind{.bigEnemyMass = 200,
+                             .seeksOpenPoint = true,
+                             .range = 35,
+                             .openFireAngle = 7,
+                             .startDelay = {0, 1},
+                             .reload = {2, 2.5f}};
 
 /// On the object that the animation switches on.
 class BallistaBoltCreator final : public Component {

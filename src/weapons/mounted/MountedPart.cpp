@@ -26,6 +26,10 @@
 namespace tussle {
 namespace {
 
+/// A part's own links are light beside what may bite them or what they may hold: past this many times a link's own
+/// weight, a loan on the link below steadies it.
+constexpr float kLinkWorstRatio = 4;
+
 Bounds boundsOf(const BodyShape& shape) {
   return {-Vec3(shape.reach(-kRight), shape.reach(kDown), shape.reach(-kForward)),
           Vec3(shape.reach(kRight), shape.reach(kUp), shape.reach(kForward))};
@@ -108,6 +112,7 @@ void MountedPart::joinBodies() {
   for (const auto& body : bodies) {
     animalScript->rigidBodyControlScript->addRigidBody(*body);
     body->setMass(body->mass() * scale3D());
+    RigidBodyBittenScript::of(*body).steadyParentBeyond(kLinkWorstRatio);
   }
   for (ConfigurableJoint* joint : object().findAllInChildren<ConfigurableJoint>()) {
     const JointDrive drive = joint->drive();

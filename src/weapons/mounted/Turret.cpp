@@ -6,15 +6,31 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Object.h"
+#include "units/framework/core/IAnimal.h"
 #include "units/framework/targeting/EnemySearcher.h"
+#include "units/framework/targeting/IAnimalInfo.h"
+#include "weapons/common/Shooter.h"
 
 namespace tussle {
 
 Vec3 Turret::targetPoint() const {
-  if (enemySearcherScript->closestEnemy) return enemySearcherScript->getTargetPoint(kind_.bigEnemyMass).position();
-  return muzzle->position() + muzzle->forward();
+  const auto& enemy = enemySearcherScript->closestEnemy;
+  if (!enemy) return muzzle->position() + muzzle->forward();
+  const Vec3 aim = enemySearcherScript->getTargetPoint(kind_.bigEnemyMass).position();
+  if (!kind_.seeksOpenPoint || isOpen(aim)) return aim;
+  for (const Ref<Object>& point : enemy->damagePositions) {
+    if (point && isOpen(point->position())) return point->position();
+  }
+  return aim;
+}
+
+bool Turret::isOpen(const Vec3& point) const {
+  const Vec3 way = point - muzzle->position();
+  const auto hit = raycast({muzzle->position(), normalized(way)}, length(way), kShotLayers);
+  return !hit || Shooter(*animalScript).enemyZone(*hit->collider);
 }
 
 RigidBody& Turret::turnOnJoint(Object& turning, float mass, const JointDrive& drive, const Vec3& size,

@@ -42,6 +42,10 @@ public:
     float mostPitch = 0;
     /// An enemy heavier than this is aimed at where it is nearest, a lighter one at its middle.
     float bigEnemyMass = 0;
+    /// When a shield, the ground or its own host stands in the way of that point, it aims instead at the first of the
+    /// enemy's damage points that it can reach: the head of a soldier behind his shield, or of one pressed against
+    /// the host that a part on top cannot lean down to.
+    bool seeksOpenPoint = false;
     /// Metres from the muzzle, whatever the scale, unless `rangeScales`.
     float range = std::numeric_limits<float>::infinity();
     bool rangeScales = false;
@@ -93,6 +97,8 @@ private:
   float turnTowards(float aside, float ahead) const;
   /// Degrees between the firing axis and the way to the target.
   float aimError(const Vec3& target) const;
+  /// Nothing but an enemy lies between the muzzle and the point.
+  bool isOpen(const Vec3& point) const;
   bool isInRange(const Vec3& target) const;
 
   const Kind& kind_;

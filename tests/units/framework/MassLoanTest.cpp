@@ -65,6 +65,16 @@ TEST_F(LightLimb, KeepsItsJointsShutWhileItsTipCarriesAHeavyLoan) {
   }
 }
 
+TEST_F(LightLimb, ThatAsksForItIsSteadiedByAMuchLighterLoan) {
+  // An arm of a few kilograms whose fist is bitten by a beast nineteen times as heavy as its forearm.
+  build({4, 3, 4});
+  for (const auto& link : links) RigidBodyBittenScript::of(*link).steadyParentBeyond(4);
+  scene.runFor(0.5f);
+  RigidBodyBittenScript::of(*links.back()).addMass(56);
+  EXPECT_LT(widestGapWhileSwaying(2), 0.05f);
+  EXPECT_FLOAT_EQ(links[1]->mass(), 56);
+}
+
 TEST_F(LightLimb, SteadiesItsLightLinksWithMassThatAddsNoWeight) {
   build({0.4f, 0.4f});
   RigidBodyBittenScript::of(*links.back()).addMass(30);

@@ -160,7 +160,7 @@ void RigidBodyBittenScript::braceParent(float mass) {
   RigidBody* parent = joint ? joint->connectedBody() : nullptr;
   if (parent && parent->isKinematic()) parent = nullptr;
   if (braced_.get() != parent) release();
-  if (!parent || mass <= ownMassOf(*parent) * kWorstRatio) return release();
+  if (!parent || mass <= ownMassOf(*parent) * worstRatio_) return release();
   braced_ = *parent;
   of(*parent).brace(*this, mass);
 }

@@ -76,6 +76,9 @@ public:
 
   void addMass(float mass);
   void removeMass(float mass);
+  /// Once this body weighs more than `ratio` times what its parent weighs by itself, the parent is steadied; without a
+  /// call, past `kWorstRatio`. A limb built of light links asks for less, since a bite on its tip tears it open sooner.
+  void steadyParentBeyond(float ratio) { worstRatio_ = ratio; }
   /// Neither weighs less than half of what the other weighs by itself, until they part.
   void pair(RigidBodyBittenScript& other);
   void part(RigidBodyBittenScript& other);
@@ -104,6 +107,7 @@ private:
   std::vector<Ref<RigidBodyBittenScript>> partners_;
   /// The one that this body steadies, while it does.
   Ref<RigidBody> braced_;
+  float worstRatio_ = kWorstRatio;
 };
 
 }  // namespace tussle

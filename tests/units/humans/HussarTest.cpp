@@ -1,4 +1,5 @@
 #include "creations/templates/Packing.h"
+#include "engine/physics/RigidBody.h"
 #include "lab/units/Arena.h"
 #include "lab/units/Battle.h"
 #include "lab/units/Formation.h"
@@ -6,6 +7,7 @@
 #include "support/TestSupport.h"
 #include "support/Units.h"
 #include "units/framework/damage/IDamageTakerProcessor.h"
+#include "units/framework/holds/Grip.h"
 #include "units/framework/props/AnimalStats.h"
 #include "units/humans/Horse.h"
 #include "units/humans/Hussar.h"
@@ -17,6 +19,21 @@ using Riding = Hussar::Riding;
 
 Hussar& hussarOf(IAnimal& unit) {
   return dynamic_cast<Hussar&>(unit);
+}
+
+RigidBody& riderBody(const Hussar& hussar, std::string_view name) {
+  for (RigidBody* body : hussar.object().findAllInChildren<RigidBody>()) {
+    if (body->object().name == name) return *body;
+  }
+  throw std::runtime_error(fmt::format("the rider has no {}", name));
+}
+
+float fastestRiderBody(const Hussar& hussar) {
+  float fastest = 0;
+  for (const RigidBody* body : hussar.object().findAllInChildren<RigidBody>()) {
+    fastest = std::max(fastest, length(body->velocity()));
+  }
+  return fastest;
 }
 
 // The horse comes with him: it weighs what it should, although nobody placed it, and a map or a template knows only
@@ -53,6 +70,31 @@ TEST(Hussar, IsThrownOnceByHisHorsesDeathAndItsFightIsThenItsOwn) {
   hussar.dismount();
   EXPECT_TRUE(hussar.isAlive());
   EXPECT_TRUE(arena.runUntil([&] { return hussar.isOnItsFeet(); }, 15));
+}
+
+// A lance stuck in a heavy beast lends his arm, his spine and the horse half its mass, and takes it back in the frame
+// in which he falls and lets go: nothing of his may act on the lent mass then, or the pushes that it sized throw his
+// light bodies off at hundreds of metres a second.
+TEST(Hussar, LosesHisSeatWithoutBeingFlungWhileHisLanceHoldsSomethingHeavy) {
+  constexpr float kHalfABeast = 1600;
+  lab::Arena arena;
+  Hussar& hussar = hussarOf(arena.place(kHussar, {}));
+  arena.startBattle();
+  arena.run(0.5f);
+  RigidBodyBittenScript& lanceHand = RigidBodyBittenScript::of(riderBody(hussar, "handR"));
+  lanceHand.addMass(kHalfABeast);
+  arena.run(lab::kStep);
+  ASSERT_GT(hussar.mainRigidBody->mass(), kHalfABeast / 2) << "the loan steadies the chain down to his seat";
+
+  hussar.dismount();
+  lanceHand.removeMass(kHalfABeast);
+  float fastest = 0;
+  for (float time = 0; time < 1; time += lab::kStep) {
+    arena.run(lab::kStep);
+    fastest = std::max(fastest, fastestRiderBody(hussar));
+  }
+  EXPECT_FALSE(hussar.isMounted());
+  EXPECT_LT(fastest, 15) << "metres a second";
 }
 
 // A horse deleted from under him is passed over: he goes on foot, and his orders are his own.

@@ -137,5 +137,16 @@ TEST(Marksman, ARocketPackSendsOffItsPairEvenAtAGoneTargetButNothingOnceItsSoldi
   }
 }
 
+// Hippos bite his calf and his forearm and pull them apart: the light links between two bitten bodies, each lent half a
+// hippo's head, must hold shut.
+TEST(Marksman, ARocketSoldierInTheJawsOfFiveHipposKeepsHisJointsShut) {
+  constexpr int kGiantBabyHippo = 40;
+  for (const int seed : {2, 4, 6}) {
+    lab::SandboxBattle battle(lab::drawUp({fmt::format("{}x1", kRockyRocket), fmt::format("{}x5", kGiantBabyHippo)}),
+                              seed);
+    EXPECT_LT(lab::watchBattle(battle.scene(), 30).jointGapP99, 0.08f) << seed;
+  }
+}
+
 }  // namespace
 }  // namespace tussle

@@ -66,7 +66,9 @@ private:
 /// no weight.
 class RigidBodyBittenScript final : public Component {
 public:
-  static constexpr float kWorstRatio = 40;
+  /// Beyond it a light link tears open under a bite: a soldier's 0.75 kg shin under a calf lent half a hippo's head,
+  /// 18 times as heavy, opened 0.2 m.
+  static constexpr float kWorstRatio = 16;
 
   /// The body's own, which is added when it has none.
   static RigidBodyBittenScript& of(RigidBody& body);

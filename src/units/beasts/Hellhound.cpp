@@ -76,7 +76,7 @@ constexpr float kTwistPeriod = 0.8f;
 constexpr float kTwistTorque = 30000;
 
 // The flame that its template gives it.
-constexpr float kFlameDamage = 120;
+constexpr float kFlameDamage = 180;
 constexpr KnockBack kFlamePush{.maxForce = 6000, .maxForceToMassRatio = 12};
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST(Mammals, EachGoesThroughEveryMoveOfItsFight) {
        {static_cast<int>(Hippo::Fight::Enter), static_cast<int>(Hippo::Fight::RunIn),
         static_cast<int>(Hippo::Fight::Bite), static_cast<int>(Hippo::Fight::Hold)}},
       {kHydra, {1, 2, 3, 4, 1000}},
-      {kHellhound, {1, 2, 3, 6, 7, 1000}},
+      {kHellhound, {1, 2, 3, 4, 5, 6, 7, 1000}},
       {kGorgon, {1, 2, 3, 4, 5, 6}},
   };
   for (const auto& [unit, moves] : cases) {

@@ -19,6 +19,7 @@
 #include "units/framework/holds/ClawHook.h"
 #include "units/framework/targeting/IAnimalInfo.h"
 #include "weapons/mounted/MountedPart.h"
+#include "weapons/projectiles/BallistaBolt.h"
 
 namespace tussle {
 namespace {
@@ -106,6 +107,23 @@ TEST_F(GenericBody, AHumanoidGrowsByTheCubeButKeepsItsCountedAndItsDeadMass) {
   giant.kill();
   arena.run(1.1f);
   EXPECT_EQ(pelvis.mass(), 2);
+}
+
+TEST_F(GenericBody, ABoltPushesATenthSizeBodyByWhatItWeighsNotByItsCount) {
+  // By its full-size count the bolt would push this body of some 80 g with 5000 N, and fling it at kilometres a
+  // second.
+  const IAnimal& body = arena.place(kHumanoid, {}, 0, {.scale = 0.1f});
+  IAnimal& thrower = arena.place(kHumanoid, {0, 0, -30}, 0, {.team = 2});
+  arena.run(0.5f);
+  const Vec3 from = body.getHeightReferencePos() - kForward * 3.f;
+  BallistaBolt::fire({from, lookRotation(body.getHeightReferencePos() - from)}, 1, thrower, 1);
+  float fastest = 0;
+  for (int step = 0; step < 50; ++step) {
+    arena.run(lab::kStep);
+    fastest = std::max(fastest, length(body.rigidBodyControlScript->rigidBodyForExplosionForce->velocity()));
+  }
+  EXPECT_GT(fastest, 5) << "it is struck";
+  EXPECT_LT(fastest, 60);
 }
 
 TEST_F(GenericBody, AMineThrowsAHalfSizeBodyAboutAsHighAsAWholeOne) {

@@ -1,6 +1,7 @@
 #include "app/TemplateTable.h"
 #include "engine/physics/Physics.h"
 #include "shell/audio/Faders.h"
+#include "units/framework/body/BodyTuning.h"
 #include "units/framework/body/IAnimalRigidBodyControl.h"
 #include "units/framework/holds/Grip.h"
 #include "units/framework/weapons/IWeapon.h"
@@ -137,6 +138,19 @@ TEST_F(MountedParts, ABallistaOnABoxLeansPastItsHostToASoldierPressedAgainstIt) 
   ballista.activate();
   arena.run(5);
   EXPECT_GT(damageTo(soldier), 0);
+}
+
+TEST_F(MountedParts, APushThatStopsAtASpeedThrowsALightBodyNoFaster) {
+  // A lightning strike's push on a gram: in one step it would reach some 100 km/s.
+  Object& pebble = arena.scene().createObject("Pebble", {{0, 5, 0}});
+  auto& body = pebble.add<RigidBody>(0.001f);
+  auto& push = pebble.add<TempForceApplier>();
+  push.bodyToPush = body;
+  push.force = kRight * 5000.f;
+  push.maxVelocity = 20;
+  push.time = 0.2f;
+  arena.run(0.1f);
+  EXPECT_NEAR(body.velocity().x, 20, 0.5f);
 }
 
 TEST_F(MountedParts, AHarpoonHaulsItsCatchInAndSurvivesItsRemoval) {

@@ -1,8 +1,23 @@
 #include "weapons/common/KnockBack.h"
 
+#include <algorithm>
+
 #include "engine/physics/RigidBody.h"
+#include "units/framework/body/IAnimalRigidBodyControl.h"
+#include "units/framework/core/IAnimal.h"
 
 namespace tussle {
+
+float weighedMass(const IAnimalRigidBodyControl& unit) {
+  float mass = 0;
+  for (const Ref<RigidBody>& body : unit.planBodies) mass += body ? body->mass() : 0;
+  return mass > 0 ? mass : unit.getTotalMass();
+}
+
+float struckMass(const IAnimal& unit) {
+  const IAnimalRigidBodyControl* registry = unit.rigidBodyControlScript.get();
+  return registry ? std::min(unit.getAnimalMass(), weighedMass(*registry)) : unit.getAnimalMass();
+}
 
 void Shove::start(RigidBody* body, const Vec3& force, float duration) {
   body_ = body;

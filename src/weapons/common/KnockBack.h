@@ -5,7 +5,16 @@
 
 namespace tussle {
 
+class IAnimal;
+class IAnimalRigidBodyControl;
 class RigidBody;
+
+/// Kilograms that the unit's bodies weigh now. A custom body counts its mass before its size is applied, and a push
+/// that went by that count would throw a small one many times as hard as its weight allows. A unit that lists no
+/// bodies of a plan, as the target dummy, has only its count.
+float weighedMass(const IAnimalRigidBodyControl& unit);
+/// The mass by which a shot pushes the unit that it strikes: its count, but never more than its bodies weigh now.
+float struckMass(const IAnimal& unit);
 
 /// How hard a weapon pushes what it strikes: a light thing gets an acceleration, a heavy one a force.
 struct KnockBack {

@@ -25,15 +25,6 @@ constexpr float kMineChainSpeed = 30;
 constexpr float kLift = 0.3f;
 constexpr int kHighestHitterCode = 999'999;
 
-/// Kilograms that the unit's bodies weigh now. A custom body counts its mass before its size is applied, and a blast
-/// that went by that count would throw a small one many times as hard as its weight allows. A unit that lists no
-/// bodies of a plan, as the target dummy, has only its count.
-float weighedMass(const IAnimalRigidBodyControl& unit) {
-  float mass = 0;
-  for (const Ref<RigidBody>& body : unit.planBodies) mass += body ? body->mass() : 0;
-  return mass > 0 ? mass : unit.getTotalMass();
-}
-
 }  // namespace
 
 void MineExplosion::setOff() {

@@ -23,7 +23,7 @@ Vec3 Shot::land(const RayHit& hit, const Vec3& direction, const Shooter& shooter
   }
 
   const IAnimal& victim = *zone->getAnimalScript();
-  const float force = knockBack.getRecoilForce(victim.getAnimalMass());
+  const float force = knockBack.getRecoilForce(struckMass(victim));
   Util::playOneOf(sound("hit_flesh"), hit.point, 0.3f, 0.9f, "bulletInFlesh", kThudGap);
   openWound(*zone, {hit.point, lookRotation(-direction)});
   if (burstsBlood) burstBlood(zone->getBloodType(), hit.point, victim.object(), kBurstScale);

@@ -10,6 +10,7 @@
 #include "engine/render/effects/ParticleSystem.h"
 #include "shell/Util.h"
 #include "shell/audio/Faders.h"
+#include "units/framework/body/BodyTuning.h"
 #include "units/framework/body/IAnimalRigidBodyControl.h"
 #include "units/framework/core/IAnimal.h"
 #include "units/framework/damage/IDamageTakerProcessor.h"
@@ -58,10 +59,8 @@ float turnTowards(float from, float to, float most) {
 }  // namespace
 
 void JetBlast::push(RigidBody& body) {
-  const Vec3 along = object().forward();
-  if (dot(body.velocity(), along) >= kFastestPushed) return;
   const float scale = object().scale().x;
-  body.addForce(along * (force * scale * scale));
+  pushUpTo(body, object().forward() * (force * scale * scale), kFastestPushed);
 }
 
 void JetBlast::hurt(IAnimal& unit) {

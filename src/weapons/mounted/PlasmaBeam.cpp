@@ -9,6 +9,7 @@
 #include "engine/render/effects/EffectBatch.h"
 #include "shell/Util.h"
 #include "shell/audio/Faders.h"
+#include "units/framework/body/BodyTuning.h"
 #include "units/framework/core/IAnimal.h"
 #include "units/framework/core/RandomRange.h"
 #include "units/framework/damage/IDamageTakerProcessor.h"
@@ -58,10 +59,8 @@ void PlasmaBeamEffect::shape() {
 }
 
 void PlasmaBeamEffect::push(RigidBody& body) {
-  const Vec3 along = object().forward();
-  if (dot(body.velocity(), along) >= kFastestPushed) return;
   const float scale = object().scale().x;
-  body.addForce(along * force * scale * scale);
+  pushUpTo(body, object().forward() * (force * scale * scale), kFastestPushed);
 }
 
 void PlasmaBeamEffect::hurt(IAnimal& unit) {

@@ -76,7 +76,7 @@ void StickingProjectile::push(const Collider& struck, const DamageTaker* wholeUn
   const float scale = object().scale().x;
   KnockBack knockBack = rules_.knockBack;
   knockBack.maxForce *= scale * scale * scale;
-  const float mass = wholeUnit ? wholeUnit->getAnimalScript()->getAnimalMass() : body->mass();
+  const float mass = wholeUnit ? struckMass(*wholeUnit->getAnimalScript()) : body->mass();
   shove_.start(body, object().forward() * knockBack.getRecoilForce(mass), kPushTime);
 }
 

@@ -33,6 +33,10 @@ private:
   void start() override;
 };
 
+/// Pushes the body by the force through the next step, but no faster than `fastest` m/s along it: in one step a push
+/// that stops at a speed would throw a light body, such as a tiny unit's, at hundreds of times that speed.
+void pushUpTo(RigidBody& body, const Vec3& force, float fastest);
+
 /// Pushes a body for a while, whenever it is below a speed, and then removes itself.
 class TempForceApplier final : public Component {
 public:

@@ -63,8 +63,8 @@ constexpr RandomRange kThrowPause{5.5f, 6.5f};
 /// Flat and fast; it falls onto the ground beneath the target.
 constexpr Throw kPooThrow{.speed = 25, .lift = Throw::Lift::ToTarget};
 constexpr float kAboveGround = 0.1f;
-/// Of the hurt and the push of the kit's dung: this gorilla's is thinner.
-constexpr float kDungDamage = 0.5f;
+/// Of the hurt and the push of the kit's dung: this gorilla's pushes less.
+constexpr float kDungDamage = 0.9f;
 constexpr float kDungPush = 0.5f;
 constexpr float kGroundWithin = 10;
 

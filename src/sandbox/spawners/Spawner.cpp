@@ -56,8 +56,13 @@ int Spawner::mostAliveAtOnce() const {
 }
 
 int Spawner::livingCreated() const {
-  return static_cast<int>(std::ranges::count_if(
-      createdUnits_, [](const CreatedUnit& unit) { return unit.animal && unit.animal->isAlive(); }));
+  return static_cast<int>(std::ranges::count_if(createdUnits_, [](const CreatedUnit& unit) {
+    return unit.animal && unit.animal->isAlive() && unit.isOnItsOwn();
+  }));
+}
+
+bool Spawner::CreatedUnit::isOnItsOwn() const {
+  return !maker || !body || !body->isUnder(*maker);
 }
 
 void Spawner::onEnable() {
@@ -135,6 +140,9 @@ void Spawner::createUnit() {
 
   ++createdCount_;
   createdUnits_.push_back({body, animal});
+  for (IAnimal* inside : body.findAllInChildren<IAnimal>()) {
+    if (inside != &animal) createdUnits_.push_back({inside->object(), *inside, body});
+  }
   after(seconds(kCountDelay), [this] { ++spawnCount_; });
   startRoutine(turnOnAIAndMoveAnim(animal));
 }
@@ -153,7 +161,7 @@ Routine Spawner::turnOnAIAndMoveAnim(Ref<IAnimal> animal) {
 
 void Spawner::destroyCorpses() {
   std::erase_if(createdUnits_, [this](const CreatedUnit& unit) {
-    if (!unit.animal && unit.body && settings.removeCorpses) destroyAfter(*unit.body, kCorpseLife);
+    if (!unit.animal && unit.body && unit.isOnItsOwn() && settings.removeCorpses) destroyAfter(*unit.body, kCorpseLife);
     return !unit.animal;
   });
 }

@@ -46,6 +46,11 @@ private:
     Ref<Object> body;
     /// Missing once it has died.
     Ref<IAnimal> animal;
+    /// Of a unit that came inside another (a hive's bug, a hussar's horse): that one. Such a unit is the spawner's own
+    /// only once it has left its maker for the map; until then it goes with its maker.
+    Ref<Object> maker;
+
+    bool isOnItsOwn() const;
   };
 
   void onEnable() override;

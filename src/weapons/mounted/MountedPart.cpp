@@ -121,7 +121,7 @@ void MountedPart::joinBodies() {
   if (!hostJoint) return;
   hostJoint->setConnectedBody(parentRigidBody.get());
   if (RigidBody* own = hostJoint->object().find<RigidBody>(); own && parentRigidBody)
-    hostLoan_.lend(*parentRigidBody, *own);
+    hostLoan_.lend(*parentRigidBody, *own, RigidBodyBittenScript::kWorstMountRatio);
 }
 
 void MountedPart::handOverToHost() {

@@ -160,6 +160,26 @@ TEST_F(BattleRules, SpawnersWithoutLimitsStopAtTheCapUntilSomeFall) {
   EXPECT_EQ(living(3), Spawner::kMostLivingSpawned);
 }
 
+TEST_F(BattleRules, AHivesBugsCountAgainstTheCapAndTheirCorpsesAreRemoved) {
+  constexpr int kHive = 86;
+  constexpr int kBugs = 12;
+  std::string map = kStandOff;
+  for (int i = 0; i < 4; ++i) {
+    map += fmt::format("spawner {} {} 40 team=3 total=100000 delay=0 period=0.2 ai=idle range=1\n", kHive, i * 10 - 15);
+  }
+  fight(map);
+  bench_.run(5);
+  EXPECT_LE(living(3), Spawner::kMostLivingSpawned + kBugs - 1);
+  EXPECT_GE(living(3), Spawner::kMostLivingSpawned);
+
+  for (Spawner* spawner : Spawner::spawners()) spawner->settings.maxUnitsToBeSpawned = 0;
+  for (IAnimal* spawned : PlacedThings::allIn<IAnimal>(bench_->placedThings.spawnedItems)) {
+    if (spawned->isAlive()) spawned->kill();
+  }
+  bench_.run(12);
+  EXPECT_EQ(spawnedBodies(), 0u) << "every hive and bug that fell is gone";
+}
+
 TEST_F(BattleRules, ASpawnerAtTheFootOfACliffSendsOutNoUnitWithItsBodySunkInTheRock) {
   // Facing the cliff of "chasm", a brachiosaur made on the spawner would have its body in the rock, and the ground
   // would push it out over the edge.

@@ -89,7 +89,7 @@ TEST_F(LightLimb, SteadiesItsLightLinksWithMassThatAddsNoWeight) {
 TEST_F(LightLimb, ALoanFollowsOwnMassesAndOutlivesItsKeeper) {
   build({4, 4});
   auto loan = std::make_unique<MassLoan>();
-  loan->lend(*links[0], *links[1]);
+  loan->lend(*links[0], *links[1], RigidBodyBittenScript::kWorstMountRatio);
   RigidBodyBittenScript::setOwnMass(*links[1], 0.1f);
   EXPECT_FLOAT_EQ(links[1]->mass(), 2);
   RigidBodyBittenScript::setOwnMass(*links[0], 1);
@@ -99,10 +99,28 @@ TEST_F(LightLimb, ALoanFollowsOwnMassesAndOutlivesItsKeeper) {
   EXPECT_LT(widestGapWhileSwaying(2), 0.05f);
 
   MassLoan again;
-  again.lend(*links[0], *links[1]);
+  again.lend(*links[0], *links[1], RigidBodyBittenScript::kWorstMountRatio);
   again.payBack();
   again.payBack();
   EXPECT_FLOAT_EQ(links[1]->mass(), 0.5f) << "a loan paid back leaves the other one in place";
+}
+
+/// A heavy part mounted on a forearm that hangs from a light upper arm and shoulder: each is steadied as soon as the
+/// load below grows ten times heavier than it, sooner than a hold of the same weight would.
+TEST_F(LightLimb, AHeavyMountedPartKeepsTheLightArmAboveItShut) {
+  build({0.4f, 1.2f, 0.5f, 30, 20, 12.5f});
+  MassLoan mount;
+  mount.lend(*links[2], *links[3], RigidBodyBittenScript::kWorstMountRatio);
+  scene.runFor(0.5f);
+  EXPECT_LT(widestGapWhileSwaying(3), 0.05f);
+  EXPECT_FLOAT_EQ(links[1]->mass(), 15) << "the upper arm is as heavy as the forearm carrying the part";
+  EXPECT_FLOAT_EQ(links[0]->mass(), 15) << "and so is the shoulder above it";
+
+  mount.payBack();
+  EXPECT_FLOAT_EQ(links[0]->mass(), 0.4f);
+  MassLoan hold;
+  hold.lend(*links[2], *links[3], RigidBodyBittenScript::kWorstRatio);
+  EXPECT_FLOAT_EQ(links[1]->mass(), 1.2f) << "a hold of the same weight leaves them as they are";
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ bool Grip::take(Collider& touched, DamageTaker& touchedZone, RigidBody& holder, 
 }
 
 void Grip::halveMassGap(RigidBody& holder) {
-  if (!isFixed) loan_.lend(holder, *body);
+  if (!isFixed) loan_.lend(holder, *body, RigidBodyBittenScript::kWorstRatio);
 }
 
 void Grip::letGo() {
@@ -58,10 +58,10 @@ bool Grip::isVictimAlive() const {
   return zone && zone->isAnimalAlive();
 }
 
-void MassLoan::lend(RigidBody& first, RigidBody& second) {
+void MassLoan::lend(RigidBody& first, RigidBody& second, float worstRatio) {
   payBack();
   bodies_ = {first, second};
-  RigidBodyBittenScript::of(first).pair(RigidBodyBittenScript::of(second));
+  RigidBodyBittenScript::of(first).pair(RigidBodyBittenScript::of(second), worstRatio);
 }
 
 void MassLoan::payBack() {
@@ -86,8 +86,8 @@ void RigidBodyBittenScript::setOwnMass(RigidBody& body, float mass) {
   if (!script || !script->carriesMore()) return body.setMass(mass);
   script->initMass_ = mass;
   script->setMass();
-  for (const auto& partner : script->partners_) {
-    if (partner) partner->setMass();
+  for (const Partner& partner : script->partners_) {
+    if (partner.script) partner.script->setMass();
   }
 }
 
@@ -96,19 +96,26 @@ float RigidBodyBittenScript::ownMass() const {
   return carriesMore() || !body ? initMass_ : body->mass();
 }
 
-void RigidBodyBittenScript::pair(RigidBodyBittenScript& other) {
+float RigidBodyBittenScript::steadyingRatio() const {
+  float ratio = kWorstRatio;
+  for (const Partner& partner : partners_) ratio = std::min(ratio, partner.worstRatio);
+  for (const Brace& brace : braces_) ratio = std::min(ratio, brace.worstRatio);
+  return ratio;
+}
+
+void RigidBodyBittenScript::pair(RigidBodyBittenScript& other, float worstRatio) {
   for (RigidBodyBittenScript* script : {this, &other}) {
     if (!script->carriesMore()) script->initMass_ = script->object().get<RigidBody>().mass();
   }
-  partners_.emplace_back(other);
-  other.partners_.emplace_back(*this);
+  partners_.push_back({other, worstRatio});
+  other.partners_.push_back({*this, worstRatio});
   setMass();
   other.setMass();
 }
 
 void RigidBodyBittenScript::part(RigidBodyBittenScript& other) {
-  const auto entry = std::ranges::find(partners_, Ref(other));
-  const auto back = std::ranges::find(other.partners_, Ref(*this));
+  const auto entry = std::ranges::find(partners_, Ref(other), &Partner::script);
+  const auto back = std::ranges::find(other.partners_, Ref(*this), &Partner::script);
   if (entry == partners_.end() || back == other.partners_.end()) return;
   partners_.erase(entry);
   other.partners_.erase(back);
@@ -118,10 +125,10 @@ void RigidBodyBittenScript::part(RigidBodyBittenScript& other) {
 
 void RigidBodyBittenScript::onDestroy() {
   release();
-  for (const auto& partner : std::exchange(partners_, {})) {
-    if (!partner) continue;
-    std::erase(partner->partners_, Ref(*this));
-    partner->setMass();
+  for (const Partner& partner : std::exchange(partners_, {})) {
+    if (!partner.script) continue;
+    std::erase_if(partner.script->partners_, [&](const Partner& back) { return back.script == Ref(*this); });
+    partner.script->setMass();
   }
 }
 
@@ -138,14 +145,15 @@ void RigidBodyBittenScript::removeMass(float mass) {
   setMass();
 }
 
-void RigidBodyBittenScript::brace(RigidBodyBittenScript& child, float mass) {
+void RigidBodyBittenScript::brace(RigidBodyBittenScript& child, float mass, float worstRatio) {
   const auto entry = std::ranges::find(braces_, Ref(child), &Brace::child);
-  if (entry != braces_.end() && entry->mass == mass) return;
+  if (entry != braces_.end() && entry->mass == mass && entry->worstRatio == worstRatio) return;
   if (!carriesMore()) initMass_ = object().get<RigidBody>().mass();
   if (entry == braces_.end()) {
-    braces_.push_back({child, mass});
+    braces_.push_back({child, mass, worstRatio});
   } else {
     entry->mass = mass;
+    entry->worstRatio = worstRatio;
   }
   setMass();
 }
@@ -160,9 +168,9 @@ void RigidBodyBittenScript::braceParent(float mass) {
   RigidBody* parent = joint ? joint->connectedBody() : nullptr;
   if (parent && parent->isKinematic()) parent = nullptr;
   if (braced_.get() != parent) release();
-  if (!parent || mass <= ownMassOf(*parent) * worstRatio_) return release();
+  if (!parent || mass <= ownMassOf(*parent) * std::min(worstRatio_, steadyingRatio())) return release();
   braced_ = *parent;
-  of(*parent).brace(*this, mass);
+  of(*parent).brace(*this, mass, steadyingRatio());
 }
 
 void RigidBodyBittenScript::release() {
@@ -180,8 +188,8 @@ void RigidBodyBittenScript::setMass() {
     return release();
   }
   float weighed = std::max(initMass_, masses_.empty() ? 0 : std::ranges::max(masses_));
-  for (const auto& partner : partners_) {
-    if (partner) weighed = std::max(weighed, partner->ownMass() / 2);
+  for (const Partner& partner : partners_) {
+    if (partner.script) weighed = std::max(weighed, partner.script->ownMass() / 2);
   }
   const float braced = braces_.empty() ? 0 : std::ranges::max(braces_, {}, &Brace::mass).mass;
   const float mass = std::max(weighed, braced);

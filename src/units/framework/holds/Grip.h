@@ -23,7 +23,8 @@ bool isHeld(const RigidBody& body);
 /// and outlives its keeper: bodies that stay joined keep it.
 class MassLoan {
 public:
-  void lend(RigidBody& first, RigidBody& second);
+  /// `worstRatio` is how many times heavier than the body it hangs from either may grow before it steadies that one.
+  void lend(RigidBody& first, RigidBody& second, float worstRatio);
   void payBack();
 
 private:
@@ -61,14 +62,17 @@ private:
 /// While a body holds others or is held, it weighs as much as the heaviest of them, so that the lock stays stiff.
 ///
 /// A body so weighed also steadies the body it hangs from, when that one by itself weighs less than a `kWorstRatio`th
-/// of it: between two heavy bodies it would else let its joints tear open in place of the lock. That one then weighs as
-/// much, and in turn steadies its own parent, up the chain to a body heavy enough by itself. Such steadying mass adds
-/// no weight.
+/// of it (a `kWorstMountRatio`th under a mounted part): between two heavy bodies it would else let its joints tear open
+/// in place of the lock. That one then weighs as much, and in turn steadies its own parent, up the chain to a body
+/// heavy enough by itself. Such steadying mass adds no weight.
 class RigidBodyBittenScript final : public Component {
 public:
   /// Beyond it a light link tears open under a bite: a soldier's 0.75 kg shin under a calf lent half a hippo's head,
   /// 18 times as heavy, opened 0.2 m.
   static constexpr float kWorstRatio = 16;
+  /// A mounted part hangs from its host for good, and the host's light limbs open under it beyond about ten times
+  /// their weight. What bites and hooks hold comes and goes, and is steadied only past `kWorstRatio`.
+  static constexpr float kWorstMountRatio = 10;
 
   /// The body's own, which is added when it has none.
   static RigidBodyBittenScript& of(RigidBody& body);
@@ -82,7 +86,7 @@ public:
   /// call, past `kWorstRatio`. A limb built of light links asks for less, since a bite on its tip tears it open sooner.
   void steadyParentBeyond(float ratio) { worstRatio_ = ratio; }
   /// Neither weighs less than half of what the other weighs by itself, until they part.
-  void pair(RigidBodyBittenScript& other);
+  void pair(RigidBodyBittenScript& other, float worstRatio);
   void part(RigidBodyBittenScript& other);
 
 private:
@@ -90,13 +94,22 @@ private:
   struct Brace {
     Ref<RigidBodyBittenScript> child;
     float mass = 0;
+    /// That of the child, which the steadying keeps on up the chain.
+    float worstRatio = kWorstRatio;
+  };
+  struct Partner {
+    Ref<RigidBodyBittenScript> script;
+    float worstRatio = kWorstRatio;
   };
 
   void onDestroy() override;
 
   bool carriesMore() const { return !masses_.empty() || !braces_.empty() || !partners_.empty(); }
   float ownMass() const;
-  void brace(RigidBodyBittenScript& child, float mass);
+  /// The strictest of its partners' and of the children's that it steadies, which it passes on up the chain; its own,
+  /// set by `steadyParentBeyond`, stays with it.
+  float steadyingRatio() const;
+  void brace(RigidBodyBittenScript& child, float mass, float worstRatio);
   void unbrace(RigidBodyBittenScript& child);
   void braceParent(float mass);
   void release();
@@ -106,7 +119,7 @@ private:
   float initMass_ = 0;
   std::vector<float> masses_;
   std::vector<Brace> braces_;
-  std::vector<Ref<RigidBodyBittenScript>> partners_;
+  std::vector<Partner> partners_;
   /// The one that this body steadies, while it does.
   Ref<RigidBody> braced_;
   float worstRatio_ = kWorstRatio;

@@ -14,7 +14,7 @@ void addOutline(Skeleton& skeleton, int bone, Vec3 point, const Frame& frame) {
 
 void addOutlines(Skeleton& skeleton, const Shell& shell) {
   for (const Volume& volume : shell.volumes) {
-    if (volume.role != Volume::Role::Add) continue;
+    if (volume.role != Volume::Role::Add || !volume.isFitted) continue;
     for (const Solid& solid : volume.solids) {
       for (const Vec3& point : solid.outline()) addOutline(skeleton, solid.bone, point, shell.frame);
     }

@@ -1,5 +1,9 @@
 #include "units/humans/Demon.h"
 
+#include <fmt/core.h>
+
+#include <stdexcept>
+
 #include "engine/physics/Collider.h"
 #include "engine/render/effects/ParticlePresets.h"
 #include "shell/Util.h"
@@ -60,7 +64,7 @@ using T = Demon::Trigger;
 using F = Demon::Fight;
 using L = Demon::Flame;
 /// By the action drawn. The last, a right jab, is never drawn.
-constexpr std::array<Action, 10> kActions{{
+constexpr std::array<Action, Demon::kActionCount> kActions{{
     {"LegsJumpToPunchDown", 0.1f, "ArmsPunchDown", 0.2f, T::ShockWave, 0.5f, 1.5f, L::None, 0, true, F::JumpPunch},
     {"", 0, "ArmsGrab", 0.2f, T::Claw, 0.1f, 0.9f, L::None, 0, false, F::GrabToLift},
     {"LegsLeftKick", 0.2f, "", 0, T::KickL, 0.5f, 0.9f, L::None, 0, false, F::LeftKick},
@@ -277,7 +281,14 @@ void Demon::setMotion() {
   balancing(kWalkBrace);
 }
 
+void Demon::rehearse(int action) {
+  if (action < 0 || action >= kActionCount)
+    throw std::invalid_argument(fmt::format("A demon's attacks are numbered 0 to {}", kActionCount - 1));
+  rehearsed_ = action;
+}
+
 void Demon::chooseAction(const IAnimal& enemy) {
+  if (rehearsed_) return startAction(*rehearsed_);
   Random& random = gameRandom();
   const float mass = enemy.getAnimalMass();
   const auto kick = [&] { return random.below(2, 4); };

@@ -38,9 +38,16 @@ public:
   /// The flames that its blows light.
   enum class Flame { None, PalmL, PalmR, FootR };
 
+  /// The attacks, numbered as in its table of actions. The right jab is never drawn.
+  static constexpr int kActionCount = 10;
+  static constexpr int kRightJab = 9;
+
   Demon();
 
   void link(Rig& rig) override;
+  /// From now on each attack is `action` of its table, in place of the draw by the enemy's weight and height; the
+  /// bench shows the right jab so. The approach and the spacing between attacks stay as they are.
+  void rehearse(int action);
 
 private:
   void idleInit(float crossPhade) override;
@@ -99,6 +106,7 @@ private:
   float timeTillNextAction = 0;
   /// When the grab in hand began, so that its kill takes only what it caught.
   float grabBegan_ = 0;
+  std::optional<int> rehearsed_;
 };
 
 }  // namespace tussle

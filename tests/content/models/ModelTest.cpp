@@ -94,6 +94,21 @@ scale 2)");
   }
 }
 
+TEST(Model, ASkinDeepVolumeSwellsTheLookButNotTheFittedBodies) {
+  const auto widest = [](const ModelDefinition& model) {
+    const Skeleton skeleton = model.finishedSkeleton();
+    return std::ranges::max(skeleton[skeleton.find("back").value()].outline, {},
+                            [](const Vec3& point) { return point.y; })
+        .y;
+  };
+  const std::string pelt = "ball back 0 1.2 -.5 .3 .3 .3";
+  const ModelDefinition bare = read(kWorm);
+  const ModelDefinition wornOver = read(kWorm + pelt + " skin\n");
+  EXPECT_FLOAT_EQ(widest(wornOver), widest(bare));
+  EXPECT_GT(widest(read(kWorm + pelt + "\n")), widest(bare) + 0.2f);
+  EXPECT_GT(enclosedVolume(meshModel(wornOver)[0]), enclosedVolume(meshModel(bare)[0]) + 0.05f);
+}
+
 TEST(Model, AMirroredModelIsTheLeftHandTwinOfItsDesignAndStillFacesOutwards) {
   const std::string hooked = kWorm + "horn front .1 1 1  .3 1 1.2  .4 1 1.5 .05 c=tip one\n";
   const std::vector<Mesh> right = meshModel(read(hooked));

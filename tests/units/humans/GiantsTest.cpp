@@ -104,6 +104,18 @@ TEST(Demon, StandsOnItsOwnNumbering) {
   }
 }
 
+TEST(Demon, ItsRightJabThatNoDrawOffersLandsWhenRehearsed) {
+  lab::Arena arena;
+  auto& demon = dynamic_cast<Demon&>(arena.place(kDemon, {}));
+  const Ref<IAnimal> dummy = arena.placeDummy({0, 0, 4}, {.team = 2, .healthMultiplier = 50});
+  EXPECT_THROW(demon.rehearse(Demon::kActionCount), std::invalid_argument);
+  demon.rehearse(Demon::kRightJab);
+  arena.startBattle();
+  ASSERT_TRUE(arena.runUntil([&] { return isIn(demon, DemonFight::RightPunch); }, 15));
+  arena.run(1.2f);
+  EXPECT_GT(damageTo(*dummy), 0);
+}
+
 struct DemonBattle {
   std::string enemies;
   int seed;

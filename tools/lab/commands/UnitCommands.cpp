@@ -71,6 +71,7 @@ Command sheetCommand() {
                         {"--from", &sheet.from, "Seconds to let pass before the first picture"},
                         {"--killed", &sheet.killed, "Kills the unit as the filming begins, before --from"},
                         {"--mount", &sheet.mount, "Films the unit's mount, such as the hussar's horse"},
+                        {"--move", &sheet.move, "A demon's attack by its number, played in place of its draw"},
                         {"--yaw", &sheet.viewpoint.yaw, "Degrees: -90 is from its right, 180 from the front"},
                         {"--pitch", &sheet.viewpoint.pitch, "Degrees by which the camera looks down"}}),
       [options] {

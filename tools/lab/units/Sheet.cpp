@@ -16,6 +16,7 @@
 #include "units/framework/damage/IDamageTakerProcessor.h"
 #include "units/framework/props/AnimalStats.h"
 #include "units/framework/targeting/EnemySearcher.h"
+#include "units/humans/Demon.h"
 
 namespace tussle::lab {
 namespace {
@@ -50,6 +51,14 @@ float flyUntil(Performer& unit, float left) {
   return 0;
 }
 
+/// Has the unit play the attack that the take names, in place of those it would draw.
+void rehearse(Performer& unit, const Take& take) {
+  if (take.options.move < 0) return;
+  auto* demon = dynamic_cast<Demon*>(unit.animal.get());
+  if (!demon) throw std::invalid_argument("Only a demon plays an attack by its number");
+  demon->rehearse(take.options.move);
+}
+
 IDamageTakerProcessor& startFight(Performer& unit, const Take& take) {
   constexpr float kDummyToughness = 30;
   constexpr Vec3 kOpponentPlace{1, 0, 22};
@@ -65,6 +74,7 @@ IDamageTakerProcessor& startFight(Performer& unit, const Take& take) {
 float timeOfFirstBlow(const Take& take) {
   constexpr float kCloseBy = 8;
   Performer unit(take.casting);
+  rehearse(unit, take);
   const Ref<IDamageTakerProcessor> victim = startFight(unit, take);
   float health = victim->health;
   std::optional<float> first;
@@ -149,6 +159,7 @@ void film(Image& sheet, int firstRow, int rows, const Strip& strip, const Take& 
   constexpr float kRoomForWings = 1.3f;
   const float blowTime = strip.name == "attack" ? timeOfFirstBlow(take) : 0;
   Performer unit(take.casting);
+  rehearse(unit, take);
   const Ref<Object> subject = take.options.mount ? mountOf(unit) : unit.mainBody;
   const std::vector<Ref<SwarmBug>> swarm = swarmOf(unit);
   GameSettings::setGoreOn();

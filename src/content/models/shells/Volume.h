@@ -85,6 +85,9 @@ struct Volume {
   Pattern pattern;
   /// The mirror image of the volume before it: it shapes the field, while colour is worked out on one side only.
   bool isReflection = false;
+  /// Whether the bodies fitted to the model take it in. A pelt over the back or hair over a leg is skin deep: it swells
+  /// the look and leaves the colliders, and so how the unit moves and fights, as they were.
+  bool isFitted = true;
 
   void fitBounds();
   float distance(Vec3 point) const;

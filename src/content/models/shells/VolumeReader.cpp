@@ -125,6 +125,7 @@ void readVolume(Statement& statement, const ModelDefinition& model, Shell& shell
   if (volume.role == Role::Tint) volume.blend = statement.option("k").positive(std::max(shell.blend, shell.cell));
   const bool shapes = volume.role == Role::Add || volume.role == Role::Cut;
   if (shapes) volume.blend = statement.option("k").number(shell.blend);
+  if (volume.role == Role::Add) volume.isFitted = !statement.flag("skin");
   readColouring(statement, model, shell, volume);
 
   if (shell.symmetric && volume.bounds.centre.x < 0) statement.fail("expected x >= 0: this shell is mirrored");

@@ -97,8 +97,10 @@ Outcome fight(const Options& options, const PrefabEntry* part) {
   return outcome;
 }
 
-/// A weapon must hurt the enemy. Armour must spare its host some of the damage of the same blows: the host takes
-/// less of the swords per blow that reaches it, its armour included, than it does bare. A rotator must spin.
+/// A weapon must hurt the enemy. Armour must spare its host some of the blows of the same kinds: of the sword and spear
+/// blows that reach the host, its armour included, a smaller share wounds it than wounds the bare host. How long the
+/// host lasts is no measure of it, since whatever keeps the enemies off, such as the shafts stuck in a bare host,
+/// counts as much. A rotator must spin.
 int trial(const Options& options) {
   // Copies, since the table goes with its arena.
   const std::vector<PrefabEntry> parts = [&] {
@@ -145,8 +147,8 @@ Command trialCommand() {
   const auto options = std::make_shared<Options>();
   return {"trial",
           "Has a custom unit carrying each part fight a block of legionnaires, and fails on a fault, on a weapon that "
-          "deals no damage, on armour that spares its host nothing of the sword blows that reach it, or on a rotator "
-          "that does not spin",
+          "deals no damage, on armour that spares its host none of the sword and spear blows that reach it, or on a "
+          "rotator that does not turn once",
           {{"PARTS", &options->parts, "Part indices and palette groups, as arms,4089"},
            {"--host", &options->host, "The index of the unit that carries the part"},
            {"--health", &options->health, "The host's health over its own"},

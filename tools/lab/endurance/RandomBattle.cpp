@@ -106,8 +106,15 @@ BattleReport fightRandomBattle(int seed, float seconds, Coverage& coverage,
     if (random.chance(kInterferencesPerSecond * kStep)) interfere(bench.sandbox(), random);
     if (afterStep) afterStep(bench.scene());
   });
-  bench.run(kAftermath);
-  watch.look();
+  FlingWatch aftermathFlings(bench.scene());
+  for (int step = roundToInt(kAftermath / kStep); step > 0; --step) {
+    bench.scene().runFrame(kStep);
+    watch.look();
+    aftermathFlings.look();
+  }
+  if (aftermathFlings.fastest().metresPerSecond > report.fastest.metresPerSecond) {
+    report.fastest = aftermathFlings.fastest();
+  }
 
   bench->battleEnd.endBattle();
   bench.run(0.2f);

@@ -106,7 +106,7 @@ void StickingProjectile::tumbleFrom(const RayHit& hit) {
 void StickingProjectile::comeToRest() {
   if (solid) solid->setEnabled(true);
   if (RigidBody* body = object().find<RigidBody>()) body->makeLitter();
-  keepAsLitter(object());
+  keepAsLitter(object(), shooter.root.get());
   destroy(this);
 }
 

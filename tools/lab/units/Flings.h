@@ -11,9 +11,10 @@ class IAnimalRigidBodyControl;
 
 namespace tussle::lab {
 
-/// Metres per second. No unit's main body, living or dead, goes faster unless something has flung it: a charging
-/// beast, a diving flyer, a lunge or a blast's push stay well below (the fastest in 1000 random battles are given in
-/// docs/lab.md), while a body that a joint or contact hurls away leaves at hundreds.
+/// Metres per second. No unit's main body, living or dead, goes faster unless something has flung it. Over 1000 random
+/// battles the fastest main body of each went at 26 m/s in the median and 85 in the 99th percentile: charging beasts,
+/// diving bugs and rockets' riders; a bomber thrown by her own blast came nearest, at 97. Flung bodies left at 100 to
+/// 170, and one that a jet whirled round climbed 1.9 km.
 inline constexpr float kFlingSpeed = 100;
 
 /// The fastest main body seen, and whose it was.

@@ -1,6 +1,8 @@
+#include "engine/physics/CollisionGroup.h"
 #include "units/framework/weapons/IWeapon.h"
 #include "weapons/WeaponTest.h"
 #include "weapons/common/LooseThings.h"
+#include "weapons/projectiles/Arrow.h"
 #include "weapons/projectiles/BallistaBolt.h"
 #include "weapons/projectiles/SpearAsProjectile.h"
 
@@ -13,6 +15,7 @@ protected:
 
   Object& spear() { return throwSpear(thrower, kLaunch, {0, 1, 35}, 50).object(); }
   Object& bolt(float scale = 1) { return BallistaBolt::fire(kLaunch, scale, thrower, 70).object(); }
+  Object& arrow() { return Arrow::fire(thrower, kLaunch, {0, 1, 50}, 30).object(); }
 
   IAnimal& thrower = target({0, 0, -1}, 1);
 };
@@ -24,18 +27,41 @@ bool isSolid(const Object& thing) {
 }
 
 TEST_F(Projectiles, TheyStickInFleshAndHurtOnlyAnEnemy) {
-  for (const auto& [team, damage] : {std::pair(2, 120.f), std::pair(1, 0.f)}) {
+  for (const auto& [team, damage] : {std::pair(2, 150.f), std::pair(1, 0.f)}) {
     IAnimal& unit = target({0, 0, 8}, team);
     const Object& thrown = spear();
     const Object& shot = bolt();
+    const Object& arrowShot = arrow();
     arena.run(4);
     EXPECT_EQ(damageTo(unit), damage);
-    EXPECT_EQ(thrown.parent(), &unit.getHeightReference());
-    EXPECT_EQ(shot.parent(), &unit.getHeightReference());
-    EXPECT_FALSE(isSolid(thrown) || isSolid(shot)) << "a unit full of spears would hold everyone off";
+    for (const Object* stuck : {&thrown, &shot, &arrowShot}) {
+      EXPECT_EQ(stuck->parent(), &unit.getHeightReference());
+      EXPECT_EQ(CollisionGroup::idAt(*stuck), CollisionGroup::idAt(unit.object())) << "it would fight its host";
+    }
+    EXPECT_TRUE(isSolid(thrown) && isSolid(shot)) << "a spear or a bolt stays a solid thing in a unit";
+    EXPECT_FALSE(isSolid(arrowShot)) << "an arrow keeps no collider";
     EXPECT_EQ(count<StickingProjectile>() + count<MiscWeapon>(), 0);
     destroy(unit.object());
   }
+}
+
+/// Others come up against the shaft that sticks out of a unit, not against the unit.
+TEST_F(Projectiles, AStuckSpearHoldsOffWhatComesAlongIt) {
+  target({0, 0, 8});
+  const Object& thrown = spear();
+  arena.run(1);
+  const Bounds shaft = thrown.get<Collider>().bounds();
+  ASSERT_GT(shaft.size().z, 1);
+
+  constexpr float kRadius = 0.1f;
+  Object& ball = arena.scene().createObject("Ball", {{shaft.center().x, shaft.center().y, shaft.min.z - 1}});
+  ball.add<SphereCollider>(kRadius);
+  auto& body = ball.add<RigidBody>(20.f);
+  body.setUseGravity(false);
+  body.setVelocity({0, 0, 2});
+  float farthest = ball.position().z;
+  arena.runUntil([&] { return (farthest = std::max(farthest, ball.position().z)) > shaft.max.z; }, 2);
+  EXPECT_LT(farthest, shaft.min.z - kRadius + 0.05f) << "it came through the shaft";
 }
 
 TEST_F(Projectiles, ASpearKeepsItsSideWhenItsThrowerHasDied) {

@@ -27,6 +27,10 @@ void Collider::setTrigger(bool trigger) {
   if (std::exchange(trigger_, trigger) != trigger) queue(kColliders);
 }
 
+void Collider::setShapesMass(bool shapesMass) {
+  if (std::exchange(shapesMass_, shapesMass) != shapesMass) queue(kColliders);
+}
+
 float Collider::friction() const {
   return fixture_->friction;
 }
@@ -132,6 +136,7 @@ void Collider::sync(Stage) {
   fixture.localCenter = fromWorld * shape.center;
   fixture.localAxes = glm::mat3_cast(fromWorld.rotation) * shape.axes;
   fixture.trigger = trigger_;
+  fixture.shapesMass = shapesMass_;
   fixture.layerBit = LayerMask{layer()}.bits();
   fixture.meets = layersMeeting(layer()).bits();
   system().world().attach(fixture, body);

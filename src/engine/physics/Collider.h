@@ -30,6 +30,10 @@ public:
 
   bool isTrigger() const { return trigger_; }
   void setTrigger(bool trigger);
+  /// Whether its volume is part of its body's spread of mass, as by default. A light thing carried on a body, such as
+  /// a stuck shaft, is solid without moving the body's center of mass.
+  bool shapesMass() const { return shapesMass_; }
+  void setShapesMass(bool shapesMass);
   /// A contact multiplies those of its two colliders. 0.6 at first; ground wants 1 and feet 0.5.
   float friction() const;
   void setFriction(float friction);
@@ -77,6 +81,7 @@ private:
   std::unique_ptr<physics::Body> staticBody_;
   Pose offset_;
   bool trigger_ = false;
+  bool shapesMass_ = true;
   long switchedOffInStep_ = -1;
   physics::Listeners listeners_;
 };

@@ -15,6 +15,7 @@
 #include "units/framework/core/IBattlefield.h"
 #include "units/framework/targeting/EnemySearcher.h"
 #include "units/framework/targeting/IAnimalInfo.h"
+#include "weapons/common/LooseThings.h"
 
 namespace tussle {
 namespace {
@@ -161,7 +162,10 @@ Routine Spawner::turnOnAIAndMoveAnim(Ref<IAnimal> animal) {
 
 void Spawner::destroyCorpses() {
   std::erase_if(createdUnits_, [this](const CreatedUnit& unit) {
-    if (!unit.animal && unit.body && unit.isOnItsOwn() && settings.removeCorpses) destroyAfter(*unit.body, kCorpseLife);
+    if (!unit.animal && unit.body && unit.isOnItsOwn() && settings.removeCorpses) {
+      destroyAfter(*unit.body, kCorpseLife);
+      removeLitterOf(*unit.body, kCorpseLife);
+    }
     return !unit.animal;
   });
 }

@@ -23,6 +23,7 @@ constexpr StickingRules kRules{
     .soundGap = 0.03f,
     .knockBack = {.maxForce = 300, .maxForceToMassRatio = 15},
     .burstsBlood = true,
+    .stuckShaft = StickingRules::StuckShaft::None,
 };
 
 /// It looks this far along its flight, and takes a hit this near.

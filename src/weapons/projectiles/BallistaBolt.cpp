@@ -28,6 +28,7 @@ constexpr StickingRules kRules{
     .soundGap = 0.04f,
     .knockBack = {.maxForce = 5000, .maxForceToMassRatio = 300},
     .pushesFriendsWhole = true,
+    .stuckShaft = StickingRules::StuckShaft::SolidAtOnce,
 };
 
 void build(Object& root) {

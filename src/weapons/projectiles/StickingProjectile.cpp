@@ -48,11 +48,10 @@ void StickingProjectile::stick(const RayHit& hit, const StickingRules::Impact& i
   }
   destroy(object().find<MiscWeapon>());
 
-  // Hit zones are destroyed at death, and the landscape outlives the battle: neither may carry it.
+  // Hit zones are destroyed at death, and the landscape outlives the battle: neither may carry it. Under a unit's root
+  // it shares the unit's collision group, so its shaft never meets the bodies it is stuck in.
   Object& struck = hit.collider->object();
   if (struck.layer() == Layer::Flesh) {
-    // It rides the wound as a ghost: a unit bristling with solid shafts would fend off everyone who comes at it.
-    solid = {};
     object().setParent(struck.parent());
   } else if (hit.collider->attachedBody()) {
     object().setParent(&struck);
@@ -60,6 +59,12 @@ void StickingProjectile::stick(const RayHit& hit, const StickingRules::Impact& i
     object().setParent(&looseThings());
   }
   object().setPosition(hit.point + object().forward() * impact.depth.draw() * object().scale().x);
+
+  using enum StickingRules::StuckShaft;
+  if (rules_.stuckShaft == None) return destroy(solid.get());
+  // A light shaft on what it is stuck in, not a part of its flesh.
+  solid->setShapesMass(false);
+  if (rules_.stuckShaft == SolidAtOnce) solid->setEnabled(true);
 }
 
 void StickingProjectile::wound(DamageTaker& zone, const RayHit& hit) {
@@ -101,7 +106,7 @@ void StickingProjectile::tumbleFrom(const RayHit& hit) {
 void StickingProjectile::comeToRest() {
   if (solid) solid->setEnabled(true);
   if (RigidBody* body = object().find<RigidBody>()) body->makeLitter();
-  keepAsLitter(object());
+  keepAsLitter(object(), shooter.root.get());
   destroy(this);
 }
 

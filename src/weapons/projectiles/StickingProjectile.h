@@ -13,6 +13,16 @@ struct RayHit;
 
 /// What tells a spear from a bolt or an arrow when it lands. Lengths and the force are for scale 1.
 struct StickingRules {
+  /// When its shaft meets others once it has stuck. Stuck in a unit, it never meets that unit's own bodies.
+  enum class StuckShaft {
+    /// On as the push ends.
+    SolidAfterPush,
+    /// On at the strike.
+    SolidAtOnce,
+    /// Gone at the strike.
+    None,
+  };
+
   struct Impact {
     std::string_view sound;
     float volume = 1;
@@ -32,10 +42,11 @@ struct StickingRules {
   /// An enemy is always pushed by the mass of the whole unit; a friend by that of the struck limb, unless this is set.
   bool pushesFriendsWhole = false;
   bool burstsBlood = false;
+  StuckShaft stuckShaft = StuckShaft::SolidAfterPush;
 };
 
 /// Flies along its z, bounces off shields, sticks in anything else and hurts the enemy that it sticks in.
-/// 0.1 s after it has landed this component ends, and leaves a solid thing behind, unless it is stuck in a unit.
+/// 0.1 s after it has landed this component ends, and leaves the thing behind.
 class StickingProjectile : public Component {
 public:
   /// Rad/s about each axis, either way, of one that bounces off.
@@ -43,7 +54,7 @@ public:
 
   Shooter shooter;
   float damage = 0;
-  /// Off in flight, and for good in a unit.
+  /// Off in flight.
   Ref<Collider> solid;
 
 protected:

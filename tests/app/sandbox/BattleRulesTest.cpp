@@ -11,6 +11,9 @@
 #include "support/ui/UiDriver.h"
 #include "units/framework/body/IAnimalRigidBodyControl.h"
 #include "units/framework/core/IAnimal.h"
+#include "units/framework/targeting/IAnimalInfo.h"
+#include "weapons/common/LooseThings.h"
+#include "weapons/projectiles/SpearAsProjectile.h"
 
 namespace tussle {
 namespace {
@@ -178,6 +181,28 @@ TEST_F(BattleRules, AHivesBugsCountAgainstTheCapAndTheirCorpsesAreRemoved) {
   }
   bench_.run(12);
   EXPECT_EQ(spawnedBodies(), 0u) << "every hive and bug that fell is gone";
+}
+
+TEST_F(BattleRules, ASpawnedUnitsSpearInTheGroundGoesWithItsCorpseAndAPlacedOnesStays) {
+  fight(kStandOff + "spawner 33 0 40 team=3 total=1 delay=0 ai=idle range=1\n");
+  bench_.run(1);
+  IAnimal& spawned = *PlacedThings::allIn<IAnimal>(bench_->placedThings.spawnedItems).at(0);
+  const auto throwDown = [](IAnimal& thrower) {
+    const Vec3 velocity{0, -10, 2};
+    const Vec3 from = thrower.animalInfo->position() + Vec3(3, 2, 0);
+    return Ref<Object>(throwSpear(thrower, {from, lookRotation(velocity)}, velocity).object());
+  };
+  const Ref<Object> spawnedOnes = throwDown(spawned);
+  const Ref<Object> placedOnes = throwDown(unit(0));
+  bench_.run(1);
+  ASSERT_TRUE(spawnedOnes && spawnedOnes->isUnder(looseThings())) << "it lies in the ground, apart from its thrower";
+  ASSERT_TRUE(placedOnes && placedOnes->isUnder(looseThings()));
+
+  spawned.kill();
+  bench_.run(12);
+  EXPECT_EQ(spawnedBodies(), 0u);
+  EXPECT_FALSE(spawnedOnes);
+  EXPECT_TRUE(placedOnes);
 }
 
 TEST_F(BattleRules, ASpawnerAtTheFootOfACliffSendsOutNoUnitWithItsBodySunkInTheRock) {

@@ -253,6 +253,27 @@ TEST_F(Bodies, CollidersGoUpOrTurnStaticWhenTheirBodyIsDestroyed) {
   EXPECT_NEAR(lid.position().y, collider.position().y + 1, 0.01f);
 }
 
+/// A light rod carried by a body is solid, but it is no part of the body's spread of mass.
+TEST_F(Bodies, AColliderThatShapesNoMassKeepsTheCenterAndInertiaAndIsStillSolid) {
+  RigidBody& body = addFloating({});
+  step();
+  const float inertia = body.inertia();
+  auto& rod = body.object().addChild("rod").add<CapsuleCollider>(Vec3(0, 0, 1), Vec3(0, 0, 3), 0.2f);
+  rod.setShapesMass(false);
+  step();
+  EXPECT_TRUE(isNear(body.worldCenterOfMass(), {}, 1e-4f));
+  EXPECT_FLOAT_EQ(body.inertia(), inertia);
+
+  body.setKinematic(true);
+  const RigidBody& lid = addBox({0, 2, 2}, Vec3(0.5f));
+  scene.runFor(1);
+  EXPECT_GT(lid.position().y, 0.3f) << "it fell through the rod";
+
+  rod.setShapesMass(true);
+  step();
+  EXPECT_GT(body.worldCenterOfMass().z, 0.3f);
+}
+
 TEST_F(Bodies, GroupsLayersAndIgnoredPairsLetThingsThrough) {
   Object& unit = scene.createObject("unit");
   unit.add<CollisionGroup>();

@@ -1,5 +1,7 @@
 #include <unistd.h>
 
+#include <sstream>
+
 #include <nlohmann/json.hpp>
 
 #include "app/TemplateTable.h"
@@ -101,19 +103,32 @@ struct MemoryOptions {
   int battles = 50;
   float battleSeconds = 20;
   float spawningSeconds = 600;
+  /// Template indices, split by commas; none for every unit type.
+  std::string units;
   int threads = 0;
 };
+
+std::vector<int> indicesIn(const std::string& list) {
+  std::vector<int> indices;
+  std::istringstream in(list);
+  for (std::string index; std::getline(in, index, ',');) indices.push_back(std::stoi(index));
+  return indices;
+}
 
 int measureMemory(const MemoryOptions& options) {
   setPhysicsThreads(options.threads);
   Json report = Json::object();
   bool isFlat = true;
   const auto note = [&](const char* name, const MemoryCurve& curve) {
-    report[name] = {{"bytes", curve.samples}, {"lateGrowth", curve.lateGrowth()}, {"flat", curve.isFlat()}};
+    report[name] = {{"bytes", curve.samples},
+                    {"lateGrowth", curve.lateGrowth()},
+                    {"allowedGrowth", curve.allowedGrowth},
+                    {"flat", curve.isFlat()}};
     isFlat = isFlat && curve.isFlat();
   };
   if (options.battles > 0) note("battles", memoryOverBattles(options.battles, options.battleSeconds, options.seed));
-  if (options.spawningSeconds > 0) note("spawning", memoryOverSpawning(options.spawningSeconds, options.seed));
+  if (options.spawningSeconds > 0)
+    note("spawning", memoryOverSpawning(options.spawningSeconds, options.seed, indicesIn(options.units)));
   return finish(report, isFlat);
 }
 
@@ -146,14 +161,16 @@ Command randomPlayCommand() {
 
 Command memoryCommand() {
   const auto options = std::make_shared<MemoryOptions>();
-  return {"memory",
-          "Fails if the memory in use keeps growing over battles in a row, or while spawners run",
-          {{"--seed", &options->seed, "The same seed gives the same run"},
-           {"--battles", &options->battles, "How many in a row; 0 for none"},
-           {"--battle-seconds", &options->battleSeconds, "The longest that each may last"},
-           {"--spawning-seconds", &options->spawningSeconds, "How long the spawners run; 0 for not at all"},
-           {"--threads", &options->threads, "For the physics; 0 for all the cores"}},
-          [options] { return measureMemory(*options); }};
+  return {
+      "memory",
+      "Fails if the memory in use keeps growing over battles in a row, or while spawners run",
+      {{"--seed", &options->seed, "The same seed gives the same run"},
+       {"--battles", &options->battles, "How many in a row; 0 for none"},
+       {"--battle-seconds", &options->battleSeconds, "The longest that each may last"},
+       {"--spawning-seconds", &options->spawningSeconds, "How long the spawners run; 0 for not at all"},
+       {"--units", &options->units, "What the spawners send, as template indices split by commas; every type if none"},
+       {"--threads", &options->threads, "For the physics; 0 for all the cores"}},
+      [options] { return measureMemory(*options); }};
 }
 
 }  // namespace tussle::lab

@@ -18,7 +18,11 @@ namespace {
 
 /// Bytes. Between two samples that follow alike moments, what the game holds differs by a few kilobytes; a leak of a
 /// kilobyte a battle reaches this over a quarter of 64 battles.
-constexpr std::ptrdiff_t kAllowedGrowth = 16 * 1024;
+constexpr std::ptrdiff_t kGrowthOverBattles = 16 * 1024;
+/// Bytes, over a quarter of the rounds. A spent spear left lying about holds some 3.7 KB, so this is two of them. What
+/// rises without them, some 3.5 KB over the fourth quarter of 20 rounds, are lists that keep the room of their busiest
+/// moment and the allocator's caches of freed blocks, which count as held and fill over the first hundred rounds.
+constexpr std::ptrdiff_t kGrowthWhileSpawning = 8 * 1024;
 /// Metres from the middle to the ring on which the units, or their spawners, stand.
 constexpr float kRingRadius = 38;
 /// Seconds of a round: the fight, and then the wait for the last corpse to be removed.
@@ -97,7 +101,7 @@ std::ptrdiff_t MemoryCurve::lateGrowth() const {
 }
 
 bool MemoryCurve::isFlat() const {
-  return lateGrowth() <= kAllowedGrowth;
+  return lateGrowth() <= allowedGrowth;
 }
 
 MemoryCurve memoryOverBattles(int battles, float secondsEach, int seed) {
@@ -106,7 +110,7 @@ MemoryCurve memoryOverBattles(int battles, float secondsEach, int seed) {
   GameSettings::setGoreOn();
   bench.open(everyUnitArmed(bench->prefabsManager));
   loadEveryModel();
-  MemoryCurve curve;
+  MemoryCurve curve{.allowedGrowth = kGrowthOverBattles};
   for (; battles > 0; --battles) {
     bench.startBattle();
     bench.runUntilDecided(secondsEach);
@@ -126,7 +130,7 @@ MemoryCurve memoryOverSpawning(float seconds, int seed, std::vector<int> units) 
   loadEveryModel();
   bench.startBattle();
   const Ref<Object>& spawned = bench->placedThings.spawnedItems;
-  MemoryCurve curve;
+  MemoryCurve curve{.allowedGrowth = kGrowthWhileSpawning};
   for (int round = roundToInt(seconds / (kSpawningTime + kClearingTime)); round > 0; --round) {
     letSpawnersProduce(true);
     bench.run(kSpawningTime);

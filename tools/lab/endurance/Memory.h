@@ -9,6 +9,8 @@ namespace tussle::lab {
 /// Bytes allocated and not yet freed, at moments that are alike.
 struct MemoryCurve {
   std::vector<std::size_t> samples;
+  /// Bytes of `lateGrowth` that still count as flat.
+  std::ptrdiff_t allowedGrowth = 0;
 
   /// The first half is for caches and pools to fill. This is the rise of the lowest level, from the third quarter of
   /// the samples to the fourth.

@@ -37,6 +37,7 @@ struct Fixture {
   std::uint32_t meets = 0;  ///< Its row of the collision matrix.
   float friction = 0.6f;
   bool trigger = false;
+  bool shapesMass = true;
   std::vector<Neighbour> neighbours;
   std::vector<std::uint32_t> ignored;  ///< Ids of older fixtures.
   Collider* owner = nullptr;

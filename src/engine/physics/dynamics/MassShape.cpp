@@ -49,7 +49,7 @@ struct Moments {
 MassShape massShapeOf(const Body& body) {
   Moments moments;
   for (const Fixture* fixture : body.fixtures) {
-    if (fixture->trigger) continue;
+    if (fixture->trigger || !fixture->shapesMass) continue;
     Shape shape = fixture->shape;
     shape.center = fixture->localCenter;
     shape.axes = fixture->localAxes;

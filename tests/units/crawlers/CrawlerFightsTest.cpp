@@ -166,6 +166,26 @@ TEST(MinotaurNew, ChargesOnlyTheLightAndChopsTheRest) {
   }
 }
 
+/// The blow pulls the axe down through the enemy only once the arm has gone slack; a stiff arm holds it up.
+TEST(MinotaurNew, ItsArmGoesSlackAsTheAxeFalls) {
+  constexpr float kAttackSpring = 500'000;
+  constexpr float kRightArmSpring = 500;
+  Ambush fight(kAxeMinotaur, kKingKhung);
+  const ConfigurableJoint& shoulder = fight.attacker->object().findDescendant("upperArmR")->get<ConfigurableJoint>();
+  bool stiffened = false;
+  EXPECT_TRUE(fight.arena.runUntil(
+      [&] {
+        if (!isIn(fight.attacker, MinotaurNew::Fight::Chop)) {
+          stiffened = false;
+          return false;
+        }
+        const float spring = shoulder.drive().spring;
+        stiffened |= spring == kAttackSpring;
+        return stiffened && spring == kRightArmSpring;
+      },
+      20));
+}
+
 TEST(MinotaurNew, DropsItsAxeWhenItDies) {
   Ambush fight(kAxeMinotaur, kLegionnaire);
   Object& axe = fight.attacker->object().findInChildren<Sword>()->object();

@@ -2,6 +2,7 @@
 
 #include "app/TemplateTable.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
 #include "engine/storage/Pictures.h"
 #include "lab/commands/Commands.h"
 #include "lab/units/Audition.h"
@@ -85,13 +86,16 @@ Command sheetCommand() {
 
 Command worthCommand() {
   const auto options = std::make_shared<WorthOptions>();
+  const auto threads = std::make_shared<int>(0);
   return {"worth",
           "Finds how many legionnaires a unit beats on half of the seeds, and sets their price against its own",
           {{"INDEX", &options->index, "The unit's template index; one cheaper than a squad fights as a group"},
            {"--seeds", &options->seeds, "Battles for each count of legionnaires, on seeds from the first"},
            {"--first-seed", &options->firstSeed, "The first of those seeds"},
-           {"--seconds", &options->seconds, "The longest that each battle may last; undecided is not won"}},
-          [options] {
+           {"--seconds", &options->seconds, "The longest that each battle may last; undecided is not won"},
+           {"--threads", threads.get(), "For the physics; 0 for all the cores. The worth is the same on any number"}},
+          [options, threads] {
+            setPhysicsThreads(*threads);
             const Worth worth = measureWorth(*options);
             fmt::print("{}\n", worth.toJson());
             return worth.faults == 0 ? 0 : 1;

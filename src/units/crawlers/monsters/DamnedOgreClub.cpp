@@ -21,8 +21,8 @@ constexpr float kNewClubAfter = 2;
 constexpr float kReadyAfterThrow = 3;
 constexpr float kBetweenHits = 1;
 
-constexpr ExplosionSettings kBlast{.radius = 3.5f,
-                                   .maxDamage = 300,
+constexpr ExplosionSettings kBlast{.radius = 2.75f,
+                                   .maxDamage = 200,
                                    .push = {.maxForce = 4000, .maxForceToMassRatio = 40},
                                    .explosionSound = "explosion",
                                    .audioVolume = 0.6f,

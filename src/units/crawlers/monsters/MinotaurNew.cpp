@@ -50,7 +50,7 @@ constexpr float kChargeChance = 0.3f;
 constexpr float kChopChance = 0.6f;
 constexpr float kJumpingChopChance = 0.2f;
 
-constexpr float kAxeDamage = 280;
+constexpr float kAxeDamage = 165;
 constexpr float kAxeCooldown = 0.6f;
 constexpr float kAxeMass = 3;
 constexpr float kTossDamage = 200;
@@ -145,7 +145,7 @@ void MinotaurNew::chop() {
     direction({2500, 10});
     pressDown(kFootPress, false);
   }
-  if (timeInState > kBlowFrom) axeBlow();
+  if (timeInState > kBlowFrom) slackenIntoBlow();
   if (timeInState > kDuration) setSubstate(Fight::Choose);
 }
 
@@ -168,7 +168,7 @@ void MinotaurNew::leapingChop(bool spins) {
     if (spins) direction(kMoveSteering);
     pressDown(kLandingPress, true);
   }
-  if (timeInState > kBlowFrom) axeBlow();
+  if (timeInState > kBlowFrom) slackenIntoBlow();
   if (timeInState > kDuration) setSubstate(Fight::Choose);
 }
 
@@ -249,6 +249,12 @@ bool MinotaurNew::beginMove(std::string_view legs, std::string_view arms, float 
   attackState = 2;
   timeInState = 0;
   return true;
+}
+
+/// The arm goes slack as the blow pulls it, so that the axe falls through the enemy rather than the arm holding it up.
+void MinotaurNew::slackenIntoBlow() {
+  setJointNormalStrength();
+  axeBlow();
 }
 
 /// Down through the target, whatever its height.

@@ -30,6 +30,7 @@ private:
 
   /// In a move's first step: plays its clips and answers true.
   bool beginMove(std::string_view legs, std::string_view arms, float crossPhade);
+  void slackenIntoBlow();
   void axeBlow();
   void pressDown(float force, bool withBody);
   void armHorns(bool armed);

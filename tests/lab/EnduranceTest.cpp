@@ -34,9 +34,9 @@ TEST(Endurance, MemoryStaysFlatOverBattlesInARow) {
 }
 
 TEST(Endurance, MemoryStaysFlatWhileSpawnersRun) {
-  // On one physics thread, for the reason above: on all the cores, the peaks that each thread's search lists meet add
-  // some 5-20 KB a round to what the rounds hold, and which thread meets which peak varies from run to run. Twenty
-  // rounds, so that a quarter holds five: the spears that the legionnaires left in the ground added 20 KB over them.
+  // On one physics thread: the allocator keeps freed blocks for each thread that frees them, and only the main
+  // thread's are filled before a sample. Twenty rounds, so that a quarter holds five: the spears that the legionnaires
+  // left in the ground added 10 KB over them.
   setPhysicsThreads(1);
   const MemoryCurve curve = memoryOverSpawning(600, 1, {33, 18, 8});
   setPhysicsThreads(0);

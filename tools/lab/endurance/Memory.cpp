@@ -1,6 +1,8 @@
 #include "lab/endurance/Memory.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <span>
 
 #include "content/models/Models.h"
@@ -19,10 +21,10 @@ namespace {
 /// Bytes. Between two samples that follow alike moments, what the game holds differs by a few kilobytes; a leak of a
 /// kilobyte a battle reaches this over a quarter of 64 battles.
 constexpr std::ptrdiff_t kGrowthOverBattles = 16 * 1024;
-/// Bytes, over a quarter of the rounds. A spent spear left lying about holds some 3.7 KB, so this is two of them. What
-/// rises without them, some 3.5 KB over the fourth quarter of 20 rounds, are lists that keep the room of their busiest
-/// moment and the allocator's caches of freed blocks, which count as held and fill over the first hundred rounds.
-constexpr std::ptrdiff_t kGrowthWhileSpawning = 8 * 1024;
+/// Bytes, over a quarter of the rounds: two spent spears left lying about, of some 2 KB each. Without them what rises
+/// is less than a kilobyte over the fourth quarter of 20 rounds, and 3.5 KB over an hour: lists that keep the room of
+/// their busiest moment.
+constexpr std::ptrdiff_t kGrowthWhileSpawning = 4 * 1024;
 /// Metres from the middle to the ring on which the units, or their spawners, stand.
 constexpr float kRingRadius = 38;
 /// Seconds of a round: the fight, and then the wait for the last corpse to be removed.
@@ -73,10 +75,29 @@ SandBoxMap spawnersOf(const std::vector<int>& units) {
   return map;
 }
 
+/// The allocator keeps a few freed small blocks of each size for the thread that freed them, and counts them as in use:
+/// as more sizes come to be kept, that read as a slow rise. Filled to the brim, they count the same in every sample.
+void fillFreedBlockCache() {
+  constexpr std::size_t kKeptOfEachSize = 7;
+  constexpr std::size_t kHeader = sizeof(std::size_t);
+  constexpr std::size_t kSmallestBlock = 32;
+  constexpr std::size_t kLargestKeptBlock = 1040;
+  constexpr std::size_t kBlockStep = 16;
+  std::array<void*, kKeptOfEachSize> blocks{};
+  for (std::size_t size = kSmallestBlock; size <= kLargestKeptBlock; size += kBlockStep) {
+    for (void*& block : blocks) {
+      block = std::malloc(size - kHeader);         // NOLINT(*-no-malloc)
+      asm volatile("" : : "r"(block) : "memory");  // Not to be left out as unused.
+    }
+    for (void* block : blocks) std::free(block);  // NOLINT(*-no-malloc)
+  }
+}
+
 /// Bytes that the game holds, without the room that the physics keeps for its next steps: that room follows the peaks
 /// of the last few seconds, and would read as a swing of some 100 KB from one sample to the next.
 std::size_t heldBytes() {
   handBackPhysicsRoom();
+  fillFreedBlockCache();
   return heapBytesInUse();
 }
 

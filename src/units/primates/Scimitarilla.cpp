@@ -82,7 +82,7 @@ constexpr Steering kSlashSteer{6000, 20};
 constexpr float kTwistTorque = 5000;
 constexpr float kTwistTilt = 0.5f;
 
-constexpr float kEdgeDamage = 200;
+constexpr float kEdgeDamage = 180;
 constexpr float kHelmetMass = 4;
 constexpr float kScimitarMass = 3;
 constexpr std::array<std::string_view, 5> kEdges{"edge1", "edge2", "edge3", "edge4", "edge5"};

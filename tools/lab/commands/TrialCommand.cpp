@@ -1,18 +1,25 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/physics/RigidBody.h"
 #include "lab/commands/Commands.h"
 #include "lab/units/Arena.h"
 #include "lab/units/Battle.h"
+#include "lab/units/Blows.h"
 #include "lab/weapons/Range.h"
+#include "weapons/mounted/AnimalArmor.h"
+#include "weapons/mounted/Rotator.h"
 
 namespace tussle::lab {
 namespace {
 
 constexpr int kLegionnaire = 33;
+/// Degrees.
+constexpr float kOneTurn = 360;
 
 struct Options {
   std::string parts;
@@ -50,44 +57,86 @@ std::vector<PrefabEntry> chosenParts(const PrefabsManager& table, const std::str
   return parts;
 }
 
-/// The host alone, or carrying the part on top, against a block of legionnaires.
-BattleReport fight(const Options& options, const PrefabEntry* part) {
-  Arena arena(options.seed);
-  IAnimal& host = arena.place(options.host, {}, 0, {.healthMultiplier = options.health});
-  if (part) mount(host, part->index, options.front ? kForward : kUp);
-  placeCrowd(arena, options.enemy, options.enemies, kForward * options.range);
-  arena.startBattle();
-  return watchBattle(arena.scene(), options.seconds);
+/// What one fight showed.
+struct Outcome {
+  BattleReport report;
+  Blows blows;
+  /// Degrees that a rotator's hub turned against its host's body.
+  float turned = 0;
+  bool isArmour = false;
+  bool isRotator = false;
+};
+
+/// How far a rotator's hub turns in one step, against the body that it stands on.
+float turnInStep(const Rotator& rotator) {
+  const RigidBody& hub = *rotator.bodies.front();
+  const Vec3 against = rotator.parentRigidBody ? rotator.parentRigidBody->angularVelocity() : Vec3{};
+  return std::abs(dot(hub.angularVelocity() - against, hub.object().up())) * kStep / kDegreesToRadians;
 }
 
-/// A weapon must hurt the enemy; armour must spare its host some of what the bare host takes.
+/// The host alone, or carrying the part on top or on the front, against a block of legionnaires.
+Outcome fight(const Options& options, const PrefabEntry* part) {
+  Arena arena(options.seed);
+  IAnimal& host = arena.place(options.host, {}, 0, {.healthMultiplier = options.health});
+  Outcome outcome;
+  Ref<Rotator> rotator;
+  if (part) {
+    IAttachedWeapon& mounted = mount(host, part->index, options.front ? kForward : kUp);
+    outcome.isArmour = dynamic_cast<AnimalArmor*>(&mounted) != nullptr;
+    if (auto* hub = dynamic_cast<Rotator*>(&mounted)) rotator = *hub;
+    outcome.isRotator = rotator != nullptr;
+  }
+  placeCrowd(arena, options.enemy, options.enemies, kForward * options.range);
+  arena.startBattle();
+  BlowCounter blows(host);
+  outcome.report = watchBattle(arena.scene(), options.seconds, [&] {
+    blows.step();
+    if (rotator) outcome.turned += turnInStep(*rotator);
+  });
+  outcome.blows = blows.blows();
+  return outcome;
+}
+
+/// A weapon must hurt the enemy. Armour must spare its host some of the blows of the same kinds: of the sword and spear
+/// blows that reach the host, its armour included, a smaller share wounds it than wounds the bare host. How long the
+/// host lasts is no measure of it, since whatever keeps the enemies off, such as the shafts stuck in a bare host,
+/// counts as much. A rotator must spin.
 int trial(const Options& options) {
   // Copies, since the table goes with its arena.
   const std::vector<PrefabEntry> parts = [&] {
     const Arena arena(options.seed);
     return chosenParts(arena.prefabs(), options.parts);
   }();
-  /// Health a second that the bare host loses.
-  std::optional<float> bareLoss;
+  std::optional<Blows> bare;
   int failed = 0;
-  for (const PrefabEntry& entry : parts) {
-    const PrefabEntry* part = &entry;
+  for (const PrefabEntry& part : parts) {
     const int faultsBefore = faultCount();
-    const BattleReport report = fight(options, part);
-    const bool armour = part->group == "armour";
-    if (armour && !bareLoss) {
-      const BattleReport bare = fight(options, nullptr);
-      bareLoss = bare.damage[1] / bare.seconds;
-      fmt::print("{{\"bare\":{},\"taken\":{:.0f},\"seconds\":{:.1f}}}\n", options.host, bare.damage[1], bare.seconds);
+    const Outcome outcome = fight(options, &part);
+    const BattleReport& report = outcome.report;
+    if (outcome.isArmour && !bare) {
+      const Outcome alone = fight(options, nullptr);
+      bare = alone.blows;
+      fmt::print("{{\"bare\":{},\"taken\":{:.0f},\"seconds\":{:.1f},\"blows\":{},\"wounding\":{}}}\n", options.host,
+                 alone.report.damage[1], alone.report.seconds, bare->landed(), bare->wounding());
     }
-    const bool works = armour ? report.damage[1] / report.seconds < *bareLoss : report.damage[0] > 0;
+    bool works = report.damage[0] > 0;
+    if (outcome.isArmour) {
+      works = outcome.blows.landed() > 0 && outcome.blows.woundingShare() < bare->woundingShare();
+    }
+    if (outcome.isRotator) works = outcome.turned >= kOneTurn;
     const bool passed = works && faultCount() == faultsBefore && report.faults == 0;
     failed += passed ? 0 : 1;
     fmt::print(
         "{{\"index\":{},\"name\":\"{}\",\"dealt\":{:.0f},\"taken\":{:.0f},\"seconds\":{:.1f},"
-        "\"jointGapP99\":{:.3f},\"faults\":{},\"passed\":{}}}\n",
-        part->index, part->name, report.damage[0], report.damage[1], report.seconds, report.jointGapP99, report.faults,
-        passed);
+        "\"jointGapP99\":{:.3f},\"faults\":{}",
+        part.index, part.name, report.damage[0], report.damage[1], report.seconds, report.jointGapP99, report.faults);
+    if (outcome.isArmour) {
+      const Blows& blows = outcome.blows;
+      fmt::print(",\"swordBlows\":{},\"swordWounds\":{},\"spearBlows\":{},\"spearWounds\":{}", blows.swords,
+                 blows.swordWounds, blows.spears, blows.spearWounds);
+    }
+    if (outcome.isRotator) fmt::print(",\"turned\":{:.0f}", outcome.turned);
+    fmt::print(",\"passed\":{}}}\n", passed);
   }
   return failed == 0 ? 0 : 1;
 }
@@ -98,7 +147,8 @@ Command trialCommand() {
   const auto options = std::make_shared<Options>();
   return {"trial",
           "Has a custom unit carrying each part fight a block of legionnaires, and fails on a fault, on a weapon that "
-          "deals no damage, or on armour that spares its host nothing",
+          "deals no damage, on armour that spares its host none of the sword and spear blows that reach it, or on a "
+          "rotator that does not turn once",
           {{"PARTS", &options->parts, "Part indices and palette groups, as arms,4089"},
            {"--host", &options->host, "The index of the unit that carries the part"},
            {"--health", &options->health, "The host's health over its own"},

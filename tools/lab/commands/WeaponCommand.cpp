@@ -27,6 +27,9 @@ struct Options {
   float from = 0;
   float every = 0.25f;
   float zoom = 1;
+  int seed = 1;
+  /// The host's health over its own.
+  float health = 1;
   /// On the side facing the enemies, and not on top.
   bool front = false;
   Viewpoint viewpoint{.yaw = -70, .pitch = 14, .fieldOfView = 30};
@@ -36,7 +39,7 @@ struct Options {
 using Stage = Bounds (*)(Arena&, const Options&);
 
 Bounds stagePart(Arena& arena, const Options& options) {
-  IAnimal& host = arena.place(options.host, {});
+  IAnimal& host = arena.place(options.host, {}, 0, {.healthMultiplier = options.health});
   mount(host, std::stoi(options.subject), options.front ? kForward : kUp, options.body);
   placeCrowd(arena, kLegionnaire, options.enemies, kForward * options.range);
   arena.startBattle();
@@ -111,7 +114,7 @@ int film(const Options& options) {
   constexpr int kWidth = 600;
   constexpr int kHeight = 330;
   const int faultsBefore = faultCount();
-  Arena arena;
+  Arena arena(options.seed);
   GameSettings::setGoreOn();
   AnimalStats::showAnimalHP = false;
   const Bounds stage = stageOf(options.subject)(arena, options);
@@ -143,6 +146,8 @@ Command weaponCommand() {
            {"--from", &options->from, "Seconds before the first picture"},
            {"--every", &options->every, "Seconds between pictures"},
            {"--zoom", &options->zoom, "Above 1 is closer"},
+           {"--seed", &options->seed, ""},
+           {"--health", &options->health, "The host's health over its own"},
            {"--front", &options->front, "Mounts the part on the side that faces the enemies"},
            {"--yaw", &options->viewpoint.yaw, "Degrees: -90 is from the right, 0 from behind"}},
           [options] { return film(*options); }};

@@ -189,6 +189,8 @@ bool Clusters::isShared(const Cluster& cluster) const {
 
 void Clusters::trim(Slack slack) {
   for (const auto& cluster : all_) {
+    // The ground's list grows with the most bodies that ever stood on it at once.
+    for (const Cluster::Entry& entry : cluster->entries) trimRoom(entry.fixture->neighbours, slack);
     trimRoom(cluster->entries, slack);
     trimRoom(cluster->nearby, slack);
     trimRoom(cluster->found, slack);

@@ -51,7 +51,7 @@ constexpr Balancing kSteeredBalance{30, 30, 5, 5};
 
 constexpr float kGunMass = 0.8f;
 /// What one of his bullets hurts.
-constexpr float kBulletDamage = 20;
+constexpr float kBulletDamage = 19;
 
 }  // namespace
 

@@ -16,7 +16,7 @@ constexpr float kTouchRadius = 0.06f;
 /// Seconds in which it flies clear of its shooter, and by which it goes off before it would reach its aim.
 constexpr float kArmingTime = 0.1f;
 constexpr float kEarly = 0.05f;
-constexpr ExplosionSettings kBurst{.radius = 4,
+constexpr ExplosionSettings kBurst{.radius = 4.25f,
                                    .maxDamage = 215,
                                    .push = {.maxForce = 1500, .maxForceToMassRatio = 20},
                                    .explosionSound = "explosion_small",

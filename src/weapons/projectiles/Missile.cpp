@@ -38,7 +38,7 @@ constexpr MissileFlight kRocket{
     .ignoresBlastsAndVolley = true,
     .launchSound = "rocket_launch",
     .blast = {.radius = 5,
-              .maxDamage = 300,
+              .maxDamage = 280,
               .push = {.maxForce = 6000, .maxForceToMassRatio = 60},
               .explosionSound = "explosion",
               .ignoreOwnerAnimal = true},

@@ -291,6 +291,24 @@ TEST_F(MountedParts, AThrusterBlowingDownNeverCarriesItsHostIntoTheSky) {
   EXPECT_LT(highest, 2);
 }
 
+/// Its push at the foot swings a half-size beast round: the foot's own speed along the thrust stays low while the
+/// whole beast whirls ever faster (it reached 50 m/s here, and in a battle 60, before it was thrown 1.9 km up).
+TEST_F(MountedParts, AThrusterOnAForefootWhirlsItsHostNoFasterThanItRuns) {
+  constexpr int kThruster = 4341;
+  constexpr int kBeastLegs = 101;
+  IAnimal& host = arena.place(kBeastLegs, {}, 0, {.scale = 0.5f});
+  lab::mount(host, kThruster, kUp, "frontFootL");
+  arena.place(kLegionnaire, {0, 0, 15}, 180, {.team = 2, .healthMultiplier = 100});
+  arena.startBattle();
+  const RigidBody& body = host.rigidBodyControlScript->object().get<RigidBody>();
+  float fastest = 0;
+  for (int step = 0; step < 1000; ++step) {
+    arena.run(lab::kStep);
+    fastest = std::max(fastest, length(body.velocity()));
+  }
+  EXPECT_LT(fastest, 35);
+}
+
 TEST_F(MountedParts, AnArmWhoseTargetIsGoneSwingsOnWithoutAPush) {
   IAnimal& host = arena.place(kBox, {}, 0, {.aiOverride = AnimalPropsOverride::kStayIdle});
   const IAttachedWeapon& arm = mount(host, 4071);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Layers.h"
+#include "engine/physics/Physics.h"
 #include "sandbox/SandboxMainScript.h"
 #include "sandbox/campaigns/SandBoxCustomBattleInit.h"
 #include "sandbox/spawners/Spawner.h"
@@ -107,6 +109,14 @@ void DeathNet::onTriggerEnter(Collider& other) {
   IAnimal* animal = control ? control->animalScript.get() : nullptr;
   if (!animal || !animal->isAlive()) return;
   if (animal->getPrefabIndex() != kWyvernIndex && animal->getPrefabIndex() != kPteranodonIndex) animal->kill();
+}
+
+void DeathNet::catchWhatLiesIn() {
+  const auto* volume = object().find<BoxCollider>();
+  if (!volume) return;
+  for (Collider* other : overlapBox(object().pose(), volume->size(), layersMeeting(object().layer()))) {
+    onTriggerEnter(*other);
+  }
 }
 
 }  // namespace tussle

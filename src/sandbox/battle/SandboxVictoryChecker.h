@@ -63,6 +63,9 @@ public:
 class DeathNet final : public Component, public ContactListener {
 public:
   void onTriggerEnter(Collider& other) override;
+  /// When the battle begins: what fell in while nothing could die, a unit placed by a cliff in the editor, dies now.
+  /// It would else live on where nothing can reach it, and its side would never lose.
+  void catchWhatLiesIn();
 };
 
 }  // namespace tussle

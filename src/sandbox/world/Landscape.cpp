@@ -106,14 +106,15 @@ Object& addBlocker(Object& parent, const Battlefield& field, float share) {
   return blocker;
 }
 
-void addKillVolume(Object& parent, const Battlefield& field) {
+DeathNet& addKillVolume(Object& parent, const Battlefield& field) {
   Object& volume = parent.addChild("KillVolume", {kUp * (field.deadlyBelow - kWallHeight / 2)});
   volume.setLayer(Layer::UnitSensor);
   volume.add<BoxCollider>(Vec3(kWallHeight)).setTrigger(true);
-  volume.add<DeathNet>();
+  DeathNet& net = volume.add<DeathNet>();
   Object& noRoom = volume.addChild("NoRoom");
   noRoom.setLayer(kNoRoomLayer);
   noRoom.add<BoxCollider>(Vec3(kWallHeight));
+  return net;
 }
 
 }  // namespace
@@ -124,7 +125,7 @@ void Landscape::awake() {
   parts.setActive(false);
   addLandscapeLook(parts, name_);
   addLandscapeColliders(parts, name_);
-  addKillVolume(parts, field);
+  deathNet_ = addKillVolume(parts, field);
   // The fence keeps the camera over solid ground.
   const Vec3 rim = field.ground->bounds().max;
   addWalls(parts, "Fence", {rim.x, rim.z}, Layer::Scenery);
@@ -138,6 +139,7 @@ void Landscape::awake() {
 
 void Landscape::startBattle() {
   border_->setActive(true);
+  deathNet_->catchWhatLiesIn();
   hidePlacementBlocker();
   if (mainScript->getPathFinding() != IBattlefield::kStraightPaths) layOutNavigation();
 }

@@ -7,6 +7,7 @@
 
 namespace tussle {
 
+class DeathNet;
 class SandboxMainScript;
 
 /// One whole terrain, in its editor form or its battle form. It builds itself when it is first switched on.
@@ -31,6 +32,7 @@ private:
 
   std::string name_;
   Ref<Object> border_;
+  Ref<DeathNet> deathNet_;
   /// For the area locks 1 to 3.
   std::array<Ref<Object>, 3> placementBlockers_;
 };

@@ -89,6 +89,10 @@ constexpr float kDivePull = 50;
 /// Newtons for each metre of height still to go, up to three of them.
 constexpr float kHeightHold = 10;
 constexpr float kHeightHoldReach = 3;
+/// Of its speed, lost each second to the air. Its drives stop pushing at their top speeds but never brake, so the air
+/// is what slows a bug as it nears its hive: without it, one that stops its lift over the hive coasts on for tens of
+/// metres.
+constexpr float kAirDrag = 2;
 
 // Metres from the hive: level while resting and homing, in a straight line in the fight.
 constexpr float kStraysBeyond = 2;
@@ -117,6 +121,7 @@ SwarmBug::SwarmBug() : Dinosaur(kTraits) {
 void SwarmBug::link(Rig& rig) {
   Dinosaur::link(rig);
   pullPos_ = rig.object("pullPos");
+  mainRigidBody->setDrag(kAirDrag);
   wingsAnimator_ = rig.animator("wings");
   rig.requireStates("wings", {kWingsAtRest, kWingsFlapping});
   Object& buzz = mainRigidBody->object().addChild("Buzz");

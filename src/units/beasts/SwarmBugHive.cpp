@@ -29,6 +29,8 @@ constexpr float kHeight = 1.9f;
 constexpr float kRadius = 0.5f;
 constexpr float kNestMiddle = 0.9f;
 constexpr float kBugRing = 1.1f;
+/// Nearer the foot than this, a bug's root points nowhere in particular.
+constexpr float kAtTheFoot = 1e-3f;
 // Metres above a bug's place on the ring from which it looks down for its ground, and how far below it looks. On a
 // slope the ring about the foot runs into the ground on one side and stands off it on the other. The first look starts
 // just over the nest, so that a roof over the hive is not taken for its ground; where the ring runs deep into a steep
@@ -85,12 +87,22 @@ std::optional<RayHit> groundUnder(const Vec3& place) {
   return std::nullopt;
 }
 
+Vec3 outwardOf(const Object& bugRoot, const Object& hive) {
+  for (const Vec3& facing : {bugRoot.forward(), hive.forward()}) {
+    if (const Vec3 way = normalized(horizontal(facing)); way != Vec3(0)) return way;
+  }
+  return kForward;
+}
+
 /// Bugs come at their own size, so a small hive's ring stays as wide as at size 1 to keep them clear of the nest and of
-/// each other. Each stands on the ground under its place; over none, it stays at the foot's height.
+/// each other. Each stands on the ground under its place; over none, it stays at the foot's height. A bug whose root
+/// stands at the foot itself has no way out of its own, and goes out the way it faces.
 void placeBeside(Object& bugRoot, const Object& hive) {
   const Vec3 foot = hive.position();
   const Vec3 out = horizontal(bugRoot.position() - foot);
-  const Vec3 place = foot + out * (std::max(length(out), kBugRing) / length(out));
+  const float reach = length(out);
+  const Vec3 place = reach > kAtTheFoot ? foot + out * (std::max(reach, kBugRing) / reach)
+                                        : foot + outwardOf(bugRoot, hive) * kBugRing;
   const std::optional<RayHit> ground = groundUnder(place);
   bugRoot.setPosition(ground ? ground->point : place);
 }

@@ -28,6 +28,10 @@ constexpr float kThrust = 5000;
 /// Metres a second along its thrust beyond which a jet pushes its host no further, or a light host would be flung
 /// off the map.
 constexpr float kFastestThrust = 10;
+/// Metres a second of its host's main body beyond which a jet pushes it no further. A thruster on a limb swings the
+/// host round it: the limb's own speed along the thrust stays low while the whole host whirls ever faster, until it
+/// is flung (a half-size quadruped with one on a forefoot circled at 60 m/s and was thrown 1.9 km up).
+constexpr float kFastestHost = 20;
 /// Of its host's weight, the most that a thrust lifts, or a jet pointing down would carry its host into the sky.
 constexpr float kMostLiftedShare = 0.9f;
 /// Newtons per kilogram that the lift must carry.
@@ -172,11 +176,17 @@ void JetEngine::thrust() const {
   if (!blowing_) return;
   const Vec3 way = -engine_->forward();
   if (dot(parentRigidBody->velocity(), way) >= kFastestThrust) return;
+  if (const RigidBody* host = hostBody(); host && length(host->velocity()) >= kFastestHost) return;
   Vec3 push = way * (kThrust * scale1D() * scale1D());
   push.y = std::min(push.y, flight_.weight() * kMostLiftedShare);
   // A fixed thruster pushes where it sits, and a charging jet shoves the whole host.
   if (drive_ == Drive::Thrust) return parentRigidBody->addForceAtPosition(push, engine_->position());
   parentRigidBody->addForce(push);
+}
+
+const RigidBody* JetEngine::hostBody() const {
+  const IAnimalRigidBodyControl* control = animalScript ? animalScript->rigidBodyControlScript.get() : nullptr;
+  return control ? control->object().find<RigidBody>() : nullptr;
 }
 
 float JetEngine::nozzleAngleTo(const Vec3& axis) const {

@@ -59,6 +59,7 @@ private:
   void thrust() const;
   void setBlowing(bool on);
   /// Degrees between the nozzle's way and `axis`.
+  const RigidBody* hostBody() const;
   float nozzleAngleTo(const Vec3& axis) const;
 
   Drive drive_;

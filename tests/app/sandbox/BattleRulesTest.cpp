@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "content/landscapes/Landscapes.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "lab/units/Arena.h"
 #include "lab/units/SandboxBench.h"
@@ -229,6 +231,25 @@ TEST_F(BattleRules, WhoeverFallsIntoTheChasmDies) {
   bench_.run(0.5f);
   unit(1).forceAnimalToRunToDestination({12, 0, 30});
   EXPECT_EQ(bench_.runUntilDecided(30), Victory);
+}
+
+/// In the editor the field of "summit" has no walls and nothing dies: a unit that tumbles off its table lies in the
+/// death net, and would live on out of reach once the battle began.
+TEST_F(BattleRules, AUnitThatFellOffACliffInTheEditorDiesAsTheBattleBegins) {
+  bench_.open(
+      "landscape 18\nunits 33 -5 0 team=1 ai=idle range=1\nunits 33 5 0 team=1 ai=idle range=1\n"
+      "units 33 0 5 ai=idle range=1");
+  IAnimal& fallen = unit(0);
+  const Vec3 drop = Vec3(60, -50, 0) - fallen.rigidBodyControlScript->position();
+  for (RigidBody* body : fallen.object().findAllInChildren<RigidBody>())
+    body->object().setPosition(body->position() + drop);
+  bench_.run(2);
+  ASSERT_LT(fallen.rigidBodyControlScript->position().y, battlefield("summit").deadlyBelow);
+  EXPECT_TRUE(fallen.isAlive()) << "nothing dies in the editor";
+  bench_.startBattle();
+  bench_.run(0.5f);
+  EXPECT_FALSE(fallen.isAlive());
+  EXPECT_EQ(living(1), 1);
 }
 
 TEST_F(BattleRules, PathFindingLeadsRoundAWallThatStopsTheStraightWay) {

@@ -116,27 +116,51 @@ TEST(Swarm, BugsLeaveTheHiveHoverDiveAndBiteWithNoMoreThanFiveHumming) {
   EXPECT_LE(mostHumming, 5);
 }
 
+/// Bugs that win come home from all sides at once, and must slow down over the hive: a bug that stops its lift there
+/// at speed coasts on past it, and would fly home and overshoot again and again.
 TEST(Swarm, BugsThatHaveWonFlyHomeAndSettleOverTheirHive) {
+  constexpr float kHome = 2;
+  for (const int seed : {1, 2, 3}) {
+    lab::Arena arena(seed);
+    IAnimal& hive = arena.place(kHive, {0, 0, 0});
+    const Ref<IAnimal> enemy = arena.place(kLegionnaire, {0, 0, 12}, 180, {.team = 2});
+    arena.startBattle();
+    const Ref<Object> nest = hive.object();
+    const std::vector<Ref<SwarmBug>> bugs = bugsOf(hive);
+    ASSERT_TRUE(arena.runUntil([&] { return !enemy; }, 60)) << seed;
+    const auto isHome = [&](const Ref<SwarmBug>& bug) {
+      return !bug || Util::getDistance2D(bug->getHeightReferencePos(), nest->position()) <= kHome;
+    };
+    const auto isFlyingHome = [](const Ref<SwarmBug>& bug) {
+      return bug && bug->subState == static_cast<int>(SwarmBug::Rest::FlyingHome);
+    };
+    bool flewHome = false;
+    EXPECT_TRUE(arena.runUntil(
+        [&] {
+          flewHome = flewHome || std::ranges::any_of(bugs, isFlyingHome);
+          return std::ranges::all_of(bugs, isHome);
+        },
+        20))
+        << seed;
+    EXPECT_TRUE(flewHome) << seed;
+    arena.run(10);
+    EXPECT_TRUE(std::ranges::all_of(bugs, isHome)) << seed << ": they stay";
+    EXPECT_TRUE(std::ranges::none_of(bugs, isFlyingHome)) << seed << ": and rest";
+  }
+}
+
+/// A root at the foot itself points no way out; the hive's ring is measured from the foot.
+TEST(Swarm, ABugWhoseRootStandsAtTheHivesFootStartsOnTheRing) {
   lab::Arena arena;
-  IAnimal& hive = arena.place(kHive, {0, 0, 0});
-  const Ref<IAnimal> enemy = arena.place(kLegionnaire, {0, 0, 12}, 180, {.team = 2});
-  arena.startBattle();
-  const Ref<Object> nest = hive.object();
-  const std::vector<Ref<SwarmBug>> bugs = bugsOf(hive);
-  ASSERT_TRUE(arena.runUntil([&] { return !enemy; }, 60));
-  const auto isHome = [&](const Ref<SwarmBug>& bug) {
-    return !bug || Util::getDistance2D(bug->getHeightReferencePos(), nest->position()) <= 2;
-  };
-  bool flewHome = false;
-  EXPECT_TRUE(arena.runUntil(
-      [&] {
-        flewHome = flewHome || std::ranges::any_of(bugs, [](const Ref<SwarmBug>& bug) {
-                     return bug && bug->subState == static_cast<int>(SwarmBug::Rest::FlyingHome);
-                   });
-        return std::ranges::all_of(bugs, isHome);
-      },
-      40));
-  EXPECT_TRUE(flewHome);
+  IAnimal& hive = arena.place(kHive, {3, 0, 4});
+  hive.object().findChild("SwarmBug1")->setLocalPosition({0, 0, 0});
+  arena.run(0.04f);
+  const Ref<SwarmBug> bug = bugsOf(hive).front();
+  ASSERT_TRUE(bug);
+  const Vec3 root = bug->object().position();
+  EXPECT_TRUE(isFinite(root));
+  EXPECT_NEAR(Util::getDistance2D(root, hive.object().position()), 1.1f, 0.01f);
+  EXPECT_TRUE(isFinite(bug->mainRigidBody->position()));
 }
 
 }  // namespace

@@ -30,7 +30,16 @@ public:
   explicit FieldWatch(const Sandbox& sandbox)
       : things_(sandbox.placedThings),
         name_(std::ranges::find(landscapeTable(), sandbox.mainScript.getLandscape(), &LandscapeEntry::index)->name),
-        field_(battlefield(name_)) {}
+        field_(battlefield(name_)) {
+    for (const Object* unit : things_.animals->children()) {
+      const auto* mainBody = unit->findInChildren<IAnimalRigidBodyControl>();
+      if (!mainBody || isInside(mainBody->position())) continue;
+      // The field has no walls in the editor: a unit placed by a cliff may tumble out of it there, and dies in the
+      // death net as the battle begins.
+      logWarning("{} stood beyond the border of {} as the battle began", unit->name, name_);
+      reported_.insert(unit);
+    }
+  }
 
   void look() {
     for (const Ref<Object>& container : {things_.animals, things_.spawnedItems}) {
@@ -41,8 +50,12 @@ public:
   }
 
 private:
+  bool isInside(const Vec3& at) const {
+    return std::abs(at.x) < field_.reach.x + kTolerance && std::abs(at.z) < field_.reach.y + kTolerance;
+  }
+
   void lookAt(const Object& unit, const Vec3& at) {
-    const bool isInside = std::abs(at.x) < field_.reach.x + kTolerance && std::abs(at.z) < field_.reach.y + kTolerance;
+    const bool isInside = this->isInside(at);
     if (isInside && at.y > field_.ground->surfaceAt(at.x, at.z).height - kTolerance) return;
     if (!reported_.insert(&unit).second) return;
     logFault("{} (scale {:.2f}) is {} of {} at ({:.1f}, {:.1f}, {:.1f}) after {:.2f} s", unit.name, unit.scale().x,
@@ -106,8 +119,15 @@ BattleReport fightRandomBattle(int seed, float seconds, Coverage& coverage,
     if (random.chance(kInterferencesPerSecond * kStep)) interfere(bench.sandbox(), random);
     if (afterStep) afterStep(bench.scene());
   });
-  bench.run(kAftermath);
-  watch.look();
+  FlingWatch aftermathFlings(bench.scene());
+  for (int step = roundToInt(kAftermath / kStep); step > 0; --step) {
+    bench.scene().runFrame(kStep);
+    watch.look();
+    aftermathFlings.look();
+  }
+  if (aftermathFlings.fastest().metresPerSecond > report.fastest.metresPerSecond) {
+    report.fastest = aftermathFlings.fastest();
+  }
 
   bench->battleEnd.endBattle();
   bench.run(0.2f);

@@ -19,6 +19,8 @@ constexpr Vec3 kSunDirection{-0.55f, -0.72f, -0.35f};
 /// Longer than the editor's properties take to reach a unit.
 constexpr float kSettlingTime = 0.2f;
 
+int latestSeed = 1;
+
 void addGround(Object& ground) {
   static const auto kLevel = std::make_shared<const HeightField>(kGroundPoints, kGroundPoints, kGroundSpacing,
                                                                  std::vector<float>(kGroundPoints * kGroundPoints));
@@ -37,6 +39,11 @@ const PrefabEntry& unitEntry(const PrefabsManager& prefabs, int prefabIndex) {
 
 FreshStart::FreshStart(int seed) {
   restartProcessState(seed);
+  latestSeed = seed;
+}
+
+int FreshStart::seed() {
+  return latestSeed;
 }
 
 Arena::Arena(int seed) : freshStart_(seed) {

@@ -15,6 +15,8 @@ const PrefabEntry& unitEntry(const PrefabsManager& prefabs, int prefabIndex);
 /// Puts the process state back. As a member it comes before the scene, which must not exist yet.
 struct FreshStart {
   explicit FreshStart(int seed);
+  /// Of the latest fresh start, for faults to name.
+  static int seed();
 };
 
 /// Level ground with the game's template table, for trying units out. It starts as a new process would, so the same

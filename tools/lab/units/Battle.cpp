@@ -110,11 +110,12 @@ private:
 
 /// Runs on after the verdict and adds what each side still deals: rockets in the air and bombs on their fuses land
 /// after their units have fallen. Everything else in the report stays as it was at the verdict.
-void countAftermath(Scene& scene, float seconds, Scorekeeper& scores, BattleReport& report) {
+void countAftermath(Scene& scene, float seconds, Scorekeeper& scores, FlingWatch& flings, BattleReport& report) {
   BattleReport after = report;
   for (int step = roundToInt(seconds / kStep); step > 0; --step) {
     scene.runFrame(kStep);
     scores.count(after);
+    flings.look();
   }
   report.damage = after.damage;
 }
@@ -128,6 +129,7 @@ BattleReport watchBattle(Scene& scene, float limit, const std::function<void()>&
   const SandboxVictoryChecker* checker = scene.root().findInChildren<SandboxVictoryChecker>();
   BattleReport report;
   Scorekeeper scores;
+  FlingWatch flings(scene);
   std::vector<float> stepMs;
   std::vector<float> gaps;
 
@@ -139,12 +141,12 @@ BattleReport watchBattle(Scene& scene, float limit, const std::function<void()>&
     std::ranges::copy(jointGaps(), std::back_inserter(gaps));
     noteWidest(report, start);
     scores.count(report);
+    flings.look();
     if (afterStep) afterStep();
   }
 
   report.winner = winnerOf(report, checker);
   report.seconds = now() - start;
-  report.faults = faultCount() - faultsBefore;
   report.jointGapP99 = percentile(gaps, 0.99f);
   report.stepMsMedian = percentile(stepMs, 0.5f);
   report.stepMsP99 = percentile(stepMs, 0.99f);
@@ -152,7 +154,9 @@ BattleReport watchBattle(Scene& scene, float limit, const std::function<void()>&
   Hash hash;
   scores.addTo(hash.add(physicsHash()));
   report.hash = hash.value();
-  if (report.winner != 0) countAftermath(scene, aftermath, scores, report);
+  if (report.winner != 0) countAftermath(scene, aftermath, scores, flings, report);
+  report.fastest = flings.fastest();
+  report.faults = faultCount() - faultsBefore;
   return report;
 }
 
@@ -166,6 +170,11 @@ std::string BattleReport::toJson() const {
       {"jointGapP99", rounded(jointGapP99, 1e4)},
       {"widestGap",
        {{"metres", rounded(widestGap, 1e4)}, {"joint", widestJoint}, {"second", rounded(widestGapAt, 100)}}},
+      {"fastest",
+       {{"metresPerSecond", rounded(fastest.metresPerSecond, 10)},
+        {"unit", fastest.unit},
+        {"template", fastest.prefabIndex},
+        {"second", rounded(fastest.second, 100)}}},
       {"stepMs",
        {{"median", rounded(stepMsMedian, 1e3)}, {"p99", rounded(stepMsP99, 1e3)}, {"max", rounded(stepMsMax, 1e3)}}},
       {"hash", fmt::format("{:016x}", hash)},

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/scene/Scene.h"
+#include "lab/units/Flings.h"
 
 namespace tussle::lab {
 
@@ -27,6 +28,8 @@ struct BattleReport {
   float widestGap = 0;
   std::string widestJoint;
   float widestGapAt = 0;
+  /// Of every unit's main body, living or dead; beyond `kFlingSpeed` it is also a fault.
+  FastestBody fastest;
   /// Of one whole step of game time, without drawing.
   float stepMsMedian = 0;
   float stepMsP99 = 0;
@@ -41,7 +44,7 @@ struct BattleReport {
 /// Steps a scene whose battle has begun until it is decided or `limit` seconds have passed. The sandbox's victory
 /// checker decides where the scene has one; elsewhere a side loses when it has nobody left.
 /// `afterStep` is not timed. A decided battle runs on for `aftermath` seconds, in which only the damage is still
-/// counted: what was on its way at the verdict.
+/// counted: what was on its way at the verdict. A unit flung in any of it is a fault.
 BattleReport watchBattle(Scene& scene, float limit, const std::function<void()>& afterStep = {}, float aftermath = 0);
 
 }  // namespace tussle::lab

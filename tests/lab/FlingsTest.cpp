@@ -1,0 +1,38 @@
+#include "engine/physics/RigidBody.h"
+#include "lab/units/Arena.h"
+#include "lab/units/Battle.h"
+#include "support/TestSupport.h"
+#include "support/Units.h"
+
+namespace tussle::lab {
+namespace {
+
+/// A legionnaire thrown up at 150 m/s, living or dead, in a battle that the lab judges: the fault names him, his
+/// template and the seed, once however long he flies.
+TEST(Flings, AMainBodyFasterThanAHundredMetresASecondIsAFaultThatNamesTheUnit) {
+  for (const bool isDead : {false, true}) {
+    Arena arena(7);
+    IAnimal& soldier = arena.place(kLegionnaire, {0, 0, 0});
+    arena.place(kLegionnaire, {5, 0, 0});
+    arena.placeDummy({0, 0, 60});
+    arena.startBattle();
+    if (isDead) soldier.kill();
+    const std::vector<RigidBody*> bodies = soldier.object().findAllInChildren<RigidBody>();
+    int step = 0;
+    const CapturedLog log;
+    const BattleReport report = watchBattle(arena.scene(), 2, [&] {
+      if (++step != 10) return;
+      for (RigidBody* body : bodies) body->setVelocity(kUp * 150.f);
+    });
+    ASSERT_EQ(log.faults.size(), 1u) << isDead;
+    EXPECT_THAT(log.faults[0], testing::HasSubstr(soldier.object().path())) << isDead;
+    const std::string name = unitEntry(arena.prefabs(), kLegionnaire).name;
+    EXPECT_THAT(log.faults[0], testing::HasSubstr(fmt::format("template {} {}", kLegionnaire, name))) << isDead;
+    EXPECT_THAT(log.faults[0], testing::HasSubstr("seed 7")) << isDead;
+    EXPECT_GT(report.fastest.metresPerSecond, kFlingSpeed) << isDead;
+    EXPECT_EQ(report.fastest.prefabIndex, kLegionnaire) << isDead;
+  }
+}
+
+}  // namespace
+}  // namespace tussle::lab

@@ -199,6 +199,43 @@ TEST_F(Bodies, ASleeperTakesItsShareOfABlowAndIsPushedByAKinematicBody) {
   EXPECT_EQ(door.position(), Vec3(-0.7f, 20, 0));
 }
 
+/// Presses its body down at every step, which keeps awake what that body presses on.
+struct Press final : Component {
+  void fixedUpdate() override { object().get<RigidBody>().addForce(force); }
+  Vec3 force{0, -1, 0};
+};
+
+// A corpse that sleeps under a heavy block which stays awake is held still, and bears all that presses on the block.
+// When it wakes, its limbs must not take the push that held the block up with their few hundred grams.
+TEST_F(Bodies, ASleeperUnderAHeavyBlockWakesWithoutBeingThrown) {
+  addTerrain(scene, GroundKind::Box);
+  Object& corpse = scene.createObject("corpse");
+  corpse.add<CollisionGroup>();
+  std::vector<RigidBody*> limbs;
+  for (int i = 0; i < 4; ++i) {
+    RigidBody& limb = addBox({0.3f * static_cast<float>(i), 0.05f, 0}, {0.3f, 0.1f, 0.1f}, 0.2f);
+    limb.object().setParent(&corpse);
+    if (!limbs.empty()) limb.object().add<ConfigurableJoint>(limbs.back()).setDrive({1, 0.5f});
+    limb.useCorpseInertia();
+    limbs.push_back(&limb);
+  }
+  scene.runFor(3);
+  ASSERT_TRUE(limbs[0]->isSleeping());
+  const RigidBody& block = addFloating({0.45f, 0.6f, 0}, Vec3(1), 200);
+  Press& press = addFloating({0.45f, 1.35f, 0}, Vec3(0.5f)).object().add<Press>();
+  scene.runFor(3);
+  ASSERT_TRUE(limbs[0]->isSleeping()) << "under a calm block it sleeps again";
+  ASSERT_FALSE(block.isSleeping());
+  press.force = {0, -5000, 0};
+  scene.runFor(0.5f);
+  ASSERT_TRUE(limbs[0]->isSleeping());
+
+  // The first step after waking is where a guess from the still footing would act.
+  limbs[0]->addForce({0, 0, 0.1f});
+  step();
+  for (const RigidBody* limb : limbs) EXPECT_LT(length(limb->velocity()), 1) << "metres a second";
+}
+
 TEST_F(Bodies, CollidersGoUpOrTurnStaticWhenTheirBodyIsDestroyed) {
   RigidBody& outer = addBox({});
   RigidBody& inner = addBox({3, 0, 0});

@@ -1,4 +1,5 @@
 #include "creations/templates/Packing.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
 #include "lab/units/Arena.h"
 #include "lab/units/Battle.h"
@@ -70,6 +71,21 @@ TEST(Hussar, IsThrownOnceByHisHorsesDeathAndItsFightIsThenItsOwn) {
   hussar.dismount();
   EXPECT_TRUE(hussar.isAlive());
   EXPECT_TRUE(arena.runUntil([&] { return hussar.isOnItsFeet(); }, 15));
+}
+
+// With the lance lowered, his spine and arms take the stiff drive of the charge; his hands keep their own, or the lance
+// would whip round at the end of a stiff arm.
+TEST(Hussar, CouchesHisLanceWithStiffArmsButNotStiffHands) {
+  lab::Arena arena;
+  Hussar& hussar = hussarOf(arena.place(kHussar, {}));
+  arena.place(kLegionnaire, {0, 0, 12}, 180, {.team = 2});
+  arena.startBattle();
+  const auto springOf = [&](std::string_view body) {
+    return riderBody(hussar, body).object().get<ConfigurableJoint>().drive().spring;
+  };
+  ASSERT_TRUE(arena.runUntil([&] { return springOf("lowerArmR") > 100'000; }, 5)) << "the lance is lowered";
+  EXPECT_GT(springOf("upperArmL"), 100'000);
+  for (const std::string_view hand : {"handL", "handR"}) EXPECT_LT(springOf(hand), 1000) << hand;
 }
 
 // A lance stuck in a heavy beast lends his arm, his spine and the horse half its mass, and takes it back in the frame

@@ -35,6 +35,7 @@ struct BattleOptions {
   int count = 200;
   float seconds = 30;
   int threads = 0;
+  int squads = 0;
 };
 
 int fightRandomBattles(const BattleOptions& options) {
@@ -42,7 +43,7 @@ int fightRandomBattles(const BattleOptions& options) {
   Coverage coverage;
   Json gaping = Json::array();
   for (int seed = options.seed; seed < options.seed + options.count; ++seed) {
-    const BattleReport report = fightRandomBattle(seed, options.seconds, coverage);
+    const BattleReport report = fightRandomBattle(seed, options.seconds, coverage, {}, options.squads);
     printLine({{"seed", seed}, {"battle", Json::parse(report.toJson())}});
     if (report.jointGapP99 > kJointGapBar) gaping.push_back(seed);
   }
@@ -141,7 +142,8 @@ Command randomBattlesCommand() {
           {{"--seed", &options->seed, "Of the first battle; the others count on from it"},
            {"--count", &options->count, "How many"},
            {"--seconds", &options->seconds, "The longest that each may last"},
-           {"--threads", &options->threads, "For the physics; 0 for as many as it likes. Battles are the same on any"}},
+           {"--threads", &options->threads, "For the physics; 0 for as many as it likes. Battles are the same on any"},
+           {"--squads", &options->squads, "A unit's template index: it fills about half the squads"}},
           [options] { return fightRandomBattles(*options); }};
 }
 

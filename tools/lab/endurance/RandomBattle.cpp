@@ -101,13 +101,13 @@ std::vector<int> inventory(SandboxMainScript& mainScript) {
 }  // namespace
 
 BattleReport fightRandomBattle(int seed, float seconds, Coverage& coverage,
-                               const std::function<void(Scene&)>& afterStep) {
+                               const std::function<void(Scene&)>& afterStep, int squadTemplate) {
   const int faultsBefore = faultCount();
   const FreshStart freshStart(seed);
   Random random(seed);
   SandboxBench bench;
   if (random.chance(0.7f)) GameSettings::setGoreOn();
-  editRandomMap(bench, random);
+  editRandomMap(bench, random, squadTemplate);
   const std::vector<int> placed = inventory(bench->mainScript);
   coverage.templates.insert(placed.begin(), placed.end());
   coverage.landscapes.insert(bench->mainScript.getLandscape());

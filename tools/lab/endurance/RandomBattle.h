@@ -21,8 +21,8 @@ struct Coverage {
 /// at most `seconds` while giving random orders, and returns to the editor. No other scene may exist.
 ///
 /// It logs a fault for a unit that leaves the field or sinks through its ground, and for a map that the battle's end
-/// does not bring back whole. `afterStep` is for pictures.
+/// does not bring back whole. `afterStep` is for pictures. A `squadTemplate` other than 0 fills about half the squads.
 BattleReport fightRandomBattle(int seed, float seconds, Coverage& coverage,
-                               const std::function<void(Scene&)>& afterStep = {});
+                               const std::function<void(Scene&)>& afterStep = {}, int squadTemplate = 0);
 
 }  // namespace tussle::lab

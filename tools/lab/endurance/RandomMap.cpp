@@ -29,8 +29,12 @@ SandBoxMap randomRules(Random& random) {
 
 class RandomEditor {
 public:
-  RandomEditor(SandboxBench& bench, Random& random)
-      : bench_(bench), random_(random), placer_(bench->unitPlacer), radius_(random.range(8, 45)) {}
+  RandomEditor(SandboxBench& bench, Random& random, int squadTemplate)
+      : bench_(bench),
+        random_(random),
+        placer_(bench->unitPlacer),
+        radius_(random.range(8, 45)),
+        squadTemplate_(squadTemplate) {}
 
   void addArmies() {
     const int teams = random_.below(2, kMostTeams + 1);
@@ -125,6 +129,7 @@ private:
   void addSquad(int team) {
     constexpr std::array kMultipliers{1.f, 1.f, 1.f, 1.f, 0.01f, 0.3f, 5.f, 100.f};
     choose(PrefabKind::Unit);
+    if (squadTemplate_ != 0 && random_.chance(0.5f)) placer_.setUnitPrefabs(squadTemplate_);
     bench_->mainScript.selectedTeam = team;
     placer_.unitProperties = {.aiOverride = random_.chance(0.8f) ? AnimalPropsOverride::kHunt : random_.below(1, 3),
                               .healthMultiplier = random_.pick(kMultipliers),
@@ -145,6 +150,7 @@ private:
   Random& random_;
   UnitPlacer& placer_;
   float radius_;
+  int squadTemplate_;
 };
 
 }  // namespace
@@ -158,9 +164,9 @@ std::vector<int> placeableTemplates(const PrefabsManager& table, PrefabKind kind
   return indices;
 }
 
-void editRandomMap(SandboxBench& bench, Random& random) {
+void editRandomMap(SandboxBench& bench, Random& random, int squadTemplate) {
   bench.open(randomRules(random));
-  RandomEditor editor(bench, random);
+  RandomEditor editor(bench, random, squadTemplate);
   editor.addArmies();
   editor.mountParts();
   editor.scatter(PrefabKind::Block, random.below(0, 12));

@@ -21,6 +21,11 @@ float largestResponseAcross(const LaneMatrix& response, Lanes normal) {
   return (uu + vv + std::sqrt((uu - vv) * (uu - vv) + 4 * uv * uv)) / 2;
 }
 
+/// A body that can move, solved as one held still since it sleeps.
+bool isHeldStill(const Body& body, const SolverBody& solved) {
+  return body.isDynamic() && solved.inverseMass == 0;
+}
+
 }  // namespace
 
 void ContactRow::prepare(const ContactStyle& style, float step) {
@@ -39,14 +44,20 @@ void ContactRow::prepare(const ContactStyle& style, float step) {
   friction_ = pair_->fixtures[0]->friction * pair_->fixtures[1]->friction;
 
   const Lanes lastFriction = lanes(point_->frictionForce);
-  normalImpulse_ = point_->normalForce * style.warmStart * step;
-  frictionImpulse_ = (lastFriction - normal_ * dot(lastFriction, normal_)) * (style.warmStart * step);
+  const float warmth = point_->againstSleeper && !isAgainstSleeper() ? 0 : style.warmStart;
+  normalImpulse_ = point_->normalForce * warmth * step;
+  frictionImpulse_ = (lastFriction - normal_ * dot(lastFriction, normal_)) * (warmth * step);
+}
+
+bool ContactRow::isAgainstSleeper() const {
+  return isHeldStill(pair_->body(0), *first_) || isHeldStill(pair_->body(1), *second_);
 }
 
 void ContactRow::store(float step) const {
   point_->normalForce = normalImpulse_ / step;
   point_->frictionForce = vec3(frictionImpulse_ / step);
   point_->touched = normalImpulse_ > 0 || std::min(distance_, point_->at.distance) < kAllowedOverlap;
+  point_->againstSleeper = isAgainstSleeper();
 }
 
 }  // namespace tussle::physics

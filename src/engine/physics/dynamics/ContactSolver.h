@@ -35,6 +35,7 @@ private:
 
   /// Sets the speed to reach, from the distance.
   void aim(const ContactStyle& style, float step);
+  bool isAgainstSleeper() const;
   Lanes relativeVelocity() const { return second_->velocityAt(secondArm_) - first_->velocityAt(firstArm_); }
   void push(Lanes impulse) {
     // Writing to the shared still body would make each ground contact wait for the one before.

@@ -144,6 +144,7 @@ void replacePoints(Pair& pair, const Manifold& manifold) {
     if (distanceSquared(nearest) > kSamePointReach * kSamePointReach) continue;
     point.normalForce = nearest.normalForce;
     point.frictionForce = nearest.frictionForce;
+    point.againstSleeper = nearest.againstSleeper;
     nearest = old[--oldCount];
   }
 }

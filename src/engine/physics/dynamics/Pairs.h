@@ -14,6 +14,9 @@ struct ContactPoint {
   float normalForce;
   Vec3 frictionForce;
   bool touched = false;  ///< In the last solve.
+  /// Its forces were found against a sleeper held still, which may have borne all of a heavy body's weight: they are no
+  /// guess for the step in which it wakes and moves under that weight with its own few kilograms.
+  bool againstSleeper = false;
 };
 
 /// Two fixtures that overlap, if one is a trigger, or that have contact points. It lives for as long as they do.

@@ -189,6 +189,11 @@ bool Clusters::isShared(const Cluster& cluster) const {
 
 void Clusters::trim(Slack slack) {
   for (const auto& cluster : all_) {
+    // The ground's list grows with the most bodies that ever stood on it at once. Through the bodies: the entries may
+    // still name fixtures that have gone.
+    for (Body* body : cluster->bodies) {
+      for (Fixture* fixture : body->fixtures) trimRoom(fixture->neighbours, slack);
+    }
     trimRoom(cluster->entries, slack);
     trimRoom(cluster->nearby, slack);
     trimRoom(cluster->found, slack);

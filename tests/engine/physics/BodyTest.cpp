@@ -7,9 +7,10 @@ namespace {
 class Bodies : public PhysicsTest {
 protected:
   // Tens of megabytes, most of them the room of the contacts, are left when a heap is gone; `giveBack` must return
-  // nine tenths of them.
-  void expectRoomOfAGoneHeapBack(const std::function<void()>& giveBack) {
+  // all but a `share` of them. On one thread, so that no worker's cache of freed blocks counts.
+  void expectRoomOfAGoneHeapBack(const std::function<void()>& giveBack, std::size_t share) {
     constexpr int kHeap = 800;
+    setPhysicsThreads(1);
     addTerrain(scene, GroundKind::HeightField);
     step();
     const std::size_t before = heapBytesInUse();
@@ -20,7 +21,8 @@ protected:
     step();
     const std::size_t kept = heapBytesInUse() - before;
     giveBack();
-    EXPECT_LT(heapBytesInUse() - before, kept / 10);
+    EXPECT_LT(heapBytesInUse() - before, kept / share);
+    setPhysicsThreads(0);
   }
 };
 
@@ -146,12 +148,14 @@ TEST_F(Bodies, AHeapOnOneSpotCostsInProportionToItsBodiesAndStillStandsOnTheGrou
   EXPECT_GT(lowest->position().y, 0.1f) << "nothing in the heap goes through the ground";
 }
 
+// Within seconds the list of contact events too: it held the heap's 65,536 for a megabyte and a half.
 TEST_F(Bodies, WhenAHeapIsGoneTheSolverGivesBackItsRoomWithinSeconds) {
-  expectRoomOfAGoneHeapBack([&] { scene.runFor(6); });
+  expectRoomOfAGoneHeapBack([&] { scene.runFor(6); }, 50);
 }
 
+// At once, the bookkeeping of the step that still held the heap is left: it goes with the next step.
 TEST_F(Bodies, HandedBackAtOnceTheRoomOfAGoneHeapIsFreed) {
-  expectRoomOfAGoneHeapBack([] { handBackPhysicsRoom(); });
+  expectRoomOfAGoneHeapBack([] { handBackPhysicsRoom(); }, 10);
 }
 
 TEST_F(Bodies, AMeshsRidgeCarriesAPlankAndItsWallStopsAPuck) {

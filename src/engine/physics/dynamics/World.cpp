@@ -70,7 +70,11 @@ const World::StepResult& World::step(float step, std::vector<ContactEvent>& even
   std::ranges::sort(result_.moved, {}, &Cluster::id);
   clusters_.refit(result_.moved);
   pairs_.reportContacts(events);
-  if (++stepsSinceTrim_ >= kStepsBetweenTrims) trim(Slack::Twice);
+  if (++stepsSinceTrim_ >= kStepsBetweenTrims) {
+    trim(Slack::Twice);
+    // Cleared by the caller once heard, it would keep the room of the busiest contacts ever, 24 bytes each.
+    trimRoom(events, Slack::Twice);
+  }
   return result_;
 }
 

@@ -78,5 +78,23 @@ TEST_F(GripKills, KillOnlyWhatThisAttackCaughtAndReleaseAsTheTableSays) {
   }
 }
 
+TEST_F(GripKills, TakeAVictimThatToreLooseOnlyWhenTheKillSaysSo) {
+  for (const bool whileHeld : {true, false}) {
+    const Ref<Puppet> prey = place({}, {}, 40);
+    const Ref<ClawHook> hook = placeHolder(100);
+    const Ref<Object> roots[]{prey->object(), hook->animalScript->object()};
+    scene.runFor(0.3f);
+    ASSERT_EQ(heldPrey(*hook), prey.get());
+    const float caught = hook->heldSince();
+    hook->stopPiercing();
+    const GripKill kill{.whileHeld = whileHeld};
+    EXPECT_FALSE(killInGrip(*hook, kill, hook->animalScript->object(), caught + 0.01f)) << "caught before the attack";
+    EXPECT_EQ(killInGrip(*hook, kill, hook->animalScript->object(), caught), !whileHeld);
+    EXPECT_EQ(prey->isAlive(), whileHeld);
+    for (const auto& root : roots) destroy(root);
+    scene.runFor(0.1f);
+  }
+}
+
 }  // namespace
 }  // namespace tussle

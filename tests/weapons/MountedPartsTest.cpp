@@ -1,4 +1,5 @@
 #include "app/TemplateTable.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
 #include "shell/audio/Faders.h"
 #include "units/framework/body/BodyTuning.h"
@@ -59,6 +60,27 @@ TEST_F(MountedParts, EvenOutTheirMassWithTheBodyThatCarriesThemUntilTheyGo) {
   destroy(tail.object());
   arena.run(lab::kStep);
   EXPECT_EQ(wingTip.mass(), ownMass);
+}
+
+TEST_F(MountedParts, WingsLendTheLimbThatCarriesThemHalfOfWhatTheirBaseWeighsAtTheirSize) {
+  constexpr int kCryolophosaurus = 7;
+  constexpr int kWings = 4295;
+  IAnimal& host = arena.place(kCryolophosaurus, {});
+  RigidBody& forearm = *host.object().findDescendant("lowerArmL")->find<RigidBody>();
+  IAttachedWeapon& wings = mount(host, kWings, kUp, "lowerArmL", 2);
+  const RigidBody& base = *wings.object().findDescendant("wingBase")->find<RigidBody>();
+  arena.run(lab::kStep);
+  EXPECT_FLOAT_EQ(RigidBodyBittenScript::ownMassOf(base), base.mass());
+  EXPECT_FLOAT_EQ(forearm.mass(), base.mass() / 2);
+
+  arena.placeDummy({0, 0, 30});
+  arena.startBattle();
+  float widest = 0;
+  for (float time = 0; time < 8; time += lab::kStep) {
+    arena.run(lab::kStep);
+    widest = std::max(widest, forearm.object().get<Joint>().gap());
+  }
+  EXPECT_LT(widest, 0.1f) << "the forearm carries wings three hundred times its weight";
 }
 
 TEST_F(MountedParts, ALimpPartStaysEvenedOutWithTheCorpseThatKeepsIt) {

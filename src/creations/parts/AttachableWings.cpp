@@ -39,8 +39,9 @@ void AttachableWings::link(const Rig& rig) {
 }
 
 void AttachableWings::earlyInit() {
-  BodyPart::earlyInit();
+  // Scaled before it is joined, so that the host's limb is lent what the base weighs at its size.
   base_->setMass(base_->mass() * scale3D());
+  BodyPart::earlyInit();
   flight_.start(kFlight, scale1D());
   wingsAnimator_->speed = kWingBeatRate / std::sqrt(scale1D());
 }

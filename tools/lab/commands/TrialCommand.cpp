@@ -153,7 +153,7 @@ int trial(const Options& options) {
       fmt::print(",\"againstKnights\":{{\"dealt\":{:.0f},\"seconds\":{:.1f},\"faults\":{}}}", again->damage[0],
                  again->seconds, again->faults);
     }
-    fmt::print(",\"passed\":{}}}\n", passed);
+    fmt::print(",\"hash\":\"{:016x}\",\"passed\":{}}}\n", report.hash, passed);
   }
   return failed == 0 ? 0 : 1;
 }

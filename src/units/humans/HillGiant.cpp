@@ -1,6 +1,10 @@
 #include "units/humans/HillGiant.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/physics/Collider.h"
 #include "shell/Util.h"
@@ -93,6 +97,12 @@ constexpr std::array<PunchRow, 12> kPunches{{{"ArmsPunch1", HillGiant::Fight::Ri
                                              {"ArmsPunch9", HillGiant::Fight::RightPunch},
                                              {"ArmsPunch10", HillGiant::Fight::LeftPunch}}};
 constexpr int kHeavyPunches = 8;
+
+/// The first row of the table that plays punch `number`.
+int rowOfPunch(int number) {
+  const std::string state = fmt::format("ArmsPunch{}", number);
+  return static_cast<int>(std::ranges::find(kPunches, state, &PunchRow::state) - kPunches.begin());
+}
 
 const IAnimal* unitOf(const Ref<IAnimalInfo>& info) {
   return info ? info->animalScript.get() : nullptr;
@@ -216,10 +226,20 @@ void HillGiant::guard() {
   if (enemy && now() > timeTillNextAction) chooseAttack(*enemy);
 }
 
+void HillGiant::rehearse(int move) {
+  if (move < 1 || move > kLeapMove)
+    throw std::invalid_argument(fmt::format("A hill giant's attacks are numbered 1 to {}", kLeapMove));
+  rehearsed_ = move;
+}
+
 void HillGiant::chooseAttack(const IAnimal& enemy) {
   constexpr int kGrabs = 5;
   constexpr int kLeaps = 6;
-  const int choice = gameRandom().below(1, kLeaps + 1);
+  if (rehearsed_ && *rehearsed_ <= kPunchCount) {
+    playPunchVoice();
+    return startPunch(rowOfPunch(*rehearsed_));
+  }
+  const int choice = rehearsed_ ? (*rehearsed_ == kGrabMove ? kGrabs : kLeaps) : gameRandom().below(1, kLeaps + 1);
   if (choice == kGrabs && tryGrab(enemy)) return;
   if (choice == kLeaps && tryLeap(enemy)) return;
   punch(enemy);
@@ -264,11 +284,15 @@ void HillGiant::punch(const IAnimal& enemy) {
   playPunchVoice();
   const int drawn = enemy.getAnimalMass() > kHeavyAbove ? gameRandom().below(1, kHeavyPunches + 1)
                                                         : gameRandom().below(kHeavyPunches + 1, kPunches.size() + 1);
-  const PunchRow& row = kPunches[drawn - 1];
-  armsAnimator->play(row.state);
-  const StrikingLimb palm = palmLimb(arms_[row.side == Fight::LeftPunch ? 0 : 1], false);
+  startPunch(drawn - 1);
+}
+
+void HillGiant::startPunch(int row) {
+  const PunchRow& punch = kPunches[row];
+  armsAnimator->play(punch.state);
+  const StrikingLimb palm = palmLimb(arms_[punch.side == Fight::LeftPunch ? 0 : 1], false);
   striker_.begin(kPunch, std::span(&palm, 1), *this);
-  setSubstate(row.side);
+  setSubstate(punch.side);
 }
 
 void HillGiant::punching() {

@@ -31,9 +31,17 @@ public:
     AfterCrush
   };
 
+  /// The attacks by number: the punches 1 to 10 by their clip, then the grab and the leap.
+  static constexpr int kPunchCount = 10;
+  static constexpr int kGrabMove = 11;
+  static constexpr int kLeapMove = 12;
+
   HillGiant();
 
   void link(Rig& rig) override;
+  /// From now on each attack is `move`, in place of the draw; a grab or a leap that the enemy does not allow is a
+  /// punch as ever. The bench shows each attack so. The approach and the spacing between attacks stay as they are.
+  void rehearse(int move);
 
 private:
   struct Arm {
@@ -62,6 +70,7 @@ private:
   bool tryGrab(const IAnimal& enemy);
   bool tryLeap(const IAnimal& enemy);
   void punch(const IAnimal& enemy);
+  void startPunch(int row);
   void punching();
   void grab();
   void squeeze();
@@ -96,6 +105,7 @@ private:
   Ref<IAnimalInfo> chosenEnemy;
   /// When the grab or the leap in hand began, so that its kill takes only what it caught.
   float attackBegan_ = 0;
+  std::optional<int> rehearsed_;
 };
 
 }  // namespace tussle

@@ -34,12 +34,12 @@ constexpr UnitTraits kTraits = armedApeTraits({.health = 800,
                                                .runStance = {"LegsRun", "ArmsWalk"}});
 constexpr Primates::Frame kFrame{};
 
-/// The grapnel flies at 35 m/s and holds for 5 s at most. Its line pulls like a stiff spring, and the hand climbs it
-/// beyond a metre while the catch comes in slower than 20 m/s.
+/// The grapnel flies at 35 m/s and holds for 5 s at most. Its line is a stiff, well-damped spring, and the hand climbs
+/// it beyond a metre while the catch comes in slower than 20 m/s.
 constexpr HookLine kGrapplingLine{.model = "weapons/grapplingHook",
                                   .speed = 35,
                                   .longestHaul = 5,
-                                  .line = {.perMetre = 1500, .damper = 400},
+                                  .spring = {.spring = 1500, .damper = 400},
                                   .climb = {.perMetre = 400, .slack = 1, .fastest = 20}};
 
 constexpr float kFade = 0.2f;

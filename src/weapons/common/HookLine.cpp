@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/effects/Ribbons.h"
@@ -15,7 +16,7 @@ namespace tussle {
 
 float RopePull::at(float length, float speed) const {
   if (length <= slack || -speed > fastest) return 0;
-  return std::clamp(perMetre * (length - offset) + damper * speed, 0.f, most);
+  return std::clamp(perMetre * (length - offset), 0.f, most);
 }
 
 void HarpoonHook::rig(const HookLine& kind, const Pose& rest) {
@@ -44,6 +45,13 @@ void HarpoonHook::recall() {
   if (state_ == State::Flying || state_ == State::Hooked) comeHome();
 }
 
+/// It lets go at once, though the joint lasts until the end of the frame.
+void HarpoonHook::untie() {
+  if (!spring_) return;
+  spring_->setConnectedBody(nullptr);
+  destroy(spring_);
+}
+
 void HarpoonHook::fixedUpdate() {
   if (!hook_) loadHook();  // The last one went with a unit that was removed while it was hooked.
   switch (state_) {
@@ -61,6 +69,7 @@ void HarpoonHook::fixedUpdate() {
 
 void HarpoonHook::onDestroy() {
   if (state_ != State::Ready) destroy(hook_);
+  untie();
 }
 
 void HarpoonHook::fly() {
@@ -84,6 +93,15 @@ void HarpoonHook::fly() {
   hook_->setPosition(hit->point);
   hook_->setParent(zone->object().parent());
   timeInState_.start(kind_->longestHaul);
+  tie(hit->point);
+}
+
+void HarpoonHook::tie(const Vec3& point) {
+  if (kind_->spring.spring <= 0 || !parentRigidBody) return;
+  spring_ = hookedRigidBody_->object().add<SpringJoint>(parentRigidBody.get());
+  spring_->setAnchor(hookedRigidBody_->object().toLocalPoint(point));
+  spring_->setConnectedAnchor(parentRigidBody->object().toLocalPoint(hookRef_->position()));
+  spring_->setSpring({scale * kind_->spring.spring, scale * kind_->spring.damper});
 }
 
 void HarpoonHook::haul() {
@@ -100,6 +118,7 @@ void HarpoonHook::haul() {
 }
 
 void HarpoonHook::comeHome() {
+  untie();
   hook_->setParent(shooter.root.get());
   state_ = State::Returning;
 }

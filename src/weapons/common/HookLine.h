@@ -3,6 +3,7 @@
 #include <limits>
 #include <string_view>
 
+#include "engine/physics/JointTypes.h"
 #include "engine/scene/Component.h"
 #include "units/framework/core/RandomRange.h"
 #include "units/framework/core/Timing.h"
@@ -11,10 +12,11 @@
 namespace tussle {
 
 class RigidBody;
+class SpringJoint;
 struct Pose;
 
-/// How hard a rope pulls: newtons a metre of its length past `offset`, once it is longer than `slack`, up to `most`,
-/// less `damper` times the speed at which it lengthens; nothing while the catch comes in faster than `fastest`.
+/// How hard a rope pulls: newtons a metre of its length past `offset`, once it is longer than `slack`, up to `most`;
+/// nothing while the catch comes in faster than `fastest`.
 struct RopePull {
   static constexpr float kNoLimit = std::numeric_limits<float>::infinity();
 
@@ -22,7 +24,6 @@ struct RopePull {
   float slack = 0;
   float offset = 0;
   float most = kNoLimit;
-  float damper = 0;
   float fastest = kNoLimit;
 
   /// Newtons, for a rope of `length` that lengthens at `speed` m/s.
@@ -39,6 +40,9 @@ struct HookLine {
   RandomRange reload;
   /// Between the catch and the host, both ways.
   RopePull line;
+  /// A spring joint between the catch and the host's body while it holds, solved with the bodies that it joins, so
+  /// that its damper brakes a light catch as it comes in as well as when it pulls away.
+  JointSpring spring;
   /// On the host alone, towards the catch: it climbs its own line.
   RopePull climb;
 };
@@ -74,6 +78,8 @@ private:
   void haul();
   void reelIn();
   void comeHome();
+  void tie(const Vec3& point);
+  void untie();
 
   const HookLine* kind_ = nullptr;
   Ref<Object> hookRef_;
@@ -83,6 +89,7 @@ private:
   Cooldown timeInState_;
   Ref<Object> target_;
   Ref<RigidBody> hookedRigidBody_;
+  Ref<SpringJoint> spring_;
   Ref<IAnimal> enemyScript_;
   bool dead_ = false;
 };

@@ -92,6 +92,27 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(GiantFight{"33x6", 1, {Giant::Guard, Giant::Grab, Giant::Squeeze, Giant::AfterSqueeze}},
                     GiantFight{"14x2", 4, {Giant::Leap, Giant::Crush, Giant::AfterCrush}}));
 
+// Punch 3 is one that no draw offers against a man.
+TEST(HillGiant, PlaysTheAttackThatItRehearsesInPlaceOfItsDraw) {
+  struct Rehearsal {
+    int move;
+    Giant state;
+    std::string_view arms;
+  };
+  for (const auto& [move, state, arms] :
+       {Rehearsal{3, Giant::RightPunch, "ArmsPunch3"}, Rehearsal{HillGiant::kGrabMove, Giant::Grab, "ArmsGrab"}}) {
+    lab::Arena arena;
+    auto& giant = dynamic_cast<HillGiant&>(arena.place(kHillGiant, {}));
+    EXPECT_THROW(giant.rehearse(HillGiant::kLeapMove + 1), std::invalid_argument);
+    giant.rehearse(move);
+    arena.place(kLegionnaire, {0, 0, 4}, 180, {.team = 2});
+    arena.startBattle();
+    const Ref<IAnimal> unit = giant;
+    ASSERT_TRUE(arena.runUntil([&] { return isIn(unit, state); }, 15)) << move;
+    EXPECT_EQ(giant.armsAnimator->currentState(), arms);
+  }
+}
+
 TEST(Demon, StandsOnItsOwnNumbering) {
   lab::Arena arena;
   IAnimal& demon = arena.place(kDemon, {});

@@ -2,6 +2,7 @@
 #include "engine/physics/Physics.h"
 #include "lab/units/Arena.h"
 #include "lab/units/Battle.h"
+#include "lab/units/Flings.h"
 #include "shell/settings/GameSettings.h"
 #include "support/TestSupport.h"
 #include "support/Units.h"
@@ -188,6 +189,26 @@ TEST(PrimateFights, AScimitarillasHookReelsItsVictimInAndComesHomeWhenItLetsGo) 
   EXPECT_TRUE(arena.runUntil([&] { return apart() < 4; }, 2)) << apart();
   prey->kill();
   EXPECT_TRUE(arena.runUntil([&] { return hook.getState() == HarpoonHook::State::Ready; }, 2));
+}
+
+/// A light soldier hooked at the edge of the grapnel's reach: the line's damper brakes him as he comes in.
+TEST(PrimateFights, AScimitarillasLineHaulsALightSoldierFromAfarWithoutFlingingHim) {
+  lab::Arena arena(2);
+  const Ref<IAnimal> gorilla = arena.place(kScimitarilla, {});
+  const Ref<IAnimal> prey =
+      arena.place(kOldColeRunaway, {0, 0, 24.5f}, 180, {.team = 2, .aiOverride = AnimalPropsOverride::kStayIdle});
+  arena.startBattle();
+  ASSERT_TRUE(arena.runUntil([&] { return isIn(gorilla, Scimitarilla::Fight::ReelIn); }, 10));
+  float fastest = 0;
+  const auto apart = [&] { return distance(prey->getHeightReferencePos(), gorilla->getHeightReferencePos()); };
+  EXPECT_TRUE(arena.runUntil(
+      [&] {
+        fastest = std::max(fastest, length(prey->getHeightReference().get<RigidBody>().velocity()));
+        return apart() < 4;
+      },
+      3))
+      << apart();
+  EXPECT_LT(fastest, lab::kFlingSpeed);
 }
 
 TEST(PrimateFights, ADeadScimitarillasBladeHurtsNothingAndDropsWithItsHelmet) {

@@ -72,7 +72,9 @@ Command sheetCommand() {
                         {"--from", &sheet.from, "Seconds to let pass before the first picture"},
                         {"--killed", &sheet.killed, "Kills the unit as the filming begins, before --from"},
                         {"--mount", &sheet.mount, "Films the unit's mount, such as the hussar's horse"},
-                        {"--move", &sheet.move, "A demon's attack by its number, played in place of its draw"},
+                        {"--move", &sheet.move,
+                         "A demon's attack (0 to 9) or a hill giant's (punches 1 to 10, 11 the grab, 12 the leap) by "
+                         "its number, played in place of its draw"},
                         {"--yaw", &sheet.viewpoint.yaw, "Degrees: -90 is from its right, 180 from the front"},
                         {"--pitch", &sheet.viewpoint.pitch, "Degrees by which the camera looks down"}}),
       [options] {

@@ -17,6 +17,7 @@
 #include "units/framework/props/AnimalStats.h"
 #include "units/framework/targeting/EnemySearcher.h"
 #include "units/humans/Demon.h"
+#include "units/humans/HillGiant.h"
 
 namespace tussle::lab {
 namespace {
@@ -54,9 +55,9 @@ float flyUntil(Performer& unit, float left) {
 /// Has the unit play the attack that the take names, in place of those it would draw.
 void rehearse(Performer& unit, const Take& take) {
   if (take.options.move < 0) return;
-  auto* demon = dynamic_cast<Demon*>(unit.animal.get());
-  if (!demon) throw std::invalid_argument("Only a demon plays an attack by its number");
-  demon->rehearse(take.options.move);
+  if (auto* demon = dynamic_cast<Demon*>(unit.animal.get())) return demon->rehearse(take.options.move);
+  if (auto* giant = dynamic_cast<HillGiant*>(unit.animal.get())) return giant->rehearse(take.options.move);
+  throw std::invalid_argument("Only a demon or a hill giant plays an attack by its number");
 }
 
 IDamageTakerProcessor& startFight(Performer& unit, const Take& take) {

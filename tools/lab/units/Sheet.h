@@ -20,7 +20,7 @@ struct SheetOptions {
   bool killed = false;
   /// Films the mount that the unit rides, such as the hussar's horse, in place of the unit.
   bool mount = false;
-  /// A demon's attack by its number, played every time in place of its draw; -1 leaves the draw.
+  /// A demon's or a hill giant's attack by its number, played every time in place of its draw; -1 leaves the draw.
   int move = -1;
 };
 

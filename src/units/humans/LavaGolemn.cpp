@@ -263,7 +263,7 @@ void LavaGolemn::holdInSmother() {
   // The blow goes to what this smother caught, if it lives, though the hold may have ended sooner.
   const Ref<IAnimal>& victim = smotherHooker->getPiercedAnimalScript();
   if (victim && victim->isAlive() && smotherHooker->heldSince() >= smotherBegan_)
-    victim->damageProcessorScript->processDamageExtra(kSmotherBlow * damageMultiplier);
+    victim->damageProcessorScript->processDamageExtra(kSmotherBlow * damageMultiplier, getTeam());
   smotherHooker->stopPiercing();
   fire->stop();
   setSubstate(Fight::Enter);

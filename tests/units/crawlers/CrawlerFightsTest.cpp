@@ -70,6 +70,7 @@ TEST(PrayingMantis, ThrowsCrushesOrTearsByTheVictimsMass) {
     EXPECT_EQ(threw, expected.throws);
     EXPECT_EQ(crushed, expected.crushes);
     EXPECT_FLOAT_EQ(std::fmod(damageTo(*fight.victim), expected.damagePerHook), 0);
+    EXPECT_EQ(fight.victim->damageProcessorScript->lastEnemyTeam(), fight.attacker->getTeam());
   }
 }
 
@@ -325,7 +326,7 @@ TEST(HydraNew, BitesWithManyHeadsAtOnceAndDiesWithItsLast) {
   EXPECT_FALSE(fight.attacker) << "it outlived its heads";
 }
 
-TEST(HydraNew, SharesWhatHitsItsBodyAmongItsLivingHeads) {
+TEST(HydraNew, SharesWhatHitsItsBodyAmongItsLivingHeadsInTheAttackersName) {
   lab::Arena arena;
   const Ref<IAnimal> unit = arena.place(kHydraNew, {});
   arena.startBattle();
@@ -333,8 +334,12 @@ TEST(HydraNew, SharesWhatHitsItsBodyAmongItsLivingHeads) {
   const auto& hydra = dynamic_cast<const HydraNew&>(*unit);
   hydra.heads().head(HydraNew::kLeft2).health->processDamageExtra(1e9f);
   const float full = healthOf(hydra, HydraNew::kMiddle);
-  unit->damageProcessorScript->processDamageExtra(500);
-  for (int head = HydraNew::kLeft1; head < HydraNew::kHeads; ++head) EXPECT_FLOAT_EQ(healthOf(hydra, head), full - 100);
+  constexpr int kEnemy = 2;
+  unit->damageProcessorScript->processDamageExtra(500, kEnemy);
+  for (int head = HydraNew::kLeft1; head < HydraNew::kHeads; ++head) {
+    EXPECT_FLOAT_EQ(healthOf(hydra, head), full - 100);
+    EXPECT_EQ(hydra.heads().head(head).health->lastEnemyTeam(), kEnemy);
+  }
   // A blast or a flame reaches every head once more, in fifths of its own.
   unit->processExplosionOrVenomDamageExtra(100, {});
   for (int head = HydraNew::kLeft1; head < HydraNew::kHeads; ++head) EXPECT_FLOAT_EQ(healthOf(hydra, head), full - 120);

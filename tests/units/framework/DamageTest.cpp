@@ -36,6 +36,21 @@ TEST_F(Damage, AVictimWithoutAnEnemyTurnsOnTheFirstAttacker) {
   EXPECT_EQ(victim->enemySearcher->closestEnemy, first->animalInfo);
 }
 
+TEST_F(Damage, AMovesBlowGoesStraightIntoTheHealthAndCountsForTheAttackersSide) {
+  const Ref<Puppet> victim = place({}, {.detectionRange = 1});
+  const Ref<Puppet> comrade = place({5, 0, 0});
+  const Ref<Puppet> enemy = place({20, 0, 0}, {.team = 2});
+  scene.runFor(0.2f);
+  IDamageTakerProcessor& health = *victim->damageProcessorScript;
+  health.processDamageExtra(10, comrade->getTeam());
+  EXPECT_EQ(health.lastEnemyTeam(), std::nullopt);
+  health.processDamageExtra(10, enemy->getTeam());
+  health.processDamageExtra(10, enemy->getTeam());
+  EXPECT_EQ(victim->health(), Puppet::kHealth - 30);
+  EXPECT_EQ(health.lastEnemyTeam(), 2);
+  EXPECT_EQ(victim->enemySearcher->closestEnemy, nullptr);
+}
+
 TEST_F(Damage, ALivingEnemysPartHurtsByItsOwnSpeed) {
   struct Case {
     int team;
@@ -271,14 +286,14 @@ TEST_F(Hold, MovesPassOverPreyThatHasDiedOrGoneAndKnowItAsItWasAtTheBite) {
     ASSERT_EQ(heldPrey(*hook), prey.get());
     const float mass = hook->getPiercedAnimalMass();
     hurtHeldPrey(*hook, 100, hook->animalScript);
-    woundHeldPrey(*hook, 50);
+    woundHeldPrey(*hook, 50, *hook->animalScript);
     EXPECT_EQ(prey->health(), Puppet::kHealth - 150);
 
     vanishes ? destroy(prey->object()) : killHeldPrey(*hook);
     scene.runFor(0.1f);
     EXPECT_EQ(heldPrey(*hook), nullptr);
     hurtHeldPrey(*hook, 100, hook->animalScript);
-    woundHeldPrey(*hook, 50);
+    woundHeldPrey(*hook, 50, *hook->animalScript);
     killHeldPrey(*hook);
     EXPECT_FALSE(burstHeldPreysBlood(*hook, hook->animalScript->object()));
     EXPECT_EQ(hook->getPiercedAnimalMass(), mass);

@@ -445,7 +445,8 @@ bool DevilsNightmare::isPiercing(Side side) const {
 void DevilsNightmare::victimTakes(Side side, float damage) {
   if (!isPiercing(side)) return;
   const Ref<IAnimal>& victim = arms_[side].piercer->getPiercedAnimalScript();
-  if (victim && victim->isAlive()) victim->damageProcessorScript->processDamageExtra(damage * damageMultiplier);
+  if (victim && victim->isAlive())
+    victim->damageProcessorScript->processDamageExtra(damage * damageMultiplier, getTeam());
 }
 
 void DevilsNightmare::goToPhase(int phase) {

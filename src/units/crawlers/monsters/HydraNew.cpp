@@ -199,11 +199,12 @@ void HydraNew::playAttackSound() {
   Util::playOneOf(chumpSounds, bites_[kMiddle].pullPos->position(), kVolume, kBlend, "HydraNew", 0.3f);
 }
 
-/// What reaches the body is shared among the living heads, a fifth to each.
+/// What reaches the body is shared among the living heads, a fifth to each, as blows of whoever hurt the body last.
 void HydraNew::onHurt(float damage) {
+  const std::optional<int> attackerTeam = damageProcessorScript->lastEnemyTeam();
   for (int index = 0; index < kHeads; ++index) {
     const ManyHeads::Head& head = heads_->head(index);
-    if (head.isAlive && head.health) head.health->processDamageExtra(damage * kShare);
+    if (head.isAlive && head.health) head.health->processDamageExtra(damage * kShare, attackerTeam);
   }
 }
 

@@ -227,13 +227,14 @@ void MinotaurNew::hornCharge() {
   }
 }
 
-/// Straight into its health, whatever zone the horn holds, and by no hitter that the victim would answer.
+/// Straight into its health, whatever zone the horn holds, and by no hitter that the victim would answer; still the
+/// minotaur's blow.
 void MinotaurNew::tossWhatTheHornsHold() {
   const float damage = kTossDamage * propsOverrideScript->getDamageMultiplier();
   for (const Ref<ClawHook>& horn : horns_) {
     if (!horn->isPiercing()) continue;
     if (const Ref<IAnimal>& victim = horn->getPiercedAnimalScript()) {
-      victim->damageProcessorScript->processDamageExtra(damage);
+      victim->damageProcessorScript->processDamageExtra(damage, getTeam());
     }
     horn->stopPiercing();
   }

@@ -186,7 +186,7 @@ void PrayingMantis::releaseAll(float damage) {
 }
 
 void PrayingMantis::release(ClawHook& hook, float damage) {
-  woundHeldPrey(hook, damage * damageMultiplier);
+  woundHeldPrey(hook, damage * damageMultiplier, *this);
   hook.stopPiercing();
 }
 

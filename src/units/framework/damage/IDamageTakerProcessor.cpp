@@ -57,8 +57,18 @@ void IDamageTakerProcessor::processDamage(float damage, int hitterHashCode, cons
   }
   std::erase_if(nextTimeCanHitForHitter_, [](const auto& hitter) { return hitter.second.isOver(); });
   if (!nextTimeCanHitForHitter_[hitterHashCode].tryStart(kSameHitterGap)) return;
-  if (isByEnemy && isAlive()) lastEnemyTeam_ = inflicterTeam;
+  noteHitBy(inflicterTeam);
   processDamageExtra(damage);
+}
+
+void IDamageTakerProcessor::processDamageExtra(float damage, std::optional<int> attackerTeam) {
+  if (Truce::holds) return;
+  noteHitBy(attackerTeam);
+  processDamageExtra(damage);
+}
+
+void IDamageTakerProcessor::noteHitBy(std::optional<int> inflicterTeam) {
+  if (inflicterTeam && *inflicterTeam != getTeam() && isAlive()) lastEnemyTeam_ = inflicterTeam;
 }
 
 void IDamageTakerProcessor::processDamageExtra(float damage) {

@@ -36,6 +36,9 @@ public:
                      std::optional<int> inflicterTeam = std::nullopt);
   /// Straight into the health, as for a fall.
   void processDamageExtra(float damage);
+  /// Straight into the health as a blow of a move of that side: no hitter gap and no turning on the attacker, but what
+  /// is lost counts as dealt by that side, when it is an enemy's.
+  void processDamageExtra(float damage, std::optional<int> attackerTeam);
   /// For a unit of several lives whose last one has ended elsewhere: this health, out already or not, now takes the
   /// unit out of the battle.
   void dieWithUnit();
@@ -68,6 +71,8 @@ protected:
   Routine showBloodPool(float waitTime);
 
 private:
+  void noteHitBy(std::optional<int> inflicterTeam);
+
   std::unordered_map<int, Cooldown> nextTimeCanHitForHitter_;
   std::optional<int> lastEnemyTeam_;
 };

@@ -21,8 +21,10 @@ void hurtHeldPrey(const ClawHook& hook, float damage, const Ref<IAnimal>& attack
   }
 }
 
-void woundHeldPrey(const ClawHook& hook, float damage) {
-  if (const Ref<IAnimal>& prey = hook.getPiercedAnimalScript()) prey->damageProcessorScript->processDamageExtra(damage);
+void woundHeldPrey(const ClawHook& hook, float damage, const IAnimal& attacker) {
+  if (const Ref<IAnimal>& prey = hook.getPiercedAnimalScript()) {
+    prey->damageProcessorScript->processDamageExtra(damage, attacker.getTeam());
+  }
 }
 
 void killHeldPrey(const ClawHook& hook) {

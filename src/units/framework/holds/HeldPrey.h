@@ -17,8 +17,8 @@ IAnimal* heldPrey(const ClawHook& hook);
 
 /// One hit of a hitter of its own, so that it is not lost to the hitter that hit last.
 void hurtHeldPrey(const ClawHook& hook, float damage, const Ref<IAnimal>& attacker);
-/// Straight into its health, as a fall is.
-void woundHeldPrey(const ClawHook& hook, float damage);
+/// Straight into its health, as a fall is, but counted as the attacker's.
+void woundHeldPrey(const ClawHook& hook, float damage, const IAnimal& attacker);
 void killHeldPrey(const ClawHook& hook);
 /// A burst of its blood where its held body is, under `parent`, which should be a unit's root. False, and nothing
 /// shows, when there is no living prey or no body.

@@ -6,6 +6,7 @@
 #include "support/TestSupport.h"
 #include "support/Units.h"
 #include "units/framework/behaviour/RagdollAnimal.h"
+#include "units/framework/damage/IDamageTakerProcessor.h"
 #include "units/framework/families/Humans.h"
 #include "units/framework/sounds/ImpactSounds.h"
 #include "units/humans/Hoplite.h"
@@ -60,6 +61,17 @@ TEST(Melee, CrixusSpinsAboutForHisSlowBlowButNeverAtALowTarget) {
       EXPECT_GT(fastestTurn, 10) << "rad/s";
     }
   }
+}
+
+TEST(Melee, JoesSwingComesDownToAnEnemyAtHisShins) {
+  lab::Arena arena;
+  arena.place(kAngryJoe, {});
+  const Ref<IDamageTakerProcessor> dummy =
+      arena.placeDummy({0, 0, 6}, {.team = 2, .healthMultiplier = 50, .scale = 0.4f}).damageProcessorScript;
+  arena.startBattle();
+  const float health = dummy->health;
+  arena.runUntil([&] { return dummy->health < health; }, 20);
+  EXPECT_LT(dummy->health, health);
 }
 
 TEST(Melee, JoesBatSoundsItsBlowsOnlyInTheMiddleOfEachSwing) {

@@ -94,7 +94,9 @@ constexpr float kReachFor = 1;
 constexpr float kLiftPerKg = 10;
 constexpr float kLift = 200;
 constexpr float kCrushAfter = 1.5f;
-constexpr GripKill kCrush{.releasesFirst = false, .sound = "crunch", .volume = 1, .burstScale = 1.5f};
+/// The crush at the end of the lift takes what the claw caught, also when it slips free in that very step.
+constexpr GripKill kCrush{
+    .releasesFirst = false, .whileHeld = false, .sound = "crunch", .volume = 1, .burstScale = 1.5f};
 constexpr float kPinDown = 1000;
 constexpr float kRaiseBlade = 500;
 constexpr StrikeWindow kPinStab{0.6f, 0.9f};

@@ -62,7 +62,8 @@ constexpr RandomRange kAfterStrike{0.2f, 0.3f};
 constexpr float kClosingForce = 300;
 constexpr float kRipsAt = 0.5f;
 constexpr float kRipFor = 1;
-constexpr GripKill kRipKill{.releasesFirst = true, .sound = "mantisZombie_rip"};
+/// What the hooks caught dies, even if it has torn loose in the half second before the rip.
+constexpr GripKill kRipKill{.releasesFirst = true, .whileHeld = false, .sound = "mantisZombie_rip"};
 
 // The thrust series
 constexpr RandomRange kSeriesLength{2, 3};
@@ -220,7 +221,7 @@ void MantisZombie::hookPush() {
 }
 
 /// The blades close on the hooked unit, and at half a second tear it apart: the left hook's catch first, else the
-/// right's. Only what this attack caught dies, never a unit that a hook still held from an earlier one.
+/// right's. Only what this attack caught dies, never a unit that a hook held from an earlier one.
 void MantisZombie::rip() {
   timeInState += deltaTime();
   striker_.end();

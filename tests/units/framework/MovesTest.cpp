@@ -57,14 +57,25 @@ protected:
     holder->turnOnAI();
     return addClawHook(holder->addTrigger(0.3f), *holder, *holder->body, {.pierceTime = {9, 9}});
   }
+
+  /// A prey of 40 kg within the trigger of a hook, after a moment in which it takes hold.
+  std::pair<Ref<Puppet>, Ref<ClawHook>> placeCatch() {
+    const Ref<Puppet> prey = place({}, {}, 40);
+    const Ref<ClawHook> hook = placeHolder(100);
+    scene.runFor(0.3f);
+    return {prey, hook};
+  }
+
+  void clear(const Ref<Puppet>& prey, const Ref<ClawHook>& hook) {
+    const Ref<Object> roots[]{prey->object(), hook->animalScript->object()};
+    for (const auto& root : roots) destroy(root);
+    scene.runFor(0.1f);
+  }
 };
 
 TEST_F(GripKills, KillOnlyWhatThisAttackCaughtAndReleaseAsTheTableSays) {
   for (const bool releasesFirst : {true, false}) {
-    const Ref<Puppet> prey = place({}, {}, 40);
-    const Ref<ClawHook> hook = placeHolder(100);
-    const Ref<Object> roots[]{prey->object(), hook->animalScript->object()};
-    scene.runFor(0.3f);
+    const auto [prey, hook] = placeCatch();
     ASSERT_EQ(heldPrey(*hook), prey.get());
     const GripKill kill{.releasesFirst = releasesFirst};
     EXPECT_FALSE(killInGrip(*hook, kill, hook->animalScript->object(), now())) << "caught before the attack began";
@@ -73,8 +84,21 @@ TEST_F(GripKills, KillOnlyWhatThisAttackCaughtAndReleaseAsTheTableSays) {
     EXPECT_FALSE(prey->isAlive());
     EXPECT_EQ(hook->isPiercing(), !releasesFirst);
     EXPECT_FALSE(killInGrip(*hook, kill, hook->animalScript->object(), 0)) << "a dead victim is passed over";
-    for (const auto& root : roots) destroy(root);
-    scene.runFor(0.1f);
+    clear(prey, hook);
+  }
+}
+
+TEST_F(GripKills, TakeAVictimThatToreLooseOnlyWhenTheKillSaysSo) {
+  for (const bool whileHeld : {true, false}) {
+    const auto [prey, hook] = placeCatch();
+    ASSERT_EQ(heldPrey(*hook), prey.get());
+    const float caught = hook->heldSince();
+    hook->stopPiercing();
+    const GripKill kill{.whileHeld = whileHeld};
+    EXPECT_FALSE(killInGrip(*hook, kill, hook->animalScript->object(), caught + 0.01f)) << "caught before the attack";
+    EXPECT_EQ(killInGrip(*hook, kill, hook->animalScript->object(), caught), !whileHeld);
+    EXPECT_EQ(prey->isAlive(), whileHeld);
+    clear(prey, hook);
   }
 }
 

@@ -15,6 +15,11 @@ IAnimal* heldPrey(const ClawHook& hook) {
   return hook.isPiercing() && prey && prey->isAlive() ? prey.get() : nullptr;
 }
 
+IAnimal* lastPrey(const ClawHook& hook) {
+  const Ref<IAnimal>& prey = hook.getPiercedAnimalScript();
+  return prey && prey->isAlive() ? prey.get() : nullptr;
+}
+
 void hurtHeldPrey(const ClawHook& hook, float damage, const Ref<IAnimal>& attacker) {
   if (const Ref<IAnimal>& prey = hook.getPiercedAnimalScript()) {
     prey->damageProcessorScript->processDamage(damage, randomHitterCode(), attacker);

@@ -14,6 +14,8 @@ class IAnimal;
 
 /// The unit that the hook holds now, while it lives; else null.
 IAnimal* heldPrey(const ClawHook& hook);
+/// The unit that the hook holds or held last, while it lives; else null.
+IAnimal* lastPrey(const ClawHook& hook);
 
 /// One hit of a hitter of its own, so that it is not lost to the hitter that hit last.
 void hurtHeldPrey(const ClawHook& hook, float damage, const Ref<IAnimal>& attacker);

@@ -11,7 +11,7 @@
 namespace tussle {
 
 bool killInGrip(ClawHook& hook, const GripKill& kill, Object& unit, float attackBegan) {
-  IAnimal* victim = heldPrey(hook);
+  IAnimal* victim = kill.whileHeld ? heldPrey(hook) : lastPrey(hook);
   if (!victim || hook.heldSince() < attackBegan) return false;
   const Ref<RigidBody>& body = hook.getPiercedRigidBody();
   const Vec3 at = body ? body->position() : victim->object().position();

@@ -12,6 +12,8 @@ class Object;
 struct GripKill {
   /// The hook lets go before the victim dies; otherwise the corpse stays in its grip until the hook's time is up.
   bool releasesFirst = true;
+  /// Only a victim that the hook still holds; otherwise also one that has torn loose since this attack caught it.
+  bool whileHeld = true;
   std::string_view sound = "crunch";
   float volume = 0.5f;
   float spatialBlend = 0.7f;
@@ -19,8 +21,9 @@ struct GripKill {
   float burstScale = 1;
 };
 
-/// The kill of the living unit that `hook` caught at or after `attackBegan` (a scene time) and holds still; `unit` is
-/// the killer's root, which the burst follows. Answers false, and leaves the hook alone, when there is none.
+/// The kill of the living unit that `hook` caught at or after `attackBegan` (a scene time) and, as `kill` says, holds
+/// still; `unit` is the killer's root, which the burst follows. Answers false, and leaves the hook alone, when there is
+/// none.
 bool killInGrip(ClawHook& hook, const GripKill& kill, Object& unit, float attackBegan);
 
 }  // namespace tussle

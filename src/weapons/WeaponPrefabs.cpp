@@ -82,6 +82,14 @@ PrefabEntry armour(int index, std::string name, std::string title, std::string g
   return entry;
 }
 
+/// A block's solid is a box of its own, and its model is dressed within it. These are the boxes round the blocks'
+/// first, plain models, so that the look can change and the fights stay as they were.
+PrefabEntry block(int index, std::string name, float height, const Bounds& solid) {
+  PrefabEntry entry = part(index, std::move(name), "Armour Block", "armour", 0, height, nullptr);
+  entry.build = [model = entry.model, solid](Object& root) { AnimalArmor::build(root, model, solid); };
+  return entry;
+}
+
 /// One emitter in five glows.
 void addPlasmaBeams(PrefabTable& table) {
   constexpr int kFirst = 4281;
@@ -121,13 +129,14 @@ PrefabTable weaponPrefabs() {
       armour(4055, "platform4", "Platform", "armour", 0.2f),
       armour(4056, "platform5", "Platform", "armour", 0.2f),
       armour(4057, "platform6", "Platform", "armour", 0.2f),
-      armour(4332, "block1", "Armour Block", "armour", 0.6f),
-      armour(4333, "block2", "Armour Block", "armour", 0.6f),
-      armour(4334, "block3", "Armour Block", "armour", 0.6f),
-      armour(4335, "block4", "Armour Block", "armour", 0.16f),
-      armour(4336, "block5", "Armour Block", "armour", 0.3f),
-      armour(4337, "block6", "Armour Block", "armour", 1),
-      armour(4338, "block7", "Armour Block", "armour", 0.8f),
+      block(4332, "block1", 0.6f, {{-0.3f, -0.0123606808f, -0.322360694f}, {0.3f, 0.622360706f, 0.322360694f}}),
+      block(4333, "block2", 0.6f, {{-0.3f, 4.49628278e-05f, -0.3f}, {0.3f, 0.62f, 0.3f}}),
+      block(4334, "block3", 0.6f, {{-0.3f, 4.49628278e-05f, -0.300000042f}, {0.3f, 0.599955082f, 0.300000042f}}),
+      block(4335, "block4", 0.16f,
+            {{-0.399970233f, 2.97404767e-05f, -0.400000036f}, {0.399970233f, 0.17f, 0.400000036f}}),
+      block(4336, "block5", 0.3f, {{-0.15f, 0, -0.6f}, {0.15f, 0.3f, 0.6f}}),
+      block(4337, "block6", 1, {{-0.15f, -1.4901147e-10f, -0.167888552f}, {0.15f, 1, 0.167888552f}}),
+      block(4338, "block7", 0.8f, {{-0.5f, 0.00166317297f, -0.5f}, {0.5f, 0.824000001f, 0.5f}}),
   };
   addSpikes<Spike>(table, {"Spike", {0, 0.95f, 0}, 0.14f, kPoint}, {{4006, "spike"}});
   addSpikes<Spike>(table, {"Iron Spike", {0, 0.9f, 0}, 0.14f, kPoint},

@@ -1,4 +1,6 @@
 #include "app/TemplateTable.h"
+#include "content/models/Models.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
 #include "shell/audio/Faders.h"
@@ -137,6 +139,23 @@ TEST_F(MountedParts, TheyDropOffOnlyWhenTheMapSaysSoAndLieStillThere) {
       destroy(host.object());
       arena.run(lab::kStep);
     }
+  }
+}
+
+TEST_F(MountedParts, ABlocksLookStaysWithinTheBoxThatItCollidesWith) {
+  constexpr int kFirstBlock = 4332;
+  constexpr int kLastBlock = 4338;
+  constexpr float kMillimetre = 0.001f;
+  for (int index = kFirstBlock; index <= kLastBlock; ++index) {
+    const PrefabEntry& entry = *arena.prefabs().getPrefab(index);
+    SCOPED_TRACE(entry.name);
+    const Ref part = entry.create({});
+    const auto boxes = part->findAllInChildren<BoxCollider>();
+    const auto solid = std::ranges::find_if(boxes, [](const BoxCollider* box) { return !box->isTrigger(); });
+    ASSERT_NE(solid, boxes.end());
+    const Bounds box = Bounds::around((*solid)->center(), (*solid)->size() / 2.f).grown(kMillimetre);
+    const Bounds look = modelMesh(entry.model)->bounds;
+    EXPECT_TRUE(glm::all(glm::greaterThanEqual(look.min, box.min)) && glm::all(glm::lessThanEqual(look.max, box.max)));
   }
 }
 

@@ -8,7 +8,10 @@
 namespace tussle {
 
 void AnimalArmor::build(Object& root, std::string_view model) {
-  const Bounds& bounds = modelMesh(model)->bounds;
+  build(root, model, modelMesh(model)->bounds);
+}
+
+void AnimalArmor::build(Object& root, std::string_view model, const Bounds& bounds) {
   auto& armor = root.add<AnimalArmor>();
   armor.addOutline(root, bounds.size(), bounds.center());
   Object& plate = addModel(root, model);

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/core/Bounds.h"
+
 #include "weapons/mounted/MountedPart.h"
 
 namespace tussle {
@@ -11,6 +13,8 @@ class AnimalArmor final : public MountedPart {
 public:
   /// The box round the model is solid.
   static void build(Object& root, std::string_view model);
+  /// `solid` is, and the model is dressed within it.
+  static void build(Object& root, std::string_view model, const Bounds& solid);
 
   float getDamageMultiplier() const override { return 1; }
 };

@@ -93,6 +93,37 @@ TEST_F(Bodies, EveryShapeComesToRestOnEveryGroundFromAnySpeed) {
   }
 }
 
+TEST_F(Bodies, WhatSkimsTheFieldFastMeetsACliffAndDoesNotSinkIntoIt) {
+  // Flat for z > -5 and 4 m up a cell later, as a canyon's wall: a pebble goes half a cell in a step at 60 m/s.
+  constexpr int kSide = 21;
+  constexpr float kSpacing = 2.5f;
+  std::vector<float> heights;
+  for (int i = 0; i < kSide * kSide; ++i) heights.push_back((i / kSide - kSide / 2) * kSpacing < -5 ? 4.f : 0.f);
+  const auto field = std::make_shared<HeightField>(kSide, kSide, kSpacing, heights);
+  Object& ground = scene.createObject("ground");
+  ground.setLayer(Layer::Ground);
+  ground.add<HeightFieldCollider>(field).setFriction(0);
+  const auto skim = [&](float x, float z, auto addShape) {
+    Object& object = scene.createObject("skimming", {{x, 0.006f, z}});
+    addShape(object);
+    RigidBody& body = object.add<RigidBody>(1e-5f);
+    body.setVelocity({0, 0, -60});
+    return &body;
+  };
+  const RigidBody* skimming[] = {skim(0.3f, 0.7f, [](Object& o) { o.add<SphereCollider>(0.005f); }),
+                                 skim(4.1f, 1.9f, [](Object& o) { o.add<BoxCollider>(Vec3(0.012f)); }),
+                                 skim(-6.2f, 0.1f, [](Object& o) { o.add<CapsuleCollider>(0.004f, 0.02f, kRight); })};
+  float deepest[std::size(skimming)] = {};
+  for (int i = 0; i < 25; ++i) {
+    step();
+    for (int k = 0; k < std::ssize(skimming); ++k) {
+      const Vec3 at = skimming[k]->position();
+      deepest[k] = std::max(deepest[k], field->surfaceAt(at.x, at.z).height - at.y);
+    }
+  }
+  EXPECT_THAT(deepest, testing::Each(testing::Lt(0.02f))) << "metres under the ground at worst";
+}
+
 TEST_F(Bodies, FrictionHoldsOnAGentleSlopeOnly) {
   for (const float degrees : {17.0f, 23.0f}) {  // 0.6 x 0.6 holds up to 19.8
     Scene own;

@@ -155,8 +155,9 @@ void testContact(Cluster& cluster, KnownPairs known, Fixture& first, Fixture& se
   if ((!a.isDynamic() && !b.isDynamic()) || isFull(cluster, first, second)) return;
   // Nothing may pass through the fixed world, so against that a contact is made a step before it is needed.
   const bool foresee = !a.isDynamic() || !b.isDynamic() || a.continuous || b.continuous;
-  Manifold manifold(kContactMargin + (foresee ? length(a.travel(step) - b.travel(step)) : 0));
   const auto fixtures = inOrder(first, second);
+  const Vec3 travel = foresee ? fixtures[0]->body->travel(step) - fixtures[1]->body->travel(step) : Vec3(0);
+  Manifold manifold(kContactMargin + length(travel), travel);
   collide(fixtures[0]->shape, fixtures[1]->shape, manifold);
   if (manifold.empty() || ignores(first, second) || jointed(a, b)) return;
   Pair& pair = meet(cluster, known, fixtures);

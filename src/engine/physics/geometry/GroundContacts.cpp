@@ -16,6 +16,14 @@ constexpr float kNearEdge = 0.05f;  // m
 constexpr float kLeaningSine = 0.1f;
 /// A ball of a larger radius (m) can reach a slope that its center is not over.
 constexpr float kWideBall = 0.25f;
+/// A rise of the ground (m) over the slope under a moving ball, by the end of its step, that the ball would sink
+/// into before the ground under it showed it. A small, fast body skimming a canyon's floor went a metre into its wall.
+constexpr float kUnseenRise = 0.05f;
+/// Metres. A shorter step meets no rise worth looking for.
+constexpr float kShortStep = 0.01f;
+/// Of the field's spacing: a longer step is looked at in as many places along it.
+constexpr float kLookAheadShare = 0.5f;
+constexpr int kMostPlacesAhead = 4;
 
 bool leansOverSharpEdge(const Separation& contact, const Polygon& face, const MeshFace& source) {
   for (int i = 0; i < 3; ++i) {
@@ -56,6 +64,7 @@ public:
 
   void addBall(Vec3 center, float radius) {
     const Vec3 below = addAgainstSlopeAt(center, center, radius, Vec3(0));
+    addRisesAhead(center, radius, below);
     if (radius < kWideBall) return;
     for (const Vec3& side : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)})
       addAgainstSlopeAt(center + side * radius, center, radius, below);
@@ -80,6 +89,28 @@ public:
   }
 
 private:
+  /// Where the ground rises along the ball's step above the slope under it, the slope there may stop the ball within
+  /// the step. A slope that the ball is already deep behind is left to the ground under it, which knows the way out.
+  void addRisesAhead(Vec3 center, float radius, Vec3 below) {
+    const Vec3 travel = manifold_.travel();
+    const Vec2 across(travel.x, travel.z);
+    const float reach = length(across);
+    if (below == Vec3(0) || reach < kShortStep) return;
+    const Vec3 local = center - origin_;
+    const float under = field_.surfaceAt(local.x, local.z).height;
+    const int places =
+        std::clamp(static_cast<int>(std::ceil(reach / (field_.spacing() * kLookAheadShare))), 1, kMostPlacesAhead);
+    for (int i = 1; i <= places; ++i) {
+      const Vec2 ahead = Vec2(local.x, local.z) + across * (static_cast<float>(i) / static_cast<float>(places));
+      if (!field_.covers(ahead.x, ahead.y)) return;
+      const auto [height, normal] = field_.surfaceAt(ahead.x, ahead.y);
+      const float alongSlope = under - dot(Vec2(below.x, below.z), ahead - Vec2(local.x, local.z)) / below.y;
+      if (height - alongSlope < kUnseenRise) continue;
+      const float above = dot(center - (origin_ + Vec3(ahead.x, height, ahead.y)), normal);
+      if (above > -kUnseenRise) manifold_.add({center - normal * ((above + radius) / 2), -normal, above - radius});
+    }
+  }
+
   /// Tests a ball against the plane of the ground at `place`. With a `known` normal this is a second slope, which
   /// counts only if the ball would really rest on it. Answers the slope's normal.
   Vec3 addAgainstSlopeAt(Vec3 place, Vec3 center, float radius, Vec3 known) {

@@ -11,10 +11,12 @@ class Manifold {
 public:
   static constexpr int kMaxPoints = 4;
 
-  /// Points more than `margin` metres apart are not wanted.
-  explicit Manifold(float margin) : margin_(margin) {}
+  /// Points more than `margin` metres apart are not wanted. `travel` is how far the first shape moves against the
+  /// second in the coming step, where that is foreseen.
+  explicit Manifold(float margin, Vec3 travel = Vec3(0)) : margin_(margin), travel_(travel) {}
 
   float margin() const { return margin_; }
+  Vec3 travel() const { return travel_; }
   bool empty() const { return count_ == 0; }
   std::span<const Separation> points() const { return {points_.data(), count_}; }
 
@@ -25,6 +27,7 @@ public:
 
 private:
   float margin_;
+  Vec3 travel_;
   std::size_t count_ = 0;
   union {  // Spares it being filled with zeros.
     std::array<Separation, 16> points_;

@@ -17,6 +17,7 @@
 #include "units/framework/damage/IDamageTakerProcessor.h"
 #include "units/framework/families/BaseAnimal.h"
 #include "units/framework/holds/ClawHook.h"
+#include "units/framework/holds/Grip.h"
 #include "units/framework/targeting/IAnimalInfo.h"
 #include "weapons/mounted/MountedPart.h"
 #include "weapons/projectiles/BallistaBolt.h"
@@ -107,6 +108,26 @@ TEST_F(GenericBody, AHumanoidGrowsByTheCubeButKeepsItsCountedAndItsDeadMass) {
   giant.kill();
   arena.run(1.1f);
   EXPECT_EQ(pelvis.mass(), 2);
+}
+
+TEST_F(GenericBody, ALegGrowsByTheCubeUnderThePartMountedOnItAndStaysLentHalfOfIt) {
+  constexpr int kBruteTorso = 4238;
+  const IAnimal& plain = arena.place(kQuadruped, {});
+  arena.run(0.1f);
+  const float ownMass = bodyOf(plain, 4).mass();
+  for (const float scale : {0.5f, 2.f}) {
+    IAnimal& beast = arena.place(kQuadruped, {20 * scale, 0, 0}, 0, {.scale = scale});
+    MountedPart& torso = dynamic_cast<MountedPart&>(lab::mount(beast, kBruteTorso, kRight, "backTibiaR"));
+    const RigidBody& leg = *torso.parentRigidBody;
+    const RigidBody& chest = *torso.bodies.front();
+    arena.run(0.1f);
+    const float grown = ownMass * scale * scale * scale;
+    EXPECT_FLOAT_EQ(RigidBodyBittenScript::ownMassOf(leg), grown) << scale;
+    EXPECT_FLOAT_EQ(leg.mass(), std::max(grown, RigidBodyBittenScript::ownMassOf(chest) / 2)) << scale;
+    destroy(torso.object());
+    arena.run(0.1f);
+    EXPECT_FLOAT_EQ(leg.mass(), grown) << scale << ": paid back";
+  }
 }
 
 TEST_F(GenericBody, ABoltPushesATenthSizeBodyByWhatItWeighsNotByItsCount) {

@@ -211,6 +211,27 @@ TEST_F(MountedParts, AHarpoonHaulsItsCatchInAndSurvivesItsRemoval) {
   EXPECT_TRUE(reaches(HarpoonHook::State::Flying)) << "it has a hook again";
 }
 
+TEST_F(MountedParts, AHarpoonHaulsALightCatchInNoFasterThanItsLineAllows) {
+  constexpr int kCowardCole = 10;
+  constexpr float kFastestHaul = 45;
+  // Three times its size, it pulls 27 times as hard: a soldier of 10 kg would gain 80 m/s a step.
+  IAttachedWeapon& harpoon = mount(arena.place(kTRex, {}), kHarpoon, kUp, "head", 3);
+  const HarpoonHook& line = *harpoon.object().findInChildren<HarpoonHook>();
+  const Ref prey = arena.place(kCowardCole, {0, 0, 25}, 0, {.team = 2, .healthMultiplier = 1000});
+  const RigidBody& body = *prey->rigidBodyControlScript->object().find<RigidBody>();
+  harpoon.activate();
+  ASSERT_TRUE(arena.runUntil([&] { return line.isHooked(); }, 8));
+  float fastest = 0;
+  arena.runUntil(
+      [&] {
+        fastest = std::max(fastest, length(body.velocity()));
+        return !line.isHooked();
+      },
+      5);
+  EXPECT_GT(fastest, kFastestHaul / 2) << "it is hauled in";
+  EXPECT_LT(fastest, kFastestHaul * 1.2f);
+}
+
 TEST_F(MountedParts, SpikesHurtAnEnemyThatTouchesThemInBattleOnly) {
   for (const int index : {kSpike, kPiercer}) {
     IAnimal& host = arena.place(kTRex, {}, 0, {.aiOverride = AnimalPropsOverride::kStayIdle});

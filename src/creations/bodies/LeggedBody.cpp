@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/Joint.h"
+#include "units/framework/holds/Grip.h"
 #include "units/framework/kit/CreatureKit.h"
 #include "units/framework/kit/Rig.h"
 #include "units/framework/props/AnimalPropsOverride.h"
@@ -39,7 +40,8 @@ void LeggedBody::extraStartProcessing() {
   forceScale = scale3D;
   speedScale = scale;
   for (const auto& body : bodies_) {
-    body->setMass(body->mass() * scale3D);
+    // A part mounted before the start has lent the body weight; its own is what grows.
+    RigidBodyBittenScript::setOwnMass(*body, RigidBodyBittenScript::ownMassOf(*body) * scale3D);
     if (auto* joint = body->object().find<ConfigurableJoint>()) {
       joint->setDrive({joint->drive().spring * scale3D, joint->drive().damper * scale3D});
     }

@@ -111,7 +111,10 @@ void HarpoonHook::haul() {
   const Vec3 outward = normalized(rope);
   hook_->setRotation(lookRotation(outward));
   const float lengthening = dot(hookedRigidBody_->velocity() - parentRigidBody->velocity(), outward);
-  const float pull = scale * kind_->line.at(length(rope), lengthening);
+  // The line stops pulling once the catch comes in at its fastest; within one step it brings it no faster than that,
+  // which a light catch would far outrun.
+  const float quickening = enemyScript_->getAnimalMass() * (kind_->line.fastest + lengthening) / deltaTime();
+  const float pull = std::min(scale * kind_->line.at(length(rope), lengthening), quickening);
   const float climb = scale * kind_->climb.at(length(rope), lengthening);
   hookedRigidBody_->addForceAtPosition(-outward * pull, hook_->position());
   parentRigidBody->addForceAtPosition(outward * (pull + climb), hookRef_->position());

@@ -151,23 +151,6 @@ TEST_F(Joints, ABiteHoldsBelowItsBreakForceAndBreaksAboveIt) {
   EXPECT_EQ(chest.object().findAll<ConfigurableJoint>().size(), 1u);
 }
 
-TEST_F(Joints, ABiteThatTearsLoosePassesOnNoMoreThanItsBreakForce) {
-  constexpr float kBreakForce = 1000;
-  // A jaw jerked at once to a speed at which the bite cannot carry its victim along.
-  for (const float jerk : {10.f, 60.f}) {
-    RigidBody& jaw = addFloating({jerk, 0, 0}, Vec3(0.5f), 200);
-    RigidBody& victim = addFloating({jerk, 0, 0.6f}, Vec3(0.3f), 9);
-    const Ref<ConfigurableJoint> bite = victim.object().add<ConfigurableJoint>(&jaw);
-    bite->setMotion(JointMotion::Locked);
-    bite->setBreakForce(kBreakForce);
-    step();
-    jaw.setVelocity(kUp * jerk);
-    step();
-    EXPECT_FALSE(bite) << jerk;
-    EXPECT_LE(length(victim.velocity()), kBreakForce * Clock::kDefaultFixedStep / 9 * 1.01f) << jerk;
-  }
-}
-
 TEST_F(Joints, HoldOnlyWhileBothBodiesAreThere) {
   RigidBody& hook = addBox({0, 5, 0});
   hook.setKinematic(true);

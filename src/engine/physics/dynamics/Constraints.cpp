@@ -56,7 +56,7 @@ void Constraints::store(float step, std::vector<Link*>& broken) const {
   for (const JointRow& row : rows_) row.store();
   for (const ContactRow& contact : contacts_) contact.store(step);
   for (Link* link : breakable_) {
-    if (link->gaveWay || length(link->linearImpulse) > link->breakForce * step) broken.push_back(link);
+    if (length(link->linearImpulse) > link->breakForce * step) broken.push_back(link);
   }
 }
 

@@ -170,8 +170,6 @@ void JointBlock::prepare(float step) {
   LaneMatrix angularResponse = parent_->inverseInertia + child_->inverseInertia;
   linearMass_ = coupling_ = couplingBack_ = LaneMatrix::diagonal(0);
   wantedVelocity_ = linearImpulse_ = Lanes{};
-  maxLinearImpulse_ = link.breakForce * step;
-  gaveWay_ = false;
   if (link.linear.all(JointMotion::Locked)) {
     const LaneMatrix parentCross = LaneMatrix::crossing(parentArm_);
     const LaneMatrix childCross = LaneMatrix::crossing(childArm_);
@@ -187,8 +185,6 @@ void JointBlock::prepare(float step) {
     const Lanes gap = lanes(link.child.body->center - link.parent.body->center) + childArm_ - parentArm_;
     wantedVelocity_ = -gap * Softness::rigid(step).rate;
     linearImpulse_ = lanes(link.linearImpulse) * kWarmStart;
-    if (const float held = length(link.linearImpulse) * kWarmStart; held > maxLinearImpulse_)
-      linearImpulse_ *= maxLinearImpulse_ / held;
   }
   prepareAngular(angularResponse, step);
 }
@@ -214,7 +210,6 @@ void JointBlock::prepareAngular(const LaneMatrix& response, float step) {
 
 void JointBlock::store() const {
   link_->linearImpulse = vec3(linearImpulse_);
-  link_->gaveWay = gaveWay_;
   link_->angularImpulse = vec3(angularImpulse_);
   link_->lastSpring = link_->drive.spring;
 }

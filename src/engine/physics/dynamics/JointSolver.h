@@ -16,8 +16,7 @@ struct Softness {
 };
 
 /// A link's anchor with its drive or its angular lock, solved exactly as one 6x6 system. Solved row by row, a stiff
-/// drive on a light limb reaches a fraction of its strength. An anchor that can break holds with no more than its break
-/// force: pulled harder, it gives way and passes on only that, as a bite tears loose rather than flinging its victim.
+/// drive on a light limb reaches a fraction of its strength.
 class JointBlock {
 public:
   JointBlock(Link& link, SolverBody& parent, SolverBody& child) : link_(&link), parent_(&parent), child_(&child) {}
@@ -40,8 +39,6 @@ private:
   Lanes linearImpulse_, angularImpulse_;
   float compliance_;
   float maxAngularImpulse_;
-  float maxLinearImpulse_;
-  bool gaveWay_ = false;  ///< In its last iteration.
   Link* link_;
   SolverBody* parent_;
   SolverBody* child_;
@@ -86,14 +83,8 @@ inline void JointBlock::solve() {
   if (const float squared = dot(total, total); squared > maxAngularImpulse_ * maxAngularImpulse_) [[unlikely]]
     total *= maxAngularImpulse_ / std::sqrt(squared);
   const Lanes angular = total - angularImpulse_;
-  Lanes linear = linearMass_ * slip + coupling_ * angular;
-  Lanes held = linearImpulse_ + linear;
-  gaveWay_ = dot(held, held) > maxLinearImpulse_ * maxLinearImpulse_;
-  if (gaveWay_) [[unlikely]] {
-    held *= maxLinearImpulse_ / std::sqrt(dot(held, held));
-    linear = held - linearImpulse_;
-  }
-  linearImpulse_ = held;
+  const Lanes linear = linearMass_ * slip + coupling_ * angular;
+  linearImpulse_ += linear;
   angularImpulse_ = total;
   push(linear, angular);
 }

@@ -40,8 +40,6 @@ struct Link {
   Vec3 linearImpulse{0};  ///< On the child, in the last step.
   Vec3 angularImpulse{0};
   float breakForce = std::numeric_limits<float>::infinity();
-  /// In the last step it was pulled harder than `breakForce`, and held with only that.
-  bool gaveWay = false;
   Freedoms linear;
   Freedoms angular;
   float motorSpeed = 0;  ///< About the frame's x axis.

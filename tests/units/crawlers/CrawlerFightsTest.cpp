@@ -371,11 +371,12 @@ TEST(GreenAnaconda, CoilsStrikesWrapsAndRests) {
 }
 
 TEST(GreenAnaconda, ItsBiteTearsLooseBeforeItsNeckWhenAHeavyFighterPulls) {
-  // A scimitarilla and a stegosaurus that tore the joint behind the head open by 13 and 18 cm.
+  // A scimitarilla and a stegosaurus that tore the joint behind the head open by 13 and 18 cm, and a spider that
+  // leapt with one wrapped round it, which strained its whole length by the bite (p99 8.6 cm).
   const struct {
     std::array<std::string, 2> teams;
     int seed;
-  } battles[] = {{{"51x1", "36x4"}, 5}, {{"48x1", "36x5"}, 3}};
+  } battles[] = {{{"51x1", "36x4"}, 5}, {{"48x1", "36x5"}, 3}, {{"44x1", "36x2"}, 3}};
   for (const auto& [teams, seed] : battles) {
     lab::SandboxBattle battle(lab::drawUp(teams), seed);
     EXPECT_LT(lab::watchBattle(battle.scene(), 180).jointGapP99, 0.08f) << teams[0];

@@ -18,10 +18,6 @@ namespace tussle::lab {
 namespace {
 
 constexpr int kLegionnaire = 33;
-/// Throws nothing.
-constexpr int kTeutonicKnight = 62;
-/// Of the parts that hurt only what touches them.
-constexpr std::string_view kContactGroup = "blades";
 /// Degrees.
 constexpr float kOneTurn = 360;
 
@@ -128,16 +124,7 @@ int trial(const Options& options) {
       works = outcome.blows.landed() > 0 && outcome.blows.woundingShare() < bare->woundingShare();
     }
     if (outcome.isRotator) works = outcome.turned >= kOneTurn;
-    // The legionnaires' spears stick in the host's front, and their solid shafts may keep everyone beyond a short
-    // horn's reach for the whole fight. Such a part is tried again on a block that throws nothing.
-    std::optional<BattleReport> again;
-    if (!works && options.front && options.enemy == kLegionnaire && part.group == kContactGroup) {
-      Options knights = options;
-      knights.enemy = kTeutonicKnight;
-      again = fight(knights, &part).report;
-      works = again->damage[0] > 0;
-    }
-    const bool passed = works && faultCount() == faultsBefore && report.faults == 0 && (!again || again->faults == 0);
+    const bool passed = works && faultCount() == faultsBefore && report.faults == 0;
     failed += passed ? 0 : 1;
     fmt::print(
         "{{\"index\":{},\"name\":\"{}\",\"dealt\":{:.0f},\"taken\":{:.0f},\"seconds\":{:.1f},"
@@ -149,10 +136,6 @@ int trial(const Options& options) {
                  blows.swordWounds, blows.spears, blows.spearWounds);
     }
     if (outcome.isRotator) fmt::print(",\"turned\":{:.0f}", outcome.turned);
-    if (again) {
-      fmt::print(",\"againstKnights\":{{\"dealt\":{:.0f},\"seconds\":{:.1f},\"faults\":{}}}", again->damage[0],
-                 again->seconds, again->faults);
-    }
     fmt::print(",\"hash\":\"{:016x}\",\"passed\":{}}}\n", report.hash, passed);
   }
   return failed == 0 ? 0 : 1;

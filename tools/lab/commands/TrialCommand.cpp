@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -11,7 +12,9 @@
 #include "lab/units/Battle.h"
 #include "lab/units/Blows.h"
 #include "lab/weapons/Range.h"
+#include "weapons/common/HookLine.h"
 #include "weapons/mounted/AnimalArmor.h"
+#include "weapons/mounted/JetEngine.h"
 #include "weapons/mounted/Rotator.h"
 
 namespace tussle::lab {
@@ -20,6 +23,10 @@ namespace {
 constexpr int kLegionnaire = 33;
 /// Degrees.
 constexpr float kOneTurn = 360;
+/// Metres that a flying host climbs above where it stood, to have taken off.
+constexpr float kTakeOffHeight = 3;
+/// Metres towards its enemies that a charging jet shoves its host, if its blast burns none of them.
+constexpr float kShove = 2;
 
 struct Options {
   std::string parts;
@@ -65,6 +72,69 @@ struct Outcome {
   float turned = 0;
   bool isArmour = false;
   bool isRotator = false;
+  /// Of a harpoon: the times its hook held an enemy.
+  std::optional<int> catches;
+  /// Of a jet that flies its host: it climbed, and it came down again after.
+  std::optional<bool> tookOff;
+  bool landed = false;
+  /// Metres, at the highest.
+  float climbed = 0;
+  /// Of a jet that charges: metres that its host came nearer the enemies' first place.
+  std::optional<float> shoved;
+};
+
+/// What a harpoon or a jet did, watched each step.
+class JetAndHookWatch {
+public:
+  JetAndHookWatch(IAttachedWeapon& mounted, const IAnimal& host, const Vec3& enemies)
+      : jet_(dynamic_cast<JetEngine*>(&mounted)),
+        hook_(mounted.object().findInChildren<HarpoonHook>()),
+        host_(host),
+        enemies_(horizontal(enemies)),
+        start_(host.getHeightReferencePos()),
+        nearest_(distance(horizontal(start_), enemies_)) {
+    if (jet_) drive_ = jet_->drive();
+    isHarpoon_ = hook_ != nullptr;
+  }
+
+  void step() {
+    if (hook_) {
+      const bool hooked = hook_->isHooked();
+      catches_ += hooked && !hooked_ ? 1 : 0;
+      hooked_ = hooked;
+    }
+    if (!jet_ || !host_) return;
+    const Vec3 at = host_->getHeightReferencePos();
+    climbed_ = std::max(climbed_, at.y - start_.y);
+    tookOff_ = tookOff_ || climbed_ > kTakeOffHeight;
+    landed_ = landed_ || (tookOff_ && jet_->flight().state() == CarriedFlight::State::Resting && !jet_->isBlowing());
+    nearest_ = std::min(nearest_, distance(horizontal(at), enemies_));
+  }
+
+  void report(Outcome& outcome) const {
+    if (isHarpoon_) outcome.catches = catches_;
+    if (drive_ == JetEngine::Drive::Flight) {
+      outcome.tookOff = tookOff_;
+      outcome.climbed = climbed_;
+      outcome.landed = landed_;
+    }
+    if (drive_ == JetEngine::Drive::Charge) outcome.shoved = distance(horizontal(start_), enemies_) - nearest_;
+  }
+
+private:
+  Ref<JetEngine> jet_;
+  Ref<HarpoonHook> hook_;
+  Ref<const IAnimal> host_;
+  Vec3 enemies_;
+  Vec3 start_;
+  std::optional<JetEngine::Drive> drive_;
+  bool isHarpoon_ = false;
+  int catches_ = 0;
+  bool hooked_ = false;
+  bool tookOff_ = false;
+  bool landed_ = false;
+  float climbed_ = 0;
+  float nearest_;
 };
 
 /// How far a rotator's hub turns in one step, against the body that it stands on.
@@ -80,20 +150,25 @@ Outcome fight(const Options& options, const PrefabEntry* part) {
   IAnimal& host = arena.place(options.host, {}, 0, {.healthMultiplier = options.health});
   Outcome outcome;
   Ref<Rotator> rotator;
+  std::optional<JetAndHookWatch> watch;
+  const Vec3 enemies = kForward * options.range;
   if (part) {
     IAttachedWeapon& mounted = mount(host, part->index, options.front ? kForward : kUp);
     outcome.isArmour = dynamic_cast<AnimalArmor*>(&mounted) != nullptr;
     if (auto* hub = dynamic_cast<Rotator*>(&mounted)) rotator = *hub;
     outcome.isRotator = rotator != nullptr;
+    watch.emplace(mounted, host, enemies);
   }
-  placeCrowd(arena, options.enemy, options.enemies, kForward * options.range);
+  placeCrowd(arena, options.enemy, options.enemies, enemies);
   arena.startBattle();
   BlowCounter blows(host);
   outcome.report = watchBattle(arena.scene(), options.seconds, [&] {
     blows.step();
     if (rotator) outcome.turned += turnInStep(*rotator);
+    if (watch) watch->step();
   });
   outcome.blows = blows.blows();
+  if (watch) watch->report(outcome);
   return outcome;
 }
 
@@ -124,6 +199,9 @@ int trial(const Options& options) {
       works = outcome.blows.landed() > 0 && outcome.blows.woundingShare() < bare->woundingShare();
     }
     if (outcome.isRotator) works = outcome.turned >= kOneTurn;
+    if (outcome.catches) works = *outcome.catches > 0;
+    if (outcome.tookOff) works = *outcome.tookOff && outcome.landed;
+    if (outcome.shoved) works = works || *outcome.shoved >= kShove;
     const bool passed = works && faultCount() == faultsBefore && report.faults == 0;
     failed += passed ? 0 : 1;
     fmt::print(
@@ -136,6 +214,10 @@ int trial(const Options& options) {
                  blows.swordWounds, blows.spears, blows.spearWounds);
     }
     if (outcome.isRotator) fmt::print(",\"turned\":{:.0f}", outcome.turned);
+    if (outcome.catches) fmt::print(",\"catches\":{}", *outcome.catches);
+    if (outcome.tookOff)
+      fmt::print(",\"climbed\":{:.1f},\"tookOff\":{},\"landed\":{}", outcome.climbed, *outcome.tookOff, outcome.landed);
+    if (outcome.shoved) fmt::print(",\"shoved\":{:.1f}", *outcome.shoved);
     fmt::print(",\"hash\":\"{:016x}\",\"passed\":{}}}\n", report.hash, passed);
   }
   return failed == 0 ? 0 : 1;

@@ -21,6 +21,10 @@ namespace tussle::lab {
 namespace {
 
 constexpr int kLegionnaire = 33;
+constexpr int kBox = 87;
+constexpr int kWalkingBody = 88;
+/// Metres to the enemies of a flight, far enough for it to climb to its cruise.
+constexpr float kFlightRange = 30;
 /// Degrees.
 constexpr float kOneTurn = 360;
 /// Metres that a flying host climbs above where it stood, to have taken off.
@@ -30,7 +34,7 @@ constexpr float kShove = 2;
 
 struct Options {
   std::string parts;
-  int host = 87;
+  int host = kBox;
   /// The host's health over its own, so that the part has time to show what it does.
   float health = 10;
   int enemy = kLegionnaire;
@@ -72,7 +76,8 @@ struct Outcome {
   float turned = 0;
   bool isArmour = false;
   bool isRotator = false;
-  /// Of a harpoon: the times its hook held an enemy.
+  /// Of a harpoon: the times that it shot its hook, and that the hook held an enemy.
+  int shots = 0;
   std::optional<int> catches;
   /// Of a jet that flies its host: it climbed, and it came down again after.
   std::optional<bool> tookOff;
@@ -99,9 +104,10 @@ public:
 
   void step() {
     if (hook_) {
-      const bool hooked = hook_->isHooked();
-      catches_ += hooked && !hooked_ ? 1 : 0;
-      hooked_ = hooked;
+      const HarpoonHook::State state = hook_->getState();
+      shots_ += state == HarpoonHook::State::Flying && state_ != state ? 1 : 0;
+      catches_ += state == HarpoonHook::State::Hooked && state_ != state ? 1 : 0;
+      state_ = state;
     }
     if (!jet_ || !host_) return;
     const Vec3 at = host_->getHeightReferencePos();
@@ -112,7 +118,10 @@ public:
   }
 
   void report(Outcome& outcome) const {
-    if (isHarpoon_) outcome.catches = catches_;
+    if (isHarpoon_) {
+      outcome.shots = shots_;
+      outcome.catches = catches_;
+    }
     if (drive_ == JetEngine::Drive::Flight) {
       outcome.tookOff = tookOff_;
       outcome.climbed = climbed_;
@@ -130,7 +139,8 @@ private:
   std::optional<JetEngine::Drive> drive_;
   bool isHarpoon_ = false;
   int catches_ = 0;
-  bool hooked_ = false;
+  int shots_ = 0;
+  HarpoonHook::State state_ = HarpoonHook::State::Ready;
   bool tookOff_ = false;
   bool landed_ = false;
   float climbed_ = 0;
@@ -172,6 +182,17 @@ Outcome fight(const Options& options, const PrefabEntry* part) {
   return outcome;
 }
 
+/// A flight jet on a box, which never moves and so is never flown anywhere, goes on a body that walks, with its
+/// enemies far enough off for it to climb.
+std::optional<Options> layoutFor(const Outcome& outcome, Options options) {
+  if (outcome.tookOff && options.host == kBox) {
+    options.host = kWalkingBody;
+    options.range = std::max(options.range, kFlightRange);
+    return options;
+  }
+  return std::nullopt;
+}
+
 /// A weapon must hurt the enemy. Armour must spare its host some of the blows of the same kinds: of the sword and spear
 /// blows that reach the host, its armour included, a smaller share wounds it than wounds the bare host. How long the
 /// host lasts is no measure of it, since whatever keeps the enemies off, such as the shafts stuck in a bare host,
@@ -186,7 +207,10 @@ int trial(const Options& options) {
   int failed = 0;
   for (const PrefabEntry& part : parts) {
     const int faultsBefore = faultCount();
-    const Outcome outcome = fight(options, &part);
+    Outcome outcome = fight(options, &part);
+    const std::optional<Options> other = layoutFor(outcome, options);
+    if (other) outcome = fight(*other, &part);
+    const int host = other ? other->host : options.host;
     const BattleReport& report = outcome.report;
     if (outcome.isArmour && !bare) {
       const Outcome alone = fight(options, nullptr);
@@ -205,16 +229,17 @@ int trial(const Options& options) {
     const bool passed = works && faultCount() == faultsBefore && report.faults == 0;
     failed += passed ? 0 : 1;
     fmt::print(
-        "{{\"index\":{},\"name\":\"{}\",\"dealt\":{:.0f},\"taken\":{:.0f},\"seconds\":{:.1f},"
+        "{{\"index\":{},\"name\":\"{}\",\"host\":{},\"dealt\":{:.0f},\"taken\":{:.0f},\"seconds\":{:.1f},"
         "\"jointGapP99\":{:.3f},\"faults\":{}",
-        part.index, part.name, report.damage[0], report.damage[1], report.seconds, report.jointGapP99, report.faults);
+        part.index, part.name, host, report.damage[0], report.damage[1], report.seconds, report.jointGapP99,
+        report.faults);
     if (outcome.isArmour) {
       const Blows& blows = outcome.blows;
       fmt::print(",\"swordBlows\":{},\"swordWounds\":{},\"spearBlows\":{},\"spearWounds\":{}", blows.swords,
                  blows.swordWounds, blows.spears, blows.spearWounds);
     }
     if (outcome.isRotator) fmt::print(",\"turned\":{:.0f}", outcome.turned);
-    if (outcome.catches) fmt::print(",\"catches\":{}", *outcome.catches);
+    if (outcome.catches) fmt::print(",\"shots\":{},\"catches\":{}", outcome.shots, *outcome.catches);
     if (outcome.tookOff)
       fmt::print(",\"climbed\":{:.1f},\"tookOff\":{},\"landed\":{}", outcome.climbed, *outcome.tookOff, outcome.landed);
     if (outcome.shoved) fmt::print(",\"shoved\":{:.1f}", *outcome.shoved);
@@ -229,8 +254,9 @@ Command trialCommand() {
   const auto options = std::make_shared<Options>();
   return {"trial",
           "Has a custom unit carrying each part fight a block of legionnaires, and fails on a fault, on a weapon that "
-          "deals no damage, on armour that spares its host none of the sword and spear blows that reach it, or on a "
-          "rotator that does not turn once",
+          "deals no damage, on armour that spares its host none of the sword and spear blows that reach it, on a "
+          "rotator that does not turn once, on a harpoon that holds no one, on a flight jet that does not take off "
+          "and land, or on a charge jet that neither burns nor shoves",
           {{"PARTS", &options->parts, "Part indices and palette groups, as arms,4089"},
            {"--host", &options->host, "The index of the unit that carries the part"},
            {"--health", &options->health, "The host's health over its own"},

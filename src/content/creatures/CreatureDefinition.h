@@ -24,6 +24,9 @@ struct BodyDefinition {
   float inertia = 0;
   /// What it weighs in a corpse, once it has settled; none keeps its mass.
   std::optional<float> corpseMass;
+  /// Past this many times its parent's own weight, what it is lent by a hold steadies the parent; none keeps the
+  /// usual, looser ratio. A head or a limb that hangs by light links from a heavy chest asks for less.
+  std::optional<float> steadiesParentBeyond;
   /// The bone whose body this one is jointed to; none for the main body.
   std::optional<int> jointedTo;
   JointGroup group = JointGroup::None;

@@ -9,6 +9,7 @@
 #include "units/framework/effects/Blood.h"
 #include "units/framework/families/Primates.h"
 #include "units/framework/holds/ClawHook.h"
+#include "units/framework/holds/Grip.h"
 #include "units/framework/kit/Rig.h"
 #include "units/framework/targeting/EnemySearcher.h"
 #include "units/primates/GhorHammer.h"
@@ -209,6 +210,31 @@ TEST(PrimateFights, AScimitarillasLineHaulsALightSoldierFromAfarWithoutFlingingH
       3))
       << apart();
   EXPECT_LT(fastest, lab::kFlingSpeed);
+}
+
+/// A horn that holds an ape by its head or forearm lends that body its own 28 kg, and tosses the ape about on it. The
+/// light neck and upper arm between that body and the chest must not open.
+TEST(PrimateFights, AnApeTossedByAHornInItsHeadOrForearmKeepsItsNeckAndArmShut) {
+  constexpr float kHornHead = 28.3f;
+  for (const std::string_view held : {"head", "lowerArmR", "fistL"}) {
+    lab::Arena arena(5);
+    IAnimal& gorilla = arena.place(kScimitarilla, {});
+    arena.run(0.5f);
+    RigidBody& body = gorilla.object().get<Rig>().body(held);
+    RigidBody& horn = arena.scene().createObject("horn", {body.object().position()}).add<RigidBody>(kHornHead);
+    horn.setKinematic(true);
+    body.object().add<ConfigurableJoint>(&horn).setMotion(JointMotion::Locked);
+    RigidBodyBittenScript::of(body).addMass(kHornHead);
+
+    const Vec3 start = horn.object().position();
+    float widest = 0;
+    for (float time = 0; time < 2; time += lab::kStep) {
+      horn.object().setPosition(start + Vec3(std::sin(time * 10) * 1.0f, 0.6f - std::cos(time * 10) * 0.6f, 0));
+      arena.run(lab::kStep);
+      widest = std::max(widest, widestJointGap().width);
+    }
+    EXPECT_LT(widest, 0.05f) << held;
+  }
 }
 
 TEST(PrimateFights, ADeadScimitarillasBladeHurtsNothingAndDropsWithItsHelmet) {

@@ -88,6 +88,7 @@ void BodyReader::readForm(Statement& statement, const BoneNames::Match& match, D
   if (const Value mass = statement.option("mass")) body.mass = mass.positive();
   if (const Value inertia = statement.option("inertia")) body.inertia = inertia.positive();
   if (const Value corpse = statement.option("corpse")) body.corpseMass = corpse.positive();
+  if (const Value steady = statement.option("steady")) body.steadiesParentBeyond = steady.positive();
   body.friction = statement.option("friction").number(body.friction);
   body.angularDrag = statement.option("drag").number(body.angularDrag);
 }

@@ -6,6 +6,7 @@
 #include "units/framework/behaviour/RagdollAnimal.h"
 #include "units/framework/body/JointStrengthControl.h"
 #include "units/framework/body/PoseCopier.h"
+#include "units/framework/holds/Grip.h"
 #include "units/framework/kit/UnitEquipment.h"
 #include "units/framework/sounds/ImpactSounds.h"
 
@@ -20,6 +21,17 @@ void linkBody(RagdollAnimal& animal, const Rig& rig) {
   animal.armsAnimator = rig.findAnimator("arms");
   animal.headAnimator = rig.findAnimator("head");
   animal.jointStrength = rig.strength();
+}
+
+/// Bodies that hang by light links steady them sooner under a hold.
+void steadyLightLinks(const Rig& rig) {
+  const CreatureDefinition& creature = rig.definition();
+  for (int i = 0; i < std::ssize(creature.bones); ++i) {
+    const std::optional<BodyDefinition>& body = creature.bones[i].body;
+    if (body && body->steadiesParentBeyond) {
+      RigidBodyBittenScript::of(rig.bone(i).get<RigidBody>()).steadyParentBeyond(*body->steadiesParentBeyond);
+    }
+  }
 }
 
 void prepareMainBody(const RagdollAnimal& animal, const Rig& rig) {
@@ -88,6 +100,7 @@ Rig& buildCreature(RagdollAnimal& animal, std::string_view creature) {
   Rig& rig = Rig::build(animal.object(), creatureDefinition(creature));
   linkBody(animal, rig);
   prepareMainBody(animal, rig);
+  steadyLightLinks(rig);
   equipUnit(animal, anatomyOf(rig));
   armParts(rig, animal);
   requireSharedStates(rig, animal.traits());

@@ -32,8 +32,8 @@ PrefabTable humanPrefabs() {
       creaturePrefab<ArchieTheArcher>(
           {.index = 29, .name = "archieTheArcher", .title = "Archie the Archer", .price = 10}),
       creaturePrefab<BoldBilly>({.index = 31, .name = "boldBilly", .title = "Bold Billy", .price = 3.5f}),
-      creaturePrefab<CowardCole>({.index = 10, .name = "cowardCole", .title = "Coward Cole", .price = 4}, {},
-                                 [](CowardCole& cole) { cole.fighter = true; }),
+      creaturePrefab<CowardCole>({.index = 10, .name = "cowardCole", .title = "Coward Cole", .price = 4},
+                                 "cowardColeFighter", [](CowardCole& cole) { cole.fighter = true; }),
       creaturePrefab<CowardCole>({.index = 11, .name = "cowardCole2", .title = "Coward Cole", .price = 1},
                                  "cowardCole"),
       creaturePrefab<CowardColeNew>({.index = 30, .name = "cowardColeNew", .title = "Coward Cole", .price = 0.5f}),

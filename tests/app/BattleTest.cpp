@@ -43,6 +43,14 @@ TEST(Battle, AgainstAFixedBoxIsWonWithoutHarmToTheAttacker) {
   }
 }
 
+TEST(Battle, ReportsTheBitesOfEachHeadBesideTheFightOfTheBody) {
+  SandboxBattle battle(drawUp({"109x1", "33x6"}), 1);
+  const BattleReport report = watchBattle(battle.scene(), 60);
+  EXPECT_THAT(report.fightStates.at(109), testing::IsSupersetOf({1, 2, 3}));
+  EXPECT_THAT(report.biteStates.at(109), testing::IsSupersetOf({1, 2, 1000}));
+  EXPECT_FALSE(report.biteStates.contains(33));
+}
+
 TEST(Battle, OfACrowdIsTheSameOnAnyNumberOfThreadsAndItsDeadSleepWithTheirGear) {
   const auto fight = [](int threads) {
     setPhysicsThreads(threads);

@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "lab/units/Arena.h"
 #include "sandbox/battle/SandboxVictoryChecker.h"
+#include "units/crawlers/monsters/HydraNew.h"
 #include "units/framework/behaviour/RagdollAnimal.h"
 #include "units/framework/damage/IDamageTakerProcessor.h"
 #include "units/framework/heads/ManyHeads.h"
@@ -63,6 +64,16 @@ std::vector<Ref<IDamageTakerProcessor>> healthsOf(const IAnimal& animal) {
   return healths;
 }
 
+/// The states of a many-headed unit's bites, which go on beside its own fight sub-states.
+void noteBites(const IAnimal& animal, std::map<int, std::set<int>>& bites) {
+  const auto* hydra = dynamic_cast<const HydraNew*>(&animal);
+  if (!hydra) return;
+  std::set<int>& states = bites[animal.getPrefabIndex()];
+  for (int head = 0; head < HydraNew::kHeads; ++head) {
+    states.insert(static_cast<int>(hydra->biteOf(static_cast<HydraNew::Head>(head))));
+  }
+}
+
 /// Follows the health of every unit that has been in the battle, those that join it later too. What a unit loses in a
 /// step counts for the side of the enemy that hurt it last: nobody deals what it loses before any enemy has hurt it,
 /// such as its full health set anew or a fall, nor what the teams of one side do to each other.
@@ -82,7 +93,10 @@ public:
         fighters_.push_back({health, side, health->health});
       }
       ++report.survivors[side];
-      if (animal->mode == AIMode::FIGHT) report.fightStates[animal->getPrefabIndex()].insert(animal->subState);
+      if (animal->mode == AIMode::FIGHT) {
+        report.fightStates[animal->getPrefabIndex()].insert(animal->subState);
+        noteBites(*animal, report.biteStates);
+      }
     }
   }
 
@@ -180,6 +194,7 @@ std::string BattleReport::toJson() const {
       {"hash", fmt::format("{:016x}", hash)},
   };
   for (const auto& [index, states] : fightStates) json["fightStates"][std::to_string(index)] = states;
+  for (const auto& [index, states] : biteStates) json["biteStates"][std::to_string(index)] = states;
   return json.dump();
 }
 

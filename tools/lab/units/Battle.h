@@ -37,6 +37,8 @@ struct BattleReport {
   std::uint64_t hash = 0;
   /// By template index, the sub-states in which its units were seen fighting.
   std::map<int, std::set<int>> fightStates;
+  /// By template index, the states in which the bites of its many heads were seen, where it has them.
+  std::map<int, std::set<int>> biteStates;
 
   std::string toJson() const;
 };

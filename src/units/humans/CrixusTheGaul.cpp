@@ -36,7 +36,8 @@ constexpr float kSpinTime = 0.5f;
 /// About the lower spine's own up axis.
 constexpr float kSpinTorque = 1000;
 
-constexpr float kAxeDamage = 32;
+/// Per blow: his low blows fell men as well as hurt them, so it takes eight to kill a legionnaire.
+constexpr float kAxeDamage = 28;
 constexpr float kAxeMass = 0.4f;
 constexpr float kShieldMass = 0.5f;
 

@@ -63,15 +63,17 @@ TEST(Melee, CrixusSpinsAboutForHisSlowBlowButNeverAtALowTarget) {
   }
 }
 
-TEST(Melee, JoesSwingComesDownToAnEnemyAtHisShins) {
-  lab::Arena arena;
-  arena.place(kAngryJoe, {});
-  const Ref<IDamageTakerProcessor> dummy =
-      arena.placeDummy({0, 0, 6}, {.team = 2, .healthMultiplier = 50, .scale = 0.4f}).damageProcessorScript;
-  arena.startBattle();
-  const float health = dummy->health;
-  arena.runUntil([&] { return dummy->health < health; }, 20);
-  EXPECT_LT(dummy->health, health);
+TEST(Melee, EveryBrawlersBlowComesDownToAnEnemyAtHisShins) {
+  for (const int brawler : {kAngryJoe, kCrixus, kBoldBilly}) {
+    lab::Arena arena;
+    arena.place(brawler, {});
+    const Ref<IDamageTakerProcessor> dummy =
+        arena.placeDummy({0, 0, 6}, {.team = 2, .healthMultiplier = 50, .scale = 0.4f}).damageProcessorScript;
+    arena.startBattle();
+    const float health = dummy->health;
+    arena.runUntil([&] { return dummy->health < health; }, 20);
+    EXPECT_LT(dummy->health, health) << brawler;
+  }
 }
 
 TEST(Melee, JoesBatSoundsItsBlowsOnlyInTheMiddleOfEachSwing) {

@@ -167,7 +167,8 @@ PrefabTable weaponPrefabs() {
   addSpikes<OrganicSpike>(table, {"Horn", {0, 0.9f, 0.25f}, 0.15f, kPoint}, {{4028, "spike1"}, {4029, "spike1b"}});
   addSpikes<OrganicSpike>(table, {"Curved Horn", {0, 1.02f, 0.08f}, 0.15f, kPoint},
                           {{4030, "spike2"}, {4031, "spike2b"}});
-  addSpikes<OrganicSpike>(table, {"Thick Horn", {0, 0.6f, 0.18f}, 0.2f, kPoint}, {{4032, "spike3"}, {4033, "spike3b"}});
+  addSpikes<OrganicSpike>(table, {"Thick Horn", {0, 0.82f, 0.25f}, 0.2f, kPoint},
+                          {{4032, "spike3"}, {4033, "spike3b"}});
   addSpikes<OrganicSpike>(table, {"Horn Ridge", {0, 0.78f, 0.1f}, 0.18f, kPoint},
                           {{4034, "spike4"}, {4035, "spike4b"}});
   addPlasmaBeams(table);

@@ -3,6 +3,7 @@
 #include "lab/units/Battle.h"
 #include "support/TestSupport.h"
 #include "support/Units.h"
+#include "units/framework/body/IAnimalRigidBodyControl.h"
 
 namespace tussle::lab {
 namespace {
@@ -32,6 +33,23 @@ TEST(Flings, AMainBodyFasterThanAHundredMetresASecondIsAFaultThatNamesTheUnit) {
     EXPECT_GT(report.fastest.metresPerSecond, kFlingSpeed) << isDead;
     EXPECT_EQ(report.fastest.prefabIndex, kLegionnaire) << isDead;
   }
+}
+
+/// A box that a jet drives to the rim of the field meets its wall, as on a map, and does not fall off it to be flung.
+TEST(Flings, ABoxDrivenOffTheFieldMeetsItsWall) {
+  constexpr float kRim = 400;
+  Arena arena(1);
+  IAnimal& box = arena.place(kBox, {kRim - 6, 0, 0});
+  arena.startBattle();
+  RigidBody& body = box.rigidBodyControlScript->object().get<RigidBody>();
+  arena.runUntil(
+      [&] {
+        body.setVelocity({15, body.velocity().y, 0});
+        return false;
+      },
+      4);
+  EXPECT_LT(body.position().x, kRim);
+  EXPECT_GT(body.position().y, -1);
 }
 
 }  // namespace

@@ -27,18 +27,6 @@ constexpr Color kBorderColor = Color::hex(0xffffff, 0.16f);
 constexpr float kSheetLift = 0.15f;
 constexpr float kRibbonHeight = 0.7f;
 
-/// Four walls whose inner faces are `reach` from the middle.
-Object& addWalls(Object& parent, std::string name, const Vec2& reach, int layer) {
-  Object& walls = parent.addChild(std::move(name));
-  walls.setLayer(layer);
-  const Vec2 middle = reach + kWallThickness / 2;
-  for (const float side : {-1.f, 1.f}) {
-    walls.add<BoxCollider>(Vec3(kWallThickness, kWallHeight, 2 * middle.y), kRight * side * middle.x).setFriction(0);
-    walls.add<BoxCollider>(Vec3(2 * middle.x, kWallHeight, kWallThickness), kForward * side * middle.y).setFriction(0);
-  }
-  return walls;
-}
-
 /// See-through marks that follow the ground.
 class Drape {
 public:
@@ -118,6 +106,17 @@ DeathNet& addKillVolume(Object& parent, const Battlefield& field) {
 }
 
 }  // namespace
+
+Object& addWalls(Object& parent, std::string name, const Vec2& reach, int layer) {
+  Object& walls = parent.addChild(std::move(name));
+  walls.setLayer(layer);
+  const Vec2 middle = reach + kWallThickness / 2;
+  for (const float side : {-1.f, 1.f}) {
+    walls.add<BoxCollider>(Vec3(kWallThickness, kWallHeight, 2 * middle.y), kRight * side * middle.x).setFriction(0);
+    walls.add<BoxCollider>(Vec3(2 * middle.x, kWallHeight, kWallThickness), kForward * side * middle.y).setFriction(0);
+  }
+  return walls;
+}
 
 void Landscape::awake() {
   const Battlefield& field = battlefield(name_);

@@ -8,7 +8,11 @@
 namespace tussle {
 
 class DeathNet;
+class Object;
 class SandboxMainScript;
+
+/// Four unseen walls, high and thick, whose inner faces are `reach` from the middle.
+Object& addWalls(Object& parent, std::string name, const Vec2& reach, int layer);
 
 /// One whole terrain, in its editor form or its battle form. It builds itself when it is first switched on.
 class Landscape final : public Component {

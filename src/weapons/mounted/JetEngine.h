@@ -42,6 +42,7 @@ public:
 
   explicit JetEngine(Drive drive) : drive_(drive) {}
 
+  Drive drive() const { return drive_; }
   bool isBlowing() const { return blowing_; }
   const CarriedFlight& flight() const { return flight_; }
 

@@ -20,6 +20,9 @@ int listTemplates() {
                     {"name", entry.name},
                     {"kind", nameOf(entry.kind())},
                     {"family", entry.family},
+                    {"title", entry.title},
+                    {"group", entry.group},
+                    {"model", entry.model},
                     {"price", entry.price}});
   }
   fmt::print("{}\n", list.dump());

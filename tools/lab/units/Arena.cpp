@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Land.h"
 #include "engine/render/Lighting.h"
+#include "sandbox/world/Landscape.h"
 #include "units/framework/core/OpenField.h"
 #include "units/framework/dummy/DummyEnemyAnimal.h"
 
@@ -27,6 +28,9 @@ void addGround(Object& ground) {
   ground.setLayer(Layer::Ground);
   ground.add<HeightFieldCollider>(kLevel).setFriction(1);
   addLevelGround(ground);
+  // Walled at its rim, as a map's field is, so that what is driven off it meets a wall and does not fall for ever.
+  constexpr float kReach = (kGroundPoints - 1) * kGroundSpacing / 2;
+  addWalls(ground, "Border", Vec2(kReach), Layer::Default);
 }
 
 }  // namespace

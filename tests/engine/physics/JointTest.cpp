@@ -151,6 +151,35 @@ TEST_F(Joints, ABiteHoldsBelowItsBreakForceAndBreaksAboveIt) {
   EXPECT_EQ(chest.object().findAll<ConfigurableJoint>().size(), 1u);
 }
 
+TEST_F(Joints, ABiteThatTearsLoosePassesOnNoMoreThanItsBreakForce) {
+  constexpr float kBreakForce = 1000;
+  constexpr float kMass = 9;
+  const Vec3 size(0.3f, 0.3f, 0.6f);
+  const float speed = kBreakForce * Clock::kDefaultFixedStep / kMass;
+  // A jaw jerked at once to a speed, or a spin, at which the bite cannot carry its victim along; the bite holds the
+  // victim at its middle, or by its end, where it must also hold the victim's turn.
+  struct Case {
+    float jerk, spin, reach;
+  };
+  float place = 0;
+  for (const Case& c : {Case{10, 0, 0}, Case{60, 0, 0}, Case{0, 40, 0}, Case{20, 40, 0.3f}, Case{60, 0, 0.3f}}) {
+    RigidBody& jaw = addFloating({place += 10, 0, 0}, Vec3(0.5f), 200);
+    RigidBody& victim = addFloating({place, 0, 0.6f}, size, kMass);
+    const Ref<ConfigurableJoint> bite = victim.object().add<ConfigurableJoint>(&jaw);
+    bite->setAnchor({0, 0, -c.reach});
+    bite->setMotion(JointMotion::Locked);
+    bite->setBreakForce(kBreakForce);
+    step();
+    jaw.setVelocity(kUp * c.jerk);
+    jaw.setAngularVelocity(kRight * c.spin);
+    step();
+    EXPECT_FALSE(bite) << c.jerk << " " << c.spin << " " << c.reach;
+    EXPECT_LE(length(victim.velocity()), speed * 1.01f) << c.jerk << " " << c.spin << " " << c.reach;
+    const float fastestCorner = length(victim.velocity()) + length(victim.angularVelocity()) * length(size) / 2;
+    EXPECT_LT(fastestCorner, 2 * speed) << c.jerk << " " << c.spin << " " << c.reach << ": nor set spinning";
+  }
+}
+
 TEST_F(Joints, HoldOnlyWhileBothBodiesAreThere) {
   RigidBody& hook = addBox({0, 5, 0});
   hook.setKinematic(true);

@@ -143,9 +143,20 @@ TEST(Swarm, BugsThatHaveWonFlyHomeAndSettleOverTheirHive) {
         20))
         << seed;
     EXPECT_TRUE(flewHome) << seed;
-    arena.run(10);
+    // One that tumbles off the heap on the hive flies back once; one that overshoots takes off again and again.
+    std::vector<int> homings(bugs.size());
+    std::vector<bool> wasFlyingHome;
+    for (const Ref<SwarmBug>& bug : bugs) wasFlyingHome.push_back(isFlyingHome(bug));
+    for (float time = 0; time < 10; time += lab::kStep) {
+      arena.run(lab::kStep);
+      for (std::size_t index = 0; index < bugs.size(); ++index) {
+        const bool flying = isFlyingHome(bugs[index]);
+        homings[index] += flying && !wasFlyingHome[index];
+        wasFlyingHome[index] = flying;
+      }
+    }
     EXPECT_TRUE(std::ranges::all_of(bugs, isHome)) << seed << ": they stay";
-    EXPECT_TRUE(std::ranges::none_of(bugs, isFlyingHome)) << seed << ": and rest";
+    EXPECT_LE(std::ranges::max(homings), 1) << seed << ": and rest";
   }
 }
 

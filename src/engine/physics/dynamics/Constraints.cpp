@@ -51,12 +51,19 @@ void Constraints::warmStart() {
   for (ContactRow& contact : contacts_) contact.solve();
 }
 
+bool Constraints::markTearing() const {
+  bool any = false;
+  if (breakable_.empty()) return any;
+  for (const JointBlock& block : blocks_) any |= block.markTearing();
+  return any;
+}
+
 void Constraints::store(float step, std::vector<Link*>& broken) const {
   for (const JointBlock& block : blocks_) block.store();
   for (const JointRow& row : rows_) row.store();
   for (const ContactRow& contact : contacts_) contact.store(step);
   for (Link* link : breakable_) {
-    if (length(link->linearImpulse) > link->breakForce * step) broken.push_back(link);
+    if (link->tearing || length(link->linearImpulse) > link->breakForce * step) broken.push_back(link);
   }
 }
 

@@ -15,7 +15,10 @@ public:
 
   void warmStart();
   void iterate();
-  /// Hands the impulses back, and appends the links that were loaded past their break force.
+  /// Marks the breakable links that the iterations pulled past their break force, to be solved again holding with
+  /// no more than that. Answers whether there were any.
+  bool markTearing() const;
+  /// Hands the impulses back, and appends the links that were loaded past their break force or tore.
   void store(float step, std::vector<Link*>& broken) const;
   /// Gives back room that goes far beyond what the last step held.
   void trim(Slack slack);

@@ -35,15 +35,29 @@ void handPairsToMovers(Cluster& fixed) {
   });
 }
 
+/// Of one step: a lock that tears can load its neighbour past its own break force.
+constexpr int kMostSolves = 3;
+
+bool markTearing(std::span<const Strip> strips) {
+  bool any = false;
+  for (const Strip& strip : strips) any |= strip.inner.markTearing() | strip.crossing.markTearing();
+  return any;
+}
+
 }  // namespace
 
 void Island::solve(float step, const Placed& placed) {
   const std::span<Strip> strips = cutIntoStrips(clusters, strips_);
   stripsInUse_ = strips.size();
-  sideBySide(strips, [&](Strip& strip) { strip.loadBodies(step); });
-  sideBySide(strips, [&](Strip& strip) { strip.loadConstraints(step); });
-  stacks_.load(clusters, step);
-  iterate(strips);
+  // A lock pulled past its break force tears loose, so the step is solved again from its start with that lock holding
+  // no harder than its break force: what it held meets only that, and every contact and joint meets what it passed on.
+  for (int solve = 1;; ++solve) {
+    sideBySide(strips, [&](Strip& strip) { strip.loadBodies(step); });
+    sideBySide(strips, [&](Strip& strip) { strip.loadConstraints(step); });
+    stacks_.load(clusters, step);
+    iterate(strips);
+    if (solve == kMostSolves || !markTearing(strips)) break;
+  }
 
   failed = !std::ranges::all_of(strips, &Strip::isFinite);
   if (!failed) stacks_.store();

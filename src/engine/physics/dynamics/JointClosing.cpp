@@ -41,8 +41,9 @@ bool isWithin(const Body& body, const Cluster& cluster) {
   return body.cluster == &cluster || !body.isDynamic();
 }
 
+/// A lock that tore loose in this step no longer holds its ends together.
 bool closes(const Link& link, const Cluster& cluster) {
-  return link.linear.all(JointMotion::Locked) && isWithin(*link.parent.body, cluster) &&
+  return link.linear.all(JointMotion::Locked) && !link.tearing && isWithin(*link.parent.body, cluster) &&
          isWithin(*link.child.body, cluster);
 }
 

@@ -170,6 +170,8 @@ void JointBlock::prepare(float step) {
   LaneMatrix angularResponse = parent_->inverseInertia + child_->inverseInertia;
   linearMass_ = coupling_ = couplingBack_ = LaneMatrix::diagonal(0);
   wantedVelocity_ = linearImpulse_ = Lanes{};
+  maxLinearImpulse_ = link.breakForce * step;
+  tearing_ = link.tearing;
   if (link.linear.all(JointMotion::Locked)) {
     const LaneMatrix parentCross = LaneMatrix::crossing(parentArm_);
     const LaneMatrix childCross = LaneMatrix::crossing(childArm_);
@@ -187,6 +189,30 @@ void JointBlock::prepare(float step) {
     linearImpulse_ = lanes(link.linearImpulse) * kWarmStart;
   }
   prepareAngular(angularResponse, step);
+  if (tearing_) {
+    const float warm = std::max(length(vec3(linearImpulse_)) / maxLinearImpulse_, 1.0f);
+    linearImpulse_ *= 1 / warm;
+    angularImpulse_ *= 1 / warm;
+  }
+}
+
+/// It holds no harder than its break force. The turn is held with the anchor, so the two give way in step, as though
+/// it held for the share of the step that its break force bears.
+void JointBlock::solveTearing(Lanes linear, Lanes total) {
+  Lanes held = linearImpulse_ + linear;
+  if (const float pulled = dot(held, held); pulled > maxLinearImpulse_ * maxLinearImpulse_) {
+    const float share = maxLinearImpulse_ / std::sqrt(pulled);
+    held *= share;
+    total *= share;
+  }
+  push(held - linearImpulse_, total - angularImpulse_);
+  linearImpulse_ = held;
+  angularImpulse_ = total;
+}
+
+bool JointBlock::markTearing() const {
+  if (link_->tearing || !(length(vec3(linearImpulse_)) > maxLinearImpulse_)) return false;
+  return link_->tearing = true;
 }
 
 void JointBlock::prepareAngular(const LaneMatrix& response, float step) {

@@ -24,11 +24,14 @@ public:
   void prepare(float step);
   void warmStart() { push(linearImpulse_, angularImpulse_); }
   void solve();
+  /// Marks a breakable link that this solve pulled past its break force; answers whether it did.
+  bool markTearing() const;
   void store() const;
 
 private:
   void prepareAngular(const LaneMatrix& response, float step);
   void push(Lanes linear, Lanes angular);
+  void solveTearing(Lanes linear, Lanes total);
 
   LaneMatrix linearMass_;   ///< With the turn left free; zero when the anchor is not held.
   LaneMatrix coupling_;     ///< The linear impulse that cancels an angular impulse's effect on the anchor.
@@ -39,6 +42,8 @@ private:
   Lanes linearImpulse_, angularImpulse_;
   float compliance_;
   float maxAngularImpulse_;
+  float maxLinearImpulse_;  ///< Its break force's share of the step.
+  bool tearing_ = false;
   Link* link_;
   SolverBody* parent_;
   SolverBody* child_;
@@ -84,6 +89,8 @@ inline void JointBlock::solve() {
     total *= maxAngularImpulse_ / std::sqrt(squared);
   const Lanes angular = total - angularImpulse_;
   const Lanes linear = linearMass_ * slip + coupling_ * angular;
+  if (tearing_) [[unlikely]]
+    return solveTearing(linear, total);
   linearImpulse_ += linear;
   angularImpulse_ = total;
   push(linear, angular);

@@ -40,6 +40,9 @@ struct Link {
   Vec3 linearImpulse{0};  ///< On the child, in the last step.
   Vec3 angularImpulse{0};
   float breakForce = std::numeric_limits<float>::infinity();
+  /// This step pulled it harder than `breakForce`: it tears loose, and the step is solved again with it holding no
+  /// harder than that.
+  bool tearing = false;
   Freedoms linear;
   Freedoms angular;
   float motorSpeed = 0;  ///< About the frame's x axis.

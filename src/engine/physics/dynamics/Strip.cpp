@@ -138,7 +138,10 @@ void Strip::storeImpulses(float step) {
 void Strip::forgetImpulses() {
   std::ranges::fill(bodies_, SolverBody{});
   for (const Cluster* cluster : clusters) {
-    for (Link* link : cluster->links) link->linearImpulse = link->angularImpulse = Vec3(0);
+    for (Link* link : cluster->links) {
+      link->linearImpulse = link->angularImpulse = Vec3(0);
+      link->tearing = false;
+    }
     for (Pair* pair : cluster->found) pair->pointCount = 0;
   }
 }

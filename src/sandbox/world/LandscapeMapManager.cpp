@@ -43,8 +43,9 @@ float soilHeight(int mapIndex, Vec2 place) {
 }
 
 bool isSafeGround(int mapIndex, Vec2 place) {
-  // Metres above the deadly height that a thing must stand.
-  constexpr float kSafeHeight = 2;
+  // Metres above the deadly height that a thing must stand. The volcano's floor lies only 1.6 m above its lava, and a
+  // unit moved apart from others there would find no room at all.
+  constexpr float kSafeHeight = 1;
   const LandscapeEntry* entry = findLandscape(mapIndex);
   if (!entry) return true;
   const Battlefield& field = battlefield(entry->name);

@@ -267,6 +267,15 @@ TEST(Editor, UnitsOnOneSpotAreMovedApartAndLooseBlocksInsideOthersLeftOut) {
       << "a heap of static blocks is the player's to build, and a large block on a small one is no heap";
 }
 
+TEST(Editor, UnitsOnOneSpotOnTheVolcanosLowFloorAreMovedApart) {
+  // Small ones look for room close by, and the floor lies here 0.3 m under the field's level, 1.3 m above the lava.
+  Editor editor;
+  editor.open(
+      readMapText(parseStatements("landscape 7\nunits 36 -4.65 2.76 count=6 columns=1 spacing=0.001 scale=0.5")));
+  EXPECT_EQ(editor.mainScript.restoreProblems().skipped.heaped, 0);
+  EXPECT_EQ(IAnimal::animalRegister.size(), 6u);
+}
+
 TEST(Editor, NoUnitIsPlacedOrOpenedWithItsBodySunkInTheFootOfACliff) {
   // Here a brachiosaur facing the cliff would have its body in the rock, and the ground would push it over the edge.
   constexpr Vec2 kFootOfCliff{-3, -21};

@@ -19,6 +19,11 @@ float struckMass(const IAnimal& unit) {
   return registry ? std::min(unit.getAnimalMass(), weighedMass(*registry)) : unit.getAnimalMass();
 }
 
+float weighedShare(const IAnimal& unit) {
+  const float counted = unit.getAnimalMass();
+  return counted > 0 ? struckMass(unit) / counted : 1;
+}
+
 void Shove::start(RigidBody* body, const Vec3& force, float duration) {
   body_ = body;
   force_ = force;

@@ -15,6 +15,9 @@ class RigidBody;
 float weighedMass(const IAnimalRigidBodyControl& unit);
 /// The mass by which a shot pushes the unit that it strikes: its count, but never more than its bodies weigh now.
 float struckMass(const IAnimal& unit);
+/// The share of its count that the unit weighs, at most 1: what a force meant for a unit of its count should be
+/// scaled by.
+float weighedShare(const IAnimal& unit);
 
 /// How hard a weapon pushes what it strikes: a light thing gets an acceleration, a heavy one a force.
 struct KnockBack {

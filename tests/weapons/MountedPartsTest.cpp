@@ -241,10 +241,46 @@ TEST_F(MountedParts, AHarpoonHaulsALightCatchInNoFasterThanItsLineAllows) {
   arena.runUntil(
       [&] {
         fastest = std::max(fastest, length(body.velocity()));
+        fprintf(stderr, "body %.1f\n", length(body.velocity()));
         return !line.isHooked();
       },
       5);
   EXPECT_GT(fastest, kFastestHaul / 2) << "it is hauled in";
+  EXPECT_LT(fastest, kFastestHaul * 1.2f);
+}
+
+TEST_F(MountedParts, ALightHostClimbsItsHarpoonsLineNoFasterThanItAllows) {
+  constexpr int kCowardCole = 10;
+  constexpr float kFastestHaul = 45;
+  // Twice its size, the harpoon pulls 12 kN both ways: on the soldier's forearm that carries it as much as on the
+  // catch, a heavy beast that hardly moves.
+  IAnimal& host =
+      arena.place(kCowardCole, {}, 0, {.aiOverride = AnimalPropsOverride::kStayIdle, .healthMultiplier = 1000});
+  IAttachedWeapon& harpoon = mount(host, kHarpoon, kUp, "lowerArmL", 2);
+  const HarpoonHook& line = *harpoon.object().findInChildren<HarpoonHook>();
+  const IAnimal& beast = arena.place(
+      kTRex, {0, 0, 20}, 180, {.team = 2, .aiOverride = AnimalPropsOverride::kStayIdle, .healthMultiplier = 1000});
+  const auto bodies = host.object().findAllInChildren<RigidBody>();
+  const auto closing = [&] {
+    Vec3 momentum{}, moment{};
+    float mass = 0;
+    for (const RigidBody* body : bodies) {
+      momentum += body->mass() * body->velocity();
+      moment += body->mass() * body->worldCenterOfMass();
+      mass += body->mass();
+    }
+    return dot(momentum / mass, normalized(beast.getHeightReferencePos() - moment / mass));
+  };
+  harpoon.activate();
+  ASSERT_TRUE(arena.runUntil([&] { return line.isHooked(); }, 8));
+  float fastest = 0;
+  arena.runUntil(
+      [&] {
+        fastest = std::max(fastest, closing());
+        return !line.isHooked();
+      },
+      5);
+  EXPECT_GT(fastest, kFastestHaul / 2) << "it climbs the line";
   EXPECT_LT(fastest, kFastestHaul * 1.2f);
 }
 

@@ -111,13 +111,19 @@ void HarpoonHook::haul() {
   const Vec3 outward = normalized(rope);
   hook_->setRotation(lookRotation(outward));
   const float lengthening = dot(hookedRigidBody_->velocity() - parentRigidBody->velocity(), outward);
-  // The line stops pulling once the catch comes in at its fastest; within one step it brings it no faster than that,
-  // which a light catch would far outrun.
-  const float quickening = enemyScript_->getAnimalMass() * (kind_->line.fastest + lengthening) / deltaTime();
-  const float pull = std::min(scale * kind_->line.at(length(rope), lengthening), quickening);
+  const float pull = std::min(scale * kind_->line.at(length(rope), lengthening), quickestPull(lengthening));
   const float climb = scale * kind_->climb.at(length(rope), lengthening);
   hookedRigidBody_->addForceAtPosition(-outward * pull, hook_->position());
   parentRigidBody->addForceAtPosition(outward * (pull + climb), hookRef_->position());
+}
+
+/// The line stops pulling once the catch and the host close at its fastest; within one step it brings them together
+/// no faster than that, which a light catch, or a light host climbing its line, would far outrun. It never pushes.
+float HarpoonHook::quickestPull(float lengthening) const {
+  const float catchMass = enemyScript_->getAnimalMass();
+  const float hostMass = shooter.animal ? shooter.animal->getAnimalMass() : 0;
+  const float pairMass = hostMass > 0 ? catchMass * hostMass / (catchMass + hostMass) : catchMass;
+  return std::max(0.f, pairMass * (kind_->line.fastest + lengthening) / deltaTime());
 }
 
 void HarpoonHook::comeHome() {

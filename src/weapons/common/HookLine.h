@@ -76,6 +76,7 @@ private:
   void loadHook();
   void fly();
   void haul();
+  float quickestPull(float lengthening) const;
   void reelIn();
   void comeHome();
   void tie(const Vec3& point);

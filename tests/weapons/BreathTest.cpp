@@ -1,3 +1,4 @@
+#include "units/framework/body/IAnimalRigidBodyControl.h"
 #include "weapons/WeaponTest.h"
 #include "weapons/common/Breath.h"
 
@@ -57,6 +58,23 @@ TEST_F(Breaths, GoOnInNoOnesNameWhenTheirOwnerDiesInTheBlast) {
   arena.run(1);
   EXPECT_EQ(damageTo(enemy), 50);
   EXPECT_FALSE(breath.isPushing());
+}
+
+TEST_F(Breaths, PushATenthSizeBodyByWhatItWeighsNotByItsCount) {
+  // By its full-size count the push on this body of some 80 g would be 1000 N, and it would fly at kilometres a second.
+  constexpr int kHumanoid = 88;
+  constexpr float kFastestPushed = 15;
+  IAnimal& owner = target({0, 0, -3}, 1);
+  const IAnimal& body = arena.place(kHumanoid, {0, 0, 4.4f}, 0, {.team = 2, .scale = 0.1f});
+  arena.run(0.5f);
+  flame(owner).blow();
+  float fastest = 0;
+  for (int step = 0; step < 50; ++step) {
+    arena.run(lab::kStep);
+    fastest = std::max(fastest, length(body.rigidBodyControlScript->rigidBodyForExplosionForce->velocity()));
+  }
+  EXPECT_GT(fastest, 1) << "it is pushed";
+  EXPECT_LT(fastest, 2 * kFastestPushed);
 }
 
 }  // namespace

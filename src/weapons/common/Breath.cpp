@@ -137,7 +137,7 @@ void Breath::pushAll() {
     if (!unit || !unit->rigidBodyForExplosionForce) continue;
     RigidBody& body = *unit->rigidBodyForExplosionForce;
     if (length(body.velocity()) >= kFastestPushed) continue;
-    const float mass = unit->getTotalMass();
+    const float mass = weighedMass(*unit);
     const float former = unit->getPreviousTotalMass() > 0 ? unit->getPreviousTotalMass() : mass;
     const float magnitude = mass * std::min(push.maxForceToMassRatio, push.maxForce / former);
     body.addForceAtPosition(directionTo(body.position()) * magnitude, body.position() + kUp * kPushLift);

@@ -10,6 +10,7 @@
 #include "shell/Util.h"
 #include "units/framework/core/IAnimal.h"
 #include "units/framework/damage/DamageTaker.h"
+#include "weapons/common/KnockBack.h"
 #include "weapons/common/WeaponLooks.h"
 
 namespace tussle {
@@ -120,8 +121,8 @@ void HarpoonHook::haul() {
 /// The line stops pulling once the catch and the host close at its fastest; within one step it brings them together
 /// no faster than that, which a light catch, or a light host climbing its line, would far outrun. It never pushes.
 float HarpoonHook::quickestPull(float lengthening) const {
-  const float catchMass = enemyScript_->getAnimalMass();
-  const float hostMass = shooter.animal ? shooter.animal->getAnimalMass() : 0;
+  const float catchMass = struckMass(*enemyScript_);
+  const float hostMass = shooter.animal ? struckMass(*shooter.animal) : 0;
   const float pairMass = hostMass > 0 ? catchMass * hostMass / (catchMass + hostMass) : catchMass;
   return std::max(0.f, pairMass * (kind_->line.fastest + lengthening) / deltaTime());
 }

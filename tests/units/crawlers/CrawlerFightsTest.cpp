@@ -421,6 +421,33 @@ TEST(BladeWorm, RearsOnStiffRingsAndGoesLimpFromTheLungeThroughTheHold) {
   EXPECT_GT(damageTo(*fight.victim), 0);
 }
 
+TEST(BladeWorm, ItsJawsHoldWhatTheLungeMeets) {
+  // The jaws close on a body met at the speed of the lunge. Bites that tore loose in the step that they closed left
+  // one in twenty held for as long as two jerks of the neck.
+  using enum BladeWorm::Fight;
+  constexpr int kBites = 4;
+  constexpr float kShaken = 2;
+  int bites = 0;
+  int held = 0;
+  for (const float distance : {10.f, 14.f, 18.f}) {
+    for (const float yaw : {180.f, 90.f}) {
+      lab::Arena arena;
+      const Ref<IAnimal> worm = arena.place(kBladeWorm, {});
+      const Ref<IAnimal> victim = arena.place(kLegionnaire, {0, 0, distance}, yaw, {.team = 2, .healthMultiplier = 10});
+      arena.startBattle();
+      victim->turnOffAI();
+      for (int bite = 0; bite < kBites && arena.runUntil([&] { return isIn(worm, Shake); }, 20); ++bite) {
+        const float bitAt = now();
+        ASSERT_TRUE(arena.runUntil([&] { return !isIn(worm, Shake); }, 10));
+        ++bites;
+        held += now() - bitAt > kShaken ? 1 : 0;
+      }
+    }
+  }
+  EXPECT_GE(bites, 18);
+  EXPECT_GE(held * 4, bites) << held << " of " << bites << " bites held";
+}
+
 TEST(GiantBulldogAnt, SpringsShakesAndRunsOnTheMomentItLetsGo) {
   using enum GiantBulldogAnt::Fight;
   Ambush fight(kBulldogAnt, kLegionnaire);

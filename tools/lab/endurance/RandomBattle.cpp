@@ -33,9 +33,9 @@ public:
         field_(battlefield(name_)) {
     for (const Object* unit : things_.animals->children()) {
       const auto* mainBody = unit->findInChildren<IAnimalRigidBodyControl>();
-      if (!mainBody || isInside(mainBody->position())) continue;
+      if (!mainBody || isInside(mainBody->position(), 0)) continue;
       // The field has no walls in the editor: a unit placed by a cliff may tumble out of it there, and dies in the
-      // death net as the battle begins.
+      // death net as the battle begins. One placed within its walls is already beyond the border.
       logWarning("{} stood beyond the border of {} as the battle began", unit->name, name_);
       reported_.insert(unit);
     }
@@ -50,8 +50,8 @@ public:
   }
 
 private:
-  bool isInside(const Vec3& at) const {
-    return std::abs(at.x) < field_.reach.x + kTolerance && std::abs(at.z) < field_.reach.y + kTolerance;
+  bool isInside(const Vec3& at, float tolerance = kTolerance) const {
+    return std::abs(at.x) < field_.reach.x + tolerance && std::abs(at.z) < field_.reach.y + tolerance;
   }
 
   void lookAt(const Object& unit, const Vec3& at) {

@@ -20,18 +20,24 @@ float struckMass(const IAnimal& unit) {
   return registry ? std::min(unit.getAnimalMass(), weighedMass(*registry)) : unit.getAnimalMass();
 }
 
-void Shove::start(RigidBody* body, const Vec3& force, float duration) {
+float heldShare(const RigidBody& body, float unitMass) {
+  return unitMass > 0 ? std::min(body.heldMass(unitMass) / unitMass, 1.f) : 1;
+}
+
+void Shove::start(RigidBody* body, const Vec3& force, float duration, float unitMass) {
   body_ = body;
   force_ = force;
+  unitMass_ = unitMass;
   time_.start(duration);
 }
 
 void Shove::apply() const {
-  if (body_ && !isOver()) body_->addForce(force_);
+  if (!body_ || isOver()) return;
+  body_->addForce(force_ * heldShare(*body_, unitMass_));
 }
 
-Recoil::Recoil(RigidBody& recoilBody, const Vec3& recoilForce, float duration) {
-  shove_.start(&recoilBody, recoilForce, duration);
+Recoil::Recoil(RigidBody& recoilBody, const Vec3& recoilForce, float duration, float unitMass) {
+  shove_.start(&recoilBody, recoilForce, duration, unitMass);
 }
 
 void Recoil::fixedUpdate() {

@@ -5,12 +5,13 @@
 #include "engine/physics/RigidBody.h"
 #include "units/framework/body/IAnimalRigidBodyControl.h"
 #include "units/framework/core/IAnimal.h"
+#include "units/framework/holds/Grip.h"
 
 namespace tussle {
 
 float weighedMass(const IAnimalRigidBodyControl& unit) {
   float mass = 0;
-  for (const Ref<RigidBody>& body : unit.planBodies) mass += body ? body->mass() : 0;
+  for (const Ref<RigidBody>& body : unit.planBodies) mass += body ? RigidBodyBittenScript::ownMassOf(*body) : 0;
   return mass > 0 ? mass : unit.getTotalMass();
 }
 

@@ -9,9 +9,11 @@ class IAnimal;
 class IAnimalRigidBodyControl;
 class RigidBody;
 
-/// Kilograms that the unit's bodies weigh now. A custom body counts its mass before its size is applied, and a push
-/// that went by that count would throw a small one many times as hard as its weight allows. A unit that lists no
-/// bodies of a plan, as the target dummy, has only its count.
+/// Kilograms that the unit's bodies weigh now, each by itself. A custom body counts its mass before its size is
+/// applied, and a push that went by that count would throw a small one many times as hard as its weight allows. Nor
+/// does it count what a hold lends a body to keep its lock stiff: a tiny body held by a heavy one would be pushed as
+/// hard as its holder, and thrown once it tears loose. A unit that lists no bodies of a plan, as the target dummy, has
+/// only its count.
 float weighedMass(const IAnimalRigidBodyControl& unit);
 /// The mass by which a shot pushes the unit that it strikes: its count, but never more than its bodies weigh now.
 float struckMass(const IAnimal& unit);

@@ -4,6 +4,7 @@
 #include "creations/parts/QuadripedHead.h"
 #include "creations/templates/Packing.h"
 #include "creations/templates/TemplateStore.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "lab/units/Arena.h"
 #include "lab/weapons/Range.h"
@@ -19,6 +20,7 @@
 #include "units/framework/holds/ClawHook.h"
 #include "units/framework/holds/Grip.h"
 #include "units/framework/targeting/IAnimalInfo.h"
+#include "weapons/explosives/MineExplosion.h"
 #include "weapons/mounted/MountedPart.h"
 #include "weapons/projectiles/BallistaBolt.h"
 
@@ -165,6 +167,44 @@ TEST_F(GenericBody, AMineThrowsAHalfSizeBodyAboutAsHighAsAWholeOne) {
   const float half = highestThrow(0.5f, {10, 0, 0});
   EXPECT_GT(whole, 1) << "a mine throws the whole one";
   EXPECT_LT(half, 3 * whole) << "the whole one is thrown " << whole << " m high";
+}
+
+TEST_F(GenericBody, AMinePushesAHeldTinyBodyByWhatItWeighsNotByWhatItsHolderLendsIt) {
+  // A claw on a fixed 64 kg post holds the spine of a hundredth-size body, which weighs as much as the post while it is
+  // held. By that weight a blast pushes the body of 0.2 g with 2900 N and tears it loose, and its next push comes
+  // before the claw lets go: it meets the spine's own 0.1 g and throws the body at 50 m/s.
+  IAnimal& tiny = arena.place(kHumanoid, {}, 0, {.scale = 0.01f});
+  Object& holder = arena.scene().createObject("Holder", {{0.3f, 0.2f, 0}});
+  holder.add<BoxCollider>(Vec3(0.4f));
+  RigidBody& holderBody = holder.add<RigidBody>(64);
+  holderBody.setKinematic(true);
+  arena.run(0.5f);
+
+  RigidBody& spine = bodyOf(tiny, 1);
+  Collider* flesh = nullptr;
+  for (Collider* collider : spine.object().findAllInChildren<Collider>()) {
+    if (!flesh && collider->object().find<DamageTaker>()) flesh = collider;
+  }
+  ASSERT_TRUE(flesh);
+  MineExplosion& blast = addExplosion(arena.scene().createObject("Bomb", {spine.position() - kRight}),
+                                      {.radius = 4, .push = {.maxForce = 10'000, .maxForceToMassRatio = 60}});
+  blast.setOff();
+  // It joins the steps after the blast, as a hook on a unit placed later does.
+  ClawHook& hook =
+      holder.addChild("Claw").add<ClawHook>(ClawHookSettings{.maximumBiteForce = 2000, .pierceTime = {5, 5}});
+  hook.piercerRigidBody = holderBody;
+  hook.startPiercing(*flesh, *flesh->object().find<DamageTaker>());
+  ASSERT_GT(spine.mass(), 30);
+
+  float fastest = 0;
+  for (int step = 0; step < 25; ++step) {
+    arena.run(lab::kStep);
+    for (const Ref<RigidBody>& body : tiny.rigidBodyControlScript->planBodies) {
+      fastest = std::max(fastest, length(body->velocity()));
+    }
+  }
+  EXPECT_LT(fastest, 20) << "a blast gives a body of its own weight no more than 60 m/s for each second";
+  EXPECT_TRUE(hook.isPiercing()) << "what the body weighs by itself cannot tear it loose";
 }
 
 TEST_F(GenericBody, ABoxIgnoresItsEnemiesAndOnlyTheLooseOneCanBePushed) {

@@ -8,30 +8,39 @@
 namespace tussle::lab {
 namespace {
 
-/// A legionnaire thrown up at 150 m/s, living or dead, in a battle that the lab judges: the fault names him, his
-/// template and the seed, once however long he flies.
+/// A unit thrown up at 150 m/s, living or dead, in a battle that the lab judges: the fault names it, its template and
+/// the seed, once however long it flies. A swarm bug goes by its hive's template, as everywhere in the lab.
 TEST(Flings, AMainBodyFasterThanAHundredMetresASecondIsAFaultThatNamesTheUnit) {
-  for (const bool isDead : {false, true}) {
+  constexpr int kSwarmHive = 86;
+  const struct {
+    int placed;
+    bool isDead;
+    int named;
+  } cases[] = {
+      {kLegionnaire, false, kLegionnaire}, {kLegionnaire, true, kLegionnaire}, {kSwarmHive, false, kSwarmHive}};
+  for (const auto& [placed, isDead, named] : cases) {
     Arena arena(7);
-    IAnimal& soldier = arena.place(kLegionnaire, {0, 0, 0});
+    IAnimal& placedUnit = arena.place(placed, {0, 0, 0});
     arena.place(kLegionnaire, {5, 0, 0});
     arena.placeDummy({0, 0, 60});
     arena.startBattle();
-    if (isDead) soldier.kill();
-    const std::vector<RigidBody*> bodies = soldier.object().findAllInChildren<RigidBody>();
+    IAnimal& flung =
+        placed == kSwarmHive ? arena.scene().root().findDescendant("SwarmBug1")->get<IAnimal>() : placedUnit;
+    if (isDead) flung.kill();
+    const std::vector<RigidBody*> bodies = flung.object().findAllInChildren<RigidBody>();
     int step = 0;
     const CapturedLog log;
     const BattleReport report = watchBattle(arena.scene(), 2, [&] {
       if (++step != 10) return;
       for (RigidBody* body : bodies) body->setVelocity(kUp * 150.f);
     });
-    ASSERT_EQ(log.faults.size(), 1u) << isDead;
-    EXPECT_THAT(log.faults[0], testing::HasSubstr(soldier.object().path())) << isDead;
-    const std::string name = unitEntry(arena.prefabs(), kLegionnaire).name;
-    EXPECT_THAT(log.faults[0], testing::HasSubstr(fmt::format("template {} {}", kLegionnaire, name))) << isDead;
+    const std::string name = unitEntry(arena.prefabs(), named).name;
+    ASSERT_EQ(log.faults.size(), 1u) << name << isDead;
+    EXPECT_THAT(log.faults[0], testing::HasSubstr(flung.object().path())) << isDead;
+    EXPECT_THAT(log.faults[0], testing::HasSubstr(fmt::format("template {} {}", named, name))) << isDead;
     EXPECT_THAT(log.faults[0], testing::HasSubstr("seed 7")) << isDead;
     EXPECT_GT(report.fastest.metresPerSecond, kFlingSpeed) << isDead;
-    EXPECT_EQ(report.fastest.prefabIndex, kLegionnaire) << isDead;
+    EXPECT_EQ(report.fastest.prefabIndex, named) << isDead;
   }
 }
 

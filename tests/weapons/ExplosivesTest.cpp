@@ -61,6 +61,14 @@ TEST_F(Explosives, LiftsFriendsAndCorpsesAlsoWhenItsOwnerHasGone) {
   EXPECT_LT(corpse.position().x, lay.x - 0.3f);
 }
 
+TEST_F(Explosives, ABlastPushesWhatIsLeftOfAUnitThatFallsApartAsItDiesNoFasterThanAWholeOne) {
+  const SpineFlight flight = spineFlight(
+      [&](const RigidBody& spine) { blast(spine.position() - kRight * 1.f, {.maxDamage = 100, .push = kShove}); },
+      0.4f);
+  EXPECT_GT(flight.living, 5) << "it is thrown";
+  EXPECT_LT(flight.dying, flight.living * 1.5f) << "the loose spine went at " << flight.dying << " m/s";
+}
+
 TEST_F(Explosives, MinesSetEachOtherOffAsTheBlastReachesThem) {
   const Ref first = lab::placeMine({});
   const Ref second = lab::placeMine({0, 0, 5});

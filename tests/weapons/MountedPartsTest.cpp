@@ -85,6 +85,22 @@ TEST_F(MountedParts, WingsLendTheLimbThatCarriesThemHalfOfWhatTheirBaseWeighsAtT
   EXPECT_LT(widest, 0.1f) << "the forearm carries wings three hundred times its weight";
 }
 
+TEST_F(MountedParts, TheLightLinksThatCarryAHeavyPartAreSteadiedWhileItFights) {
+  constexpr int kSpearHand = 4084;
+  // A spear arm of twice its size lends the wyvern's jaw 16 kg, which hangs from a 2.75 kg head at the end of a neck
+  // of 2 kg links; the arm beyond weighs 88 kg more.
+  IAnimal& wyvern = arena.place(kWyvern, {});
+  mount(wyvern, kSpearHand, kUp, "jaw", 2);
+  arena.placeDummy({0, 0, 12});
+  arena.startBattle();
+  float widest = 0;
+  for (float time = 0; time < 20; time += lab::kStep) {
+    arena.run(lab::kStep);
+    for (const Joint* joint : wyvern.object().findAllInChildren<Joint>()) widest = std::max(widest, joint->gap());
+  }
+  EXPECT_LT(widest, 0.1f) << "the neck is torn open";
+}
+
 TEST_F(MountedParts, ALimpPartStaysEvenedOutWithTheCorpseThatKeepsIt) {
   constexpr int kBulldogAnt = 45;
   constexpr int kBruteTorso = 4238;

@@ -100,6 +100,18 @@ TEST_F(Projectiles, RockTakesASpearButTurnsABoltAndKeepsNeitherBeyondTheMap) {
   EXPECT_FALSE(thrown);
 }
 
+/// Pushed by the mass of all of him, the spine of a skeleton that fell apart as the bolt killed him went at 100 m/s.
+TEST_F(Projectiles, ABoltPushesWhatIsLeftOfAUnitThatFallsApartAsItDiesNoFasterThanAWholeOne) {
+  const SpineFlight flight = spineFlight(
+      [&](const RigidBody& spine) {
+        const Vec3 from = spine.position() - kForward * 3.f;
+        BallistaBolt::fire({from, lookRotation(spine.position() - from)}, 1, thrower, 70);
+      },
+      0.3f);
+  EXPECT_GT(flight.living, 5) << "it is struck";
+  EXPECT_LT(flight.dying, flight.living * 1.5f) << "the loose spine went at " << flight.dying << " m/s";
+}
+
 TEST_F(Projectiles, ALargerBoltIsFasterAndOneThatMissesIsRemoved) {
   const Ref shot = bolt(4);
   arena.run(1);

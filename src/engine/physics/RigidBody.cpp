@@ -1,9 +1,13 @@
 #include "engine/physics/RigidBody.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionGroup.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/dynamics/Link.h"
 #include "engine/physics/dynamics/MassShape.h"
 #include "engine/scene/Object.h"
 
@@ -84,6 +88,20 @@ void RigidBody::setMass(float mass) {
   if (mass < mass_) forgetImpulses(*body_);
   mass_ = mass;
   queue(kMass);
+}
+
+float RigidBody::heldMass(float enough) const {
+  float held = mass_;
+  std::vector<const physics::Body*> found{body_.get()};
+  for (std::size_t next = 0; next < found.size() && held < enough; ++next) {
+    for (const physics::Link* link : found[next]->links) {
+      const physics::Body& other = link->otherThan(*found[next]);
+      if (!other.isDynamic() || std::ranges::find(found, &other) != found.end()) continue;
+      found.push_back(&other);
+      held += other.owner->mass();
+    }
+  }
+  return held;
 }
 
 void RigidBody::setWeightlessMass(float mass) {

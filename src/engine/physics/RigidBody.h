@@ -52,6 +52,9 @@ public:
   void setMass(float mass);
   /// Kilograms of the mass that gravity leaves alone; 0 at first. Lent to steady a joint, they add no weight.
   void setWeightlessMass(float mass);
+  /// Kilograms of this body and of every body that joints hold to it, near or far: what a push on it moves. The count
+  /// stops once it reaches `enough`, and at bodies that forces don't move (kinematic ones and the fixed world).
+  float heldMass(float enough) const;
   Vec3 worldCenterOfMass() const;
   /// A point of its object, which takes the object's scale. Unless set, it is the center of the solid colliders.
   void setCenterOfMass(const Vec3& localPoint);

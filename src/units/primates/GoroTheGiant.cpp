@@ -8,6 +8,7 @@
 #include "units/framework/kit/Rig.h"
 #include "units/framework/targeting/EnemySearcher.h"
 #include "units/framework/targeting/IAnimalInfo.h"
+#include "weapons/common/KnockBack.h"
 
 namespace tussle {
 namespace {
@@ -267,6 +268,9 @@ void GoroTheGiant::holdHeavy(float mass) {
       headAnimator->crossFade(kHeadButtHead, kFade);
       armsAnimator->crossFade(kHeadButt, kFade);
       butted_ = grab_->getPiercedRigidBody();
+      // As hard as on a unit of its weight: the whole pull flung a half-size custom body, which weighs an eighth of its
+      // count, at 107 m/s.
+      buttPull_ = kButtPull * weighedShare(enemySearcher->getEnemy());
       jointStrengthControl->restoreLimbsStrength();
       return setSubstate(Fight::HeadButt);
     default:
@@ -328,7 +332,7 @@ void GoroTheGiant::headButt() {
     feetDown(kButtFeet);
     headRigidBody->addForce(mainRigidBody->object().forward() * kButtHead);
     pullTowards(*leftPalm_, rightPalm_->position(), kHandsTogether);
-    if (butted_) pullTowards(*butted_, headRigidBody->position(), kButtPull);
+    if (butted_) pullTowards(*butted_, headRigidBody->position(), buttPull_);
   }
   if (timeInState > kButtLetsGo) release();
   if (timeInState > kButtEnds) goToInitFightingState();

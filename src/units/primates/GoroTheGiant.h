@@ -73,6 +73,8 @@ private:
   Cooldown punchingStyle_;
   Vec3 throwBehindLock_{0};
   Ref<RigidBody> butted_;
+  /// Newtons towards his head.
+  float buttPull_ = 0;
 };
 
 }  // namespace tussle

@@ -5,12 +5,13 @@
 #include "engine/physics/RigidBody.h"
 #include "units/framework/body/IAnimalRigidBodyControl.h"
 #include "units/framework/core/IAnimal.h"
+#include "units/framework/holds/Grip.h"
 
 namespace tussle {
 
 float weighedMass(const IAnimalRigidBodyControl& unit) {
   float mass = 0;
-  for (const Ref<RigidBody>& body : unit.planBodies) mass += body ? body->mass() : 0;
+  for (const Ref<RigidBody>& body : unit.planBodies) mass += body ? RigidBodyBittenScript::ownMassOf(*body) : 0;
   return mass > 0 ? mass : unit.getTotalMass();
 }
 
@@ -19,18 +20,29 @@ float struckMass(const IAnimal& unit) {
   return registry ? std::min(unit.getAnimalMass(), weighedMass(*registry)) : unit.getAnimalMass();
 }
 
-void Shove::start(RigidBody* body, const Vec3& force, float duration) {
+float weighedShare(const IAnimal& unit) {
+  const float counted = unit.getAnimalMass();
+  return counted > 0 ? struckMass(unit) / counted : 1;
+}
+
+float heldShare(const RigidBody& body, float unitMass) {
+  return unitMass > 0 ? std::min(body.heldMass(unitMass) / unitMass, 1.f) : 1;
+}
+
+void Shove::start(RigidBody* body, const Vec3& force, float duration, float unitMass) {
   body_ = body;
   force_ = force;
+  unitMass_ = unitMass;
   time_.start(duration);
 }
 
 void Shove::apply() const {
-  if (body_ && !isOver()) body_->addForce(force_);
+  if (!body_ || isOver()) return;
+  body_->addForce(force_ * heldShare(*body_, unitMass_));
 }
 
-Recoil::Recoil(RigidBody& recoilBody, const Vec3& recoilForce, float duration) {
-  shove_.start(&recoilBody, recoilForce, duration);
+Recoil::Recoil(RigidBody& recoilBody, const Vec3& recoilForce, float duration, float unitMass) {
+  shove_.start(&recoilBody, recoilForce, duration, unitMass);
 }
 
 void Recoil::fixedUpdate() {

@@ -109,8 +109,9 @@ void MineExplosion::pushAnimals() const {
   for (const auto& unit : animals_) {
     if (!unit || !unit->rigidBodyForExplosionForce || spares(*unit)) continue;
     const RigidBody& body = *unit->rigidBodyForExplosionForce;
-    // A corpse is made lighter, but flies no faster than it would have alive.
-    const float mass = weighedMass(*unit);
+    // A corpse is made lighter, but flies no faster than it would have alive, nor does what is left of one that fell
+    // apart.
+    const float mass = weighedMass(*unit) * heldShare(body, weighedMass(*unit));
     const float formerMass = unit->getPreviousTotalMass() > 0 ? unit->getPreviousTotalMass() : mass;
     const float magnitude = push.getRecoilForce(formerMass) * mass / formerMass;
     const Vec3 away = body.position() - position();

@@ -30,8 +30,9 @@ void Bullet::fly() {
   tracer_->length = std::max(tracer_->length - flown, -kLongestStreak);
   if (!hit) return;
 
-  const Vec3 force = shot_.land(*hit, direction, shooter_, nullptr);
-  if (RigidBody* body = hit->collider->attachedBody()) body->object().add<Recoil>(*body, force);
+  const Shot::Push push = shot_.land(*hit, direction, shooter_, nullptr);
+  if (RigidBody* body = hit->collider->attachedBody())
+    body->object().add<Recoil>(*body, push.force, KnockBack::kDuration, push.unitMass);
   // It stays for a moment, so that even the shortest shot is seen.
   constexpr float kAfterglow = 0.04f;
   setEnabled(false);

@@ -91,8 +91,8 @@ std::optional<RayHit> HandGun::cast(const Vec3& from, const Vec3& towards) {
 }
 
 void HandGun::land(const RayHit& hit) {
-  const Vec3 force = shot.land(hit, recoilDirection_, shooter_, holder.rightArm.get());
-  targetRecoil_.start(hit.collider->attachedBody(), force);
+  const Shot::Push push = shot.land(hit, recoilDirection_, shooter_, holder.rightArm.get());
+  targetRecoil_.start(hit.collider->attachedBody(), push.force, KnockBack::kDuration, push.unitMass);
 }
 
 void HandGun::applyRecoils() const {

@@ -11,7 +11,7 @@
 
 namespace tussle {
 
-Vec3 Shot::land(const RayHit& hit, const Vec3& direction, const Shooter& shooter, const RigidBody* hitter) const {
+Shot::Push Shot::land(const RayHit& hit, const Vec3& direction, const Shooter& shooter, const RigidBody* hitter) const {
   constexpr float kBurstScale = 0.55f;
   constexpr float kThudGap = 0.12f;
   const Collider& struck = *hit.collider;
@@ -19,11 +19,11 @@ Vec3 Shot::land(const RayHit& hit, const Vec3& direction, const Shooter& shooter
   if (!zone) {
     splash(hit, direction);
     const RigidBody* body = struck.attachedBody();
-    return direction * knockBack.getRecoilForce(body ? body->mass() : 0);
+    return {direction * knockBack.getRecoilForce(body ? body->mass() : 0)};
   }
 
   const IAnimal& victim = *zone->getAnimalScript();
-  const float force = knockBack.getRecoilForce(struckMass(victim));
+  const float mass = struckMass(victim);
   Util::playOneOf(sound("hit_flesh"), hit.point, 0.3f, 0.9f, "bulletInFlesh", kThudGap);
   openWound(*zone, {hit.point, lookRotation(-direction)});
   if (burstsBlood) burstBlood(zone->getBloodType(), hit.point, victim.object(), kBurstScale);
@@ -32,7 +32,7 @@ Vec3 Shot::land(const RayHit& hit, const Vec3& direction, const Shooter& shooter
   } else {
     zone->dealDirectDamage(hitDamage, shooter.animal, shooter.side());
   }
-  return direction * force;
+  return {direction * knockBack.getRecoilForce(mass), mass};
 }
 
 }  // namespace tussle

@@ -20,9 +20,16 @@ struct Shot {
   /// A burst of blood, besides the stream from the wound.
   bool burstsBlood = true;
 
-  /// Hurts a foe, or splashes on anything else, and answers the force with which the struck body should be pushed.
+  /// How the struck body should be pushed: the force, and the mass of the unit that it was reckoned by (0 for a body
+  /// on its own).
+  struct Push {
+    Vec3 force{0};
+    float unitMass = 0;
+  };
+
+  /// Hurts a foe, or splashes on anything else, and answers how to push the struck body.
   /// Shots that name the same `hitter` hurt a unit at most once in 0.25 s; without one, all count.
-  Vec3 land(const RayHit& hit, const Vec3& direction, const Shooter& shooter, const RigidBody* hitter) const;
+  Push land(const RayHit& hit, const Vec3& direction, const Shooter& shooter, const RigidBody* hitter) const;
 };
 
 }  // namespace tussle

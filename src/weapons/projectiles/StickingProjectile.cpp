@@ -82,7 +82,7 @@ void StickingProjectile::push(const Collider& struck, const DamageTaker* wholeUn
   KnockBack knockBack = rules_.knockBack;
   knockBack.maxForce *= scale * scale * scale;
   const float mass = wholeUnit ? struckMass(*wholeUnit->getAnimalScript()) : body->mass();
-  shove_.start(body, object().forward() * knockBack.getRecoilForce(mass), kPushTime);
+  shove_.start(body, object().forward() * knockBack.getRecoilForce(mass), kPushTime, wholeUnit ? mass : 0);
 }
 
 void StickingProjectile::playSound(const StickingRules::Impact& impact) const {

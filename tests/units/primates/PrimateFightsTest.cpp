@@ -323,6 +323,27 @@ TEST(PrimateFights, GoroChoosesHisMovesByTheWeightOfHisEnemy) {
   }
 }
 
+// A custom body counts its full-size mass at any size, so Goro takes a half-size one for heavy and butts it: he pulls
+// it to his head as hard as a unit of its weight, not of its count.
+TEST(PrimateFights, GoroButtsAHalfSizeCustomBodyNoHarderThanItsWeightAllows) {
+  using Goro = GoroTheGiant::Fight;
+  constexpr int kHumanoid = 88;
+  // Butted with the whole pull, they were flung at 102-149 m/s.
+  constexpr float kFastest = 60;
+  int butts = 0;
+  for (int seed = 1; seed <= 12 && butts < 3; ++seed) {
+    lab::Arena arena(seed);
+    arena.place(kGoro, {0, 0, -8});
+    for (int i = 0; i < 3; ++i) arena.place(kHumanoid, {i - 1.f, 0, 8}, 180, {.team = 2, .scale = 0.5f});
+    arena.startBattle();
+    const lab::BattleReport report = lab::watchBattle(arena.scene(), 40);
+    if (!report.fightStates.at(kGoro).contains(static_cast<int>(Goro::HeadButt))) continue;
+    ++butts;
+    EXPECT_LT(report.fastest.metresPerSecond, kFastest) << "seed " << seed;
+  }
+  EXPECT_EQ(butts, 3);
+}
+
 // Saved attachments know a body by its number: each hand and its fingers come after the arm that carries them.
 TEST(PrimateFights, GorosHandsAndFingersAreNumberedAfterTheirArms) {
   lab::Arena arena;

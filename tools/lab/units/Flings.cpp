@@ -6,11 +6,15 @@
 #include "engine/core/Log.h"
 #include "engine/physics/RigidBody.h"
 #include "lab/units/Arena.h"
+#include "units/beasts/SwarmBug.h"
 #include "units/framework/body/IAnimalRigidBodyControl.h"
 #include "units/framework/core/IAnimal.h"
 
 namespace tussle::lab {
 namespace {
+
+/// A hive's bugs come from no template of their own: the lab knows them by their hive's.
+constexpr int kSwarmHive = 86;
 
 std::string templateName(int prefabIndex) {
   static const PrefabTable kTable = templateTable();
@@ -43,7 +47,8 @@ void FlingWatch::look() {
 FlingWatch::Identity FlingWatch::identify(const IAnimalRigidBodyControl& control) {
   // A corpse's mind is destroyed, but can be read while its body lies in the scene.
   if (!control.animalScript.isReadable()) return {control.object().path(), 0};
-  return {control.animalScript->object().path(), control.animalScript->getPrefabIndex()};
+  const IAnimal& animal = *control.animalScript;
+  return {animal.object().path(), dynamic_cast<const SwarmBug*>(&animal) ? kSwarmHive : animal.getPrefabIndex()};
 }
 
 }  // namespace tussle::lab

@@ -70,9 +70,10 @@ public:
   /// Beyond it a light link tears open under a bite: a soldier's 0.75 kg shin under a calf lent half a hippo's head,
   /// 18 times as heavy, opened 0.2 m.
   static constexpr float kWorstRatio = 16;
-  /// A mounted part hangs from its host for good, and the host's light limbs open under it beyond about ten times
-  /// their weight. What bites and hooks hold comes and goes, and is steadied only past `kWorstRatio`.
-  static constexpr float kWorstMountRatio = 10;
+  /// A mounted part hangs from its host for good and swings with it, and the host's light limbs open under it beyond
+  /// about four times their weight: a spear arm's 16 kg loan on a wyvern's jaw opened the 2.75 kg head and the 2 kg
+  /// neck links above it 0.2-0.3 m. What bites and hooks hold comes and goes, and is steadied only past `kWorstRatio`.
+  static constexpr float kWorstMountRatio = 4;
 
   /// The body's own, which is added when it has none.
   static RigidBodyBittenScript& of(RigidBody& body);

@@ -1,5 +1,6 @@
 #include "units/primates/GoroTheGiant.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/Collider.h"
@@ -268,9 +269,7 @@ void GoroTheGiant::holdHeavy(float mass) {
       headAnimator->crossFade(kHeadButtHead, kFade);
       armsAnimator->crossFade(kHeadButt, kFade);
       butted_ = grab_->getPiercedRigidBody();
-      // As hard as on a unit of its weight: the whole pull flung a half-size custom body, which weighs an eighth of its
-      // count, at 107 m/s.
-      buttPull_ = kButtPull * weighedShare(enemySearcher->getEnemy());
+      buttPull_ = buttPullOn(grab_->getPiercedAnimalScript(), mass);
       jointStrengthControl->restoreLimbsStrength();
       return setSubstate(Fight::HeadButt);
     default:
@@ -373,6 +372,13 @@ void GoroTheGiant::feetDown(float force) {
   for (const Ref<RigidBody>& foot : feet_) {
     if (foot) foot->addForce(kDown * force);
   }
+}
+
+/// As hard on what he holds as on the enemy of `chosenFor` kg that he chose the move by, for its weight: a lighter unit
+/// caught in that one's way, or a half-size custom body counted at full size, flew at over 100 m/s under the whole
+/// pull.
+float GoroTheGiant::buttPullOn(const Ref<IAnimal>& held, float chosenFor) {
+  return held && chosenFor > 0 ? kButtPull * std::min(1.f, struckMass(*held) / chosenFor) : kButtPull;
 }
 
 float GoroTheGiant::enemyMass() const {

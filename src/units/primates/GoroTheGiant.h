@@ -57,6 +57,7 @@ private:
   void feetDown(float force);
   /// The enemy's whole mass.
   float enemyMass() const;
+  static float buttPullOn(const Ref<IAnimal>& held, float chosenFor);
 
   Ref<RigidBody> rightPalm_;
   Ref<RigidBody> leftPalm_;

@@ -20,11 +20,6 @@ float struckMass(const IAnimal& unit) {
   return registry ? std::min(unit.getAnimalMass(), weighedMass(*registry)) : unit.getAnimalMass();
 }
 
-float weighedShare(const IAnimal& unit) {
-  const float counted = unit.getAnimalMass();
-  return counted > 0 ? struckMass(unit) / counted : 1;
-}
-
 float heldShare(const RigidBody& body, float unitMass) {
   return unitMass > 0 ? std::min(body.heldMass(unitMass) / unitMass, 1.f) : 1;
 }

@@ -17,9 +17,6 @@ class RigidBody;
 float weighedMass(const IAnimalRigidBodyControl& unit);
 /// The mass by which a shot pushes the unit that it strikes: its count, but never more than its bodies weigh now.
 float struckMass(const IAnimal& unit);
-/// The share of its count that the unit weighs, at most 1: what a force meant for a unit of its count should be
-/// scaled by.
-float weighedShare(const IAnimal& unit);
 
 /// The share of a unit's mass (kg) that one of its bodies still holds through its joints, at most all of it. A unit
 /// that falls apart at death leaves a bone on its own, which a push reckoned for the whole unit would fling.

@@ -111,7 +111,8 @@ void MineExplosion::pushAnimals() const {
     const RigidBody& body = *unit->rigidBodyForExplosionForce;
     // A corpse is made lighter, but flies no faster than it would have alive, nor does what is left of one that fell
     // apart.
-    const float mass = weighedMass(*unit) * heldShare(body, weighedMass(*unit));
+    const float weighed = weighedMass(*unit);
+    const float mass = weighed * heldShare(body, weighed);
     const float formerMass = unit->getPreviousTotalMass() > 0 ? unit->getPreviousTotalMass() : mass;
     const float magnitude = push.getRecoilForce(formerMass) * mass / formerMass;
     const Vec3 away = body.position() - position();

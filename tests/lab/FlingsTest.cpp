@@ -1,3 +1,4 @@
+#include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
 #include "lab/units/Arena.h"
 #include "lab/units/Battle.h"
@@ -42,6 +43,36 @@ TEST(Flings, AMainBodyFasterThanAHundredMetresASecondIsAFaultThatNamesTheUnit) {
     EXPECT_GT(report.fastest.metresPerSecond, kFlingSpeed) << isDead;
     EXPECT_EQ(report.fastest.prefabIndex, named) << isDead;
   }
+}
+
+/// Two units thrown up together, one locked to the other as a bite or a claw locks what it holds: the held one's fault
+/// names the body that holds it, where the trace of its fling starts, and the holder's names no one.
+TEST(Flings, AFlungUnitThatAnotherHoldsIsNamedWithTheBodyThatHoldsIt) {
+  Arena arena(7);
+  IAnimal& held = arena.place(kLegionnaire, {0, 0, 0});
+  IAnimal& holder = arena.place(kLegionnaire, {1, 0, 0}, 0, {.team = 2});
+  held.object().name = "held";
+  holder.object().name = "holder";
+  arena.placeDummy({0, 0, 60});
+  arena.startBattle();
+  RigidBody& holdingBody = holder.rigidBodyControlScript->object().get<RigidBody>();
+  RigidBody& heldBody = held.rigidBodyControlScript->object().get<RigidBody>();
+  heldBody.object().add<ConfigurableJoint>(&holdingBody);
+  std::vector<RigidBody*> bodies = held.object().findAllInChildren<RigidBody>();
+  std::ranges::copy(holder.object().findAllInChildren<RigidBody>(), std::back_inserter(bodies));
+  int step = 0;
+  const CapturedLog log;
+  watchBattle(arena.scene(), 2, [&] {
+    if (++step != 10) return;
+    for (RigidBody* body : bodies) body->setVelocity(kUp * 150.f);
+  });
+  ASSERT_EQ(log.faults.size(), 2u);
+  const auto faultOf = [&](const IAnimal& unit) {
+    return *std::ranges::find_if(
+        log.faults, [&](const std::string& fault) { return fault.starts_with(unit.object().path() + " "); });
+  };
+  EXPECT_THAT(faultOf(held), testing::HasSubstr(fmt::format("held by {} (scale 1.00)", holdingBody.object().path())));
+  EXPECT_THAT(faultOf(holder), testing::Not(testing::HasSubstr("held by")));
 }
 
 /// A box that a jet drives to the rim of the field meets its wall, as on a map, and does not fall off it to be flung.

@@ -82,7 +82,9 @@ private:
 
   TemplateBrowser& addBrowser(Panel& page, const std::filesystem::path& folder, const Text& whenEmpty) {
     auto& browser = page.add<TemplateBrowser>();
-    browser.loadPrefabs = [folder] { return TemplateStore<Template>::loadPrefabs(folder); };
+    browser.loadPrefabs = [folder](auto* unreadable) {
+      return TemplateStore<Template>::loadPrefabs(folder, unreadable);
+    };
     browser.unpacker = unpacker_;
     browser.unitPlacer = ui_.sandbox.unitPlacer;
     browser.popUp = popUp_.object();

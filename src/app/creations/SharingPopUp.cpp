@@ -37,7 +37,9 @@ void addTemplatesTab(Tabs& tabs, SteamWorkshopPopUp& sharing, const std::string&
                      const ItemTag& tag) {
   Panel& page = tabs.addTab(name, textKey(name + ".title"), icon);
   auto& list = page.add<SteamWorkshopPopUpPrefabs>();
-  list.loadPrefabs = [] { return TemplateStore<Template>::loadPrefabs(writableFolder()); };
+  list.loadPrefabs = [](auto* unreadable) {
+    return TemplateStore<Template>::loadPrefabs(writableFolder(), unreadable);
+  };
   addGallery(page, list.pages, {.columns = 6, .rows = 2, .icon = icon, .whenEmpty = textKey(name + ".none")},
              [&sharing, &list, &tag](int slot) { sharing.selectPrefabToBeUploaded(list.templateOn(slot), tag); });
 }

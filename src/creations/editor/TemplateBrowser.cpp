@@ -3,6 +3,7 @@
 #include "creations/templates/Unpackers.h"
 #include "engine/storage/Pictures.h"
 #include "engine/ui/Ui.h"
+#include "shell/menus/Notice.h"
 
 namespace tussle {
 namespace {
@@ -19,8 +20,14 @@ Image loadPrefabTexture(const std::filesystem::path& filePath) {
 
 }  // namespace
 
+void TemplateList::onEnable() {
+  init();
+  if (!unreadable_.empty()) showNotice(verbatim(Texts::get("templates.unreadable", namesOf(unreadable_))));
+}
+
 void TemplateList::init() {
-  entries_ = loadPrefabs();
+  unreadable_.clear();
+  entries_ = loadPrefabs(&unreadable_);
   pages.showEntries(entries_.size(),
                     [this](const PagedSlots::Slot& slot, std::size_t entry) { setPrefabInfo(slot, entries_[entry]); });
 }

@@ -13,7 +13,8 @@ class UnitPlacer;
 /// A folder of templates on pages of slots. It reads the folder whenever it is switched on.
 class TemplateList : public Component {
 public:
-  std::function<std::vector<StoredTemplate>()> loadPrefabs;
+  /// Adds the names of the files that cannot be read to its argument.
+  std::function<std::vector<StoredTemplate>(std::vector<std::string>* unreadable)> loadPrefabs;
   /// What is shown for a stored name.
   std::function<Text(const std::string&)> captionOf = captionOfStoredName;
   PagedSlots pages;
@@ -21,13 +22,15 @@ public:
   const StoredTemplate& templateOn(std::size_t slot) const { return entries_[pages.entryOn(slot)]; }
 
 protected:
-  void onEnable() override { init(); }
+  /// Tells the player which files cannot be read.
+  void onEnable() override;
   void init();
   /// A picture that is missing or damaged is left out, and the slot's placeholder shows.
   virtual void setPrefabInfo(const PagedSlots::Slot& slot, const StoredTemplate& entry);
 
 private:
   std::vector<StoredTemplate> entries_;
+  std::vector<std::string> unreadable_;
 };
 
 /// A list from which the player picks a template to place, or to delete. Each of its plates holds a button.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "creations/templates/TemplateSchema.h"
@@ -64,14 +65,31 @@ Template TemplateStore<Template>::loadPrefab(const fs::path& file) {
   return nrbf::decode<Template>(readFile(file));
 }
 
+namespace {
+
+/// The name that a file was saved under: without its kind's prefix, and without the time stamp that follows.
+std::string givenNameOf(const fs::path& file, std::string_view prefix) {
+  std::string name = file.filename().string().substr(prefix.size());
+  const std::size_t stamp = name.rfind('_');
+  const bool isStamped = stamp != std::string::npos && stamp + 1 < name.size() &&
+                         std::all_of(name.begin() + static_cast<std::ptrdiff_t>(stamp) + 1, name.end(),
+                                     [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
+  return isStamped ? name.substr(0, stamp) : name;
+}
+
+}  // namespace
+
 template <class Template>
-std::vector<StoredTemplate> TemplateStore<Template>::loadPrefabs(const fs::path& folder) {
+std::vector<StoredTemplate> TemplateStore<Template>::loadPrefabs(const fs::path& folder,
+                                                                 std::vector<std::string>* unreadable) {
   std::vector<StoredTemplate> entries;
   for (const fs::path& file : listFiles(folder, Template::PREFAB_PREFIX)) {
+    if (isPicturePath(file)) continue;
     try {
-      if (!isPicturePath(file)) entries.push_back({loadPrefab(file).prefabName, file});
+      entries.push_back({loadPrefab(file).prefabName, file});
     } catch (const FileError& error) {
       logProblemLoading(file, error);
+      if (unreadable) unreadable->push_back(givenNameOf(file, Template::PREFAB_PREFIX));
     }
   }
   return entries;

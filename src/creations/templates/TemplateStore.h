@@ -39,8 +39,10 @@ struct TemplateStore {
   /// Throws `FileError`.
   static Template loadPrefab(const std::filesystem::path& file);
 
-  /// By file name. A file that cannot be read is logged and skipped, and a missing folder is empty.
-  static std::vector<StoredTemplate> loadPrefabs(const std::filesystem::path& folder);
+  /// By file name. A file that cannot be read is logged and skipped, and its name as the player gave it is added to
+  /// `unreadable`. A missing folder is empty.
+  static std::vector<StoredTemplate> loadPrefabs(const std::filesystem::path& folder,
+                                                 std::vector<std::string>* unreadable = nullptr);
 };
 
 using BuildingPrefabStore = TemplateStore<BuildingPrefab>;

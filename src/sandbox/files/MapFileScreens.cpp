@@ -43,9 +43,6 @@ Text captionOfStoredName(const std::string& name) {
   return verbatim(characters.size() > kMostCharacters ? encodeUtf8(characters.substr(0, kMostCharacters)) + "…" : name);
 }
 
-namespace {
-
-/// A few names, for a line of text.
 std::string namesOf(const std::vector<std::string>& names) {
   constexpr std::size_t kMostNames = 5;
   std::string text;
@@ -54,8 +51,6 @@ std::string namesOf(const std::vector<std::string>& names) {
   }
   return names.size() > kMostNames ? text + ", …" : text;
 }
-
-}  // namespace
 
 void showMap(const PagedSlots::Slot& slot, SandBoxMap& map) {
   slot.name->setText(captionOfStoredName(map.mapName));

@@ -18,6 +18,8 @@ bool tryOnFile(const std::function<void()>& work);
 
 /// A name from a file may be megabytes long, and would take minutes to lay out.
 Text captionOfStoredName(const std::string& name);
+/// A few names, for a line of text.
+std::string namesOf(const std::vector<std::string>& names);
 /// Shows a map by its name and its landscape.
 void showMap(const PagedSlots::Slot& slot, SandBoxMap& map);
 

@@ -55,6 +55,30 @@ TEST_F(CreationScreens, DeletingTakesTheEntryAskedAboutAndNeverLeavesAnEmptyPage
   EXPECT_THAT(log.faults, IsEmpty());
 }
 
+TEST_F(CreationScreens, TheListsOfSavedUnitsAndBuildingsNameTheFilesThatCannotBeRead) {
+  copySample(kBoxSample, writableFolder());
+  const auto torn = writableFolder() / "WEP_ANIM_PREF_Torn_2026-364-8-41-368";
+  writeFile(torn, Bytes(40, 9));
+  saveWall("Keep");
+  writeFile(writableFolder() / "BUILD_PREF_Old Fort", Bytes(3000, 0));
+  enterCreator();
+  const CapturedLog log;
+  press({"palette/creations", "savedUnits"});
+  EXPECT_THAT(ui->textOf("notice"), testing::HasSubstr("cannot be opened: Torn"));
+  ui->press("notice/ok");
+  EXPECT_EQ(ui->textOf("slot1"), "Box");
+  press({"slot1/delete", "deleteTemplate/ok"});
+  EXPECT_FALSE(ui->isShown("notice"));
+  ui->press("close");
+
+  openBuildings("own");
+  EXPECT_THAT(ui->textOf("notice"), testing::HasSubstr("cannot be opened: Old Fort"));
+  ui->press("notice/ok");
+  EXPECT_EQ(ui->textOf("slot1"), "Keep");
+  EXPECT_TRUE(std::filesystem::exists(torn));
+  EXPECT_THAT(log.faults, IsEmpty());
+}
+
 TEST_F(CreationScreens, TheCreatorsBoxesMendWhatIsTyped) {
   enterCreator();
   press({"palette/creations", "palette/creator"});

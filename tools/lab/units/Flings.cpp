@@ -4,6 +4,7 @@
 
 #include "app/TemplateTable.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
 #include "lab/units/Arena.h"
 #include "units/beasts/SwarmBug.h"
@@ -22,6 +23,27 @@ std::string templateName(int prefabIndex) {
   return entry == kTable.end() ? "?" : entry->name;
 }
 
+/// Another unit's body that holds one of the unit's through a lock, a bite's, a claw's or a grab's; else null. A held
+/// body moves with what holds it, so the trace of its fling starts there.
+const RigidBody* holderOf(const IAnimalRigidBodyControl& control) {
+  const auto isOwn = [&](const RigidBody* body) {
+    return std::ranges::any_of(control.planBodies, [&](const Ref<RigidBody>& own) { return own.get() == body; });
+  };
+  for (const Ref<RigidBody>& body : control.planBodies) {
+    if (!body) continue;
+    for (const ConfigurableJoint* joint : body->object().findAll<ConfigurableJoint>()) {
+      const RigidBody* other = joint->connectedBody();
+      if (other && !isOwn(other)) return other;
+    }
+  }
+  return nullptr;
+}
+
+std::string heldBy(const IAnimalRigidBodyControl& control) {
+  const RigidBody* holder = holderOf(control);
+  return holder ? fmt::format(", held by {} (scale {:.2f})", holder->object().path(), holder->object().scale().x) : "";
+}
+
 }  // namespace
 
 FlingWatch::FlingWatch(Scene& scene) : scene_(scene), start_(now()) {}
@@ -37,10 +59,10 @@ void FlingWatch::look() {
     if (speed <= kFlingSpeed || !flung_.insert(control).second) continue;
     const Vec3 at = body->position();
     logFault(
-        "{} (template {} {}, scale {:.2f}) was flung at {:.0f} m/s from ({:.1f}, {:.1f}, {:.1f}) after {:.2f} s, "
+        "{} (template {} {}, scale {:.2f}) was flung at {:.0f} m/s from ({:.1f}, {:.1f}, {:.1f}) after {:.2f} s{}, "
         "seed {}",
         who.unit, who.prefabIndex, templateName(who.prefabIndex), control->object().scale().x, speed, at.x, at.y, at.z,
-        now() - start_, FreshStart::seed());
+        now() - start_, heldBy(*control), FreshStart::seed());
   }
 }
 

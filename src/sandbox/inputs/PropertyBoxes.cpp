@@ -1,18 +1,25 @@
 #include "sandbox/inputs/PropertyBoxes.h"
 
+#include <limits>
+
 #include "engine/ui/Ui.h"
 #include "sandbox/editor/UnitPlacer.h"
 #include "sandbox/inputs/TypedNumber.h"
+#include "sandbox/maps/MapUnitRecordUtil.h"
 #include "sandbox/spawners/Spawner.h"
 
 namespace tussle {
 namespace {
 
 constexpr float kLeastMultiplier = 0.01f;
+constexpr float kNoMost = std::numeric_limits<float>::max();
+using MapUnitRecordUtil::kLargestMultiplier;
+using MapUnitRecordUtil::kLongestDelay;
 
-void setUp(TextField& field, const char* firstText, float minimum) {
+/// `most` is what a map keeps of the value, so that one typed larger shows what will be kept.
+void setUp(TextField& field, const char* firstText, float minimum, float most = kNoMost) {
   field.setText(firstText);
-  field.onEndEdit([&field, minimum] { validateAtLeast(field, minimum); });
+  field.onEndEdit([&field, minimum, most] { validateWithin(field, minimum, most); });
 }
 
 float decimalIn(const TextField& field) {
@@ -27,8 +34,8 @@ int wholeIn(const TextField& field) {
 
 void FighterInputs::init() const {
   setUp(*detectionDistanceInput, "100", 0);
-  setUp(*hpMultiplierInput, "1", kLeastMultiplier);
-  setUp(*attackMultiplierInput, "1", kLeastMultiplier);
+  setUp(*hpMultiplierInput, "1", kLeastMultiplier, kLargestMultiplier);
+  setUp(*attackMultiplierInput, "1", kLeastMultiplier, kLargestMultiplier);
 }
 
 int FighterInputs::getAIMode() const {
@@ -70,8 +77,8 @@ void SpawnerPropertiesBox::init() {
   setUp(*totalCount, "10", 0);
   setUp(*maxSimultaneously, "5", 0);
   setUp(*maxTeamCount, "50", 0);
-  setUp(*initialDelay, "1", 0);
-  setUp(*delay, "3", Spawner::kShortestPeriod);
+  setUp(*initialDelay, "1", 0, kLongestDelay);
+  setUp(*delay, "3", Spawner::kShortestPeriod, kLongestDelay);
   removeCorpses->setValue(true);
   apply();
 }

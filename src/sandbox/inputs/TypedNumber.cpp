@@ -32,9 +32,10 @@ std::optional<float> parseDecimal(std::string_view text) {
   return number ? std::optional(static_cast<float>(*number)) : std::nullopt;
 }
 
-void validateAtLeast(TextField& field, float minimum) {
+void validateWithin(TextField& field, float minimum, float most) {
   const std::optional<float> number = parseDecimal(field.text());
-  if (!number || *number < minimum) showNumber(field, number ? minimum : 0.f);
+  if (!number || *number < minimum) return showNumber(field, number ? minimum : 0.f);
+  if (*number > most) showNumber(field, most);
 }
 
 void showNumber(TextField& field, float number) {

@@ -12,8 +12,9 @@ class TextField;
 std::optional<int> parseWhole(std::string_view text);
 std::optional<float> parseDecimal(std::string_view text);
 
-/// For the end of an edit: an empty field becomes "0", and a number below `minimum` becomes that.
-void validateAtLeast(TextField& field, float minimum);
+/// For the end of an edit: an empty field becomes "0", a number below `minimum` becomes that, and one above `most`
+/// becomes that.
+void validateWithin(TextField& field, float minimum, float most);
 /// Shows a number in its shortest form: "0", "0.35".
 void showNumber(TextField& field, float number);
 void showNumber(TextField& field, int number);

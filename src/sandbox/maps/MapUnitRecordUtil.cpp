@@ -1,6 +1,7 @@
 #include "sandbox/maps/MapUnitRecordUtil.h"
 
 #include <cmath>
+#include <limits>
 
 namespace tussle::MapUnitRecordUtil {
 namespace {
@@ -8,6 +9,8 @@ namespace {
 constexpr int kWhole = 1;
 constexpr int kHundredths = 100;
 constexpr int kFine = 100'000;
+static_assert(kLargestMultiplier * kHundredths < static_cast<float>(std::numeric_limits<int>::max()));
+static_assert(kLongestDelay * kFine < static_cast<float>(std::numeric_limits<int>::max()));
 
 /// Where one value is stored, and by what a float is multiplied there.
 struct Key {

@@ -34,6 +34,11 @@ struct SpawnerSettings {
 /// list that holds the record. A getter first stores the default of a setting that is absent.
 namespace MapUnitRecordUtil {
 
+/// The most that a record keeps of a multiplier and of a spawner's delay in seconds, a little short of what its whole
+/// numbers hold: a larger value would be stored as a smaller one.
+inline constexpr float kLargestMultiplier = 21'474'000;
+inline constexpr float kLongestDelay = 21'474;
+
 /// The scale of a record of any list.
 float getScale(MapUnitRecord& record, PrefabKind kind);
 void setScale(MapUnitRecord& record, PrefabKind kind, float scale);

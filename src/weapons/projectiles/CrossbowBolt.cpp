@@ -16,9 +16,10 @@ constexpr float kTouchRadius = 0.06f;
 /// Seconds in which it flies clear of its shooter, and by which it goes off before it would reach its aim.
 constexpr float kArmingTime = 0.1f;
 constexpr float kEarly = 0.05f;
+/// It hurts and shoves hard: two legionnaires seldom stand against her bolts, four mostly outlast them.
 constexpr ExplosionSettings kBurst{.radius = 4.25f,
-                                   .maxDamage = 215,
-                                   .push = {.maxForce = 1500, .maxForceToMassRatio = 20},
+                                   .maxDamage = 280,
+                                   .push = {.maxForce = 4000, .maxForceToMassRatio = 60},
                                    .explosionSound = "explosion_small",
                                    .audioVolume = 0.7f,
                                    .ignoreOwnerAnimal = true};

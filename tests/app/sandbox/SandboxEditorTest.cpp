@@ -1,6 +1,7 @@
 #include "app/sandbox/PlayedSandbox.h"
 #include "engine/core/Folders.h"
 #include "sandbox/editor/UnitPlacer.h"
+#include "sandbox/inputs/TypedNumber.h"
 #include "sandbox/maps/SandBoxMapPersister.h"
 #include "sandbox/shop/ShopManager.h"
 
@@ -124,6 +125,26 @@ TEST_F(SandboxEditor, WhatIsPlacedTakesTheInputsOfTheScreen) {
 
   press({"teams", "team5/clear"});
   EXPECT_THAT(map().animals, testing::IsEmpty());
+}
+
+TEST_F(SandboxEditor, AValueTypedLargerThanAMapKeepsShowsWhatIsKept) {
+  enterSandbox();
+  pick("units", "humans", "romanus");
+  ui->press("properties");
+  ui->type("unitProperties/health", "99999999");
+  const std::optional<float> health = parseDecimal(ui->textOf("unitProperties/health"));
+  ui->press("unitProperties/ok");
+  tapGround(-10, 0);
+  ASSERT_EQ(map().animals.size(), 1u);
+  EXPECT_EQ(MapUnitRecordUtil::getUnitSettings(map().animals[0]).healthMultiplier, health);
+
+  pick("building", "fixtures", "spawner");
+  ui->type("spawnerPopUp/delay", "99999");
+  const std::optional<float> delay = parseDecimal(ui->textOf("spawnerPopUp/delay"));
+  ui->press("spawnerPopUp/ok");
+  tapGround(0, -6);
+  ASSERT_EQ(map().buildingParts.size(), 1u);
+  EXPECT_EQ(MapUnitRecordUtil::getSpawnerSettings(map().buildingParts[0]).spawnPeriod, delay);
 }
 
 TEST_F(SandboxEditor, AnArmyWithoutALimitShowsAnEmptyFieldAndAnEmptiedFieldLiftsTheLimit) {

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
 #include "lab/units/Arena.h"
@@ -46,33 +48,44 @@ TEST(Flings, AMainBodyFasterThanAHundredMetresASecondIsAFaultThatNamesTheUnit) {
 }
 
 /// Two units thrown up together, one locked to the other as a bite or a claw locks what it holds: the held one's fault
-/// names the body that holds it, where the trace of its fling starts, and the holder's names no one.
+/// names the body that holds it, where the trace of its fling starts, and the holder's names no one. What a giant
+/// beyond the editor's sizes holds may go as much faster as the giant is larger, and no more.
 TEST(Flings, AFlungUnitThatAnotherHoldsIsNamedWithTheBodyThatHoldsIt) {
-  Arena arena(7);
-  IAnimal& held = arena.place(kLegionnaire, {0, 0, 0});
-  IAnimal& holder = arena.place(kLegionnaire, {1, 0, 0}, 0, {.team = 2});
-  held.object().name = "held";
-  holder.object().name = "holder";
-  arena.placeDummy({0, 0, 60});
-  arena.startBattle();
-  RigidBody& holdingBody = holder.rigidBodyControlScript->object().get<RigidBody>();
-  RigidBody& heldBody = held.rigidBodyControlScript->object().get<RigidBody>();
-  heldBody.object().add<ConfigurableJoint>(&holdingBody);
-  std::vector<RigidBody*> bodies = held.object().findAllInChildren<RigidBody>();
-  std::ranges::copy(holder.object().findAllInChildren<RigidBody>(), std::back_inserter(bodies));
-  int step = 0;
-  const CapturedLog log;
-  watchBattle(arena.scene(), 2, [&] {
-    if (++step != 10) return;
-    for (RigidBody* body : bodies) body->setVelocity(kUp * 150.f);
-  });
-  ASSERT_EQ(log.faults.size(), 2u);
-  const auto faultOf = [&](const IAnimal& unit) {
-    return *std::ranges::find_if(
-        log.faults, [&](const std::string& fault) { return fault.starts_with(unit.object().path() + " "); });
-  };
-  EXPECT_THAT(faultOf(held), testing::HasSubstr(fmt::format("held by {} (scale 1.00)", holdingBody.object().path())));
-  EXPECT_THAT(faultOf(holder), testing::Not(testing::HasSubstr("held by")));
+  const struct {
+    float holderScale;
+    float speed;
+    bool isHeldFlung;
+  } cases[] = {{1, 150, true}, {3, 140, false}, {3, 160, true}};
+  for (const auto& [holderScale, speed, isHeldFlung] : cases) {
+    Arena arena(7);
+    IAnimal& held = arena.place(kLegionnaire, {0, 0, 0});
+    IAnimal& holder = arena.place(kLegionnaire, {4, 0, 0}, 0, {.team = 2, .scale = holderScale});
+    held.object().name = "held";
+    holder.object().name = "holder";
+    arena.placeDummy({0, 0, 60});
+    arena.startBattle();
+    RigidBody& holdingBody = holder.rigidBodyControlScript->object().get<RigidBody>();
+    RigidBody& heldBody = held.rigidBodyControlScript->object().get<RigidBody>();
+    heldBody.object().add<ConfigurableJoint>(&holdingBody);
+    std::vector<RigidBody*> bodies = held.object().findAllInChildren<RigidBody>();
+    std::ranges::copy(holder.object().findAllInChildren<RigidBody>(), std::back_inserter(bodies));
+    int step = 0;
+    const CapturedLog log;
+    watchBattle(arena.scene(), 2, [&] {
+      if (++step != 10) return;
+      for (RigidBody* body : bodies) body->setVelocity(kUp * speed);
+    });
+    const auto faultOf = [&](const IAnimal& unit) -> std::optional<std::string> {
+      const auto fault = std::ranges::find_if(
+          log.faults, [&](const std::string& text) { return text.starts_with(unit.object().path() + " "); });
+      return fault == log.faults.end() ? std::nullopt : std::optional(*fault);
+    };
+    ASSERT_EQ(log.faults.size(), isHeldFlung ? 2u : 1u) << holderScale << " " << speed;
+    EXPECT_THAT(faultOf(holder).value_or(""), testing::Not(testing::HasSubstr("held by")));
+    if (!isHeldFlung) continue;
+    EXPECT_THAT(faultOf(held).value_or(""),
+                testing::HasSubstr(fmt::format("held by {} (scale {:.2f})", holdingBody.object().path(), holderScale)));
+  }
 }
 
 /// A box that a jet drives to the rim of the field meets its wall, as on a map, and does not fall off it to be flung.

@@ -260,6 +260,23 @@ TEST(DinosaurFights, ATyrannosaurKeepsItsSnoutOutFromUnderItsChest) {
   }
 }
 
+/// Its head and claws reach for the soldier that it has just lifted or flung over its head: a body too light for
+/// those forces hauled itself up after him and died of the fall.
+TEST(DinosaurFights, ATherizinosaurKeepsItsFeetUnderItWhileItReachesForWhatItLifted) {
+  constexpr int kLegionnaire = 33;
+  for (const int seed : {1, 2, 3, 4}) {
+    lab::Arena arena(seed);
+    const IAnimal& theri = arena.place(kTherizinosaurus, {0, 0, -10}, 0, {.healthMultiplier = 10});
+    for (int i = 0; i < 16; ++i) arena.place(kLegionnaire, {i % 8 - 4, 0, 10 + i / 8}, 180, {.team = 2});
+    arena.run(1);
+    const float standing = theri.getHeightReferencePos().y;
+    arena.startBattle();
+    float highest = standing;
+    lab::watchBattle(arena.scene(), 40, [&] { highest = std::max(highest, theri.getHeightReferencePos().y); });
+    EXPECT_LT(highest, standing + 1) << "metres, seed " << seed;
+  }
+}
+
 TEST(DinosaurFights, ARaptorThatLosesItsEnemyAsItCrouchesStandsUpAgain) {
   lab::Arena arena;
   const Ref<IAnimal> raptor = arena.place(kRaptor, {}, 0, {.aiOverride = AnimalPropsOverride::kStayIdle});

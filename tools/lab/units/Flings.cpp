@@ -44,6 +44,13 @@ std::string heldBy(const IAnimalRigidBodyControl& control) {
   return holder ? fmt::format(", held by {} (scale {:.2f})", holder->object().path(), holder->object().scale().x) : "";
 }
 
+/// Metres per second beyond which the unit has been flung: more for a unit that a giant's limb holds.
+float flingSpeedOf(const IAnimalRigidBodyControl& control) {
+  const RigidBody* holder = holderOf(control);
+  const float holderScale = holder ? holder->object().scale().x : 1;
+  return kFlingSpeed * std::max(1.f, holderScale / kLargestPlacedScale);
+}
+
 }  // namespace
 
 FlingWatch::FlingWatch(Scene& scene) : scene_(scene), start_(now()) {}
@@ -56,7 +63,7 @@ void FlingWatch::look() {
     if (speed <= fastest_.metresPerSecond && speed <= kFlingSpeed) continue;
     const Identity who = identify(*control);
     if (speed > fastest_.metresPerSecond) fastest_ = {speed, who.unit, who.prefabIndex, now() - start_};
-    if (speed <= kFlingSpeed || !flung_.insert(control).second) continue;
+    if (speed <= kFlingSpeed || speed <= flingSpeedOf(*control) || !flung_.insert(control).second) continue;
     const Vec3 at = body->position();
     logFault(
         "{} (template {} {}, scale {:.2f}) was flung at {:.0f} m/s from ({:.1f}, {:.1f}, {:.1f}) after {:.2f} s{}, "

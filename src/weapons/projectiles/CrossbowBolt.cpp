@@ -18,7 +18,7 @@ constexpr float kArmingTime = 0.1f;
 constexpr float kEarly = 0.05f;
 /// It hurts and shoves hard: two legionnaires seldom stand against her bolts, four mostly outlast them.
 constexpr ExplosionSettings kBurst{.radius = 4.25f,
-                                   .maxDamage = 280,
+                                   .maxDamage = 265,
                                    .push = {.maxForce = 4000, .maxForceToMassRatio = 60},
                                    .explosionSound = "explosion_small",
                                    .audioVolume = 0.7f,

@@ -56,8 +56,6 @@ constexpr float kCurlTime = 2;
 constexpr Vec3 kRollTorque{100'000, 0, 0};
 constexpr Vec3 kRollPressDown{0, -10'000, 0};
 constexpr float kRollPush = 2000;
-/// To each unit that it bowls into.
-constexpr float kRollDamage = 100;
 
 /// At death: the body comes apart and bursts after this long.
 constexpr float kBurstAfter = 1;
@@ -94,7 +92,6 @@ void LavaGolemn::link(Rig& rig) {
   Object& roller = rig.object("roller");
   auto& rollerScript = roller.add<LavaGolemRoller>();
   rollerScript.animal = this;
-  rollerScript.damage = kRollDamage;
   rollerScript.collaider = roller.get<Collider>();
   rollerScript.collaider->setEnabled(false);
   rollerScript.setEnabled(false);

@@ -18,7 +18,7 @@ PrefabTable beastPrefabs() {
   return {
       creaturePrefab<CapeBuffalo>({.index = 16, .name = "capeBuffalo", .title = "Cape Buffalo", .price = 15}),
       creaturePrefab<PolarBear>({.index = 2, .name = "polarBear", .title = "Polar Bear", .price = 15}),
-      creaturePrefab<Rhino>({.index = 3, .name = "rhino", .title = "Rhino", .price = 35}),
+      creaturePrefab<Rhino>({.index = 3, .name = "rhino", .title = "Rhino", .price = 40}),
       creaturePrefab<Rhino>({.index = 42, .name = "steelnoceros", .title = "Steelnoceros", .price = 50}),
       creaturePrefab<Tiger>({.index = 4, .name = "tiger", .title = "Tiger", .price = 10}),
       creaturePrefab<Hippo>({.index = 40, .name = "giantBabyHippo", .title = "Hippopotamus", .price = 22}),

@@ -84,6 +84,35 @@ TEST_F(LightLimb, SteadiesItsLightLinksWithMassThatAddsNoWeight) {
   EXPECT_NEAR(length(topJoint.currentForce()), (30 + 0.4f) * kGravity, kGravity) << "the loan weighs, the rest not";
 }
 
+/// A beast's jaw locked on the third of a tail's light links: the bite lends that link the head's weight, and the
+/// beast's neck, which the jaw hangs from, heaves the whole tail about with kilonewtons.
+TEST_F(LightLimb, KeepsItsJointsShutWhileABeastsJawHeavesAtItsTip) {
+  build({23.4f, 1.46f, 1.46f, 1.46f});
+  Object& beast = scene.createObject("beast");
+  beast.add<CollisionGroup>();
+  const Vec3 tip = links.back()->object().position();
+  const Ref<RigidBody> neck = beast.addChild("neck", {tip + kRight * 0.5f}).add<RigidBody>(400);
+  neck->setKinematic(true);
+  Object& head = beast.addChild("head", {tip + kDown * (kLinkLength / 2)});
+  head.add<SphereCollider>(0.1f);
+  const Ref<RigidBody> jaw = head.add<RigidBody>(9.3f);
+  head.add<ConfigurableJoint>(neck.get()).setDrive({.spring = 1e5f, .damper = 5e3f, .maximumForce = 1e8f});
+  scene.runFor(0.5f);
+
+  auto& lock = links.back()->object().add<ConfigurableJoint>(jaw.get());
+  lock.setMotion(JointMotion::Locked);
+  RigidBodyBittenScript::of(*jaw).addMass(1.46f);
+  RigidBodyBittenScript::of(*links.back()).addMass(9.3f);
+  float widest = 0;
+  for (float time = 0; time < 2; time += kStep) {
+    neck->object().setPosition(tip + Vec3(0.5f + std::sin(time * 9) * 0.6f, std::sin(time * 7) * 0.4f, 0));
+    scene.runFor(kStep);
+    widest = std::max(widest, widestJointGap().width);
+  }
+  EXPECT_LT(widest, 0.05f);
+  EXPECT_FLOAT_EQ(links[1]->mass(), 9.3f) << "the light links above the bitten one are steadied";
+}
+
 /// The loan between a mounted part and its host stays while the two stay joined, and follows their masses down when
 /// a corpse's bodies lose weight.
 TEST_F(LightLimb, ALoanFollowsOwnMassesAndOutlivesItsKeeper) {
@@ -106,7 +135,7 @@ TEST_F(LightLimb, ALoanFollowsOwnMassesAndOutlivesItsKeeper) {
 }
 
 /// A heavy part mounted on a forearm that hangs from a light upper arm and shoulder: each is steadied as soon as the
-/// load below grows ten times heavier than it, sooner than a hold of the same weight would.
+/// load below grows four times heavier than it, and alike under a hold of the same weight.
 TEST_F(LightLimb, AHeavyMountedPartKeepsTheLightArmAboveItShut) {
   build({0.4f, 1.2f, 0.5f, 30, 20, 12.5f});
   MassLoan mount;
@@ -120,7 +149,7 @@ TEST_F(LightLimb, AHeavyMountedPartKeepsTheLightArmAboveItShut) {
   EXPECT_FLOAT_EQ(links[0]->mass(), 0.4f);
   MassLoan hold;
   hold.lend(*links[2], *links[3], RigidBodyBittenScript::kWorstRatio);
-  EXPECT_FLOAT_EQ(links[1]->mass(), 1.2f) << "a hold of the same weight leaves them as they are";
+  EXPECT_FLOAT_EQ(links[1]->mass(), 15) << "a hold of the same weight steadies them alike";
 }
 
 }  // namespace

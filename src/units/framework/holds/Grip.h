@@ -62,18 +62,17 @@ private:
 /// While a body holds others or is held, it weighs as much as the heaviest of them, so that the lock stays stiff.
 ///
 /// A body so weighed also steadies the body it hangs from, when that one by itself weighs less than a `kWorstRatio`th
-/// of it (a `kWorstMountRatio`th under a mounted part): between two heavy bodies it would else let its joints tear open
-/// in place of the lock. That one then weighs as much, and in turn steadies its own parent, up the chain to a body
-/// heavy enough by itself. Such steadying mass adds no weight.
+/// of it: between two heavy bodies it would else let its joints tear open in place of the lock. That one then weighs
+/// as much, and in turn steadies its own parent, up the chain to a body heavy enough by itself. Such steadying mass
+/// adds no weight.
 class RigidBodyBittenScript final : public Component {
 public:
-  /// Beyond it a light link tears open under a bite: a soldier's 0.75 kg shin under a calf lent half a hippo's head,
-  /// 18 times as heavy, opened 0.2 m.
-  static constexpr float kWorstRatio = 16;
-  /// A mounted part hangs from its host for good and swings with it, and the host's light limbs open under it beyond
-  /// about four times their weight: a spear arm's 16 kg loan on a wyvern's jaw opened the 2.75 kg head and the 2 kg
-  /// neck links above it 0.2-0.3 m. What bites and hooks hold comes and goes, and is steadied only past `kWorstRatio`.
-  static constexpr float kWorstMountRatio = 4;
+  /// Beyond it a light link tears open under what hangs from it. A mounted part swings with its host for good: a
+  /// spear arm's 16 kg loan on a wyvern's jaw opened the 2.75 kg head and the 2 kg neck links above it 0.2-0.3 m. A
+  /// bite is no lighter a load, since the biter's neck heaves the whole victim through it: a hydra's 9.3 kg head on the
+  /// third link of a scorpion's tail, 6.4 times the 1.46 kg links above it, opened the second of them 0.12 m.
+  static constexpr float kWorstRatio = 4;
+  static constexpr float kWorstMountRatio = kWorstRatio;
 
   /// The body's own, which is added when it has none.
   static RigidBodyBittenScript& of(RigidBody& body);

@@ -126,14 +126,15 @@ Stage stageOf(const std::string& subject) {
   return stagePart;
 }
 
-/// How many of the crowd stand between a camera looking along `direction` and the subject: a soldier's chest and
+/// How many of the crowd stand between a camera looking along `direction` and the subject: a soldier's head, chest and
 /// hips each count where they are nearer the camera than the subject and within a shoulder's width of the sight line.
 /// A camera that does not look at the subject from the side it stands out to sees its host first, and counts as
 /// blocked.
 int blockersOfView(const Shot& shot, const Vec3& direction) {
-  constexpr float kLeastOutward = 0.35f;
+  constexpr float kLeastOutward = 0.1f;
   const Vec3 outward = shot.host ? normalized(shot.subject->position() - shot.host->position()) : shot.subject->up();
   if (dot(-direction, outward) < kLeastOutward) return std::numeric_limits<int>::max();
+  constexpr float kHeadAboveChest = 0.35f;
   constexpr float kHipsBelowChest = 0.6f;
   constexpr float kShoulder = 0.45f;
   constexpr float kInFront = 0.25f;
@@ -142,7 +143,7 @@ int blockersOfView(const Shot& shot, const Vec3& direction) {
   for (const Ref<IAnimal>& soldier : shot.crowd) {
     if (!soldier.isReadable()) continue;
     const Vec3 chest = soldier->getHeightReferencePos();
-    for (const Vec3& point : {chest, chest - kUp * kHipsBelowChest}) {
+    for (const Vec3& point : {chest + kUp * kHeadAboveChest, chest, chest - kUp * kHipsBelowChest}) {
       const Vec3 way = point - subject;
       const float towardsCamera = -dot(way, direction);
       count += towardsCamera > kInFront && length(way + direction * towardsCamera) < kShoulder;

@@ -22,8 +22,8 @@ public:
   using CanStand = std::function<bool(const Vec3& place)>;
 
   /// Where a thing of that size may stand: at `at` when that is free and it can stand there, else the nearest such
-  /// place on a spiral round it, if there is one. The answer is taken.
-  std::optional<Vec3> placeFor(const Vec3& at, float size, const CanStand& canStand = {});
+  /// place on a spiral round it whose turns grow with `spread`, if there is one. The answer is taken.
+  std::optional<Vec3> placeFor(const Vec3& at, float size, float spread, const CanStand& canStand = {});
   /// Whether `at` is free for a thing of that size. If it is, the place is taken.
   bool takeIfFree(const Vec3& at, float size);
 

@@ -38,6 +38,21 @@ TEST_F(Bodies, ForcesAddUpActForOneStepAndTurnWithTheBody) {
   EXPECT_TRUE(isNear(body.angularVelocity(), {0, 0, 10 * 0.02f / (2.0f / 6)}, 0.001f));
 }
 
+TEST_F(Bodies, AForceAddedBeforeABodyGrowsLighterMovesItAsItWouldHaveMovedItThen) {
+  // A blast reckons its push by what a body weighs; a corpse that grows light later in the frame must not fly.
+  RigidBody& body = addFloating({}, Vec3(1), 100);
+  body.setAngularDrag(0);
+  body.addForceAtPosition({0, 5000, 0}, {1, 0, 0});
+  body.setMass(0.5f);
+  step();
+  EXPECT_NEAR(body.velocity().y, 5000 * Clock::kDefaultFixedStep / 100, 0.01f);
+  EXPECT_NEAR(body.angularVelocity().z, 5000 * Clock::kDefaultFixedStep / (100 / 6.0f), 0.05f);
+  body.setMass(100);
+  body.addForce({0, 5000, 0});
+  step();
+  EXPECT_NEAR(body.velocity().y, 2 * 5000 * Clock::kDefaultFixedStep / 100, 0.01f) << "growing heavier keeps the force";
+}
+
 TEST_F(Bodies, SpinIsCappedAndHeavyDragNeverReversesIt) {
   RigidBody& body = addFloating({});
   body.addTorque({0, 1e6f, 0});
@@ -307,6 +322,22 @@ TEST_F(Bodies, AColliderThatShapesNoMassKeepsTheCenterAndInertiaAndIsStillSolid)
   rod.setShapesMass(true);
   step();
   EXPECT_GT(body.worldCenterOfMass().z, 0.3f);
+}
+
+// A body that carries a joint far from itself turns about it as though its mass lay that far out, alive or dead; the
+// bodies that inherit its floor keep what they would have had.
+TEST_F(Bodies, ARaisedRadiusOfGyrationHoldsInDeathAndIsNotInherited) {
+  RigidBody& foot = addFloating({}, Vec3(0.2f), 2);
+  RigidBody& toe = addFloating({0.5f, 0, 0}, Vec3(0.2f), 2);
+  toe.inheritInertiaFloor(foot, 1);
+  foot.raiseGyrationRadius(1);
+  foot.raiseGyrationRadius(0.5f);
+  step();
+  EXPECT_FLOAT_EQ(foot.inertia(), 2) << "the mass at the largest radius asked for";
+  EXPECT_LT(toe.inertia(), 0.1f);
+  foot.useCorpseInertia();
+  step();
+  EXPECT_FLOAT_EQ(foot.inertia(), 2);
 }
 
 TEST_F(Bodies, GroupsLayersAndIgnoredPairsLetThingsThrough) {

@@ -8,7 +8,8 @@ namespace {
 
 /// Metres.
 constexpr float kCellSize = 1;
-/// Two things are on one spot when their middles are closer than the sum of this share of their sizes.
+/// Two units are on one spot when their middles are closer than the sum of this share of their sizes; two blocks,
+/// when closer than twice the smaller one's.
 constexpr float kReachShare = 0.25f;
 /// The spiral's turns are this share of the thing's size apart.
 constexpr float kSpacingShare = 0.5f;
@@ -27,7 +28,7 @@ std::optional<Vec3> Crowding::placeFor(const Vec3& at, float size, const CanStan
   for (int turn = 0; turn < kMostTries; ++turn) {
     const float angle = kGoldenAngle * static_cast<float>(turn);
     const Vec3 place = at + Vec3(std::cos(angle), 0, std::sin(angle)) * (spacing * std::sqrt(static_cast<float>(turn)));
-    if (isFree(place, reach) && (!canStand || canStand(place))) {
+    if (isFree(place, reach, Nearness::EitherReach) && (!canStand || canStand(place))) {
       take(place, reach);
       return place;
     }
@@ -37,13 +38,16 @@ std::optional<Vec3> Crowding::placeFor(const Vec3& at, float size, const CanStan
 
 bool Crowding::takeIfFree(const Vec3& at, float size) {
   const float reach = reachOf(size);
-  if (!isFree(at, reach)) return false;
+  if (!isFree(at, reach, Nearness::SmallerReach)) return false;
   take(at, reach);
   return true;
 }
 
-bool Crowding::isFree(const Vec3& at, float reach) const {
-  const auto apart = [&](const Taken& other) { return distance(other.at, at) >= other.reach + reach; };
+bool Crowding::isFree(const Vec3& at, float reach, Nearness nearness) const {
+  const auto apart = [&](const Taken& other) {
+    const float least = nearness == Nearness::EitherReach ? other.reach + reach : 2 * std::min(other.reach, reach);
+    return distance(other.at, at) >= least;
+  };
   if (!std::ranges::all_of(large_, apart)) return false;
   const int cells = static_cast<int>(std::ceil(reach / kCellSize));
   if (std::pow(2 * cells + 1, 3) > static_cast<double>(cells_.size())) {

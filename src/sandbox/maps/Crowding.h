@@ -24,17 +24,22 @@ public:
   /// Where a thing of that size may stand: at `at` when that is free and it can stand there, else the nearest such
   /// place on a spiral round it, if there is one. The answer is taken.
   std::optional<Vec3> placeFor(const Vec3& at, float size, const CanStand& canStand = {});
-  /// Whether `at` is free for a thing of that size. If it is, the place is taken.
+  /// Whether `at` is free for a thing of that size: whether it and every other thing are further apart than the
+  /// smaller one's reach could bring them. A wall stacked beside a tall flagpole is no heap, however wide the pole's
+  /// foot. If it is free, the place is taken.
   bool takeIfFree(const Vec3& at, float size);
 
 private:
+  /// Whether two things are on one spot when either reaches the other's middle, or only when the smaller does.
+  enum class Nearness { EitherReach, SmallerReach };
+
   struct Taken {
     Vec3 at;
     float reach;
   };
   using Cell = std::uint64_t;
 
-  bool isFree(const Vec3& at, float reach) const;
+  bool isFree(const Vec3& at, float reach, Nearness nearness) const;
   void take(const Vec3& at, float reach);
   static Cell cellOf(const Vec3& at, int dx = 0, int dy = 0, int dz = 0);
 

@@ -11,6 +11,7 @@
 #include "sandbox/maps/PlacedThings.h"
 #include "sandbox/maps/SandBoxMapPersister.h"
 #include "sandbox/maps/ShippedMaps.h"
+#include "sandbox/maps/TemplateIndices.h"
 #include "sandbox/shop/ShopManager.h"
 #include "sandbox/world/LandscapeMapManager.h"
 #include "support/StoredFiles.h"
@@ -265,6 +266,24 @@ TEST(Editor, UnitsOnOneSpotAreMovedApartAndLooseBlocksInsideOthersLeftOut) {
   }
   EXPECT_EQ(editor.map.buildingParts.size(), 12u)
       << "a heap of static blocks is the player's to build, and a large block on a small one is no heap";
+}
+
+TEST(Editor, AWallStackedOnALargeFlagsFootComesBackWithTheMap) {
+  // The flag's base is wide, but it is a pole: a doorway stacked on its foot stands clear of it.
+  constexpr int kDoorway = 1072;
+  constexpr Vec2 kBesideThePole{0.84f, -0.57f};
+  Editor editor;
+  editor.placer.placementRotation = 0;
+  editor.placer.unitScale = 1.766f;
+  ASSERT_TRUE(editor.place(kCaptureFlagIndex, 0, 0));
+  editor.placer.unitScale = 1;
+  ASSERT_TRUE(editor.place(kDoorway, kBesideThePole.x, kBesideThePole.y));
+  ASSERT_TRUE(editor.place(kDoorway, kBesideThePole.x, kBesideThePole.y));
+  const SandBoxMap built = editor.map;
+  ASSERT_EQ(built.buildingParts.size(), 3u);
+  editor.open(built);
+  EXPECT_EQ(editor.mainScript.restoreProblems().skipped.heaped, 0);
+  EXPECT_EQ(editor.map.buildingParts.size(), 3u);
 }
 
 TEST(Editor, UnitsOnOneSpotOnTheVolcanosLowFloorAreMovedApart) {

@@ -2,6 +2,7 @@
 
 #include "creations/editor/Viewfinder.h"
 #include "creations/templates/TemplateStore.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Pictures.h"
 #include "engine/ui/widgets/TextField.h"
 #include "sandbox/files/MapFileScreens.h"
@@ -36,7 +37,11 @@ void TemplateSaver<Template>::createPrefab() {
   prefab->prefabName = nameField->text();
   tryOnFile([&] {
     const std::filesystem::path file = TemplateStore<Template>::savePrefab(*prefab);
-    viewfinder->snapImage(picturePathOf(file), [this] { prefabSavedPopUp->setActive(true); });
+    viewfinder->snapImage(picturePathOf(file), [this, file](bool pictured) {
+      if (pictured) return prefabSavedPopUp->setActive(true);
+      // Saved with its picture or not at all, as the player has been told.
+      tryOnFile([&] { deleteFile(file); });
+    });
   });
 }
 

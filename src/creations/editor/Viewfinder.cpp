@@ -29,15 +29,15 @@ void Viewfinder::close() {
   unitPlacer->setEnabled(true);
 }
 
-void Viewfinder::snapImage(std::filesystem::path file, std::function<void()> afterwards) {
+void Viewfinder::snapImage(std::filesystem::path file, std::function<void(bool saved)> afterwards) {
   constexpr float kPause = 0.1f;
   overlay->setActive(false);
-  after(endOfFrame(), [this, file = std::move(file)] {
+  after(endOfFrame(), [this, file = std::move(file), afterwards = std::move(afterwards)] {
     const Image picture = frame_.cutFrom(Canvas::of(scene()).capture());
     close();
-    tryOnFile([&] { savePicture(file, picture); });
+    const bool saved = tryOnFile([&] { savePicture(file, picture); });
+    after(seconds(kPause), [afterwards, saved] { afterwards(saved); });
   });
-  after(seconds(kPause), std::move(afterwards));
 }
 
 }  // namespace tussle

@@ -37,9 +37,9 @@ public:
   void open(const SnapshotFrame& frame, std::function<void()> onConfirm);
   void confirm() const { onConfirm_(); }
   void close();
-  /// Writes what the frame shows at the end of this frame, closes, and a moment later calls `afterwards`.
-  /// The player is told when the picture cannot be written.
-  void snapImage(std::filesystem::path file, std::function<void()> afterwards);
+  /// Writes what the frame shows at the end of this frame, closes, and a moment later calls `afterwards` with
+  /// whether the picture was written. The player is told when it cannot be.
+  void snapImage(std::filesystem::path file, std::function<void(bool saved)> afterwards);
 
 private:
   SnapshotFrame frame_;

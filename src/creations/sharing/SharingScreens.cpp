@@ -37,8 +37,9 @@ void SteamWorkshopPopUp::proceed() {
   detailsPopUp->setActive(false);
   if (tag_ != &ItemTag::MAP) return after(seconds(kSubmitDelay), [this] { submit(); });
   content->setActive(false);
-  viewfinder->open(kMapPreviewFrame,
-                   [this] { viewfinder->snapImage(WorkshopUploader::previewImageLocation(), [this] { submit(); }); });
+  viewfinder->open(kMapPreviewFrame, [this] {
+    viewfinder->snapImage(WorkshopUploader::previewImageLocation(), [this](bool) { submit(); });
+  });
 }
 
 void SteamWorkshopPopUp::submit() {

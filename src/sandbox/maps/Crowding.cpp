@@ -11,7 +11,7 @@ constexpr float kCellSize = 1;
 /// Two units are on one spot when their middles are closer than the sum of this share of their sizes; two blocks,
 /// when closer than twice the smaller one's.
 constexpr float kReachShare = 0.25f;
-/// The spiral's turns are this share of the thing's size apart.
+/// The spiral's turns are this share of the thing's spread apart.
 constexpr float kSpacingShare = 0.5f;
 constexpr float kGoldenAngle = 2.39996323f;
 constexpr int kMostTries = 100'000;
@@ -22,9 +22,9 @@ float reachOf(float size) {
 
 }  // namespace
 
-std::optional<Vec3> Crowding::placeFor(const Vec3& at, float size, const CanStand& canStand) {
+std::optional<Vec3> Crowding::placeFor(const Vec3& at, float size, float spread, const CanStand& canStand) {
   const float reach = reachOf(size);
-  const float spacing = std::max(size, kLeastRoom) * kSpacingShare;
+  const float spacing = std::max(spread, kLeastRoom) * kSpacingShare;
   for (int turn = 0; turn < kMostTries; ++turn) {
     const float angle = kGoldenAngle * static_cast<float>(turn);
     const Vec3 place = at + Vec3(std::cos(angle), 0, std::sin(angle)) * (spacing * std::sqrt(static_cast<float>(turn)));

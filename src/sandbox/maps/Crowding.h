@@ -22,8 +22,8 @@ public:
   using CanStand = std::function<bool(const Vec3& place)>;
 
   /// Where a thing of that size may stand: at `at` when that is free and it can stand there, else the nearest such
-  /// place on a spiral round it, if there is one. The answer is taken.
-  std::optional<Vec3> placeFor(const Vec3& at, float size, const CanStand& canStand = {});
+  /// place on a spiral round it whose turns grow with `spread`, if there is one. The answer is taken.
+  std::optional<Vec3> placeFor(const Vec3& at, float size, float spread, const CanStand& canStand = {});
   /// Whether `at` is free for a thing of that size: whether it and every other thing are further apart than the
   /// smaller one's reach could bring them. A wall stacked beside a tall flagpole is no heap, however wide the pole's
   /// foot. If it is free, the place is taken.

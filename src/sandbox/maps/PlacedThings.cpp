@@ -31,6 +31,13 @@ constexpr float kMaxPartOffset = 100;
 /// Metres above a unit that is moved apart, whence the ground under its new place is found.
 constexpr float kLookForGroundFrom = 200;
 
+/// Metres: the least width of a unit's main body at that scale; `otherwise` for one without.
+float mainBodyWidth(const Highlight& outline, float scale, float otherwise) {
+  if (!outline.mainBody) return otherwise;
+  const Vec3 extent = outline.mainBody->size();
+  return std::min({extent.x, extent.y, extent.z}) * scale;
+}
+
 bool isSaneScale(float scale) {
   return scale > 0 && scale <= kMaxScale;
 }
@@ -184,7 +191,10 @@ std::optional<Vec3> PlacedThings::placeToStand(int prefabIndex, const Pose& aske
     const bool isSafe = isSafeGround(landscape, {place.x, place.z}) && isSafeGround(landscape, {body.x, body.z});
     return (place == at || isSafe) && !isSunk(outline, landscape, pose, scale);
   };
-  std::optional<Vec3> place = crowding.placeFor(at, size, canStand);
+  // The editor lets no unit's body into another's, so units that stand closer than a share of their main bodies'
+  // width were never placed so by it; a unit's size would part soldiers that stand shoulder to shoulder. Those that
+  // are moved are spread by their size.
+  std::optional<Vec3> place = crowding.placeFor(at, mainBodyWidth(outline, scale, size), size, canStand);
   if (!place || *place == at) return place;
   if (landscape != 0) return standingAt(*place);
   if (const float above = kLookForGroundFrom + size; const auto drop = dropToGround(*place + kUp * above, 2 * above)) {

@@ -1,7 +1,13 @@
 // Building, saving and placing custom units and buildings, as a player does.
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "app/creations/PlayedCreator.h"
 #include "creations/templates/Packing.h"
+#include "engine/storage/FileError.h"
 #include "engine/storage/Pictures.h"
+#include "engine/ui/text/Texts.h"
 #include "sandbox/editor/UnitPlacementMarker.h"
 #include "sandbox/editor/UnitPlacer.h"
 #include "sandbox/maps/MapUnitRecordUtil.h"
@@ -16,6 +22,23 @@ namespace {
 using testing::ElementsAre;
 using testing::SizeIs;
 using Templates = PlayedCreator;
+
+/// While it lives, no file can grow beyond `bytes`: a disk that fills in the middle of a save.
+class FileSizeLimit {
+public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit limit{bytes, before_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+  rlimit before_{};
+};
 
 IAnimal& lastUnit() {
   return *IAnimal::animalRegister.back();
@@ -279,6 +302,30 @@ TEST_F(Templates, AUnitIsSavedOnlyWhileItIsTheOneThatAMapWouldSave) {
   ui->press("nothingToSave/ok");
   EXPECT_THAT(listFiles(writableFolder(), "PREF"), SizeIs(0));
   EXPECT_TRUE(ui->isShown("palette"));
+}
+
+TEST_F(Templates, AUnitWhosePictureCannotBeWrittenIsNotSavedAndNotCalledSaved) {
+  // The unit's own file is a few kilobytes, its picture many more.
+  constexpr rlim_t kRoomForTheUnitAlone = 8192;
+  enterCreator();
+  pick("creations", "bodies", "abox");
+  tapGround(-8, 0);
+  openUnits();
+  nameTemplate("Boxed");
+  {
+    const FileSizeLimit limit(kRoomForTheUnitAlone);
+    takePicture();
+  }
+  EXPECT_FALSE(ui->isShown("templateSaved"));
+  EXPECT_THAT(ui->textOf("notice"), testing::HasSubstr(Texts::get("file.refused")));
+  EXPECT_THAT(listFiles(writableFolder(), "PREF"), SizeIs(0)) << "the notice says that nothing was saved";
+
+  ui->press("notice/ok");
+  openUnits();
+  nameTemplate("Boxed");
+  takePicture();
+  ui->press("templateSaved/ok");
+  EXPECT_THAT(listFiles(writableFolder(), "PREF"), SizeIs(2));
 }
 
 }  // namespace

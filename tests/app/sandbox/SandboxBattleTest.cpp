@@ -99,6 +99,29 @@ TEST_F(SandboxBattleScreens, ThePlayerBuildsABattleFightsItAndComesBack) {
   EXPECT_EQ(map().mapName, "Ambush");
 }
 
+TEST_F(SandboxBattleScreens, UnitsThatTheEditorLetStandCloseTogetherComeBackWhereTheyStood) {
+  // Soldiers shoulder to shoulder, and brachiosaurs whose necks reach over each other.
+  enterSandbox();
+  ShopManager::unlockAllForThisRun();
+  pick("units", "humans", "romanus");
+  for (float z = -3; z <= 3; z += 0.5f) tapGround(2, z);
+  pick("units", "dinosaurs", "brachiosaurus");
+  for (const float x : {-12, -8}) tapGround(x, -6);
+  ui->press("changeTeam");
+  tapGround(8, 8);
+  mainScript().saveMap();
+  const SandBoxMap built = map();
+  ASSERT_EQ(built.animals.size(), 16u);
+
+  startBattle();
+  press({"stop", "endBattle/end"});
+  ui->wait(0.4f);
+  EXPECT_EQ(mainScript().restoreProblems().movedApart, 0);
+  EXPECT_FALSE(ui->isShown("notice"));
+  mainScript().saveMap();
+  expectSameThings(map().animals, built.animals);
+}
+
 TEST_F(SandboxBattleScreens, TheQuestionHoldsTheBattleAndEitherAnswerLetsTimeRunAgain) {
   enterSandbox();
   placeDuel();

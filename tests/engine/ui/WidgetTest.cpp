@@ -207,6 +207,13 @@ TEST_F(Widgets, TextWrapsThenShrinksAndIsReportedWhenEvenThatFails) {
   EXPECT_THAT(ui.layoutFaults(), ElementsAre(HasSubstr("too small"), HasSubstr("is cut")));
 }
 
+TEST_F(Widgets, ANameTypedWithoutSpacesIsBrokenWhereShrinkingCannotFitIt) {
+  // As a map's name in a slot of the list.
+  const Label& name = screen.label(verbatim(std::string(40, 'W'))).size(190, 60).anchor(Anchor::Centre);
+  EXPECT_THAT(ui.layoutFaults(), IsEmpty());
+  EXPECT_FALSE(name.isCut());
+}
+
 TEST_F(Widgets, APanelOverAControlBesideItAndACutPlaceholderAreReported) {
   Panel& bar = screen.row("bar").anchor(Anchor::TopLeft);
   bar.iconButton("bin", "trash");

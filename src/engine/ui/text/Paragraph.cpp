@@ -19,7 +19,7 @@ bool isAmong(char32_t character, std::u32string_view set) {
 
 }  // namespace
 
-std::vector<Paragraph::Line> Paragraph::wrap(float width) const {
+std::vector<Paragraph::Line> Paragraph::wrap(float width, bool splitsWords) const {
   std::vector<Line> lines;
   std::size_t begin = 0;
   std::size_t lastBreak = 0;
@@ -34,9 +34,10 @@ std::vector<Paragraph::Line> Paragraph::wrap(float width) const {
     }
     if (i > begin && mayBreakBefore(i)) lastBreak = i;
     pen += glyph.advance;
-    if (pen > width && glyph.character != U' ' && lastBreak > begin) {
-      lines.push_back(line(begin, lastBreak));
-      begin = lastBreak;
+    if (pen > width && glyph.character != U' ' && (lastBreak > begin || (splitsWords && i > begin))) {
+      const std::size_t end = lastBreak > begin ? lastBreak : i;
+      lines.push_back(line(begin, end));
+      begin = end;
       pen = line(begin, i + 1).width;
     }
   }

@@ -23,8 +23,9 @@ public:
   Paragraph() = default;
   Paragraph(std::string_view utf8, Language language) : glyphs_(shapeText(utf8, language)) {}
 
-  /// At least one line. They point into the paragraph. A word longer than `width` is left whole and sticks out.
-  std::vector<Line> wrap(float width) const;
+  /// At least one line. They point into the paragraph. A word longer than `width` is left whole and sticks out,
+  /// unless `splitsWords`: then it is broken where it reaches the end of the line.
+  std::vector<Line> wrap(float width, bool splitsWords = false) const;
 
   static Vec2 sizeOf(std::span<const Line> lines);
 

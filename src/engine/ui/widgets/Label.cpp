@@ -32,10 +32,14 @@ Vec2 Label::measureContent(float maxWidth) {
 
 void Label::arrangeContent(const Rect& area) {
   const Vec2 room = area.size() + kSlack;
-  for (fittedSize_ = style_.size;; fittedSize_ *= kShrinkStep) {
-    const Vec2 size = Paragraph::sizeOf(paragraph().wrap(room.x / fittedSize_)) * fittedSize_;
-    cut_ = size.x > room.x || size.y > room.y;
-    if (!cut_ || fittedSize_ * kShrinkStep < kSmallestSize) return;
+  for (const bool splitsWords : {false, true}) {
+    splitsWords_ = splitsWords;
+    for (fittedSize_ = style_.size;; fittedSize_ *= kShrinkStep) {
+      const Vec2 size = Paragraph::sizeOf(paragraph().wrap(room.x / fittedSize_, splitsWords)) * fittedSize_;
+      cut_ = size.x > room.x || size.y > room.y;
+      if (!cut_) return;
+      if (fittedSize_ * kShrinkStep < kSmallestSize) break;
+    }
   }
 }
 
@@ -43,7 +47,10 @@ void Label::paint(Painter& painter) {
   const Rect area = layout.padding.inside(rect());
   TextStyle style = style_;
   style.size = fittedSize_;
-  const auto lines = paragraph().wrap((area.width() + kSlack) / style.size);
+  const Painter::Scope scope(painter);
+  // What cannot fit even so stays in its place rather than over its neighbours.
+  if (cut_) painter.clip(area);
+  const auto lines = paragraph().wrap((area.width() + kSlack) / style.size, splitsWords_);
   const float share = textAlign_ == Align::Start ? 0 : textAlign_ == Align::End ? 1 : 0.5f;
   float top = area.centre().y - Paragraph::sizeOf(lines).y * style.size / 2;
   for (const Paragraph::Line& line : lines) {

@@ -5,7 +5,8 @@
 
 namespace tussle {
 
-/// A text that wraps, and then shrinks, until it fits its place. One given by key follows the language.
+/// A text that wraps, and then shrinks, until it fits its place; a word too long for it even at the smallest size is
+/// broken, as a name typed without spaces. One given by key follows the language.
 class Label final : public Chained<Label> {
 public:
   explicit Label(const TextStyle& style) : style_(style) {}
@@ -38,6 +39,7 @@ private:
   /// Empty until `paragraph_` holds the present text.
   std::optional<Language> shapedIn_;
   float fittedSize_ = 0;
+  bool splitsWords_ = false;
   bool cut_ = false;
 };
 

@@ -46,6 +46,8 @@ struct Shot {
   Ref<Object> subject;
   /// Those who may stand between the camera and the subject.
   std::vector<Ref<IAnimal>> crowd;
+  /// What the subject stands out of.
+  Ref<Object> host;
 };
 
 /// Each of these sets its scene, starts it, and answers what to look at.
@@ -56,7 +58,10 @@ Shot stagePart(Arena& arena, const Options& options) {
   IAttachedWeapon& part = mount(host, std::stoi(options.subject), options.front ? kForward : kUp, options.body);
   auto crowd = placeCrowd(arena, kLegionnaire, options.enemies, kForward * options.range);
   arena.startBattle();
-  return {{{-2, 0, -3}, {2, skinBounds(host.object()).max.y + 1, options.range + 1}}, part.object(), std::move(crowd)};
+  return {{{-2, 0, -3}, {2, skinBounds(host.object()).max.y + 1, options.range + 1}},
+          part.object(),
+          std::move(crowd),
+          host.getHeightReference()};
 }
 
 Shot stageWall(Arena& arena, const Options& options) {
@@ -121,12 +126,15 @@ Stage stageOf(const std::string& subject) {
   return stagePart;
 }
 
-/// How many of the crowd stand between a camera looking along `direction` and the subject: a soldier's chest and
+/// How many of the crowd stand between a camera looking along `direction` and the subject: a soldier's head, chest and
 /// hips each count where they are nearer the camera than the subject and within a shoulder's width of the sight line.
-/// A camera well behind the face that the part stands out of sees its host, and counts as blocked.
+/// A camera that does not look at the subject from the side it stands out to sees its host first, and counts as
+/// blocked.
 int blockersOfView(const Shot& shot, const Vec3& direction) {
-  constexpr float kLeastOutward = -0.2f;
-  if (dot(-direction, shot.subject->up()) < kLeastOutward) return std::numeric_limits<int>::max();
+  constexpr float kLeastOutward = 0.1f;
+  const Vec3 outward = shot.host ? normalized(shot.subject->position() - shot.host->position()) : shot.subject->up();
+  if (dot(-direction, outward) < kLeastOutward) return std::numeric_limits<int>::max();
+  constexpr float kHeadAboveChest = 0.35f;
   constexpr float kHipsBelowChest = 0.6f;
   constexpr float kShoulder = 0.45f;
   constexpr float kInFront = 0.25f;
@@ -135,7 +143,7 @@ int blockersOfView(const Shot& shot, const Vec3& direction) {
   for (const Ref<IAnimal>& soldier : shot.crowd) {
     if (!soldier.isReadable()) continue;
     const Vec3 chest = soldier->getHeightReferencePos();
-    for (const Vec3& point : {chest, chest - kUp * kHipsBelowChest}) {
+    for (const Vec3& point : {chest + kUp * kHeadAboveChest, chest, chest - kUp * kHipsBelowChest}) {
       const Vec3 way = point - subject;
       const float towardsCamera = -dot(way, direction);
       count += towardsCamera > kInFront && length(way + direction * towardsCamera) < kShoulder;
@@ -144,12 +152,12 @@ int blockersOfView(const Shot& shot, const Vec3& direction) {
   return count;
 }
 
-/// The side, within a half turn of the one asked for and as high again above the ground, from which the fewest of the
-/// crowd hide the subject: a part on the front works inside the crowd, and from one fixed side it is soon behind a
-/// soldier. Of the clearest sides, the nearest to the one asked for wins.
+/// The side, all the way round and as high again above the ground, from which the fewest of the crowd hide the subject:
+/// a part on the front works inside the crowd, and from one fixed side it is soon behind a soldier, or behind its host
+/// once the host turns. Of the clearest sides, the nearest to the one asked for wins.
 Viewpoint clearestViewpoint(const Shot& shot, const Viewpoint& asked) {
   constexpr float kYawStep = 30;
-  constexpr int kYawSteps = 3;
+  constexpr int kYawSteps = 6;
   constexpr float kHigher = 25;
   Viewpoint best = asked;
   int fewest = std::numeric_limits<int>::max();

@@ -85,7 +85,13 @@ void RigidBody::addTorque(const Vec3& torque) {
 
 void RigidBody::setMass(float mass) {
   if (!accept(isAmount(mass), "mass") || mass == mass_) return;
-  if (mass < mass_) forgetImpulses(*body_);
+  if (mass < mass_) {
+    forgetImpulses(*body_);
+    // What was added for this step was reckoned for the heavier body, as a push by its weight is.
+    const float share = mass / mass_;
+    body_->force *= share;
+    body_->torque *= share;
+  }
   mass_ = mass;
   queue(kMass);
 }

@@ -38,6 +38,21 @@ TEST_F(Bodies, ForcesAddUpActForOneStepAndTurnWithTheBody) {
   EXPECT_TRUE(isNear(body.angularVelocity(), {0, 0, 10 * 0.02f / (2.0f / 6)}, 0.001f));
 }
 
+TEST_F(Bodies, AForceAddedBeforeABodyGrowsLighterMovesItAsItWouldHaveMovedItThen) {
+  // A blast reckons its push by what a body weighs; a corpse that grows light later in the frame must not fly.
+  RigidBody& body = addFloating({}, Vec3(1), 100);
+  body.setAngularDrag(0);
+  body.addForceAtPosition({0, 5000, 0}, {1, 0, 0});
+  body.setMass(0.5f);
+  step();
+  EXPECT_NEAR(body.velocity().y, 5000 * Clock::kDefaultFixedStep / 100, 0.01f);
+  EXPECT_NEAR(body.angularVelocity().z, 5000 * Clock::kDefaultFixedStep / (100 / 6.0f), 0.05f);
+  body.setMass(100);
+  body.addForce({0, 5000, 0});
+  step();
+  EXPECT_NEAR(body.velocity().y, 2 * 5000 * Clock::kDefaultFixedStep / 100, 0.01f) << "growing heavier keeps the force";
+}
+
 TEST_F(Bodies, SpinIsCappedAndHeavyDragNeverReversesIt) {
   RigidBody& body = addFloating({});
   body.addTorque({0, 1e6f, 0});

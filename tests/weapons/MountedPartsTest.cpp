@@ -101,6 +101,26 @@ TEST_F(MountedParts, TheLightLinksThatCarryAHeavyPartAreSteadiedWhileItFights) {
   EXPECT_LT(widest, 0.1f) << "the neck is torn open";
 }
 
+TEST_F(MountedParts, ABodyThatCarriesArmsFarFromItselfKeepsTheirJointsShut) {
+  constexpr int kTiger = 4;
+  constexpr int kSwordArm = 4064;
+  constexpr int kSpearArm = 4079;
+  constexpr int kBackFootR = 10;
+  // Where a buckler on the tiger's 0.8 kg back foot held them out, before it was deleted: 0.6 and 1.3 m from the foot.
+  IAnimal& tiger = arena.place(kTiger, {});
+  IAnimalRigidBodyControl& registry = *tiger.rigidBodyControlScript;
+  registry.attachWeapon({kSwordArm, 1, 1, {-0.61f, 0.12f, 0.1f}, quatXyzw(-0.63f, 0.3f, -0.29f, 0.65f), kBackFootR});
+  registry.attachWeapon({kSpearArm, 1.46f, 1, {0.2f, 0.82f, 0.69f}, quatXyzw(0.25f, -0.89f, 0.1f, 0.38f), kBackFootR});
+  arena.placeDummy({0, 0, 8});
+  arena.startBattle();
+  float widest = 0;
+  for (float time = 0; time < 20; time += lab::kStep) {
+    arena.run(lab::kStep);
+    for (const Joint* joint : tiger.object().findAllInChildren<Joint>()) widest = std::max(widest, joint->gap());
+  }
+  EXPECT_LT(widest, 0.1f) << "the foot swings about the arms' shoulders";
+}
+
 TEST_F(MountedParts, ALimpPartStaysEvenedOutWithTheCorpseThatKeepsIt) {
   constexpr int kBulldogAnt = 45;
   constexpr int kBruteTorso = 4238;

@@ -154,6 +154,12 @@ void RigidBody::useCorpseInertia() {
   forgetImpulses(*body_);
 }
 
+void RigidBody::raiseGyrationRadius(float radius) {
+  if (!accept(isAmount(radius), "radius of gyration") || radius <= leastGyration_) return;
+  leastGyration_ = radius;
+  queue(kMass);
+}
+
 void RigidBody::makeLitter() {
   // About its length a spear has next to no inertia, and would shiver for ever.
   setInertiaFloor(0);
@@ -279,19 +285,27 @@ void RigidBody::takeInheritedFloor() {
   RigidBody* giver = std::exchange(floorGiver_, nullptr).get();
   if (!giver) return;
   giver->takeInheritedFloor();
-  floorPerKg_ = floorShare_ * giver->roundInertiaPerKg() * giver->mass_ / std::max(mass_, kLeastMass);
+  floorPerKg_ = floorShare_ * giver->ownInertiaPerKg() * giver->mass_ / std::max(mass_, kLeastMass);
+}
+
+float RigidBody::ownInertiaPerKg() const {
+  const float ofShape = largestMoment(shapeInertiaPerKg_);
+  return inertiaKind_ == Inertia::Corpse ? ofShape * kCorpseInertiaFactor : std::max(ofShape, floorPerKg_);
 }
 
 float RigidBody::roundInertiaPerKg() const {
-  const float ofShape = largestMoment(shapeInertiaPerKg_);
-  return inertiaKind_ == Inertia::Corpse ? ofShape * kCorpseInertiaFactor : std::max(ofShape, floorPerKg_);
+  return std::max(ownInertiaPerKg(), leastGyration_ * leastGyration_);
+}
+
+bool RigidBody::isRound() const {
+  return inertiaKind_ != Inertia::OfShape || leastGyration_ * leastGyration_ > largestMoment(shapeInertiaPerKg_);
 }
 
 void RigidBody::syncMass() {
   takeInheritedFloor();
   body_->inverseMass = kinematic_ ? 0 : 1 / std::max(mass_, kLeastMass);
   body_->weighed = weightlessMass_ > 0 ? std::max(mass_ - weightlessMass_, 0.f) / std::max(mass_, kLeastMass) : 1;
-  body_->roundInertia = inertiaKind_ != Inertia::OfShape;
+  body_->roundInertia = isRound();
   const Mat3 perKg = body_->roundInertia ? Mat3(1 / roundInertiaPerKg()) : inverse(shapeInertiaPerKg_);
   body_->inverseInertia = perKg * body_->inverseMass;
   system().world().update(*body_);

@@ -70,6 +70,9 @@ public:
   void inheritInertiaFloor(RigidBody& parent, float share = 1.0f / 3);
   /// Gives up the floor for three times the shape's own moment. With the living inertia a corpse never comes to rest.
   void useCorpseInertia();
+  /// Keeps the inertia, the same about all axes, at least the mass times `radius`² whatever the floor, in death too.
+  /// The largest radius asked for holds, and the bodies that inherit this one's floor don't take it.
+  void raiseGyrationRadius(float radius);
   /// For dropped gear and spent missiles, which litter a battlefield by the hundred: the body soon stops rolling, and
   /// sleeps whatever goes on around it. Nothing tall stands on such a body.
   void makeLitter();
@@ -109,7 +112,10 @@ private:
   void syncShapeOfMass();
   void syncMass();
   void takeInheritedFloor();
+  /// Without the radius of gyration asked for.
+  float ownInertiaPerKg() const;
   float roundInertiaPerKg() const;
+  bool isRound() const;
   void requeueWhatIsBelow();
   /// For a kinematic body under another body, which moves it without any script. False when it no longer is one.
   bool followCarrier();
@@ -127,6 +133,7 @@ private:
   float floorPerKg_ = 0;
   Ref<RigidBody> floorGiver_;
   float floorShare_ = 0;
+  float leastGyration_ = 0;
   /// Joints to this body that wait for it to be switched on.
   std::vector<Ref<Joint>> waitingJoints_;
   physics::Listeners listeners_;

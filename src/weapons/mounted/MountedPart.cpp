@@ -30,6 +30,16 @@ namespace {
 /// weight, a loan on the link below steadies it.
 constexpr float kLinkWorstRatio = 4;
 
+/// A host turns about its own centre of mass, and a part may hang far from that: placed on another part that has gone
+/// since, or off the host's skin. However much the host is lent, at the joint it would then swing like a body of a few
+/// grams, and that joint and the host's others stay open: a spear arm 1.3 m off a tiger's 0.8 kg foot, once the
+/// buckler it stood on was deleted, opened 0.1-1.7 m. So about the joint the host weighs no less than a
+/// `kWorstMountRatio`th of its mass.
+void steadyAtJoint(RigidBody& host, const Joint& joint) {
+  const float reach = distance(joint.object().position(), host.worldCenterOfMass());
+  host.raiseGyrationRadius(reach / std::sqrt(RigidBodyBittenScript::kWorstMountRatio - 1));
+}
+
 Bounds boundsOf(const BodyShape& shape) {
   return {-Vec3(shape.reach(-kRight), shape.reach(kDown), shape.reach(-kForward)),
           Vec3(shape.reach(kRight), shape.reach(kUp), shape.reach(kForward))};
@@ -120,8 +130,10 @@ void MountedPart::joinBodies() {
   }
   if (!hostJoint) return;
   hostJoint->setConnectedBody(parentRigidBody.get());
-  if (RigidBody* own = hostJoint->object().find<RigidBody>(); own && parentRigidBody)
+  if (RigidBody* own = hostJoint->object().find<RigidBody>(); own && parentRigidBody) {
     hostLoan_.lend(*parentRigidBody, *own, RigidBodyBittenScript::kWorstMountRatio);
+    steadyAtJoint(*parentRigidBody, *hostJoint);
+  }
 }
 
 void MountedPart::handOverToHost() {

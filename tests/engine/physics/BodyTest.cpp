@@ -324,6 +324,22 @@ TEST_F(Bodies, AColliderThatShapesNoMassKeepsTheCenterAndInertiaAndIsStillSolid)
   EXPECT_GT(body.worldCenterOfMass().z, 0.3f);
 }
 
+// A body that carries a joint far from itself turns about it as though its mass lay that far out, alive or dead; the
+// bodies that inherit its floor keep what they would have had.
+TEST_F(Bodies, ARaisedRadiusOfGyrationHoldsInDeathAndIsNotInherited) {
+  RigidBody& foot = addFloating({}, Vec3(0.2f), 2);
+  RigidBody& toe = addFloating({0.5f, 0, 0}, Vec3(0.2f), 2);
+  toe.inheritInertiaFloor(foot, 1);
+  foot.raiseGyrationRadius(1);
+  foot.raiseGyrationRadius(0.5f);
+  step();
+  EXPECT_FLOAT_EQ(foot.inertia(), 2) << "the mass at the largest radius asked for";
+  EXPECT_LT(toe.inertia(), 0.1f);
+  foot.useCorpseInertia();
+  step();
+  EXPECT_FLOAT_EQ(foot.inertia(), 2);
+}
+
 TEST_F(Bodies, GroupsLayersAndIgnoredPairsLetThingsThrough) {
   Object& unit = scene.createObject("unit");
   unit.add<CollisionGroup>();

@@ -148,6 +148,31 @@ TEST_F(MountedParts, ABittenFistSteadiesTheLightLinksOfItsArm) {
   EXPECT_FLOAT_EQ(forearm.mass(), ownMass);
 }
 
+TEST_F(MountedParts, ArmsHeldFarOutFromALightGloveKeepTheirShouldersShutBeforeTheBattle) {
+  constexpr int kStaticBox = 112;
+  constexpr int kBoxingGlove = 4192;
+  constexpr int kSwordArm = 4064;
+  constexpr int kLongSwordArm = 4068;
+  constexpr int kGlove = 3;
+  // Where a scythe on the glove held them out when they were placed: two sword arms 2.5 and 2.1 m from the 2.5 kg
+  // glove, the heavier 37 kg at its size. In the editor, before any battle, each shoulder's pull turned the glove
+  // away from the other's.
+  IAnimal& box = arena.place(kStaticBox, {}, 0, {.scale = 0.5f});
+  IAnimalRigidBodyControl& registry = *box.rigidBodyControlScript;
+  registry.attachWeapon({kBoxingGlove, 1, 1, {-0.3f, 0.75f, 0.13f}, quatXyzw(0, 0.81f, 0, 0.59f), 1});
+  registry.attachWeapon({kSwordArm, 0.79f, 1, {0.12f, 2.28f, 0.34f}, quatXyzw(0, -0.93f, 0.01f, 0.37f), kGlove});
+  registry.attachWeapon(
+      {kLongSwordArm, 1.5f, 1, {-0.26f, 1.71f, -1.09f}, quatXyzw(-0.7f, -0.65f, 0.15f, 0.25f), kGlove});
+  float widest = 0;
+  for (float time = 0; time < 3; time += lab::kStep) {
+    arena.run(lab::kStep);
+    for (const Joint* joint : box.object().findAllInChildren<Joint>()) {
+      if (joint->object().name == "shoulder") widest = std::max(widest, joint->gap());
+    }
+  }
+  EXPECT_LT(widest, 0.06f) << "the glove turns about the shoulders like a body of a few grams";
+}
+
 TEST_F(MountedParts, EachFillerTakesItsCountOfNumbers) {
   IAnimalRigidBodyControl& registry = *arena.place(kLegionnaire, {}).rigidBodyControlScript;
   for (int bodies = 1; bodies <= FillerWeapon::kMostBodies; ++bodies) {

@@ -33,7 +33,7 @@ constexpr float kLimbCheckPeriod = 1;
 /// Newtons at which a leg or the left arm comes off at the joint that the check watches.
 constexpr float kLimbBreakForce = 4000;
 
-constexpr float kSwordDamage = 34;
+constexpr float kSwordDamage = 33;
 constexpr float kSwordMass = 0.4f;
 constexpr float kShieldMass = 0.5f;
 constexpr float kHelmetMass = 0.3f;

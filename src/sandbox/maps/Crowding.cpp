@@ -23,13 +23,19 @@ float reachOf(float size) {
 }  // namespace
 
 std::optional<Vec3> Crowding::placeFor(const Vec3& at, float size, float spread, const CanStand& canStand) {
-  const float reach = reachOf(size);
+  // Where it was asked to stand, it only needs to be off another's spot; once there, or moved, it takes the room of
+  // its spread, so that a heap is not packed round it with its legs in the others'.
+  const float room = reachOf(spread);
+  if (isFree(at, reachOf(size), Nearness::SmallerReach) && (!canStand || canStand(at))) {
+    take(at, room);
+    return at;
+  }
   const float spacing = std::max(spread, kLeastRoom) * kSpacingShare;
-  for (int turn = 0; turn < kMostTries; ++turn) {
+  for (int turn = 1; turn < kMostTries; ++turn) {
     const float angle = kGoldenAngle * static_cast<float>(turn);
     const Vec3 place = at + Vec3(std::cos(angle), 0, std::sin(angle)) * (spacing * std::sqrt(static_cast<float>(turn)));
-    if (isFree(place, reach, Nearness::EitherReach) && (!canStand || canStand(place))) {
-      take(place, reach);
+    if (isFree(place, room, Nearness::EitherReach) && (!canStand || canStand(place))) {
+      take(place, room);
       return place;
     }
   }

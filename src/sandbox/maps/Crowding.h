@@ -21,8 +21,9 @@ public:
   /// Whether a thing may be moved to stand there.
   using CanStand = std::function<bool(const Vec3& place)>;
 
-  /// Where a thing of that size may stand: at `at` when that is free and it can stand there, else the nearest such
-  /// place on a spiral round it whose turns grow with `spread`, if there is one. The answer is taken.
+  /// Where a thing of that size may stand: at `at` when it is off every other's spot there and can stand there, else
+  /// the nearest place on a spiral round it, whose turns grow with `spread`, that leaves it the room of its spread. The
+  /// answer is taken, with the room of its spread.
   std::optional<Vec3> placeFor(const Vec3& at, float size, float spread, const CanStand& canStand = {});
   /// Whether `at` is free for a thing of that size: whether it and every other thing are further apart than the
   /// smaller one's reach could bring them. A wall stacked beside a tall flagpole is no heap, however wide the pole's

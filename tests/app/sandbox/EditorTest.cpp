@@ -286,6 +286,27 @@ TEST(Editor, AWallStackedOnALargeFlagsFootComesBackWithTheMap) {
   EXPECT_EQ(editor.map.buildingParts.size(), 3u);
 }
 
+TEST(Editor, AHeapMovedApartBesideARankKeepsOutOfTheRanksRoom) {
+  // The rank stands shoulder to shoulder, as the editor lets it; the boars from one spot must not be packed into it.
+  constexpr int kWildBoar = 6;
+  Editor editor;
+  editor.open(
+      readMapText(parseStatements("units 33 0 0 count=12 spacing=0.5\n"
+                                  "units 6 0 1 count=60 columns=1 spacing=0.001")));
+  std::vector<Vec3> rank;
+  std::vector<Vec3> boars;
+  for (const Ref<IAnimal>& animal : IAnimal::animalRegister) {
+    (animal->getPrefabIndex() == kWildBoar ? boars : rank).push_back(animal->position());
+  }
+  ASSERT_EQ(rank.size(), 12u);
+  ASSERT_EQ(boars.size(), 60u);
+  float nearest = INFINITY;
+  for (const Vec3& boar : boars) {
+    for (const Vec3& soldier : rank) nearest = std::min(nearest, distance(boar, soldier));
+  }
+  EXPECT_GT(nearest, 0.6f);
+}
+
 TEST(Editor, UnitsOnOneSpotOnTheVolcanosLowFloorAreMovedApart) {
   // Small ones look for room close by, and the floor lies here 0.3 m under the field's level, 1.3 m above the lava.
   Editor editor;

@@ -20,6 +20,16 @@ namespace {
 using lab::mount;
 using MountedParts = WeaponTest;
 
+/// The widest that any of the unit's joints opens over the first seconds of a battle.
+float widestGapOver(lab::Arena& arena, const IAnimal& unit, float seconds) {
+  float widest = 0;
+  for (float time = 0; time < seconds; time += lab::kStep) {
+    arena.run(lab::kStep);
+    for (const Joint* joint : unit.object().findAllInChildren<Joint>()) widest = std::max(widest, joint->gap());
+  }
+  return widest;
+}
+
 std::vector<AttachedWeaponInfo> recordsOf(const IAnimal& unit) {
   std::vector<AttachedWeaponInfo> records;
   for (const auto& attachment : unit.rigidBodyControlScript->getAttachedWeapons()) records.push_back(attachment.info);
@@ -93,12 +103,7 @@ TEST_F(MountedParts, TheLightLinksThatCarryAHeavyPartAreSteadiedWhileItFights) {
   mount(wyvern, kSpearHand, kUp, "jaw", 2);
   arena.placeDummy({0, 0, 12});
   arena.startBattle();
-  float widest = 0;
-  for (float time = 0; time < 20; time += lab::kStep) {
-    arena.run(lab::kStep);
-    for (const Joint* joint : wyvern.object().findAllInChildren<Joint>()) widest = std::max(widest, joint->gap());
-  }
-  EXPECT_LT(widest, 0.1f) << "the neck is torn open";
+  EXPECT_LT(widestGapOver(arena, wyvern, 20), 0.1f) << "the neck is torn open";
 }
 
 TEST_F(MountedParts, ABodyThatCarriesArmsFarFromItselfKeepsTheirJointsShut) {
@@ -113,12 +118,7 @@ TEST_F(MountedParts, ABodyThatCarriesArmsFarFromItselfKeepsTheirJointsShut) {
   registry.attachWeapon({kSpearArm, 1.46f, 1, {0.2f, 0.82f, 0.69f}, quatXyzw(0.25f, -0.89f, 0.1f, 0.38f), kBackFootR});
   arena.placeDummy({0, 0, 8});
   arena.startBattle();
-  float widest = 0;
-  for (float time = 0; time < 20; time += lab::kStep) {
-    arena.run(lab::kStep);
-    for (const Joint* joint : tiger.object().findAllInChildren<Joint>()) widest = std::max(widest, joint->gap());
-  }
-  EXPECT_LT(widest, 0.1f) << "the foot swings about the arms' shoulders";
+  EXPECT_LT(widestGapOver(arena, tiger, 20), 0.1f) << "the foot swings about the arms' shoulders";
 }
 
 TEST_F(MountedParts, ALimpPartStaysEvenedOutWithTheCorpseThatKeepsIt) {

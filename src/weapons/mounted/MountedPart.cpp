@@ -26,10 +26,6 @@
 namespace tussle {
 namespace {
 
-/// A part's own links are light beside what may bite them or what they may hold: past this many times a link's own
-/// weight, a loan on the link below steadies it.
-constexpr float kLinkWorstRatio = 4;
-
 /// A host turns about its own centre of mass, and a part may hang far from that: placed on another part that has gone
 /// since, or off the host's skin. However much the host is lent, at the joint it would then swing like a body of a few
 /// grams, and that joint and the host's others stay open: a spear arm 1.3 m off a tiger's 0.8 kg foot, once the
@@ -122,7 +118,6 @@ void MountedPart::joinBodies() {
   for (const auto& body : bodies) {
     animalScript->rigidBodyControlScript->addRigidBody(*body);
     body->setMass(body->mass() * scale3D());
-    RigidBodyBittenScript::of(*body).steadyParentBeyond(kLinkWorstRatio);
   }
   for (ConfigurableJoint* joint : object().findAllInChildren<ConfigurableJoint>()) {
     const JointDrive drive = joint->drive();

@@ -3,6 +3,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/Physics.h"
 #include "lab/units/Arena.h"
 #include "lab/units/Battle.h"
 #include "lab/units/Formation.h"
@@ -25,6 +26,7 @@
 #include "units/crawlers/monsters/PrayingMantis.h"
 #include "units/crawlers/monsters/WaveSpikes.h"
 #include "units/framework/behaviour/RagdollAnimal.h"
+#include "units/framework/holds/ClawHook.h"
 #include "units/framework/kit/Rig.h"
 #include "units/framework/targeting/IAnimalInfo.h"
 #include "weapons/hand/DetachablePieces.h"
@@ -295,6 +297,41 @@ TEST(WaveSpike, KeepsItsSideAndHurtsInNoOnesNameOnceItsOwnerIsDead) {
   EXPECT_EQ(damageTo(*friendly), 0);
   EXPECT_GT(damageTo(*enemy), 0);
   EXPECT_FALSE(enemy->damageProcessorScript->lastEnemyTeam()) << "a dead owner was credited with the hit";
+}
+
+/// A spike that nothing moves pins what it impales, and the whole victim heaves at the pinned body: a raptor caught by
+/// the tip of its tail while a claw that speared its head flings it away.
+TEST(WaveSpike, HoldsAVictimPulledAwayWithoutTearingItsLightLinksOpen) {
+  constexpr float kClawMass = 27;
+  constexpr float kFling = 5000;  // N
+  lab::Arena arena;
+  const Ref<IAnimal> nightmare = arena.place(kDevilsNightmare, {});
+  const Ref<IAnimal> raptor = arena.place(kRaptor, {0, 0, 12}, 180, {.team = 2, .healthMultiplier = 50});
+  arena.startBattle();
+  nightmare->turnOffAI();
+  raptor->turnOffAI();
+  arena.run(0.5f);
+  const Object& tip = *raptor->object().findDescendant("tail3");
+  WaveSpike::raise(tip.position(), 1, *nightmare, 1, nightmare->object());
+  const auto isImpaled = [&] {
+    return std::ranges::any_of(nightmare->object().findAllInChildren<ClawHook>(), &ClawHook::isPiercing);
+  };
+  ASSERT_TRUE(arena.runUntil(isImpaled, 0.5f)) << "the spike missed the tail";
+
+  auto& head = raptor->object().findDescendant("head")->get<RigidBody>();
+  RigidBodyBittenScript::of(head).addMass(kClawMass);
+  const Vec3 away = normalized(horizontal(head.position() - tip.position()));
+  float widest = 0;
+  const float from = now();
+  arena.runUntil(
+      [&] {
+        head.addForce(away * kFling);
+        widest = std::max(widest, widestJointGap().width);
+        return !isImpaled();
+      },
+      3);
+  EXPECT_LT(widest, 0.05f);
+  EXPECT_GT(now() - from, 1.4f) << "let go before the spike sank";
 }
 
 float healthOf(const HydraNew& hydra, int head) {

@@ -75,14 +75,28 @@ TEST_F(LightLimb, ThatAsksForItIsSteadiedByAMuchLighterLoan) {
   EXPECT_FLOAT_EQ(links[1]->mass(), 56);
 }
 
-TEST_F(LightLimb, SteadiesItsLightLinksWithMassThatAddsNoWeight) {
+/// How a tip is made heavier, and what it then weighs with the link it hangs from: a held mass weighs, and the
+/// steadying of a tip pinned to what nothing moves does not.
+struct TipLoan {
+  void (RigidBodyBittenScript::*lend)(float);
+  float weight;  // kg
+};
+
+class LightLimbTip : public LightLimb, public testing::WithParamInterface<TipLoan> {};
+
+TEST_P(LightLimbTip, SteadiesItsLightLinksWithMassThatAddsNoWeight) {
   build({0.4f, 0.4f});
-  RigidBodyBittenScript::of(*links.back()).addMass(30);
+  (RigidBodyBittenScript::of(*links.back()).*GetParam().lend)(30);
   scene.runFor(1);
+  EXPECT_FLOAT_EQ(links.back()->mass(), 30);
   EXPECT_FLOAT_EQ(links.front()->mass(), 30) << "the light link between post and tip is steadied";
   const auto& topJoint = links.front()->object().get<ConfigurableJoint>();
-  EXPECT_NEAR(length(topJoint.currentForce()), (30 + 0.4f) * kGravity, kGravity) << "the loan weighs, the rest not";
+  EXPECT_NEAR(length(topJoint.currentForce()), GetParam().weight * kGravity, kGravity);
 }
+
+INSTANTIATE_TEST_SUITE_P(HeldOrPinned, LightLimbTip,
+                         testing::Values(TipLoan{&RigidBodyBittenScript::addMass, 30 + 0.4f},
+                                         TipLoan{&RigidBodyBittenScript::addSteadying, 0.4f + 0.4f}));
 
 /// A beast's jaw locked on the third of a tail's light links: the bite lends that link the head's weight, and the
 /// beast's neck, which the jaw hangs from, heaves the whole tail about with kilonewtons.

@@ -50,11 +50,7 @@ void ClawHook::startPiercing(Collider& other, DamageTaker& damageTaker) {
   if (blood) blood->startBloodFlow(damageTaker.getBloodType());
   object().setLocalScale(kHoldingScale);
 
-  ownMass_ = RigidBodyBittenScript::ownMassOf(*piercerRigidBody);
-  if (!grip_.isFixed) {
-    RigidBodyBittenScript::of(*piercerRigidBody).addMass(grip_.bodyMass);
-    RigidBodyBittenScript::of(*grip_.body).addMass(ownMass_);
-  }
+  lendMasses();
   hold_.start(pierceTime.draw());
 }
 
@@ -63,9 +59,27 @@ void ClawHook::stopPiercing() {
   if (blood) blood->stopBloodFlow();
   object().setLocalScale(1);
   grip_.letGo();
-  if (!grip_.isFixed && piercerRigidBody) RigidBodyBittenScript::of(*piercerRigidBody).removeMass(grip_.bodyMass);
-  if (!grip_.isFixed && grip_.body) RigidBodyBittenScript::of(*grip_.body).removeMass(ownMass_);
+  payBackMasses();
   rest_.start(minTimeBetweenPiercing);
+}
+
+void ClawHook::lendMasses() {
+  ownMass_ = RigidBodyBittenScript::ownMassOf(*piercerRigidBody);
+  isPinning_ = piercerRigidBody->isKinematic();
+  if (grip_.isFixed) return;
+  auto& held = RigidBodyBittenScript::of(*grip_.body);
+  if (isPinning_) return held.addSteadying(grip_.victimMass);
+  RigidBodyBittenScript::of(*piercerRigidBody).addMass(grip_.bodyMass);
+  held.addMass(ownMass_);
+}
+
+void ClawHook::payBackMasses() {
+  if (grip_.isFixed) return;
+  if (grip_.body) {
+    auto& held = RigidBodyBittenScript::of(*grip_.body);
+    isPinning_ ? held.removeSteadying(grip_.victimMass) : held.removeMass(ownMass_);
+  }
+  if (!isPinning_ && piercerRigidBody) RigidBodyBittenScript::of(*piercerRigidBody).removeMass(grip_.bodyMass);
 }
 
 void ClawHook::overrideAnchor(const Vec3& anchorPos) {

@@ -71,6 +71,10 @@ private:
   /// The side whose enemies it pierces, or none while it may not.
   std::optional<int> team() const;
   Ref<IAnimal> attacker() const;
+  /// Evens out the masses of the piercer's body and the held one. One that nothing moves, as a spike out of the ground,
+  /// pins the victim, whose whole weight then heaves at the held body: that body is steadied by it instead.
+  void lendMasses();
+  void payBackMasses();
   void fixedUpdate() override;
   void onDisable() override { stopPiercing(); }
   void onTriggerEnter(Collider& other) override;
@@ -81,6 +85,8 @@ private:
   float heldSince_ = 0;
   /// What the hook's body weighed by itself when the hold began.
   float ownMass_ = 0;
+  /// The hook's body could not move when the hold began.
+  bool isPinning_ = false;
   Cooldown hold_;
   Cooldown rest_;
   Cooldown nextTick_;

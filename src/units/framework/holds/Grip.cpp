@@ -146,16 +146,16 @@ void RigidBodyBittenScript::onDestroy() {
   }
 }
 
-void RigidBodyBittenScript::addMass(float mass) {
+void RigidBodyBittenScript::add(std::vector<float>& masses, float mass) {
   if (!carriesMore()) initMass_ = object().get<RigidBody>().mass();
-  masses_.push_back(mass);
+  masses.push_back(mass);
   setMass();
 }
 
-void RigidBodyBittenScript::removeMass(float mass) {
-  const auto entry = std::ranges::find(masses_, mass);
-  if (entry == masses_.end()) return;
-  masses_.erase(entry);
+void RigidBodyBittenScript::remove(std::vector<float>& masses, float mass) {
+  const auto entry = std::ranges::find(masses, mass);
+  if (entry == masses.end()) return;
+  masses.erase(entry);
   setMass();
 }
 
@@ -215,7 +215,8 @@ void RigidBodyBittenScript::setMass() {
   for (const Partner& partner : partners_) {
     if (partner.script) weighed = std::max(weighed, partner.script->ownMass() / 2);
   }
-  const float braced = braces_.empty() ? 0 : std::ranges::max(braces_, {}, &Brace::mass).mass;
+  float braced = steadyings_.empty() ? 0 : std::ranges::max(steadyings_);
+  if (!braces_.empty()) braced = std::max(braced, std::ranges::max(braces_, {}, &Brace::mass).mass);
   const float mass = std::max(weighed, braced);
   body->setMass(mass);
   body->setWeightlessMass(mass - weighed);

@@ -83,8 +83,12 @@ public:
   static float ownMassOf(const RigidBody& body);
   static void setOwnMass(RigidBody& body, float mass);
 
-  void addMass(float mass);
-  void removeMass(float mass);
+  void addMass(float mass) { add(masses_, mass); }
+  void removeMass(float mass) { remove(masses_, mass); }
+  /// As heavy as `mass` in the joints, and no heavier on the ground: what is pinned to a body that nothing moves has
+  /// the whole of its unit heave at it, and it steadies the light links it hangs from as a loan of that weight would.
+  void addSteadying(float mass) { add(steadyings_, mass); }
+  void removeSteadying(float mass) { remove(steadyings_, mass); }
   /// Once this body weighs more than `ratio` times what its parent weighs by itself, the parent is steadied; without a
   /// call, past `kWorstRatio`. A limb built of light links asks for less, since a bite on its tip tears it open sooner.
   void steadyParentBeyond(float ratio) { worstRatio_ = ratio; }
@@ -111,11 +115,15 @@ private:
 
   void onDestroy() override;
 
-  bool carriesMore() const { return !masses_.empty() || !braces_.empty() || !partners_.empty(); }
+  bool carriesMore() const {
+    return !masses_.empty() || !steadyings_.empty() || !braces_.empty() || !partners_.empty();
+  }
   float ownMass() const;
   /// The strictest of its partners' and of the children's that it steadies, which it passes on up the chain; its own,
   /// set by `steadyParentBeyond`, stays with it.
   float steadyingRatio() const;
+  void add(std::vector<float>& masses, float mass);
+  void remove(std::vector<float>& masses, float mass);
   void brace(RigidBodyBittenScript& child, float mass, float worstRatio);
   void unbrace(RigidBodyBittenScript& child);
   void braceParent(float mass);
@@ -127,6 +135,7 @@ private:
   /// Only known while it `carriesMore`; otherwise the body knows.
   float initMass_ = 0;
   std::vector<float> masses_;
+  std::vector<float> steadyings_;
   std::vector<Brace> braces_;
   std::vector<Partner> partners_;
   /// The one that this body steadies, while it does.

@@ -170,9 +170,8 @@ void Demon::link(Rig& rig) {
   Humans::link(rig);
   neck_ = rig.body("neck");
   neckPull_ = rig.object("neckPull");
-  const char* sides[]{"L", "R"};
-  for (std::size_t side = 0; side < 2; ++side) {
-    const std::string suffix = sides[side];
+  for (std::size_t side = 0; side < kSideEndings.size(); ++side) {
+    const std::string suffix = kSideEndings[side];
     feet_[side] = {rig.body("foot" + suffix), rig.object("footPull" + suffix)};
     palms_[side] = {rig.body("hand" + suffix), rig.object("punchPull" + suffix)};
   }

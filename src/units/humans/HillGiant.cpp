@@ -114,9 +114,8 @@ HillGiant::HillGiant() : Humans(kTraits, Build::Giant) {}
 
 void HillGiant::link(Rig& rig) {
   Humans::link(rig);
-  const char* sides[]{"L", "R"};
   for (std::size_t side = 0; side < arms_.size(); ++side) {
-    const std::string suffix = sides[side];
+    const std::string suffix = kSideEndings[side];
     Arm& arm = arms_[side];
     arm = {.palm = rig.body("hand" + suffix),
            .punchPull = rig.object("punchPull" + suffix),

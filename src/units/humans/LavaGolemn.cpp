@@ -75,9 +75,8 @@ LavaGolemn::LavaGolemn() : Humans(kTraits, Build::Giant) {}
 
 void LavaGolemn::link(Rig& rig) {
   Humans::link(rig);
-  const char* sides[]{"L", "R"};
   for (std::size_t side = 0; side < fists_.size(); ++side) {
-    const std::string suffix = sides[side];
+    const std::string suffix = kSideEndings[side];
     fists_[side] = {rig.body("hand" + suffix), rig.object("fistPull" + suffix), rig.driveProfile("punch" + suffix)};
   }
   striker_.strength = jointStrengthControl;

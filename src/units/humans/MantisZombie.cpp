@@ -81,9 +81,8 @@ MantisZombie::MantisZombie() : Humans(kTraits) {}
 
 void MantisZombie::link(Rig& rig) {
   Humans::link(rig);
-  const char* sides[]{"L", "R"};
   for (std::size_t side = 0; side < blades_.size(); ++side) {
-    const std::string suffix = sides[side];
+    const std::string suffix = kSideEndings[side];
     Blade& blade = blades_[side];
     blade = {.palm = rig.body("hand" + suffix),
              .ref = rig.object("bladeRef" + suffix),

@@ -63,7 +63,6 @@ constexpr std::array<std::string_view, 2> kSwings{"ArmsSwingL", "ArmsSwingR"};
 constexpr std::string_view kPalmFist = "PalmFist";
 constexpr std::string_view kPalmIdle = "PalmIdle";
 
-constexpr std::array<const char*, 2> kSides{"L", "R"};
 constexpr std::array<std::string_view, 3> kArmBodies{"upperArm", "lowerArm", "hand"};
 constexpr std::array<std::string_view, 3> kPunchProfiles{"punch1", "punch2", "punch3"};
 
@@ -79,7 +78,7 @@ void DevilsNightmare::link(Rig& rig) {
   GenericAnimal::link(rig);
   feet = {rig.body("footL"), rig.body("footR")};
   for (const Side side : {kLeft, kRight}) {
-    const std::string suffix = kSides[side];
+    const std::string suffix = kSideEndings[side];
     Arm& arm = arms_[side];
     arm.upperArm = rig.body("upperArm" + suffix);
     arm.palm = rig.body("hand" + suffix);

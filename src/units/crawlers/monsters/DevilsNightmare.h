@@ -58,8 +58,12 @@ private:
   void reachWith(Side side);
   void fling();
   void firePunch();
+  void spearOnLeftClaw();
+  void punchWithFire();
   void burn();
   void doubleClawThrow();
+  void spearOnBothClaws();
+  void spinToThrow();
   void clawSwing();
   void swing(Side side, float turn);
 
@@ -77,7 +81,10 @@ private:
   bool isPiercing(Side side) const;
   /// A pierced victim takes `damage` straight off its health; a dead or vanished one takes nothing.
   void victimTakes(Side side, float damage);
+  /// To a step of the move, by `attackState`, and its clock back to 0.
   void goToPhase(int phase);
+  /// Back to the approach once `duration` has passed, with the joints at their normal drives.
+  void recover(float duration);
 
   std::array<Arm, 2> arms_;
   Ref<WaveSpikesCreator> waveSpikesCreator;

@@ -112,6 +112,11 @@ protected:
   /// The step within a move, from 1, and the seconds spent in it: the move adds to them itself.
   int attackState = 1;
   float timeInState = 0;
+  /// Adds this step to `timeInState`, and answers whether that is now past `duration`.
+  bool hasLasted(float duration) {
+    timeInState += deltaTime();
+    return timeInState > duration;
+  }
 
   bool hasEnemy() const { return static_cast<bool>(enemySearcher->closestEnemy); }
   /// Moves the motion target to the enemy's aim point and measures `distanceToTarget`. False without an enemy.

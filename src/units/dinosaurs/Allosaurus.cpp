@@ -222,7 +222,7 @@ void Allosaurus::shakeBackingOff() {
   if (attackState == kBegin) {
     walkBackwardsInit(0.4f, 1);
     jointStrengthControl->apply(attackDrives_);
-    headAnimator->crossFade(traits().stances.headAtRest(), 0.3f);
+    restHead(0.3f);
     timeInState = kDuration.draw();
     ++attackState;
     return;

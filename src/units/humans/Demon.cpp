@@ -263,7 +263,7 @@ void Demon::processFightState() {
   if (fight != Fight::Enter && fight != Fight::Approach) timeInState += deltaTime();
   switch (fight) {
     case Fight::Enter:
-      headAnimator->crossFade("HeadIdle", kHeadFade);
+      restHead(kHeadFade);
       setSubstate(Fight::Approach);
       break;
     case Fight::Approach: approach(); break;

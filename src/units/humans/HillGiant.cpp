@@ -185,7 +185,7 @@ void HillGiant::processFightState() {
   trackEnemy();
   switch (subStateAs<Fight>()) {
     case Fight::Enter:
-      headAnimator->crossFade("HeadIdle", kHeadFade);
+      restHead(kHeadFade);
       setSubstate(Fight::Approach);
       break;
     case Fight::Approach: approach(); break;

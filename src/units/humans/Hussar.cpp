@@ -240,7 +240,7 @@ void Hussar::ride() {
   switch (subStateAs<Riding>()) {
     case Riding::Enter:
       horse_->forceAnimalToRunToDestination(enemy);
-      headAnimator->crossFade("HeadIdle", kHeadFade);
+      restHead(kHeadFade);
       setSubstate(Riding::Pursue);
       break;
     case Riding::Pursue: pursue(enemy); break;
@@ -293,7 +293,7 @@ void Hussar::fightOnFoot() {
   switch (subStateAs<OnFoot>()) {
     case OnFoot::Enter:
       runInit(kStanceFade, kFootRun);
-      headAnimator->crossFade("HeadIdle", kHeadFade);
+      restHead(kHeadFade);
       setSubstate(OnFoot::Close);
       break;
     case OnFoot::Close:

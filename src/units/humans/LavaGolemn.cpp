@@ -32,6 +32,7 @@ constexpr float kFacingWithin = 10;
 
 constexpr float kRunSpeed = 2.5f;
 constexpr float kCloseRunSpeed = 4;
+constexpr float kHeadFade = 0.3f;
 constexpr RandomRange kCurlWait{8, 10};
 constexpr RandomRange kPunchWait{1.3f, 1.5f};
 constexpr RandomRange kSmotherWait{2.5f, 3};
@@ -162,7 +163,7 @@ void LavaGolemn::processFightState() {
 }
 
 void LavaGolemn::enter() {
-  headAnimator->crossFade("HeadIdle", 0.3f);
+  restHead(kHeadFade);
   setArmsNormalStrength();
   runInit(0.5f, kRunSpeed);
   setSubstate(Fight::Approach);

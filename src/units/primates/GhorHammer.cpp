@@ -130,7 +130,7 @@ void GhorHammer::fight(int move) {
   switch (static_cast<Fight>(move)) {
     case Fight::Enter:
       runInit(kRun.fade, kRun.speed);
-      headAnimator->crossFade(kTraits.stances.headAtRest(), kFade);
+      restHead(kFade);
       setSubstate(Fight::Choose);
       break;
     case Fight::Choose: choose(); break;

@@ -77,7 +77,7 @@ void PrayingMantis::processFightState() {
   if (!trackEnemyOrLeave()) return setJointNormalStrength();
   switch (subStateAs<Fight>()) {
     case Fight::Enter:
-      headAnimator->crossFade(kTraits.stances.headAtRest(), kFade);
+      restHead(kFade);
       setSubstate(Fight::Approach);
       break;
     case Fight::Approach:

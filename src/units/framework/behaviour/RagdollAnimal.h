@@ -127,6 +127,9 @@ protected:
   /// The enemy faces the way this unit does.
   bool isEnemyRunningAway() const;
   bool isTargetOnFloor(const Floor& floor) const { return sameFloor(motionTarget->position(), floor.up, floor.down); }
+  /// The head back to its stances' rest; with `offset`, from that share of the clip on.
+  void restHead(float fade) { headAnimator->crossFade(traits_.stances.headAtRest(), fade); }
+  void restHead(float fade, float offset) { headAnimator->crossFade(traits_.stances.headAtRest(), fade, offset); }
   /// The sub-state as a type's own enumeration, whose entry must be 1.
   template <class State>
   State subStateAs() const {

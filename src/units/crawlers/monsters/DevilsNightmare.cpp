@@ -218,10 +218,7 @@ void DevilsNightmare::fling() {
       return goToPhase(kHurling);
     }
     case kHurling:
-      steer();
-      pressFeetDown(kFootPress);
-      setJointStrongStrength();
-      timeInState += deltaTime();
+      standFirm(kFootPress);
       if (timeInState > kThrowAfter) {
         for (const Side side : {kLeft, kRight}) {
           victimTakes(side, kFlingDamage);
@@ -242,10 +239,7 @@ void DevilsNightmare::firePunch() {
     clawOn(kLeft);
     return goToPhase(kSpearingOnLeft);
   }
-  steer();
-  pressFeetDown(kHardFootPress);
-  setJointStrongStrength();
-  timeInState += deltaTime();
+  standFirm(kHardFootPress);
   if (attackState == kSpearingOnLeft) return spearOnLeftClaw();
   punchWithFire();
 }
@@ -319,10 +313,7 @@ void DevilsNightmare::spearOnBothClaws() {
   constexpr StrikeWindow kAim{0.5f, 0.6f};
   constexpr StrikeWindow kPull{0.5f, 0.9f};
   constexpr float kReachFor = 1.2f;
-  steer();
-  pressFeetDown(kHardFootPress);
-  setJointStrongStrength();
-  timeInState += deltaTime();
+  standFirm(kHardFootPress);
   for (const Side side : {kLeft, kRight}) {
     if (kAim.holds(timeInState)) aimThrow(side, kThrowPull);
     if (kPull.holds(timeInState)) {
@@ -347,9 +338,7 @@ void DevilsNightmare::spinToThrow() {
   constexpr float kSpinFrom = 0.4f;
   constexpr float kSpinTorque = 150000;
   constexpr float kThrowAfter = 0.9f;
-  balancing(kMovingBalance);
-  setJointStrongStrength();
-  timeInState += deltaTime();
+  turnFirm();
   if (timeInState > kSpinFrom) mainRigidBody->addTorque(kUp * (throwDir * kSpinTorque));
   if (timeInState > kThrowAfter) {
     for (const Side side : {kLeft, kRight}) {
@@ -384,9 +373,7 @@ void DevilsNightmare::swing(Side side, float turn) {
   constexpr float kReachForce = 20000;
   constexpr float kSweepTorque = 150000;
   constexpr float kDuration = 1.5f;
-  balancing(kMovingBalance);
-  setJointStrongStrength();
-  timeInState += deltaTime();
+  turnFirm();
   if (timeInState < kWindUpUntil) {
     mainRigidBody->addTorque(kUp * turn);
   } else if (kSweep.holds(timeInState)) {
@@ -457,6 +444,19 @@ void DevilsNightmare::victimTakes(Side side, float damage) {
 void DevilsNightmare::goToPhase(int phase) {
   attackState = phase;
   timeInState = 0;
+}
+
+void DevilsNightmare::standFirm(float footPress) {
+  steer();
+  pressFeetDown(footPress);
+  setJointStrongStrength();
+  timeInState += deltaTime();
+}
+
+void DevilsNightmare::turnFirm() {
+  balancing(kMovingBalance);
+  setJointStrongStrength();
+  timeInState += deltaTime();
 }
 
 void DevilsNightmare::recover(float duration) {

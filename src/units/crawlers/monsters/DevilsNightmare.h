@@ -83,6 +83,11 @@ private:
   void victimTakes(Side side, float damage);
   /// To a step of the move, by `attackState`, and its clock back to 0.
   void goToPhase(int phase);
+  /// A step of a move made standing: turned at the target, the feet pressed down, the joints at their strong drives,
+  /// and the move's clock on.
+  void standFirm(float footPress);
+  /// The same for a move made turning, balanced as on the move.
+  void turnFirm();
   /// Back to the approach once `duration` has passed, with the joints at their normal drives.
   void recover(float duration);
 

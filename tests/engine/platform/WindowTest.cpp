@@ -88,5 +88,11 @@ TEST_F(WindowTest, AWindowOfAGivenSizeNamesTheResolutionItDrawsTheWorldAt) {
   EXPECT_EQ(window.worldSize(), glm::ivec2(1280, 800));
 }
 
+TEST(SmallWindow, IsOpenedAsLargeAsTheLeastThatTheScreensAreLaidOutFor) {
+  setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/0);
+  const Window window({.title = "test", .applicationId = "test", .windowedSize = glm::ivec2(800, 450)});
+  EXPECT_EQ(window.size(), glm::ivec2(800, 600));
+}
+
 }  // namespace
 }  // namespace tussle

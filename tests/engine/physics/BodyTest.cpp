@@ -120,16 +120,19 @@ TEST_F(Bodies, WhatSkimsTheFieldFastMeetsACliffAndDoesNotSinkIntoIt) {
   Object& ground = scene.createObject("ground");
   ground.setLayer(Layer::Ground);
   ground.add<HeightFieldCollider>(field).setFriction(0);
-  const auto skim = [&](float x, float z, auto addShape) {
-    Object& object = scene.createObject("skimming", {{x, 0.006f, z}});
+  const auto skim = [&](Vec3 at, float speed, auto addShape) {
+    Object& object = scene.createObject("skimming", {at});
     addShape(object);
     RigidBody& body = object.add<RigidBody>(1e-5f);
-    body.setVelocity({0, 0, -60});
+    body.setVelocity({0, 0, -speed});
     return &body;
   };
-  const RigidBody* skimming[] = {skim(0.3f, 0.7f, [](Object& o) { o.add<SphereCollider>(0.005f); }),
-                                 skim(4.1f, 1.9f, [](Object& o) { o.add<BoxCollider>(Vec3(0.012f)); }),
-                                 skim(-6.2f, 0.1f, [](Object& o) { o.add<CapsuleCollider>(0.004f, 0.02f, kRight); })};
+  // The last is a grain of a millimetre at the wall's foot, which touches the floor and the wall at once.
+  const RigidBody* skimming[] = {
+      skim({0.3f, 0.006f, 0.7f}, 60, [](Object& o) { o.add<SphereCollider>(0.005f); }),
+      skim({4.1f, 0.006f, 1.9f}, 60, [](Object& o) { o.add<BoxCollider>(Vec3(0.012f)); }),
+      skim({-6.2f, 0.006f, 0.1f}, 60, [](Object& o) { o.add<CapsuleCollider>(0.004f, 0.02f, kRight); }),
+      skim({2.2f, 0.0005f, -4.997f}, 20, [](Object& o) { o.add<BoxCollider>(Vec3(0.001f)); })};
   float deepest[std::size(skimming)] = {};
   for (int i = 0; i < 25; ++i) {
     step();

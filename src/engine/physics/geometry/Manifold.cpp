@@ -8,6 +8,9 @@ namespace {
 constexpr float kFlatCosine = 0.995f;     // a contact within 6 degrees of a face's normal lies on that face
 constexpr float kParallelCosine = 0.98f;  // capsules within 11 degrees lie along each other
 constexpr float kSamePoint = 0.005f;      // m
+/// Points as near as that are one contact only when their normals are within 25 degrees. A grain at the foot of a wall
+/// touches the floor and the wall at once: keeping only the deeper, the floor, let it run into the wall.
+constexpr float kSameNormalCosine = 0.9f;
 
 /// The upright plane through an edge of a face, moved out by `overhang`.
 struct Fence {
@@ -108,7 +111,8 @@ bool Manifold::add(const Separation& point) {
   if (!(point.distance <= margin_)) return false;
   for (std::size_t i = 0; i < count_; ++i) {
     const Vec3 offset = points_[i].point - point.point;
-    if (dot(offset, offset) > kSamePoint * kSamePoint) continue;
+    if (dot(offset, offset) > kSamePoint * kSamePoint || dot(points_[i].normal, point.normal) < kSameNormalCosine)
+      continue;
     if (point.distance < points_[i].distance) points_[i] = point;
     return true;
   }

@@ -17,7 +17,8 @@ constexpr HandGun::Kind kShotgun{
     .volume = 1,
     .recoil = 50,
     .spread = {0.5f, 0.2f, 0.5f},
-    .shot = {.hitDamage = 160, .knockBack = {.maxForce = 900, .maxForceToMassRatio = 32}},
+    // Three shots fell a legionnaire; at two, a pair of hunters beat six on some seeds.
+    .shot = {.hitDamage = 99, .knockBack = {.maxForce = 900, .maxForceToMassRatio = 32}},
 };
 
 constexpr HandGun::Kind kMachineGun{

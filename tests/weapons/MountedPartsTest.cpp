@@ -121,6 +121,35 @@ TEST_F(MountedParts, ABodyThatCarriesArmsFarFromItselfKeepsTheirJointsShut) {
   EXPECT_LT(widestGapOver(arena, tiger, 20), 0.1f) << "the foot swings about the arms' shoulders";
 }
 
+TEST_F(MountedParts, AHostTurnsAsItselfAgainOnceTheFarPartItCarriedIsGone) {
+  constexpr int kTiger = 4;
+  constexpr int kLimpTentacle = 4004;
+  constexpr int kSpearArm = 4079;
+  constexpr int kBackFootR = 10;
+  // Deleted in the editor, or dropped at the host's death; a part that stays on its corpse goes limp and keeps it.
+  for (const int index : {kSpearArm, kLimpTentacle}) {
+    SCOPED_TRACE(index);
+    IAnimal& tiger = arena.place(kTiger, {});
+    const RigidBody& foot = *tiger.object().findDescendant("backFootR")->find<RigidBody>();
+    arena.run(lab::kStep);
+    const float ownInertia = foot.inertia();
+    IAttachedWeapon& part = *tiger.rigidBodyControlScript->attachWeapon(
+        {index, 1.46f, 1, {0.2f, 0.82f, 0.69f}, quatXyzw(0.25f, -0.89f, 0.1f, 0.38f), kBackFootR});
+    arena.startBattle();
+    arena.run(lab::kStep);
+    ASSERT_GT(foot.inertia(), ownInertia * 10) << "steadied about the part's joint 1.3 m away";
+    if (index == kLimpTentacle) {
+      tiger.rigidBodyControlScript->deactivateAttachedWeapons(true);
+    } else {
+      destroy(part.object());
+    }
+    arena.run(lab::kStep);
+    EXPECT_FLOAT_EQ(foot.inertia(), ownInertia);
+    destroy(tiger.object());
+    arena.run(lab::kStep);
+  }
+}
+
 TEST_F(MountedParts, ALimpPartStaysEvenedOutWithTheCorpseThatKeepsIt) {
   constexpr int kBulldogAnt = 45;
   constexpr int kBruteTorso = 4238;

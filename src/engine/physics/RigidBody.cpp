@@ -154,8 +154,8 @@ void RigidBody::useCorpseInertia() {
   forgetImpulses(*body_);
 }
 
-void RigidBody::raiseGyrationRadius(float radius) {
-  if (!accept(isAmount(radius), "radius of gyration") || radius <= leastGyration_) return;
+void RigidBody::setLeastGyrationRadius(float radius) {
+  if (!accept(isAmount(radius), "radius of gyration") || radius == leastGyration_) return;
   leastGyration_ = radius;
   queue(kMass);
 }

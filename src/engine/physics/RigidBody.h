@@ -70,9 +70,9 @@ public:
   void inheritInertiaFloor(RigidBody& parent, float share = 1.0f / 3);
   /// Gives up the floor for three times the shape's own moment. With the living inertia a corpse never comes to rest.
   void useCorpseInertia();
-  /// Keeps the inertia, the same about all axes, at least the mass times `radius`² whatever the floor, in death too.
-  /// The largest radius asked for holds, and the bodies that inherit this one's floor don't take it.
-  void raiseGyrationRadius(float radius);
+  /// Keeps the inertia, the same about all axes, at least the mass times `radius`² whatever the floor, in death too;
+  /// 0 lets it go. The bodies that inherit this one's floor don't take it.
+  void setLeastGyrationRadius(float radius);
   /// For dropped gear and spent missiles, which litter a battlefield by the hundred: the body soon stops rolling, and
   /// sleeps whatever goes on around it. Nothing tall stands on such a body.
   void makeLitter();

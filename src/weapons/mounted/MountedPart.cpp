@@ -29,11 +29,10 @@ namespace {
 /// A host turns about its own centre of mass, and a part may hang far from that: placed on another part that has gone
 /// since, or off the host's skin. However much the host is lent, at the joint it would then swing like a body of a few
 /// grams, and that joint and the host's others stay open: a spear arm 1.3 m off a tiger's 0.8 kg foot, once the
-/// buckler it stood on was deleted, opened 0.1-1.7 m. So about the joint the host weighs no less than a
-/// `kWorstMountRatio`th of its mass.
-void steadyAtJoint(RigidBody& host, const Joint& joint) {
-  const float reach = distance(joint.object().position(), host.worldCenterOfMass());
-  host.raiseGyrationRadius(reach / std::sqrt(RigidBodyBittenScript::kWorstMountRatio - 1));
+/// buckler it stood on was deleted, opened 0.1-1.7 m. So the loan steadies the host about the joint too, until the part
+/// goes.
+float reachOf(const Joint& joint, const RigidBody& host) {
+  return distance(joint.object().position(), host.worldCenterOfMass());
 }
 
 Bounds boundsOf(const BodyShape& shape) {
@@ -127,7 +126,8 @@ void MountedPart::joinBodies() {
   hostJoint->setConnectedBody(parentRigidBody.get());
   if (RigidBody* own = hostJoint->object().find<RigidBody>(); own && parentRigidBody) {
     hostLoan_.lend(*parentRigidBody, *own, RigidBodyBittenScript::kWorstMountRatio);
-    steadyAtJoint(*parentRigidBody, *hostJoint);
+    // Measured once the loan has been weighed in, as the host's inertia floor is taken then.
+    hostLoan_.steadyFirstAbout(reachOf(*hostJoint, *parentRigidBody));
   }
 }
 

@@ -329,18 +329,20 @@ TEST_F(Bodies, AColliderThatShapesNoMassKeepsTheCenterAndInertiaAndIsStillSolid)
 
 // A body that carries a joint far from itself turns about it as though its mass lay that far out, alive or dead; the
 // bodies that inherit its floor keep what they would have had.
-TEST_F(Bodies, ARaisedRadiusOfGyrationHoldsInDeathAndIsNotInherited) {
+TEST_F(Bodies, ARadiusOfGyrationHoldsInDeathAndIsNotInherited) {
   RigidBody& foot = addFloating({}, Vec3(0.2f), 2);
   RigidBody& toe = addFloating({0.5f, 0, 0}, Vec3(0.2f), 2);
   toe.inheritInertiaFloor(foot, 1);
-  foot.raiseGyrationRadius(1);
-  foot.raiseGyrationRadius(0.5f);
+  foot.setLeastGyrationRadius(1);
   step();
-  EXPECT_FLOAT_EQ(foot.inertia(), 2) << "the mass at the largest radius asked for";
+  EXPECT_FLOAT_EQ(foot.inertia(), 2) << "its mass at that radius";
   EXPECT_LT(toe.inertia(), 0.1f);
   foot.useCorpseInertia();
   step();
   EXPECT_FLOAT_EQ(foot.inertia(), 2);
+  foot.setLeastGyrationRadius(0);
+  step();
+  EXPECT_LT(foot.inertia(), 0.1f);
 }
 
 TEST_F(Bodies, GroupsLayersAndIgnoredPairsLetThingsThrough) {

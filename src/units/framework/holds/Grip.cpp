@@ -1,6 +1,7 @@
 #include "units/framework/holds/Grip.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
@@ -64,6 +65,12 @@ void MassLoan::lend(RigidBody& first, RigidBody& second, float worstRatio) {
   RigidBodyBittenScript::of(first).pair(RigidBodyBittenScript::of(second), worstRatio);
 }
 
+void MassLoan::steadyFirstAbout(float reach) {
+  auto* first = bodies_[0].get();
+  auto* second = bodies_[1].get();
+  if (first && second) RigidBodyBittenScript::of(*first).setReach(RigidBodyBittenScript::of(*second), reach);
+}
+
 void MassLoan::payBack() {
   auto* first = bodies_[0].get();
   auto* second = bodies_[1].get();
@@ -111,6 +118,13 @@ void RigidBodyBittenScript::pair(RigidBodyBittenScript& other, float worstRatio)
   other.partners_.push_back({*this, worstRatio});
   setMass();
   other.setMass();
+}
+
+void RigidBodyBittenScript::setReach(const RigidBodyBittenScript& other, float reach) {
+  const auto entry = std::ranges::find(partners_, Ref(other), &Partner::script);
+  if (entry == partners_.end()) return;
+  entry->reach = reach;
+  setMass();
 }
 
 void RigidBodyBittenScript::part(RigidBodyBittenScript& other) {
@@ -179,9 +193,19 @@ void RigidBodyBittenScript::release() {
   if (script) script->unbrace(*this);
 }
 
+float RigidBodyBittenScript::gyrationRadius() const {
+  // Its mass m at that radius r leaves a body m / (1 + reach² / r²) at the joint.
+  float radius = 0;
+  for (const Partner& partner : partners_) {
+    if (partner.script) radius = std::max(radius, partner.reach / std::sqrt(partner.worstRatio - 1));
+  }
+  return radius;
+}
+
 void RigidBodyBittenScript::setMass() {
   RigidBody* body = object().find<RigidBody>();
   if (!body) return;
+  body->setLeastGyrationRadius(gyrationRadius());
   if (!carriesMore()) {
     body->setMass(initMass_);
     body->setWeightlessMass(0);

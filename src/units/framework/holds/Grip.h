@@ -25,6 +25,9 @@ class MassLoan {
 public:
   /// `worstRatio` is how many times heavier than the body it hangs from either may grow before it steadies that one.
   void lend(RigidBody& first, RigidBody& second, float worstRatio);
+  /// Their joint lies `reach` from the first's centre of mass: about it, until the loan is paid back, the first turns
+  /// no more easily than a `worstRatio`th of its mass would move there.
+  void steadyFirstAbout(float reach);
   void payBack();
 
 private:
@@ -87,6 +90,8 @@ public:
   void steadyParentBeyond(float ratio) { worstRatio_ = ratio; }
   /// Neither weighs less than half of what the other weighs by itself, until they part.
   void pair(RigidBodyBittenScript& other, float worstRatio);
+  /// From this body's centre of mass to its joint with `other`, a partner, as in `MassLoan::steadyFirstAbout`.
+  void setReach(const RigidBodyBittenScript& other, float reach);
   void part(RigidBodyBittenScript& other);
 
 private:
@@ -100,6 +105,8 @@ private:
   struct Partner {
     Ref<RigidBodyBittenScript> script;
     float worstRatio = kWorstRatio;
+    /// From this body's centre of mass to their joint.
+    float reach = 0;
   };
 
   void onDestroy() override;
@@ -114,6 +121,8 @@ private:
   void braceParent(float mass);
   void release();
   void setMass();
+  /// The least radius of gyration that keeps it from swinging about the joints of its partners.
+  float gyrationRadius() const;
 
   /// Only known while it `carriesMore`; otherwise the body knows.
   float initMass_ = 0;

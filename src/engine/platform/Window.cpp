@@ -88,7 +88,8 @@ Window::Window(const Options& options)
       alwaysWindowed_(options.windowedSize.has_value()),
       fullScreen_(!alwaysWindowed_) {
   startVideo(options.applicationId);
-  const glm::ivec2 size = options.windowedSize ? glm::max(*options.windowedSize, kSmallestWindow) : desktopSize();
+  const glm::ivec2 least = leastWindowSize(desktopSize());
+  const glm::ivec2 size = options.windowedSize ? glm::max(*options.windowedSize, least) : desktopSize();
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE |
                        (fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   native_->window =
@@ -98,10 +99,14 @@ Window::Window(const Options& options)
   if (!native_->context) fail("this computer's graphics have no OpenGL ES 3.0");
 
   SDL_GL_SetSwapInterval(1);
-  SDL_SetWindowMinimumSize(native_->window, kSmallestWindow.x, kSmallestWindow.y);
+  SDL_SetWindowMinimumSize(native_->window, least.x, least.y);
   setIcon(native_->window, options.icon);
   Application::current().browser = openInBrowser;
   Application::current().displaySize = desktopSize();
+}
+
+glm::ivec2 leastWindowSize(glm::ivec2 display) {
+  return glm::min(kSmallestWindow, display);
 }
 
 Window::~Window() {

@@ -94,5 +94,12 @@ TEST(SmallWindow, IsOpenedAsLargeAsTheLeastThatTheScreensAreLaidOutFor) {
   EXPECT_EQ(window.size(), glm::ivec2(800, 600));
 }
 
+TEST(SmallWindow, FitsOnADisplaySmallerThanTheLeastThatTheScreensAreLaidOutFor) {
+  EXPECT_EQ(leastWindowSize({1920, 1080}), glm::ivec2(800, 600));
+  // A phone's display held upright, and a netbook's.
+  EXPECT_EQ(leastWindowSize({720, 1280}), glm::ivec2(720, 600));
+  EXPECT_EQ(leastWindowSize({1024, 576}), glm::ivec2(800, 576));
+}
+
 }  // namespace
 }  // namespace tussle

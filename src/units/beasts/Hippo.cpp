@@ -155,23 +155,23 @@ void Hippo::flee() {
 
 void Hippo::idleInit(float crossPhade) {
   Dinosaur::idleInit(crossPhade);
-  headAnimator->crossFade(kTraits.stances.headAtRest(), kFade);
+  restHead(kFade);
 }
 
 void Hippo::walkInit(float crossPhade, float walkSpeed) {
   Dinosaur::walkInit(crossPhade, walkSpeed);
-  headAnimator->crossFade(kTraits.stances.headAtRest(), kFade);
+  restHead(kFade);
 }
 
 void Hippo::runInit(float crossPhade, float runSpeed) {
   Dinosaur::runInit(crossPhade, runSpeed);
-  headAnimator->crossFade(kTraits.stances.headAtRest(), kFade);
+  restHead(kFade);
 }
 
 /// The legs step back, while it keeps its balance as it does standing.
 void Hippo::walkBackwardsInit(float crossPhade, float walkSpeed) {
   takeStance(ActivityMode::IDLE, kTraits.stances.backwards, crossPhade, walkSpeed, walkSpeed);
-  headAnimator->crossFade(kTraits.stances.headAtRest(), kFade);
+  restHead(kFade);
 }
 
 }  // namespace tussle

@@ -37,6 +37,8 @@ constexpr float kHornsRest = 1;
 /// The rate of its legs once it is at the enemy, whichever way it goes.
 constexpr float kCloseRate = 4;
 constexpr float kFade = 0.5f;
+constexpr float kHeadFade = 0.3f;
+constexpr float kQuickFade = 0.1f;
 
 constexpr std::string_view kHeadCharge = "HeadCharge";
 constexpr std::string_view kHeadSwingHigh = "HeadSwingHigh";
@@ -120,7 +122,7 @@ void Triceratops::throwUp() {
   constexpr float kHeaviestLifted = 200;
   constexpr float kNewtonsPerKilogram = 10;
   if (attackState == kBegin) {
-    headAnimator->crossFade(kHeadThrowUp, 0.1f);
+    headAnimator->crossFade(kHeadThrowUp, kQuickFade);
     ++attackState;
     return;
   }
@@ -147,7 +149,7 @@ void Triceratops::sideSwing() {
   timeInState += deltaTime();
   switch (attackState) {
     case kBegin:
-      headAnimator->crossFade(kHeadCharge, 0.3f);
+      headAnimator->crossFade(kHeadCharge, kHeadFade);
       jointStrengthControl->restore(attackDrives_);
       nextStep();
       break;
@@ -184,7 +186,7 @@ void Triceratops::bulldoze() {
   constexpr float kAside = 10;
   if (attackState == kBegin) {
     walkInit(kFade, kCloseRate);
-    headAnimator->crossFade(kHeadBulldoze, 0.3f);
+    headAnimator->crossFade(kHeadBulldoze, kHeadFade);
     bulldozeDir = Util::negOrPos();
     timeInState = Util::rand(3.f, 4.f);
     ++attackState;

@@ -68,6 +68,7 @@ constexpr float kBackOffFade = 0.4f;
 
 // The values of `attackState` within each move.
 constexpr int kBegin = 1;
+constexpr int kUnderWay = 2;
 
 }  // namespace
 
@@ -158,8 +159,7 @@ void Allosaurus::crouchToThrow(std::string_view head) {
   backLegAnimatorPlay(kLegsCrouch, kCrouchFade);
   headAnimator->crossFade(head, kPoseFade);
   restAll(claws_, kClawsRest);
-  timeInState = 0;
-  ++attackState;
+  toStep(kUnderWay);
 }
 
 void Allosaurus::shake() {

@@ -162,15 +162,13 @@ void Purussaurus::crush() {
   switch (attackState) {
     case kCrushBegins:
       Util::playOneOf(sound("purussaurus_crush"), headRigidBody->position(), kVolume, kBlend);
-      timeInState = 0;
-      attackState = kCrushing;
+      toStep(kCrushing);
       break;
     case kCrushing:
       if (timeInState <= kKillsAfter) break;
       burstHeldPreysBlood(*jawBite_, object());
       killHeldPrey(*jawBite_);
-      timeInState = 0;
-      attackState = kCrushed;
+      toStep(kCrushed);
       break;
     case kCrushed:
       if (timeInState > kRestsAfter) restAfterHold();

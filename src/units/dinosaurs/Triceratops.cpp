@@ -142,29 +142,25 @@ void Triceratops::sideSwing() {
   constexpr float kLetsGoAt = 0.35f;
   constexpr float kRecoversFor = 0.6f;
   constexpr float kTorque = 200'000;
-  const auto nextStep = [this] {
-    ++attackState;
-    timeInState = 0;
-  };
   timeInState += deltaTime();
   switch (attackState) {
     case kBegin:
       headAnimator->crossFade(kHeadCharge, kHeadFade);
       jointStrengthControl->restore(attackDrives_);
-      nextStep();
+      toStep(kSettling);
       break;
     case kSettling:
       if (timeInState <= kSettlesFor) break;
       idleInit(0);
       swingForce = Util::negOrPos() * kTorque;
-      nextStep();
+      toStep(kSwinging);
       break;
     case kSwinging:
       balancing(kWalkingBalance);
       if (timeInState < kSwingsFor) twist(swingForce);
       if (timeInState <= kLetsGoAt) break;
       finishSideSwing();
-      nextStep();
+      toStep(kRecovering);
       break;
     case kRecovering:
       if (timeInState > kRecoversFor) startCharge();

@@ -166,7 +166,7 @@ void DevilsNightmare::groundPunch() {
     waveSpikesCreator->activate(enemySearcher->getClosestDamagePoint());
     // Played directly, so that the stance still counts as idle.
     armsAnimator->crossFade(kPunchDown, kFade);
-    return goToPhase(kFistsDown);
+    return toStep(kFistsDown);
   }
   steer();
   pressFeetDown(kFootPress);
@@ -185,7 +185,7 @@ void DevilsNightmare::singleClawReach() {
         length(target - arms_[kLeft].palm->position()) > length(target - arms_[kRight].palm->position());
     const Side side = leftIsFarther ? kRight : kLeft;
     clawOn(side);
-    return goToPhase(side == kRight ? kReachingRight : kReachingLeft);
+    return toStep(side == kRight ? kReachingRight : kReachingLeft);
   }
   reachWith(attackState == kReachingRight ? kRight : kLeft);
 }
@@ -215,7 +215,7 @@ void DevilsNightmare::fling() {
       idleInit(kFade);
       const auto& throws = gameRandom().range(0, 1) > 0.5f ? kThrows1 : kThrows2;
       armsAnimatorPlay(throws[isPiercing(kLeft) ? kLeft : kRight], kMoveFade);
-      return goToPhase(kHurling);
+      return toStep(kHurling);
     }
     case kHurling:
       standFirm(kFootPress);
@@ -224,7 +224,7 @@ void DevilsNightmare::fling() {
           victimTakes(side, kFlingDamage);
           release(side);
         }
-        goToPhase(kRecoveringFromFling);
+        toStep(kRecoveringFromFling);
       }
       return;
     default: recover(kRecoverFor);
@@ -237,7 +237,7 @@ void DevilsNightmare::firePunch() {
     idleInit(kFade);
     armsAnimatorPlay(kReachL, kQuickFade);
     clawOn(kLeft);
-    return goToPhase(kSpearingOnLeft);
+    return toStep(kSpearingOnLeft);
   }
   standFirm(kHardFootPress);
   if (attackState == kSpearingOnLeft) return spearOnLeftClaw();
@@ -261,7 +261,7 @@ void DevilsNightmare::spearOnLeftClaw() {
     palmRAnimator->crossFade(kPalmFist, kFade);
     // Once lit, the fist stays live.
     powerfulPuncher->setActive(true);
-    goToPhase(kPunching);
+    toStep(kPunching);
   }
 }
 
@@ -299,7 +299,7 @@ void DevilsNightmare::doubleClawThrow() {
       armsAnimatorPlay(kDoublePiercing, kMoveFade);
       clawOn(kLeft);
       clawOn(kRight);
-      return goToPhase(kSpearingOnBoth);
+      return toStep(kSpearingOnBoth);
     case kSpearingOnBoth: return spearOnBothClaws();
     case kSpinning: return spinToThrow();
     default:
@@ -329,7 +329,7 @@ void DevilsNightmare::spearOnBothClaws() {
   if (isPiercing(kLeft) || isPiercing(kRight)) {
     armsAnimatorPlay(kReadyToThrow, kMoveFade);
     throwDir = Util::negOrPos();
-    goToPhase(kSpinning);
+    toStep(kSpinning);
   }
 }
 
@@ -345,7 +345,7 @@ void DevilsNightmare::spinToThrow() {
       victimTakes(side, kSpinThrowDamage);
       if (isPiercing(side)) release(side);
     }
-    goToPhase(kRecoveringFromSpin);
+    toStep(kRecoveringFromSpin);
   }
 }
 
@@ -358,7 +358,7 @@ void DevilsNightmare::clawSwing() {
       const Side side = gameRandom().range(0, 1) > 0.5f ? kRight : kLeft;
       armsAnimatorPlay(kSwings[side], kMoveFade);
       clawOn(side);
-      return goToPhase(side == kRight ? kSwingingRight : kSwingingLeft);
+      return toStep(side == kRight ? kSwingingRight : kSwingingLeft);
     }
     case kSwingingRight: return swing(kRight, kWindUpTorque);
     case kSwingingLeft: return swing(kLeft, -kWindUpTorque);
@@ -383,7 +383,7 @@ void DevilsNightmare::swing(Side side, float turn) {
   if (timeInState > kDuration) {
     victimTakes(side, kSwingDamage);
     release(side);
-    goToPhase(kRecoveringFromSwing);
+    toStep(kRecoveringFromSwing);
   }
 }
 
@@ -439,11 +439,6 @@ void DevilsNightmare::victimTakes(Side side, float damage) {
   const Ref<IAnimal>& victim = arms_[side].piercer->getPiercedAnimalScript();
   if (victim && victim->isAlive())
     victim->damageProcessorScript->processDamageExtra(damage * damageMultiplier, getTeam());
-}
-
-void DevilsNightmare::goToPhase(int phase) {
-  attackState = phase;
-  timeInState = 0;
 }
 
 void DevilsNightmare::standFirm(float footPress) {

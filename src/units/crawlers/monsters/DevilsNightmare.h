@@ -81,8 +81,6 @@ private:
   bool isPiercing(Side side) const;
   /// A pierced victim takes `damage` straight off its health; a dead or vanished one takes nothing.
   void victimTakes(Side side, float damage);
-  /// To a step of the move, by `attackState`, and its clock back to 0.
-  void goToPhase(int phase);
   /// A step of a move made standing: turned at the target, the feet pressed down, the joints at their strong drives,
   /// and the move's clock on.
   void standFirm(float footPress);

@@ -197,12 +197,12 @@ void MinotaurNew::hornCharge() {
     case Charge::Run: chargeWithHorns(); break;
     case Charge::Toss:
       takeStance(activityMode, {"", kHeadsUp}, kTossFade, 1, 1);
-      toChargeStep(Charge::Hold);
+      toStep(Charge::Hold);
       break;
     case Charge::Hold:
       if (!hasLasted(kTossAfter)) break;
       tossWhatTheHornsHold();
-      toChargeStep(Charge::Recover);
+      toStep(Charge::Recover);
       break;
     case Charge::Recover:
       if (!hasLasted(kRecoverTime)) break;
@@ -221,7 +221,7 @@ void MinotaurNew::backOff() {
   if (!hasLasted(kBackOffTime)) return;
   takeStance(activityMode, {kLegsRun, kHeadsDown}, kFade, kChargeRate, 1);
   armHorns(true);
-  toChargeStep(Charge::Run);
+  toStep(Charge::Run);
 }
 
 /// Until a horn holds something, or for as long as a charge may last.
@@ -235,11 +235,6 @@ void MinotaurNew::chargeWithHorns() {
   } else if (horns_[0]->isPiercing() || horns_[1]->isPiercing()) {
     attackState = static_cast<int>(Charge::Toss);
   }
-}
-
-void MinotaurNew::toChargeStep(Charge step) {
-  attackState = static_cast<int>(step);
-  timeInState = 0;
 }
 
 /// Straight into its health, whatever zone the horn holds, and by no hitter that the victim would answer; still the
@@ -262,8 +257,7 @@ bool MinotaurNew::beginMove(std::string_view legs, std::string_view arms, float 
   if (!legs.empty()) legsAnimatorPlay(legs, crossPhade);
   armsAnimator->crossFade(arms, crossPhade, 0);
   armsAnimation = arms;
-  attackState = kUnderWay;
-  timeInState = 0;
+  toStep(kUnderWay);
   return true;
 }
 

@@ -28,7 +28,6 @@ private:
   void hornCharge();
   void backOff();
   void chargeWithHorns();
-  void toChargeStep(Charge step);
   void tossWhatTheHornsHold();
 
   /// In a move's first step: plays its clips and answers true.

@@ -117,6 +117,12 @@ protected:
     timeInState += deltaTime();
     return timeInState > duration;
   }
+  /// On to `step` of the move, its clock back at 0.
+  template <class Step>
+  void toStep(Step step) {
+    attackState = static_cast<int>(step);
+    timeInState = 0;
+  }
 
   bool hasEnemy() const { return static_cast<bool>(enemySearcher->closestEnemy); }
   /// Moves the motion target to the enemy's aim point and measures `distanceToTarget`. False without an enemy.

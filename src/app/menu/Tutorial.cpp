@@ -12,7 +12,7 @@ namespace {
 
 constexpr Vec2 kPictureSize{784, 441};
 /// On a narrow canvas, which leaves the words no room beside the full size.
-constexpr Vec2 kSmallPictureSize{576, 324};
+constexpr Vec2 kSmallPictureSize{480, 270};
 
 Panel& addPage(Panel& pages, std::size_t index) {
   const std::string name(kTutorialPages[index]);

@@ -59,7 +59,9 @@ void addTeamStats(const SandboxScreen& ui, Panel& bar) {
   });
   // The text is the army's cost, a slash and its head count: each number has its icon beside it.
   const auto addSide = [&board](const char* name, const Color& color) -> Label& {
-    Panel& side = board.row().gap(6).minWidth(150).justify(Align::Centre);
+    Panel& side = board.row().gap(6).justify(Align::Centre);
+    // Beside the buttons of a narrow canvas it takes no more room than its figures need.
+    side.add<NarrowForm>([&side](bool isNarrow) { side.minWidth(isNarrow ? 0 : 150); });
     side.icon("price", 24);
     Label& text = side.label({}, {27, color, true}).named(name);
     side.icon("team", 28).color(color);

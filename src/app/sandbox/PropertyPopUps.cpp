@@ -6,6 +6,9 @@
 namespace tussle {
 namespace {
 
+constexpr float kUnitChoiceWidth = 320;
+constexpr float kNarrowChoiceWidth = 240;
+
 void addFighterInputs(Panel& form, FighterInputs& inputs) {
   inputs.aiModeInput = addAIModeDropDown(form.entry("props.behaviour"), "aiMode");
   inputs.detectionDistanceInput = addNumberField(form, "detection", "props.detection", TextFilter::Decimal);
@@ -45,8 +48,13 @@ PopUp& addSpawnerPopUp(const SandboxScreen& ui) {
   popUp.body().label("spawner.text", theme::kNote).textSize(19);
   Panel& halves = popUp.body().grid(2).gap(44);
   Panel& units = halves.column();
-  box.animalInput = units.entry("spawner.unit").dropDown("unit", std::move(names)).width(320);
+  box.animalInput = units.entry("spawner.unit").dropDown("unit", std::move(names)).width(kUnitChoiceWidth);
   addFighterInputs(units, box);
+  // The half of a narrow card leaves their captions no room beside the widths they take on a wide one.
+  box.animalInput->add<NarrowForm>([&unit = *box.animalInput, &behaviour = *box.aiModeInput](bool isNarrow) {
+    unit.width(isNarrow ? kNarrowChoiceWidth : kUnitChoiceWidth);
+    behaviour.width(isNarrow ? kNarrowChoiceWidth : 0);
+  });
   box.removeCorpses = units.entry("spawner.removeCorpses").toggle("removeCorpses");
 
   Panel& pace = halves.column();

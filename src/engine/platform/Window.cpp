@@ -19,7 +19,9 @@ extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reser
 namespace tussle {
 namespace {
 
-constexpr glm::ivec2 kSmallestWindow{800, 450};
+/// The least window that every screen is laid out for: below 600 pixels high the interface keeps its touch targets
+/// and runs out of the window.
+constexpr glm::ivec2 kSmallestWindow{800, 600};
 
 [[noreturn]] void fail(std::string_view what) {
   throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -86,7 +88,8 @@ Window::Window(const Options& options)
       alwaysWindowed_(options.windowedSize.has_value()),
       fullScreen_(!alwaysWindowed_) {
   startVideo(options.applicationId);
-  const glm::ivec2 size = options.windowedSize.value_or(desktopSize());
+  const glm::ivec2 least = leastWindowSize(desktopSize());
+  const glm::ivec2 size = options.windowedSize ? glm::max(*options.windowedSize, least) : desktopSize();
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE |
                        (fullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   native_->window =
@@ -96,10 +99,14 @@ Window::Window(const Options& options)
   if (!native_->context) fail("this computer's graphics have no OpenGL ES 3.0");
 
   SDL_GL_SetSwapInterval(1);
-  SDL_SetWindowMinimumSize(native_->window, kSmallestWindow.x, kSmallestWindow.y);
+  SDL_SetWindowMinimumSize(native_->window, least.x, least.y);
   setIcon(native_->window, options.icon);
   Application::current().browser = openInBrowser;
   Application::current().displaySize = desktopSize();
+}
+
+glm::ivec2 leastWindowSize(glm::ivec2 display) {
+  return glm::min(kSmallestWindow, display);
 }
 
 Window::~Window() {

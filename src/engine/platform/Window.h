@@ -51,4 +51,8 @@ private:
   std::optional<glm::ivec2> windowedSize_;
 };
 
+/// The least size of a window on a display of that size: as large as every screen is laid out for, unless the display
+/// itself is smaller, where the window still fits on it.
+glm::ivec2 leastWindowSize(glm::ivec2 display);
+
 }  // namespace tussle

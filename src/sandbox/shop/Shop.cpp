@@ -12,6 +12,8 @@ namespace {
 constexpr float kCloseDelay = 3;
 constexpr float kPurchaseVolume = 0.5f;
 constexpr float kShowcaseHeight = 210;
+/// As many as the card shows side by side at a size that can be told apart; of a larger group, a spread of them.
+constexpr std::size_t kMostPortraits = 4;
 
 /// The price gives way to a mark that swells.
 const Clips& tileClips() {
@@ -79,7 +81,11 @@ PopUp& Shop::addTile(ShopItem item) {
 
   Panel& showcase = tile.body().row().backing(Backing::Well).height(kShowcaseHeight).justify(Align::Centre);
   if (portraits) {
-    for (const auto& portrait : portraits(item)) showcase.picture().setTexture(portrait).height(190).grow();
+    const auto all = portraits(item);
+    const std::size_t shown = std::min(all.size(), kMostPortraits);
+    for (std::size_t i = 0; i < shown; ++i) {
+      showcase.picture().setTexture(all[i * all.size() / shown]).height(190).grow();
+    }
   }
   if (showcase.children().empty()) showcase.icon(item == ShopItem::UNIT_CREATOR ? "wrench" : "paw", 130);
   showcase.icon("lock", 54).named("padlock").anchor(Anchor::TopRight);

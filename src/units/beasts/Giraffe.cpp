@@ -61,7 +61,7 @@ void Giraffe::processFightState() {
   switch (subStateAs<Fight>()) {
     case Fight::Enter:
       runInit(kRun.fade, kRun.speed);
-      headAnimator->crossFade(kTraits.stances.headAtRest(), kFade);
+      restHead(kFade);
       setSubstate(Fight::Approach);
       break;
     case Fight::Approach:
@@ -84,7 +84,7 @@ void Giraffe::attackInit(float crossPhade) {
 
 void Giraffe::swingHead() {
   if (motionTarget->position().y <= mainRigidBody->position().y + kHighTarget) {
-    headAnimator->crossFade(kTraits.stances.headAtRest(), kHeadFade);
+    restHead(kHeadFade);
   } else if (nextHeadHit_.isOver()) {
     nextHeadHit_.start(kHeadHitPeriod.draw());
     headAnimator->crossFade(kHeadHits[headAnimator->isPlaying(kHeadHits[0]) ? 1 : 0], kHeadFade);

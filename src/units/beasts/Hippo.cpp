@@ -100,8 +100,7 @@ void Hippo::fight() {
       break;
     case Fight::Bite: bite(reach); break;
     case Fight::BackOff:
-      timeInState += deltaTime();
-      if (timeInState > kBackOffTime) setSubstate(Fight::Enter);
+      if (hasLasted(kBackOffTime)) setSubstate(Fight::Enter);
       break;
     case Fight::Hold: holdOn(); break;
     case Fight::Flee: setSubstate(Fight::Enter); break;
@@ -155,23 +154,23 @@ void Hippo::flee() {
 
 void Hippo::idleInit(float crossPhade) {
   Dinosaur::idleInit(crossPhade);
-  headAnimator->crossFade(kTraits.stances.headAtRest(), kFade);
+  restHead(kFade);
 }
 
 void Hippo::walkInit(float crossPhade, float walkSpeed) {
   Dinosaur::walkInit(crossPhade, walkSpeed);
-  headAnimator->crossFade(kTraits.stances.headAtRest(), kFade);
+  restHead(kFade);
 }
 
 void Hippo::runInit(float crossPhade, float runSpeed) {
   Dinosaur::runInit(crossPhade, runSpeed);
-  headAnimator->crossFade(kTraits.stances.headAtRest(), kFade);
+  restHead(kFade);
 }
 
 /// The legs step back, while it keeps its balance as it does standing.
 void Hippo::walkBackwardsInit(float crossPhade, float walkSpeed) {
   takeStance(ActivityMode::IDLE, kTraits.stances.backwards, crossPhade, walkSpeed, walkSpeed);
-  headAnimator->crossFade(kTraits.stances.headAtRest(), kFade);
+  restHead(kFade);
 }
 
 }  // namespace tussle

@@ -60,9 +60,15 @@ constexpr std::string_view kArmsOut = "ArmsOut";
 constexpr std::string_view kHeadThrowUp = "HeadThrowUp";
 constexpr std::string_view kHeadDrag = "HeadDrag";
 constexpr std::string_view kLegsCrouch = "LegsCrouch";
+constexpr std::string_view kHeadShake = "HeadShake";
+/// Into the head's and arms' poses, and the crouch and the backing off of the holds.
+constexpr float kPoseFade = 0.3f;
+constexpr float kCrouchFade = 0.5f;
+constexpr float kBackOffFade = 0.4f;
 
 // The values of `attackState` within each move.
 constexpr int kBegin = 1;
+constexpr int kUnderWay = 2;
 
 }  // namespace
 
@@ -77,7 +83,7 @@ void Allosaurus::link(Rig& rig) {
            Arm{rig.body("lowerArmR"), rig.object("armPullPosR")}};
   claws_ = {rig.get<ClawHook>("clawL"), rig.get<ClawHook>("clawR")};
   rig.requireStates("head", kLunge.states);
-  rig.requireStates("head", {kHeadThrowUp, kHeadDrag, "HeadShake"});
+  rig.requireStates("head", {kHeadThrowUp, kHeadDrag, kHeadShake});
   rig.requireStates("arms", {kArmsIdle, kArmsOut});
   rig.requireStates("legs", {kLegsCrouch});
 }
@@ -105,7 +111,7 @@ void Allosaurus::onEnemyLost() {
 }
 
 void Allosaurus::calmDown() {
-  armsAnimator->crossFade(kArmsIdle, 0.3f);
+  armsAnimator->crossFade(kArmsIdle, kPoseFade);
   jointStrengthControl->restore(attackDrives_);
 }
 
@@ -150,19 +156,18 @@ void Allosaurus::throwUp() {
 
 /// The first step of both throws: it crouches, and its claws let go for a while.
 void Allosaurus::crouchToThrow(std::string_view head) {
-  backLegAnimatorPlay(kLegsCrouch, 0.5f);
-  headAnimator->crossFade(head, 0.3f);
+  backLegAnimatorPlay(kLegsCrouch, kCrouchFade);
+  headAnimator->crossFade(head, kPoseFade);
   restAll(claws_, kClawsRest);
-  timeInState = 0;
-  ++attackState;
+  toStep(kUnderWay);
 }
 
 void Allosaurus::shake() {
   constexpr RandomRange kDuration{1.5f, 2};
   if (attackState == kBegin) {
     jointStrengthControl->apply(attackDrives_);
-    backLegAnimatorPlay(kLegsCrouch, 0.5f);
-    headAnimator->crossFade("HeadShake", 0.3f);
+    backLegAnimatorPlay(kLegsCrouch, kCrouchFade);
+    headAnimator->crossFade(kHeadShake, kPoseFade);
     timeInState = kDuration.draw();
     ++attackState;
     return;
@@ -199,9 +204,10 @@ void Allosaurus::drag() {
   constexpr RandomRange kDuration{2.5f, 3.5f};
   constexpr float kAside = 10;
   constexpr float kHeadPull = 3000;
+  constexpr float kDragRate = 3;
   if (attackState == kBegin) {
-    walkBackwardsInit(0.4f, 3);
-    headAnimator->crossFade(kHeadDrag, 0.3f);
+    walkBackwardsInit(kBackOffFade, kDragRate);
+    headAnimator->crossFade(kHeadDrag, kPoseFade);
     dragDir = gameRandom().chance(0.5f) ? 1 : 0;
     timeInState = kDuration.draw();
     ++attackState;
@@ -220,9 +226,9 @@ void Allosaurus::drag() {
 void Allosaurus::shakeBackingOff() {
   constexpr RandomRange kDuration{2, 3.5f};
   if (attackState == kBegin) {
-    walkBackwardsInit(0.4f, 1);
+    walkBackwardsInit(kBackOffFade, 1);
     jointStrengthControl->apply(attackDrives_);
-    headAnimator->crossFade(traits().stances.headAtRest(), 0.3f);
+    restHead(kPoseFade);
     timeInState = kDuration.draw();
     ++attackState;
     return;

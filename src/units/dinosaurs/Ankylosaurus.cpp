@@ -93,7 +93,7 @@ void Ankylosaurus::processFightState() {
 /// It runs from here on, through the hop and the swing too, so the run keeps driving it at the target.
 void Ankylosaurus::approach() {
   runInit(kFade, kRun.speed);
-  headAnimator->crossFade(traits().stances.headAtRest(), kFade);
+  restHead(kFade);
   setSubstate(Fight::CloseIn);
 }
 
@@ -110,7 +110,7 @@ void Ankylosaurus::tossHead() {
   constexpr float kTossesWithin = 6;
   constexpr RandomRange kTossPeriod{2.5f, 4};
   if (distanceToTarget > kTossesWithin || !isTargetOnFloor(kFightFloor)) {
-    headAnimator->crossFade(traits().stances.headAtRest(), kFade);
+    restHead(kFade);
     setSubstate(Fight::CloseIn);
   } else if (nextHeadToss_.tryStart(kTossPeriod.draw())) {
     headAnimator->crossFade(Util::rand(0.f, 1.f) > 0.5f ? kHeadAttack : kHeadAttack2, kFade);

@@ -139,7 +139,7 @@ void Brachiosaurus::processFightState() {
   if (trackEnemy()) chosenEnemy = enemySearcher->getEnemy();
   switch (subStateAs<Fight>()) {
     case Fight::Enter:
-      headAnimator->crossFade(kTraits.stances.headAtRest(), 0.5f);
+      restHead(0.5f);
       motionState = Motion::Run;
       setSubstate(Fight::Approach);
       break;

@@ -38,6 +38,8 @@ constexpr UnitTraits kTraits{
 constexpr std::string_view kHeadIdle = "HeadIdle";
 constexpr std::string_view kArmsIdle = "ArmsIdle";
 constexpr float kHoldFade = 0.3f;
+constexpr float kCrouchFade = 0.2f;
+constexpr float kLeapFade = 0.1f;
 
 constexpr Theropod::Frame kFrame{.entryArms = kArmsIdle,
                                  .entryFade = kHoldFade,
@@ -117,7 +119,7 @@ void Deinonychus::stalk() {
   distanceToTarget = Util::getDistance2D(mainRigidBody->position(), motionTarget->position());
   if (distanceToTarget < kCrouchWithin) {
     idleInit(kWalk.fade);
-    backLegAnimatorPlay(kLegsCrouch, 0.2f);
+    backLegAnimatorPlay(kLegsCrouch, kCrouchFade);
     if (isUprightWithin(kSteady)) setSubstate(Fight::Aim);
   } else if (distanceToTarget < kWalkWithin && isWorthStalking()) {
     if (distanceToTarget < kCrawlWithin) {
@@ -142,8 +144,8 @@ void Deinonychus::aim() {
   if (!isFacingEnemy(kAimAngle)) return;
   // As deep for every size, as the smaller raptor's crouch, or a large one could never leap.
   if (!dropToGround(getHeightReferencePos(), kCrouchedHeight * object().scale().x)) return;
-  backLegAnimatorPlay(kLegsJump, 0.1f);
-  headAnimator->crossFade(kHeadFly, 0.1f);
+  backLegAnimatorPlay(kLegsJump, kLeapFade);
+  headAnimator->crossFade(kHeadFly, kLeapFade);
   legsAnimator->speed = 1;
   setClawColliders(true);
   after(seconds(kClawsOpenFor), [this] { setClawColliders(false); });

@@ -75,7 +75,7 @@ void KomodoDragon::processFightState() {
   switch (subStateAs<Fight>()) {
     case Fight::Approach:
       runInit(kRun.fade, kRun.speed);
-      headAnimator->crossFade(traits().stances.headAtRest(), kHeadFade);
+      restHead(kHeadFade);
       setSubstate(Fight::CloseIn);
       break;
     case Fight::CloseIn: closeIn(distance); break;

@@ -108,8 +108,7 @@ void Parasaurolophus::swing() {
     idleInit(0.5f);
     headAnimator->play(kHeadDown);
     swingForce = localTarget().x > 0 ? kTorque : -kTorque;
-    timeInState = 0;
-    attackState = kCounterTurn;
+    toStep(kCounterTurn);
     return;
   }
   timeInState += deltaTime();
@@ -117,8 +116,7 @@ void Parasaurolophus::swing() {
   if (attackState == kCounterTurn) {
     if (isSteady) twist(-swingForce);
     if (timeInState <= kCounterTurnFor) return;
-    attackState = kSwinging;
-    timeInState = 0;
+    toStep(kSwinging);
     after(seconds(kSoundsFrom), [this] { setSwingSounds(true); });
     after(seconds(kSoundsUntil), [this] { setSwingSounds(false); });
     return;

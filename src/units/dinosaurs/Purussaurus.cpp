@@ -9,6 +9,7 @@
 #include "units/framework/holds/ClawHook.h"
 #include "units/framework/holds/HeldPrey.h"
 #include "units/framework/kit/Rig.h"
+#include "units/framework/moves/TimedStrike.h"
 #include "units/framework/targeting/EnemySearcher.h"
 
 namespace tussle {
@@ -111,8 +112,9 @@ void Purussaurus::startTailSweep() {
   constexpr RandomRange kNextAfter{2.5f, 3};
   nextAction_.start(kNextAfter.draw());
   tailWipDir = Util::negOrPos();
-  turnTailDamageInflicterOnOff(0.4f, true);
-  turnTailDamageInflicterOnOff(1.2f, false);
+  constexpr StrikeWindow kTailHurts{0.4f, 1.2f};
+  turnTailDamageInflicterOnOff(kTailHurts.from, true);
+  turnTailDamageInflicterOnOff(kTailHurts.to, false);
   setSubstate(Fight::TailSweep);
 }
 
@@ -123,48 +125,53 @@ void Purussaurus::startJumpingBite() {
   legsAnimator->crossFade(kBackJump, kJumpFade);
   armsAnimator->crossFade(kFrontJump, kJumpFade);
   headAnimator->crossFade(kHeadBite, kJumpFade);
-  disableEnableJawBiteCollider(0.25f, true);
-  disableEnableJawBiteCollider(0.75f, false);
+  constexpr StrikeWindow kJawOpen{0.25f, 0.75f};
+  disableEnableJawBiteCollider(kJawOpen.from, true);
+  disableEnableJawBiteCollider(kJawOpen.to, false);
   Util::playOneOf(sound("purussaurus_attack"), headRigidBody->position(), kVolume, kBlend);
   setSubstate(Fight::JumpingBite);
 }
 
 void Purussaurus::tailSweep() {
   constexpr float kTorque = 200'000;
+  constexpr StrikeWindow kSweep{0.3f, 0.8f};
+  constexpr float kDuration = 2;
   timeInState += deltaTime();
-  if (timeInState > 0.3f && timeInState < 0.8f) chestRigidBody->addTorque(kUp * (tailWipDir * kTorque));
-  if (timeInState > 2) setSubstate(Fight::Approach);
+  if (kSweep.holds(timeInState)) chestRigidBody->addTorque(kUp * (tailWipDir * kTorque));
+  if (timeInState > kDuration) setSubstate(Fight::Approach);
 }
 
 void Purussaurus::jumpingBite() {
   constexpr float kPull = 20'000;
+  constexpr StrikeWindow kPulls{0.15f, 0.55f};
+  constexpr float kDuration = 1;
   timeInState += deltaTime();
-  if (timeInState > 0.15f && timeInState < 0.55f) {
+  if (kPulls.holds(timeInState)) {
     const Vec3 pullPoint = (headPull_[0]->position() + headPull_[1]->position()) / 2.f;
     headRigidBody->addForceAtPosition(normalized(pointOfAttack() - headRigidBody->position()) * kPull, pullPoint);
   }
-  if (timeInState > 1) setSubstate(Fight::Approach);
+  if (timeInState > kDuration) setSubstate(Fight::Approach);
 }
 
 /// The victim dies 0.3 s after the bite, even if the bite has let go; one that has died or gone by then is passed
 /// over, and the crush runs to its end.
 void Purussaurus::crush() {
+  constexpr float kKillsAfter = 0.3f;
+  constexpr float kRestsAfter = 0.5f;
   timeInState += deltaTime();
   switch (attackState) {
     case kCrushBegins:
       Util::playOneOf(sound("purussaurus_crush"), headRigidBody->position(), kVolume, kBlend);
-      timeInState = 0;
-      attackState = kCrushing;
+      toStep(kCrushing);
       break;
     case kCrushing:
-      if (timeInState <= 0.3f) break;
+      if (timeInState <= kKillsAfter) break;
       burstHeldPreysBlood(*jawBite_, object());
       killHeldPrey(*jawBite_);
-      timeInState = 0;
-      attackState = kCrushed;
+      toStep(kCrushed);
       break;
     case kCrushed:
-      if (timeInState > 0.5f) restAfterHold();
+      if (timeInState > kRestsAfter) restAfterHold();
       break;
   }
 }
@@ -174,6 +181,10 @@ void Purussaurus::shakeAndRoll() {
   constexpr float kRollTorque = 1'000'000;
   constexpr float kPressDown = 10'000;
   constexpr float kSwingShare = 0.67f;
+  constexpr RandomRange kShakeFor{1.5f, 2};
+  constexpr RandomRange kRollFor{2, 2.5f};
+  constexpr float kShakesUntil = 0.3f;
+  constexpr float kRollsUntil = 1.5f;
   timeInState += deltaTime();
   switch (attackState) {
     case kChoose:
@@ -182,19 +193,19 @@ void Purussaurus::shakeAndRoll() {
       jointStrengthControl->apply(attackDrives_);
       if (Util::rand(0.f, 1.f) > 1 - kSwingShare) {
         Util::playOneOf(sound("purussaurus_swing"), headRigidBody->position(), kVolume, kBlend);
-        timer = Util::rand(1.5f, 2.f);
+        timer = kShakeFor.draw();
         attackState = kShake;
       } else {
-        timer = Util::rand(2.f, 2.5f);
+        timer = kRollFor.draw();
         attackState = kRoll;
       }
       break;
     case kShake:
-      if (timeInState < 0.3f) mainRigidBody->addTorque(kUp * (tailWipDir * kShakeTorque));
+      if (timeInState < kShakesUntil) mainRigidBody->addTorque(kUp * (tailWipDir * kShakeTorque));
       if (timeInState > timer) attackState = kChoose;
       break;
     case kRoll:
-      if (timeInState < 1.5f) {
+      if (timeInState < kRollsUntil) {
         mainRigidBody->addRelativeTorque(kForward * (tailWipDir * kRollTorque));
         mainRigidBody->addForce(kDown * kPressDown);
       }
@@ -209,15 +220,20 @@ void Purussaurus::restAfterHold() {
   setSubstate(Fight::Approach);
 }
 
-/// By the victim's mass and full health as they were at the bite.
+/// By the victim's mass and full health as they were at the bite: the small and frail are crushed, and so is one of
+/// middle weight bitten by the head, unless it is tough; the rest, and all the heavy, are shaken and rolled.
 Purussaurus::Fight Purussaurus::chooseHold() const {
+  constexpr float kSmallBelow = 150;
+  constexpr float kFrailBelow = 1000;
+  constexpr float kHeavyFrom = 800;
+  constexpr float kToughFrom = 1600;
   const float mass = jawBite_->getPiercedAnimalMass();
   const float health = jawBite_->getPiercedAnimalFullHealth();
-  if (mass < 150 && health < 1000) return Fight::Crush;
-  if (mass >= 800) return Fight::ShakeAndRoll;
+  if (mass < kSmallBelow && health < kFrailBelow) return Fight::Crush;
+  if (mass >= kHeavyFrom) return Fight::ShakeAndRoll;
   std::string bitten = jawBite_->getPiercedRigidBody() ? jawBite_->getPiercedRigidBody()->object().name : "";
   std::ranges::transform(bitten, bitten.begin(), [](unsigned char c) { return std::toupper(c); });
-  return bitten.find("HEAD") != std::string::npos && health < 1600 ? Fight::Crush : Fight::ShakeAndRoll;
+  return bitten.find("HEAD") != std::string::npos && health < kToughFrom ? Fight::Crush : Fight::ShakeAndRoll;
 }
 
 Vec3 Purussaurus::pointOfAttack() const {

@@ -53,6 +53,9 @@ constexpr float kShakeDamage = 260;
 
 constexpr std::string_view kHeadCrush = "HeadCrush";
 
+constexpr float kHoldFade = 0.5f;
+constexpr float kQuickFade = 0.2f;
+
 // The values of `attackState` within each move.
 constexpr int kBegin = 1;
 enum CrushStep { kClosing = 2, kCrunching, kTwisting, kSwinging, kDone };
@@ -136,9 +139,9 @@ void Spinosaurus::crush() {
   timeInState += deltaTime();
   switch (attackState) {
     case kBegin:
-      idleInit(0.5f);
+      idleInit(kHoldFade);
       jointStrengthControl->restore(attackDrives_);
-      headAnimator->crossFade(kHeadCrush, 0.5f);
+      headAnimator->crossFade(kHeadCrush, kHoldFade);
       attackState = kClosing;
       break;
     case kClosing:
@@ -199,13 +202,15 @@ void Spinosaurus::holdAndShake() {
 void Spinosaurus::startShaking() {
   constexpr float kStandChance = 0.65f;
   constexpr RandomRange kBout{1.5f, 1.9f};
-  headAnimator->crossFade(kHeadCrush, 0.2f);
+  constexpr float kBackingFade = 0.3f;
+  constexpr float kBackingRate = 1.5f;
+  headAnimator->crossFade(kHeadCrush, kQuickFade);
   jointStrengthControl->restore(attackDrives_);
   if (gameRandom().chance(kStandChance)) {
-    idleInit(0.5f);
+    idleInit(kHoldFade);
     attackState = kStanding;
   } else {
-    walkBackwardsInit(0.3f, 1.5f);
+    walkBackwardsInit(kBackingFade, kBackingRate);
     turnDir = Util::negOrPos();
     attackState = kBacking;
   }

@@ -61,7 +61,7 @@ void Stegosaurus::processFightState() {
   switch (subStateAs<Fight>()) {
     case Fight::Approach:
       runInit(kFade, kRun.speed);
-      headAnimator->crossFade(traits().stances.headAtRest(), kFade);
+      restHead(kFade);
       setSubstate(Fight::CloseIn);
       break;
     case Fight::CloseIn: closeIn(); break;

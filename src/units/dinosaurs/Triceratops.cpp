@@ -37,6 +37,8 @@ constexpr float kHornsRest = 1;
 /// The rate of its legs once it is at the enemy, whichever way it goes.
 constexpr float kCloseRate = 4;
 constexpr float kFade = 0.5f;
+constexpr float kHeadFade = 0.3f;
+constexpr float kQuickFade = 0.1f;
 
 constexpr std::string_view kHeadCharge = "HeadCharge";
 constexpr std::string_view kHeadSwingHigh = "HeadSwingHigh";
@@ -120,7 +122,7 @@ void Triceratops::throwUp() {
   constexpr float kHeaviestLifted = 200;
   constexpr float kNewtonsPerKilogram = 10;
   if (attackState == kBegin) {
-    headAnimator->crossFade(kHeadThrowUp, 0.1f);
+    headAnimator->crossFade(kHeadThrowUp, kQuickFade);
     ++attackState;
     return;
   }
@@ -140,29 +142,25 @@ void Triceratops::sideSwing() {
   constexpr float kLetsGoAt = 0.35f;
   constexpr float kRecoversFor = 0.6f;
   constexpr float kTorque = 200'000;
-  const auto nextStep = [this] {
-    ++attackState;
-    timeInState = 0;
-  };
   timeInState += deltaTime();
   switch (attackState) {
     case kBegin:
-      headAnimator->crossFade(kHeadCharge, 0.3f);
+      headAnimator->crossFade(kHeadCharge, kHeadFade);
       jointStrengthControl->restore(attackDrives_);
-      nextStep();
+      toStep(kSettling);
       break;
     case kSettling:
       if (timeInState <= kSettlesFor) break;
       idleInit(0);
       swingForce = Util::negOrPos() * kTorque;
-      nextStep();
+      toStep(kSwinging);
       break;
     case kSwinging:
       balancing(kWalkingBalance);
       if (timeInState < kSwingsFor) twist(swingForce);
       if (timeInState <= kLetsGoAt) break;
       finishSideSwing();
-      nextStep();
+      toStep(kRecovering);
       break;
     case kRecovering:
       if (timeInState > kRecoversFor) startCharge();
@@ -184,7 +182,7 @@ void Triceratops::bulldoze() {
   constexpr float kAside = 10;
   if (attackState == kBegin) {
     walkInit(kFade, kCloseRate);
-    headAnimator->crossFade(kHeadBulldoze, 0.3f);
+    headAnimator->crossFade(kHeadBulldoze, kHeadFade);
     bulldozeDir = Util::negOrPos();
     timeInState = Util::rand(3.f, 4.f);
     ++attackState;

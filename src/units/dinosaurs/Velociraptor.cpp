@@ -79,7 +79,7 @@ void Velociraptor::processFightState() {
 void Velociraptor::startRun() {
   runInit(kRun.fade, kRun.speed);
   jointStrengthControl->restore(attackDrives_);
-  headAnimator->crossFade(kTraits.stances.headAtRest(), 0.2f);
+  restHead(0.2f);
   timeRunningInVicinity = 0;
   setSubstate(Fight::Flank);
 }

@@ -44,7 +44,7 @@ BoldBilly::BoldBilly() : Humans(kTraits) {}
 void BoldBilly::link(Rig& rig) {
   Humans::link(rig);
   std::size_t arm = 0;
-  for (const char* side : {"L", "R"}) {
+  for (const char* side : kSideEndings) {
     for (const std::string segment : {"upperArm", "lowerArm"}) {
       arms_[arm++] = {rig.body(segment + side), rig.object(segment + "COG" + side),
                       rig.object(segment + "FightingCOG" + side)};

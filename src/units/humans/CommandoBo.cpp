@@ -196,7 +196,7 @@ void CommandoBo::takeAim() {
 
 void CommandoBo::raiseRifle() {
   armsAnimator->crossFade(kArmsAim, kPoiseFade);
-  headAnimator->crossFade(traits().stances.headAtRest(), kPoiseFade);
+  restHead(kPoiseFade);
 }
 
 }  // namespace tussle

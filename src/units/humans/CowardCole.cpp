@@ -78,7 +78,7 @@ void CowardCole::processFightState() {
   if (subStateAs<Fight>() == Fight::Enter) {
     runInit(kRun.fade, kRun.speed);
     motionState = Motion::Run;
-    headAnimator->crossFade(traits().stances.headAtRest(), kHeadFade);
+    restHead(kHeadFade);
     setSubstate(Fight::Brawl);
   } else if (!hasEnemy()) {
     leaveFight();
@@ -127,7 +127,7 @@ void CowardCole::processEscape() {
   if (subState == kEntry) {
     playScaredSound();
     runInit(kRun.fade, kRun.speed);
-    headAnimator->crossFade(traits().stances.headAtRest(), kHeadFade);
+    restHead(kHeadFade);
     subState = kEntry + 1;
     return;
   }

@@ -40,7 +40,7 @@ void CowardColeNew::processFightState() {
     case Fight::Enter:
       if (!isUprightWithin(kReadyTilt)) return;
       walkBackwardsInit(kBackAway.fade, kBackAway.speed);
-      headAnimator->crossFade(traits().stances.headAtRest(), traits().orders.headFade.value_or(0));
+      restHead(traits().orders.headFade.value_or(0));
       setSubstate(Fight::BackAway);
       return;
     case Fight::BackAway:

@@ -1,8 +1,6 @@
 #include "units/humans/CrossbowAneko.h"
 
 #include "units/framework/families/HumanTraits.h"
-#include "units/framework/kit/Rig.h"
-#include "weapons/hand/Bow.h"
 
 namespace tussle {
 namespace {
@@ -23,36 +21,10 @@ constexpr Marksman::Poses kPoses{
     .aim = {.stance = {"LegsIdleAttack", "ArmsAim"}},
     .backOff = {.stance = {"LegsWalkBackwards", "ArmsAim"}, .activity = ActivityMode::WALK}};
 
-constexpr float kCrossbowMass = 0.5f;
+constexpr Bowman::Weapon kWeapon{.kind = &kCrossbow, .object = "crossbow", .looseBody = "crossbowBody", .mass = 0.5f};
 
 }  // namespace
 
-CrossbowAneko::CrossbowAneko() : Marksman(kTraits, kRange, kPoses) {}
-
-void CrossbowAneko::link(Rig& rig) {
-  Marksman::link(rig);
-  crossbow_ = rig.object("crossbow")
-                  .add<Bow>(kCrossbow, Archer{.animal = this,
-                                              .upperBody = rig.body("upperSpine"),
-                                              .palmRAngleTarget = rig.object("aim"),
-                                              .arrowPositionRef = rig.object("nock"),
-                                              .armsAnimator = rig.animator("arms")});
-  crossbow_->detachedMass = kCrossbowMass;
-  crossbow_->looseCollider = rig.get<Collider>("crossbowBody");
-  crossbow_->looseCollider->setEnabled(false);
-}
-
-void CrossbowAneko::applyDamageMultiplier(float multiplier) {
-  Marksman::applyDamageMultiplier(multiplier);
-  if (crossbow_) crossbow_->damageMultiplier = multiplier;
-}
-
-void CrossbowAneko::fire(Object& target) {
-  if (crossbow_) crossbow_->shoot(target);
-}
-
-void CrossbowAneko::cancelShot() {
-  if (crossbow_) crossbow_->cancelShot();
-}
+CrossbowAneko::CrossbowAneko() : Bowman(kTraits, kRange, kPoses, kWeapon) {}
 
 }  // namespace tussle

@@ -39,6 +39,10 @@ constexpr float kNeckPull = 500;
 constexpr float kLightBelow = 50;
 constexpr float kHeavyFrom = 200;
 constexpr float kTallBy = 1.3f;
+/// Draws from 0 to 1 above which a light enemy is leapt at, and else grabbed to be lifted; a heavier one is grabbed to
+/// be pinned above the second. What is left is a kick.
+constexpr float kLeapAbove = 0.7f;
+constexpr float kGrabAbove = 0.33f;
 
 constexpr RandomRange kQuickWait{0.8f, 1};
 constexpr RandomRange kLongWait{1.4f, 1.6f};
@@ -78,6 +82,11 @@ constexpr std::array<Action, Demon::kActionCount> kActions{{
     {"", 0, "ArmsStab", 0.1f, T::Bone, 0.7f, 1.1f, L::None, 0, false, F::BoneStab},
     {"", 0, "ArmsRightPunch", 0.1f, T::PunchR, 0.5f, 0.9f, L::PalmR, 0.4f, false, F::RightPunch},
 }};
+/// The rows of `kActions` that are drawn; the last row is `Demon::kRightJab`.
+namespace row {
+enum Attack { kJumpPunch, kLift, kKickL, kKickR, kPin, kRoundHouse, kJabL, kHaymaker, kStab };
+}
+static_assert(row::kStab + 1 == Demon::kRightJab && Demon::kRightJab + 1 == Demon::kActionCount);
 constexpr std::array<std::string_view, static_cast<std::size_t>(T::Count)> kTriggerNames{
     "shockWave", "claw", "kickL", "kickR", "flameKickR", "punchL", "punchR", "powerPunchR", "bone"};
 
@@ -130,6 +139,11 @@ constexpr float kHaymakerOver = 1.5f;
 constexpr float kFlameFor = 0.8f;
 constexpr float kFlameVolume = 1;
 constexpr float kBlend = 0.7f;
+constexpr float kHeadFade = 0.3f;
+/// Into the hold that follows a grab.
+constexpr float kHoldFade = 0.2f;
+constexpr std::string_view kLiftUp = "ArmsLiftUp";
+constexpr std::string_view kHoldDownAndStab = "ArmsHoldDownAndStab";
 
 /// What its blows deal when their triggers touch an enemy.
 constexpr float kKickDamage = 60;
@@ -170,9 +184,8 @@ void Demon::link(Rig& rig) {
   Humans::link(rig);
   neck_ = rig.body("neck");
   neckPull_ = rig.object("neckPull");
-  const char* sides[]{"L", "R"};
-  for (std::size_t side = 0; side < 2; ++side) {
-    const std::string suffix = sides[side];
+  for (std::size_t side = 0; side < kSideEndings.size(); ++side) {
+    const std::string suffix = kSideEndings[side];
     feet_[side] = {rig.body("foot" + suffix), rig.object("footPull" + suffix)};
     palms_[side] = {rig.body("hand" + suffix), rig.object("punchPull" + suffix)};
   }
@@ -180,6 +193,25 @@ void Demon::link(Rig& rig) {
   bonePull_ = rig.object("bonePull");
   claw_ = rig.get<ClawHook>("claw");
   bonePiercer_ = rig.get<ClawHook>("bone");
+  linkBlows(rig);
+  for (const auto& [flame, object] :
+       {std::pair{Flame::PalmL, "handL"}, {Flame::PalmR, "handR"}, {Flame::FootR, "footR2"}}) {
+    flames_[static_cast<std::size_t>(flame) - 1] =
+        rig.object(object).add<ParticleSystem>(particles::fire(), ParticleSystem::Start::WhenPlayed);
+  }
+  punchL_ = &rig.driveProfile("punchL");
+  punchR_ = &rig.driveProfile("punchR");
+
+  for (const Action& action : kActions) {
+    if (!action.legs.empty()) rig.requireStates("legs", {action.legs});
+    if (!action.arms.empty()) rig.requireStates("arms", {action.arms});
+  }
+  rig.requireStates("arms", {kLiftUp, kHoldDownAndStab, "ArmsDead"});
+}
+
+/// Every trigger starts switched off; those of the kicks and punches hurt by their limb's speed, and the shock wave's
+/// sets off a blast.
+void Demon::linkBlows(Rig& rig) {
   for (std::size_t index = 0; index < triggers_.size(); ++index) {
     triggers_[index] = rig.get<Collider>(kTriggerNames[index]);
     triggers_[index]->setEnabled(false);
@@ -199,19 +231,6 @@ void Demon::link(Rig& rig) {
   auto& wave = triggers_[static_cast<std::size_t>(Trigger::ShockWave)]->object().add<DemonShockWave>();
   wave.demon = this;
   wave.kollider = triggers_[static_cast<std::size_t>(Trigger::ShockWave)];
-  for (const auto& [flame, object] :
-       {std::pair{Flame::PalmL, "handL"}, {Flame::PalmR, "handR"}, {Flame::FootR, "footR2"}}) {
-    flames_[static_cast<std::size_t>(flame) - 1] =
-        rig.object(object).add<ParticleSystem>(particles::fire(), ParticleSystem::Start::WhenPlayed);
-  }
-  punchL_ = &rig.driveProfile("punchL");
-  punchR_ = &rig.driveProfile("punchR");
-
-  for (const Action& action : kActions) {
-    if (!action.legs.empty()) rig.requireStates("legs", {action.legs});
-    if (!action.arms.empty()) rig.requireStates("arms", {action.arms});
-  }
-  rig.requireStates("arms", {"ArmsLiftUp", "ArmsHoldDownAndStab", "ArmsDead"});
 }
 
 // Presets: they always fade alike.
@@ -244,7 +263,7 @@ void Demon::processFightState() {
   if (fight != Fight::Enter && fight != Fight::Approach) timeInState += deltaTime();
   switch (fight) {
     case Fight::Enter:
-      headAnimator->crossFade("HeadIdle", 0.3f);
+      restHead(kHeadFade);
       setSubstate(Fight::Approach);
       break;
     case Fight::Approach: approach(); break;
@@ -293,15 +312,16 @@ void Demon::chooseAction(const IAnimal& enemy) {
   if (rehearsed_) return startAction(*rehearsed_);
   Random& random = gameRandom();
   const float mass = enemy.getAnimalMass();
-  const auto kick = [&] { return random.below(2, 4); };
+  const auto kick = [&] { return random.below(row::kKickL, row::kKickR + 1); };
   int action = 0;
   if (mass < kLightBelow) {
-    action = random.range(0, 1) > 0.7f ? 0 : random.range(0, 1) > 0.33f ? 1 : kick();
+    action = random.range(0, 1) > kLeapAbove ? row::kJumpPunch : random.range(0, 1) > kGrabAbove ? row::kLift : kick();
   } else if (mass < kHeavyFrom) {
-    action = random.range(0, 1) > 0.33f ? 4 : kick();
+    action = random.range(0, 1) > kGrabAbove ? row::kPin : kick();
   } else {
+    // No round-house kick at one whose top is more than `kTallBy` below the searcher.
     const float above = enemySearcher->object().position().y - enemySearcher->closestEnemy->getHighestPoint().y;
-    action = above > kTallBy ? random.below(6, 9) : random.below(5, 9);
+    action = random.below(above > kTallBy ? row::kJabL : row::kRoundHouse, row::kStab + 1);
   }
   startAction(action);
 }
@@ -362,7 +382,7 @@ bool Demon::reachForGrab() {
 
 void Demon::grabToLift() {
   if (!reachForGrab()) return;
-  armsAnimator->crossFade("ArmsLiftUp", 0.2f);
+  armsAnimator->crossFade(kLiftUp, kHoldFade);
   setSubstate(Fight::LiftAndCrush);
 }
 
@@ -382,7 +402,7 @@ void Demon::liftAndCrush() {
 
 void Demon::grabToPin() {
   if (!reachForGrab()) return;
-  armsAnimator->crossFade("ArmsHoldDownAndStab", 0.2f);
+  armsAnimator->crossFade(kHoldDownAndStab, kHoldFade);
   switchLater(Trigger::Bone, kPinnedBladeOn, true);
   switchLater(Trigger::Bone, kPinnedBladeOff, false);
   setSubstate(Fight::PinAndStab);

@@ -58,6 +58,7 @@ private:
   void onDeath() override;
   void calmDown() override { setArmsNormalStrength(); }
 
+  void linkBlows(Rig& rig);
   void setArmsNormalStrength();
   void approach();
   void setMotion();

@@ -73,6 +73,11 @@ constexpr float kHugging = 500;
 constexpr float kRecovery = 0.3f;
 constexpr GripKill kCrunch{.releasesFirst = true, .burstScale = 1.5f};
 
+constexpr float kHeadFade = 0.3f;
+/// Into the hold after a catch: the squeezing arms, and the legs under a crush; the arms of the crush.
+constexpr float kHoldFade = 0.3f;
+constexpr float kCrushFade = 0.2f;
+
 /// Voiced on one punch in three.
 constexpr int kVoiceOneIn = 3;
 constexpr float kSqueezeVoiceVolume = 0.5f;
@@ -114,9 +119,8 @@ HillGiant::HillGiant() : Humans(kTraits, Build::Giant) {}
 
 void HillGiant::link(Rig& rig) {
   Humans::link(rig);
-  const char* sides[]{"L", "R"};
   for (std::size_t side = 0; side < arms_.size(); ++side) {
-    const std::string suffix = sides[side];
+    const std::string suffix = kSideEndings[side];
     Arm& arm = arms_[side];
     arm = {.palm = rig.body("hand" + suffix),
            .punchPull = rig.object("punchPull" + suffix),
@@ -181,7 +185,7 @@ void HillGiant::processFightState() {
   trackEnemy();
   switch (subStateAs<Fight>()) {
     case Fight::Enter:
-      headAnimator->crossFade("HeadIdle", 0.3f);
+      restHead(kHeadFade);
       setSubstate(Fight::Approach);
       break;
     case Fight::Approach: approach(); break;
@@ -322,8 +326,8 @@ void HillGiant::grab() {
     return setSubstate(Fight::Approach);
   }
   Util::playOneOf(sound("hillGiant_squeeze"), mainRigidBody->position(), kSqueezeVoiceVolume, kVoiceBlend);
-  armsAnimator->crossFade("ArmsSqueeze", 0.3f);
-  timeToSqueezeFor = kSqueezeFor.draw() * std::sqrt(caught->getPiercedAnimalMass() / kSqueezeMass);
+  armsAnimator->crossFade("ArmsSqueeze", kHoldFade);
+  holdFor(*caught);
   setSubstate(Fight::Squeeze);
 }
 
@@ -365,9 +369,9 @@ void HillGiant::leap() {
     return setSubstate(Fight::Approach);
   }
   Util::playOneOf(sound("hillGiant_crush"), mainRigidBody->position(), kCrushVoiceVolume, kVoiceBlend);
-  legsAnimator->crossFade("LegsIdle", 0.3f);
-  armsAnimator->crossFade("ArmsCrush", 0.2f);
-  timeToSqueezeFor = kSqueezeFor.draw() * std::sqrt(chestHook->getPiercedAnimalMass() / kSqueezeMass);
+  legsAnimator->crossFade("LegsIdle", kHoldFade);
+  armsAnimator->crossFade("ArmsCrush", kCrushFade);
+  holdFor(*chestHook);
   setSubstate(Fight::Crush);
 }
 
@@ -397,6 +401,11 @@ void HillGiant::recover() {
     pressUpperSpine(kBendOverAfter);
   }
   if (timeInState > kRecovery) setSubstate(Fight::Approach);
+}
+
+/// The heavier the catch, the longer it is held before the kill.
+void HillGiant::holdFor(const ClawHook& hook) {
+  timeToSqueezeFor = kSqueezeFor.draw() * std::sqrt(hook.getPiercedAnimalMass() / kSqueezeMass);
 }
 
 void HillGiant::killHeld(ClawHook& hook) {

@@ -77,6 +77,7 @@ private:
   void leap();
   void crush();
   void recover();
+  void holdFor(const ClawHook& hook);
   void killHeld(ClawHook& hook);
 
   /// How far the searcher stands above the enemy's highest aim point.

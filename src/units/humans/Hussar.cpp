@@ -69,6 +69,10 @@ constexpr float kPikeMass = 1;
 constexpr float kSwordMass = 0.3f;
 constexpr float kHelmetMass = 0.3f;
 
+// The sub-states of an order while he rides: the first hands it on to the horse, and the second waits.
+constexpr int kHandOn = 1;
+constexpr int kWaitOnHorse = 2;
+
 /// Lifts the rider from the ground onto the saddle.
 constexpr Vec3 kSeatLift{0, 0.8f, -0.05f};
 /// Newtons that throw him off.
@@ -196,16 +200,16 @@ void Hussar::processEnemySearchState() {
 /// A rider hands the order on to his horse and waits in it until another order, or his fall, ends it.
 void Hussar::processForcedRunToDestinationState() {
   if (!mounted_ || !horse_) return Humans::processForcedRunToDestinationState();
-  if (subState != 1) return;
+  if (subState != kHandOn) return;
   horse_->forceAnimalToRunToDestination(motionTarget->position());
-  subState = 2;
+  subState = kWaitOnHorse;
 }
 
 void Hussar::processForcedWalkToDestinationState() {
   if (!mounted_ || !horse_) return Humans::processForcedWalkToDestinationState();
-  if (subState != 1) return;
+  if (subState != kHandOn) return;
   horse_->forceAnimalToWalkToDestination(motionTarget->position());
-  subState = 2;
+  subState = kWaitOnHorse;
 }
 
 float Hussar::runSpeedLimit() const {
@@ -240,7 +244,7 @@ void Hussar::ride() {
   switch (subStateAs<Riding>()) {
     case Riding::Enter:
       horse_->forceAnimalToRunToDestination(enemy);
-      headAnimator->crossFade("HeadIdle", kHeadFade);
+      restHead(kHeadFade);
       setSubstate(Riding::Pursue);
       break;
     case Riding::Pursue: pursue(enemy); break;
@@ -293,7 +297,7 @@ void Hussar::fightOnFoot() {
   switch (subStateAs<OnFoot>()) {
     case OnFoot::Enter:
       runInit(kStanceFade, kFootRun);
-      headAnimator->crossFade("HeadIdle", kHeadFade);
+      restHead(kHeadFade);
       setSubstate(OnFoot::Close);
       break;
     case OnFoot::Close:

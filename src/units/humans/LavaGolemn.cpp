@@ -32,6 +32,9 @@ constexpr float kFacingWithin = 10;
 
 constexpr float kRunSpeed = 2.5f;
 constexpr float kCloseRunSpeed = 4;
+constexpr float kHeadFade = 0.3f;
+constexpr float kBlowFade = 0.2f;
+constexpr float kSmotherFade = 0.5f;
 constexpr RandomRange kCurlWait{8, 10};
 constexpr RandomRange kPunchWait{1.3f, 1.5f};
 constexpr RandomRange kSmotherWait{2.5f, 3};
@@ -75,30 +78,14 @@ LavaGolemn::LavaGolemn() : Humans(kTraits, Build::Giant) {}
 
 void LavaGolemn::link(Rig& rig) {
   Humans::link(rig);
-  const char* sides[]{"L", "R"};
   for (std::size_t side = 0; side < fists_.size(); ++side) {
-    const std::string suffix = sides[side];
+    const std::string suffix = kSideEndings[side];
     fists_[side] = {rig.body("hand" + suffix), rig.object("fistPull" + suffix), rig.driveProfile("punch" + suffix)};
   }
   striker_.strength = jointStrengthControl;
   striker_.feet = {rig.body("footL"), rig.body("footR")};
-
-  smotherHooker = rig.get<ClawHook>("smother");
-  // Both open only for a move.
-  smotherHookerCollider = rig.get<Collider>("smother");
-  smotherHookerCollider->setEnabled(false);
-  fire = rig.object("smother").add<ParticleSystem>(particles::fire(), ParticleSystem::Start::WhenPlayed);
-
-  Object& roller = rig.object("roller");
-  auto& rollerScript = roller.add<LavaGolemRoller>();
-  rollerScript.animal = this;
-  rollerScript.collaider = roller.get<Collider>();
-  rollerScript.collaider->setEnabled(false);
-  rollerScript.setEnabled(false);
-  lavaGolemRoller = rollerScript;
-  lavaGolemRollerSparks =
-      roller.add<ParticleSystem>(particles::sparks(Color::hex(0xff8020)), ParticleSystem::Start::WhenPlayed);
-
+  linkSmother(rig);
+  linkRoller(rig);
   addHeavyPunchSounds(rig, {"knucklesL", "knucklesR"});
   explosion = addFieryExplosion(chestRigidBody->object(), kBurst);
   explosion->owner = *this;
@@ -110,6 +97,27 @@ void LavaGolemn::link(Rig& rig) {
   rig.requireStates("arms", kPunches);
   rig.requireStates("arms", {kSmotherPrepare, kSmothering, "ArmsRun2", "ArmsCurl"});
   rig.requireStates("legs", {"LegsRun2", "LegsCurl"});
+}
+
+void LavaGolemn::linkSmother(Rig& rig) {
+  smotherHooker = rig.get<ClawHook>("smother");
+  // Both open only for a move.
+  smotherHookerCollider = rig.get<Collider>("smother");
+  smotherHookerCollider->setEnabled(false);
+  fire = rig.object("smother").add<ParticleSystem>(particles::fire(), ParticleSystem::Start::WhenPlayed);
+}
+
+/// The ball that it curls into, which rolls only while it does.
+void LavaGolemn::linkRoller(Rig& rig) {
+  Object& roller = rig.object("roller");
+  auto& rollerScript = roller.add<LavaGolemRoller>();
+  rollerScript.animal = this;
+  rollerScript.collaider = roller.get<Collider>();
+  rollerScript.collaider->setEnabled(false);
+  rollerScript.setEnabled(false);
+  lavaGolemRoller = rollerScript;
+  lavaGolemRollerSparks =
+      roller.add<ParticleSystem>(particles::sparks(Color::hex(0xff8020)), ParticleSystem::Start::WhenPlayed);
 }
 
 void LavaGolemn::runInit2(float crossPhade, float runSpeed) {
@@ -163,7 +171,7 @@ void LavaGolemn::processFightState() {
 }
 
 void LavaGolemn::enter() {
-  headAnimator->crossFade("HeadIdle", 0.3f);
+  restHead(kHeadFade);
   setArmsNormalStrength();
   runInit(0.5f, kRunSpeed);
   setSubstate(Fight::Approach);
@@ -201,7 +209,7 @@ void LavaGolemn::closeRange() {
 void LavaGolemn::punch() {
   const int index = subState - static_cast<int>(Fight::Punch1);
   if (phase() == Phase::Begin) {
-    armsAnimator->crossFade(kPunches[index], 0.2f);
+    armsAnimator->crossFade(kPunches[index], kBlowFade);
     // The first two and the third strike right, left, right; the fourth left; the fifth with both, left first.
     constexpr std::array<int, 5> kStrikingFist{1, 0, 1, 0, 0};
     const std::array limbs{limb(fists_[kStrikingFist[index]], false), limb(fists_[1], false)};
@@ -215,7 +223,7 @@ void LavaGolemn::punch() {
 void LavaGolemn::smother() {
   switch (phase()) {
     case Phase::Begin: {
-      armsAnimator->crossFade(kSmotherPrepare, 0.2f);
+      armsAnimator->crossFade(kSmotherPrepare, kBlowFade);
       const StrikingLimb reach = limb(fists_[1], true);
       striker_.begin(kSmotherReach, std::span(&reach, 1), *this);
       smotherBegan_ = now();
@@ -239,7 +247,7 @@ void LavaGolemn::catchInSmother() {
   constexpr float kSmokeLife = 6;
   striker_.end();
   idleInit(0.3f);
-  armsAnimator->crossFade(kSmothering, 0.5f);
+  armsAnimator->crossFade(kSmothering, kSmotherFade);
   if (const Ref<IAnimal>& victim = smotherHooker->getPiercedAnimalScript(); victim && victim->animalInfo) {
     Object& target = victim->animalInfo->object();
     Object& smoke = target.addChild("Smoke", {target.position()});

@@ -35,6 +35,8 @@ private:
     DriveProfile strength;
   };
 
+  void linkSmother(Rig& rig);
+  void linkRoller(Rig& rig);
   void processFightState() override;
   void onDeath() override;
   void calmDown() override { setArmsNormalStrength(); }

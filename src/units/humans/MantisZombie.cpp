@@ -22,6 +22,7 @@ constexpr std::size_t kLeftBlade = 0;
 constexpr std::size_t kRightBlade = 1;
 
 constexpr float kStanceFade = 0.5f;
+constexpr float kHeadFade = 0.3f;
 constexpr float kRunSpeed = 3;
 constexpr float kAttackRunSpeed = 2;
 /// It runs until this near an enemy on its floor that does not run away, and runs again once the enemy leaves it.
@@ -81,9 +82,8 @@ MantisZombie::MantisZombie() : Humans(kTraits) {}
 
 void MantisZombie::link(Rig& rig) {
   Humans::link(rig);
-  const char* sides[]{"L", "R"};
   for (std::size_t side = 0; side < blades_.size(); ++side) {
-    const std::string suffix = sides[side];
+    const std::string suffix = kSideEndings[side];
     Blade& blade = blades_[side];
     blade = {.palm = rig.body("hand" + suffix),
              .ref = rig.object("bladeRef" + suffix),
@@ -133,7 +133,7 @@ void MantisZombie::processFightState() {
   if (!trackEnemy()) distanceToTarget = Util::getDistance2D(mainRigidBody->position(), motionTarget->position());
   switch (subStateAs<Fight>()) {
     case Fight::Enter:
-      headAnimator->crossFade("HeadIdle", 0.3f);
+      restHead(kHeadFade);
       setSubstate(Fight::Approach);
       break;
     case Fight::Approach: approach(); break;

@@ -63,7 +63,7 @@ void Marksman::enter() {
   if (!isUprightWithin(kUprightTilt)) return;
   runInit(kFade, poses_.runSpeed);
   if (range_.stiffens) setJointNormalStrength();
-  headAnimator->crossFade(traits().stances.headAtRest(), kHeadFade);
+  restHead(kHeadFade);
   setSubstate(Fight::Approach);
 }
 
@@ -94,7 +94,7 @@ void Marksman::backOff() {
   if (distanceToTarget < range_.fleeWithin && (range_.fleesFromBelow || !isAboveEnemy())) {
     if (poses_.fleeRuns) {
       runInit(kFade, poses_.runSpeed);
-      headAnimator->crossFade(traits().stances.headAtRest(), kHeadFade);
+      restHead(kHeadFade);
     } else {
       takePosture(poses_.backOff, poses_.fleeSpeed);
     }

@@ -93,7 +93,7 @@ void SkeletonWarrior::processFightState() {
   if (!trackEnemyOrLeave()) return;
   switch (subStateAs<Fight>()) {
     case Fight::Enter:
-      headAnimator->crossFade(traits().stances.headAtRest(), kHeadFade);
+      restHead(kHeadFade);
       setSubstate(Fight::Close);
       break;
     case Fight::Close:

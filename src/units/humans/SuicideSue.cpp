@@ -78,7 +78,7 @@ void SuicideSue::processFightState() {
   switch (subStateAs<Fight>()) {
     case Fight::Enter:
       if (!isUprightWithin(kReadyTilt)) break;
-      headAnimator->crossFade(traits().stances.headAtRest(), kHeadFade);
+      restHead(kHeadFade);
       runInit(kRunUp.fade, kRunUp.speed);
       setSubstate(Fight::RunUp);
       break;

@@ -64,7 +64,7 @@ void BerserkerGorilla::link(Rig& rig) {
 void BerserkerGorilla::fight(int move) {
   if (static_cast<Fight>(move) != Fight::Enter) return engage();
   takeStance(ActivityMode::RUN, {kTraits.stances.run.legs, kRunAttack}, kCharge.fade, kCharge.speed, kCharge.speed);
-  headAnimator->crossFade(kTraits.stances.headAtRest(), kHeadFade, 0);
+  restHead(kHeadFade, 0);
   setSubstate(Fight::Engage);
 }
 

@@ -102,7 +102,7 @@ void FlailGorilla::fight(int move) {
     case Fight::Enter:
       wieldFlail(false);
       runInit(kRun.fade, kRun.speed);
-      headAnimator->crossFade(kTraits.stances.headAtRest(), kHeadFade, 0);
+      restHead(kHeadFade, 0);
       setSubstate(Fight::CloseIn);
       break;
     case Fight::CloseIn: closeIn(); break;

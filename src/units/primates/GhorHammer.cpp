@@ -95,7 +95,15 @@ void GhorHammer::link(Rig& rig) {
   hammer_ = rig.body("hammer");
   Object& hammer = hammer_->object();
   hammer.get<Collider>().setEnabled(false);
+  linkHammerBlows(rig);
+  linkHammerThrow(rig);
+  helmet_ = addDetachable<HelmetGhorHammer>(rig.object("helmet"), kHelmetMass, rig.get<Collider>("helmetBody"));
+  rig.requireStance(kAttackStance);
+  rig.requireStates("arms", {kOverhead, kSweep, kLow, kThrow, kReachOut});
+}
 
+/// Its head and its swing hurt as one blade; its guard makes it bounce off the ground in flight.
+void GhorHammer::linkHammerBlows(Rig& rig) {
   auto& edges = rig.object("hammerHit").add<SharpDamageInflicterMaster>();
   edges.animalScript = this;
   edges.swordRigidBody = rig.body("fistR");
@@ -107,7 +115,11 @@ void GhorHammer::link(Rig& rig) {
     edge.damage = kHammerDamage;
   }
   rig.object("hammerGuard").add<HammerProtector>().colliderObject = rig.object("hammerGround");
+}
 
+/// Its weight in the fist, and its throw, call back and catch.
+void GhorHammer::linkHammerThrow(Rig& rig) {
+  Object& hammer = hammer_->object();
   auto& weight = hammer.addChild("HammerWeight").add<HammerMassScript>();
   weight.hammerRigidbody = hammer_;
   weight.animalMainRigidBody = rig.mainBody();
@@ -119,10 +131,6 @@ void GhorHammer::link(Rig& rig) {
   throw_->hammerRigidBody = hammer_;
   throw_->hammerMassScript = weight;
   throw_->hammerConnJoint = rig.joint("hammer");
-
-  helmet_ = addDetachable<HelmetGhorHammer>(rig.object("helmet"), kHelmetMass, rig.get<Collider>("helmetBody"));
-  rig.requireStance(kAttackStance);
-  rig.requireStates("arms", {kOverhead, kSweep, kLow, kThrow, kReachOut});
 }
 
 void GhorHammer::fight(int move) {
@@ -130,7 +138,7 @@ void GhorHammer::fight(int move) {
   switch (static_cast<Fight>(move)) {
     case Fight::Enter:
       runInit(kRun.fade, kRun.speed);
-      headAnimator->crossFade(kTraits.stances.headAtRest(), kFade);
+      restHead(kFade);
       setSubstate(Fight::Choose);
       break;
     case Fight::Choose: choose(); break;
@@ -182,8 +190,7 @@ void GhorHammer::strike() {
 /// has brought the fight round to here again: then it only waits for the hammer.
 void GhorHammer::release() {
   if (throw_->isHammerThrown()) return setSubstate(Fight::HammerOut);
-  timeInState += deltaTime();
-  if (timeInState <= kHammerThrow.windUp) return;
+  if (!hasLasted(kHammerThrow.windUp)) return;
   throw_->throwHammer(kHammerThrow, throwTarget(kHammerThrow, *enemySearcher).position());
   nextSwing_.start(kFirstSwingAfterThrow);
   setSubstate(Fight::HammerOut);

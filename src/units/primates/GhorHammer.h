@@ -19,6 +19,8 @@ public:
   const HammerThrowScript& hammer() const { return *throw_; }
 
 private:
+  void linkHammerBlows(Rig& rig);
+  void linkHammerThrow(Rig& rig);
   void fight(int move) override;
   bool hasUnfinishedMove() const override;
   bool isReadyForOrders() const override;

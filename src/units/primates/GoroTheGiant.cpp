@@ -62,6 +62,11 @@ constexpr float kTinyBelow = 50;
 constexpr float kLightBelow = 200;
 constexpr float kThrowableBelow = 600;
 
+/// What he draws from within reach, in this order: the tiny he only grabs or smashes down.
+enum Move { kGrabMove, kSmashDownMove, kRightPunchMove, kLeftPunchMove, kMoveCount };
+/// What he draws to do with a heavy one he holds: one too heavy to throw he only pounds or butts.
+enum Hold { kPoundHold, kButtHold, kThrowHold, kHoldCount };
+
 constexpr Balancing kMoveBalance = Balancing::even(12000, 10);
 constexpr Balancing kHoldBalance = Balancing::even(15000, 10);
 constexpr Balancing kBlowBalance = Balancing::even(25000, 10);
@@ -178,7 +183,7 @@ void GoroTheGiant::fight(int move) {
 void GoroTheGiant::enter() {
   runInit(kFade, kTraits.orders.run.speed);
   jointStrengthControl->restoreLimbsStrength();
-  headAnimator->crossFade(kTraits.stances.headAtRest(), kFade);
+  restHead(kFade);
   setSubstate(Fight::Approach);
 }
 
@@ -200,7 +205,7 @@ void GoroTheGiant::stance() {
 
 void GoroTheGiant::chooseMove() {
   if (!nextAction_.isOver() || distanceToTarget >= kChoosesWithin || !isUprightWithin(kSteadyTilt)) return;
-  const int moves = enemyMass() < kTinyBelow ? 2 : 4;
+  const int moves = enemyMass() < kTinyBelow ? kSmashDownMove + 1 : kMoveCount;
   const auto blowWith = [&](std::string_view arms, const TimedStrike& strike, Fight move) {
     idleInit(kFade);
     armsAnimator->crossFade(arms, kPunchFade);
@@ -211,7 +216,7 @@ void GoroTheGiant::chooseMove() {
     setSubstate(move);
   };
   switch (gameRandom().below(0, moves)) {
-    case 0:
+    case kGrabMove:
       armsAnimator->crossFade(kGrab, kFade);
       grabCollider_->setEnabled(true);
       after(seconds(kGrabFor), [collider = grabCollider_] {
@@ -219,8 +224,8 @@ void GoroTheGiant::chooseMove() {
       });
       setSubstate(Fight::Grab);
       break;
-    case 1: blowWith(kSmashDownArms, kSmashDown, Fight::SmashDown); break;
-    case 2: blowWith(kRightPunch, kPunch, Fight::RightPunch); break;
+    case kSmashDownMove: blowWith(kSmashDownArms, kSmashDown, Fight::SmashDown); break;
+    case kRightPunchMove: blowWith(kRightPunch, kPunch, Fight::RightPunch); break;
     default: blowWith(kLeftPunch, kPunch, Fight::LeftPunch); break;
   }
 }
@@ -240,11 +245,12 @@ void GoroTheGiant::grab() {
 /// What he does with what he caught goes by the weight of the enemy that he was after, whatever he holds.
 void GoroTheGiant::chooseHold() {
   const float mass = enemyMass();
-  mass < kLightBelow ? holdLight(mass) : holdHeavy(mass);
+  mass < kLightBelow ? holdLight() : holdHeavy(mass);
 }
 
-void GoroTheGiant::holdLight(float /*mass*/) {
-  idleInit(0.3f);
+void GoroTheGiant::holdLight() {
+  constexpr float kStandFade = 0.3f;
+  idleInit(kStandFade);
   armsAnimator->speed = 1;
   const bool smashes = gameRandom().range(0, 1) > kEvenOdds;
   armsAnimator->crossFade(smashes ? kSmashOnFloor : kThrowAnimal, kFade);
@@ -254,8 +260,8 @@ void GoroTheGiant::holdLight(float /*mass*/) {
 
 void GoroTheGiant::holdHeavy(float mass) {
   legsAnimator->crossFade(kTraits.stances.idle.legs, kFade);
-  switch (gameRandom().below(0, mass < kThrowableBelow ? 3 : 2)) {
-    case 0: {
+  switch (gameRandom().below(0, mass < kThrowableBelow ? kHoldCount : kThrowHold)) {
+    case kPoundHold: {
       armsAnimator->crossFade(kPounds[gameRandom().range(0, 1) > kEvenOdds ? 0 : 1], kFade);
       punchingStyle_.start(gameRandom().range(kStyleLasts.min, kStyleLasts.max));
       jointStrengthControl->restoreLimbsStrength();
@@ -265,7 +271,7 @@ void GoroTheGiant::holdHeavy(float mass) {
       timeInState = grabbedFor;
       return;
     }
-    case 1:
+    case kButtHold:
       headAnimator->crossFade(kHeadButtHead, kFade);
       armsAnimator->crossFade(kHeadButt, kFade);
       butted_ = grab_->getPiercedRigidBody();

@@ -41,7 +41,7 @@ private:
   void chooseMove();
   void grab();
   void chooseHold();
-  void holdLight(float mass);
+  void holdLight();
   void holdHeavy(float mass);
   void floorSmash();
   void spinThrow();

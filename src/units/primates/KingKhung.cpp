@@ -63,7 +63,7 @@ void KingKhung::fight(int move) {
   if (static_cast<Fight>(move) != Fight::Enter) return engage();
   runInit(kTraits.orders.run.fade, kTraits.orders.run.speed);
   armState = kSwingingArms;
-  headAnimator->crossFade(kTraits.stances.headAtRest(), kHeadFade);
+  restHead(kHeadFade);
   setSubstate(Fight::Engage);
 }
 

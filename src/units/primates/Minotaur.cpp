@@ -87,7 +87,7 @@ void Minotaur::fight(int move) {
 
 void Minotaur::charge() {
   runInit(kCharge.fade, kCharge.speed);
-  headAnimator->crossFade(kTraits.stances.headAtRest(), kHeadFade);
+  restHead(kHeadFade);
   setJointNormalStrength();
   setSubstate(Fight::CloseIn);
 }

@@ -106,7 +106,7 @@ void PoojectileGorilla::fight(int move) {
   switch (static_cast<Fight>(move)) {
     case Fight::Enter:
       runInit(kTraits.orders.run.fade, kTraits.orders.run.speed);
-      headAnimator->crossFade(kTraits.stances.headAtRest(), kHeadFade);
+      restHead(kHeadFade);
       setSubstate(Fight::Approach);
       break;
     case Fight::Approach: approach(apart); break;

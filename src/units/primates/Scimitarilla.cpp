@@ -141,7 +141,7 @@ void Scimitarilla::fight(int move) {
 void Scimitarilla::choose() {
   if (reach_ > kRunsBeyond) {
     runInit(kRun.fade, kRun.speed);
-    headAnimator->crossFade(kTraits.stances.headAtRest(), kFade);
+    restHead(kFade);
     setSubstate(Fight::Approach);
   } else if (reach_ > kHooksBeyond) {
     idleInit(kFade);
@@ -167,7 +167,7 @@ void Scimitarilla::waitForHook() {
   if (hook_->isHooked()) {
     attackInit();
     armsAnimator->crossFade(kHookedStance, kArmsFade);
-    headAnimator->crossFade(kTraits.stances.headAtRest(), kFade);
+    restHead(kFade);
     setSubstate(Fight::ReelIn);
   } else if (timeInState > kHookGivesUpAfter) {
     hook_->recall();
@@ -201,7 +201,7 @@ void Scimitarilla::slash() {
 
 void Scimitarilla::runIn() {
   runInit(kRun.fade, kRun.speed);
-  headAnimator->crossFade(kTraits.stances.headAtRest(), kFade);
+  restHead(kFade);
   setSubstate(Fight::RunIn);
 }
 

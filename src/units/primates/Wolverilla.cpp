@@ -95,7 +95,7 @@ void Wolverilla::fight(int move) {
       runInit(kRun.fade, kRun.speed);
       turnOffArmStrength();
       blades_->play(kShow);
-      headAnimator->crossFade(kTraits.stances.headAtRest(), kFade, 0);
+      restHead(kFade, 0);
       setSubstate(Fight::RunIn);
       break;
     case Fight::RunIn:

@@ -88,5 +88,18 @@ TEST_F(WindowTest, AWindowOfAGivenSizeNamesTheResolutionItDrawsTheWorldAt) {
   EXPECT_EQ(window.worldSize(), glm::ivec2(1280, 800));
 }
 
+TEST(SmallWindow, IsOpenedAsLargeAsTheLeastThatTheScreensAreLaidOutFor) {
+  setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/0);
+  const Window window({.title = "test", .applicationId = "test", .windowedSize = glm::ivec2(800, 450)});
+  EXPECT_EQ(window.size(), glm::ivec2(800, 600));
+}
+
+TEST(SmallWindow, FitsOnADisplaySmallerThanTheLeastThatTheScreensAreLaidOutFor) {
+  EXPECT_EQ(leastWindowSize({1920, 1080}), glm::ivec2(800, 600));
+  // A phone's display held upright, and a netbook's.
+  EXPECT_EQ(leastWindowSize({720, 1280}), glm::ivec2(720, 600));
+  EXPECT_EQ(leastWindowSize({1024, 576}), glm::ivec2(800, 576));
+}
+
 }  // namespace
 }  // namespace tussle

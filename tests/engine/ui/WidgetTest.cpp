@@ -278,7 +278,8 @@ TEST_F(Widgets, AllOfThemFitEveryShapeOfWindow) {
     EXPECT_THAT(ui.layoutFaults(), IsEmpty()) << nameOfWindow(window);
     ui.press("toggle");
   }
-  EXPECT_TRUE(ui.find<Toggle>("toggle").isOn());
+  // Pressed once in each window, from on.
+  EXPECT_EQ(ui.find<Toggle>("toggle").isOn(), windows.size() % 2 == 0);
   ui.press("choice");
   ui.screenshot("widgets-popup");
 }

@@ -1,5 +1,7 @@
 #include "sandbox/shop/Shop.h"
 
+#include "engine/render/Overlay.h"
+#include "engine/ui/widgets/Picture.h"
 #include "support/ui/UiDriver.h"
 
 namespace tussle {
@@ -55,6 +57,16 @@ TEST_F(ShopTest, EveryTileFitsInEveryLanguage) {
       ui.press("offer/close");
     }
   }
+}
+
+TEST_F(ShopTest, AGroupOfManyShowsAFewOfThemLargeEnoughToTellApart) {
+  const auto portrait = std::make_shared<Texture>(Image(4, 4, {0, 255, 0, 255}));
+  shop.portraits = [&portrait](ShopItem) { return std::vector<std::shared_ptr<const Texture>>(21, portrait); };
+  shop.offer(ShopItem::UNIT_CREATOR);
+  ui.runFrames(2);
+  const auto pictures = ui.find("offer").object().findAllInChildren<Picture>();
+  EXPECT_EQ(pictures.size(), 4);
+  for (const Picture* picture : pictures) EXPECT_GT(picture->rect().width(), 100) << "points across";
 }
 
 TEST_F(ShopTest, ItsPopUpsFitInEveryLanguage) {

@@ -14,9 +14,9 @@
 namespace tussle {
 
 /// The windows that every screen must fit, in pixels: the smallest that the game supports, 4:3, 16:9 under and at
-/// the canvas's least size, and 21:9.
-inline constexpr std::array<glm::ivec2, 5> kLayoutWindows{
-    {{800, 600}, {1024, 768}, {1176, 664}, {1280, 720}, {2560, 1080}}};
+/// the canvas's least size, 21:9, and a phone's display held upright, which leaves the narrowest canvas of all.
+inline constexpr std::array<glm::ivec2, 6> kLayoutWindows{
+    {{800, 600}, {1024, 768}, {1176, 664}, {1280, 720}, {2560, 1080}, {720, 1280}}};
 
 /// "800x600", to name a test or a picture.
 std::string nameOfWindow(glm::ivec2 size);

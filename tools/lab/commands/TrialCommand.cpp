@@ -193,10 +193,53 @@ std::optional<Options> layoutFor(const Outcome& outcome, Options options) {
   return std::nullopt;
 }
 
+/// The bare host against the same enemies, printed: what armour is measured against.
+Blows fightBare(const Options& options) {
+  const Outcome alone = fight(options, nullptr);
+  const Blows& bare = alone.blows;
+  fmt::print("{{\"bare\":{},\"taken\":{:.0f},\"seconds\":{:.1f},\"blows\":{},\"wounding\":{}}}\n", options.host,
+             alone.report.damage[1], alone.report.seconds, bare.landed(), bare.wounding());
+  return bare;
+}
+
 /// A weapon must hurt the enemy. Armour must spare its host some of the blows of the same kinds: of the sword and spear
 /// blows that reach the host, its armour included, a smaller share wounds it than wounds the bare host. How long the
 /// host lasts is no measure of it, since whatever keeps the enemies off, such as the shafts stuck in a bare host,
-/// counts as much. A rotator must spin.
+/// counts as much. A rotator must spin, a harpoon hold someone, a flight jet take off and land, and a charge jet burn
+/// or shove.
+bool works(const Outcome& outcome, const std::optional<Blows>& bare) {
+  bool does = outcome.report.damage[0] > 0;
+  if (outcome.isArmour) {
+    does = outcome.blows.landed() > 0 && outcome.blows.woundingShare() < bare->woundingShare();
+  }
+  if (outcome.isRotator) does = outcome.turned >= kOneTurn;
+  if (outcome.catches) does = *outcome.catches > 0;
+  if (outcome.tookOff) does = *outcome.tookOff && outcome.landed;
+  if (outcome.shoved) does = does || *outcome.shoved >= kShove;
+  return does;
+}
+
+/// One line of JSON: the fight, and what the part's kind is measured by.
+void printOutcome(const PrefabEntry& part, int host, const Outcome& outcome, bool passed) {
+  const BattleReport& report = outcome.report;
+  fmt::print(
+      "{{\"index\":{},\"name\":\"{}\",\"host\":{},\"dealt\":{:.0f},\"taken\":{:.0f},\"seconds\":{:.1f},"
+      "\"jointGapP99\":{:.3f},\"faults\":{}",
+      part.index, part.name, host, report.damage[0], report.damage[1], report.seconds, report.jointGapP99,
+      report.faults);
+  if (outcome.isArmour) {
+    const Blows& blows = outcome.blows;
+    fmt::print(",\"swordBlows\":{},\"swordWounds\":{},\"spearBlows\":{},\"spearWounds\":{}", blows.swords,
+               blows.swordWounds, blows.spears, blows.spearWounds);
+  }
+  if (outcome.isRotator) fmt::print(",\"turned\":{:.0f}", outcome.turned);
+  if (outcome.catches) fmt::print(",\"shots\":{},\"catches\":{}", outcome.shots, *outcome.catches);
+  if (outcome.tookOff)
+    fmt::print(",\"climbed\":{:.1f},\"tookOff\":{},\"landed\":{}", outcome.climbed, *outcome.tookOff, outcome.landed);
+  if (outcome.shoved) fmt::print(",\"shoved\":{:.1f}", *outcome.shoved);
+  fmt::print(",\"hash\":\"{:016x}\",\"passed\":{}}}\n", report.hash, passed);
+}
+
 int trial(const Options& options) {
   // Copies, since the table goes with its arena.
   const std::vector<PrefabEntry> parts = [&] {
@@ -210,40 +253,10 @@ int trial(const Options& options) {
     Outcome outcome = fight(options, &part);
     const std::optional<Options> other = layoutFor(outcome, options);
     if (other) outcome = fight(*other, &part);
-    const int host = other ? other->host : options.host;
-    const BattleReport& report = outcome.report;
-    if (outcome.isArmour && !bare) {
-      const Outcome alone = fight(options, nullptr);
-      bare = alone.blows;
-      fmt::print("{{\"bare\":{},\"taken\":{:.0f},\"seconds\":{:.1f},\"blows\":{},\"wounding\":{}}}\n", options.host,
-                 alone.report.damage[1], alone.report.seconds, bare->landed(), bare->wounding());
-    }
-    bool works = report.damage[0] > 0;
-    if (outcome.isArmour) {
-      works = outcome.blows.landed() > 0 && outcome.blows.woundingShare() < bare->woundingShare();
-    }
-    if (outcome.isRotator) works = outcome.turned >= kOneTurn;
-    if (outcome.catches) works = *outcome.catches > 0;
-    if (outcome.tookOff) works = *outcome.tookOff && outcome.landed;
-    if (outcome.shoved) works = works || *outcome.shoved >= kShove;
-    const bool passed = works && faultCount() == faultsBefore && report.faults == 0;
+    if (outcome.isArmour && !bare) bare = fightBare(options);
+    const bool passed = works(outcome, bare) && faultCount() == faultsBefore && outcome.report.faults == 0;
     failed += passed ? 0 : 1;
-    fmt::print(
-        "{{\"index\":{},\"name\":\"{}\",\"host\":{},\"dealt\":{:.0f},\"taken\":{:.0f},\"seconds\":{:.1f},"
-        "\"jointGapP99\":{:.3f},\"faults\":{}",
-        part.index, part.name, host, report.damage[0], report.damage[1], report.seconds, report.jointGapP99,
-        report.faults);
-    if (outcome.isArmour) {
-      const Blows& blows = outcome.blows;
-      fmt::print(",\"swordBlows\":{},\"swordWounds\":{},\"spearBlows\":{},\"spearWounds\":{}", blows.swords,
-                 blows.swordWounds, blows.spears, blows.spearWounds);
-    }
-    if (outcome.isRotator) fmt::print(",\"turned\":{:.0f}", outcome.turned);
-    if (outcome.catches) fmt::print(",\"shots\":{},\"catches\":{}", outcome.shots, *outcome.catches);
-    if (outcome.tookOff)
-      fmt::print(",\"climbed\":{:.1f},\"tookOff\":{},\"landed\":{}", outcome.climbed, *outcome.tookOff, outcome.landed);
-    if (outcome.shoved) fmt::print(",\"shoved\":{:.1f}", *outcome.shoved);
-    fmt::print(",\"hash\":\"{:016x}\",\"passed\":{}}}\n", report.hash, passed);
+    printOutcome(part, other ? other->host : options.host, outcome, passed);
   }
   return failed == 0 ? 0 : 1;
 }

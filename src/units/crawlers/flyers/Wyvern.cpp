@@ -135,7 +135,7 @@ void Wyvern::calmDown() {
 void Wyvern::enter(Fight state) {
   constexpr float kHeadFade = 0.5f;
   Flyer::enter(state);
-  headAnimator->crossFade(kTraits.stances.headAtRest(), kHeadFade);
+  restHead(kHeadFade);
 }
 
 void Wyvern::swoopOut() {

@@ -40,6 +40,10 @@ constexpr Tilt kSteadyForMove{0.2f, 0.2f};
 constexpr float kMoveFade = 0.2f;
 constexpr Steering kMoveSteering{3000, 10};
 
+// The values of `attackState` in the sweep, whose clock runs on through all three.
+constexpr int kBegin = 1;
+enum SweepStep { kTurning = 2, kFollowingThrough };
+
 constexpr std::string_view kAttackStance = "ArmsAttackStance";
 constexpr std::string_view kLegsIdle = "LegsIdle";
 constexpr std::string_view kOverhead = "ArmsHit1";
@@ -79,7 +83,7 @@ void DamnedOgre::processFightState() {
   setJointNormalStrength();
   switch (subStateAs<Fight>()) {
     case Fight::Enter:
-      headAnimator->crossFade(kTraits.stances.headAtRest(), kFade);
+      restHead(kFade);
       setSubstate(Fight::Approach);
       break;
     case Fight::Approach:
@@ -118,7 +122,7 @@ void DamnedOgre::overheadStrike() {
   constexpr float kStrikeForce = 20000;
   constexpr float kDuration = 1.2f;
   constexpr float kFootPress = 3000;
-  club->prepareForHit(1);
+  club->prepareForHit(DamnedOgreClub::Swing::Overhead);
   holdMove(kLegsIdle, kOverhead);
   balancing(kMovingBalance);
   direction(kMoveSteering);
@@ -141,7 +145,7 @@ void DamnedOgre::sweepingStrike() {
   constexpr float kTurnUntil = 1;
   constexpr float kTurningTorque = 30000;
   constexpr float kDuration = 1.5f;
-  club->prepareForHit(2);
+  club->prepareForHit(DamnedOgreClub::Swing::Sideways);
   activityMode = ActivityMode::IDLE;
   setJointAttackStrength();
   pressFeetDown(kPress);
@@ -149,15 +153,15 @@ void DamnedOgre::sweepingStrike() {
   palmRRigiBody->addForceAtPosition(kDown * kPress, clubPullPos->position());
   timeInState += deltaTime();
   switch (attackState) {
-    case 1: {
+    case kBegin: {
       const bool isLow = motionTarget->position().y < enemySearcher->position().y - kLowBelow;
       holdMove(isLow ? kLowSweepLegs : kSweepLegs, isLow ? kLowSweep : kSweep);
-      attackState = 2;
+      attackState = kTurning;
       break;
     }
-    case 2:
+    case kTurning:
       if (timeInState > kTurnFrom) mainRigidBody->addTorque(kUp * kTurningTorque);
-      if (timeInState > kTurnUntil) attackState = 3;
+      if (timeInState > kTurnUntil) attackState = kFollowingThrough;
       break;
     default:
       direction(kMoveSteering);

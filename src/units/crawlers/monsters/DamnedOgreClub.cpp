@@ -37,9 +37,9 @@ DamnedOgreClub::DamnedOgreClub(IAnimal& ogre, Animator& animator) : damnedOgreSc
   detachedMass = kMass;
 }
 
-void DamnedOgreClub::prepareForHit(int type) {
+void DamnedOgreClub::prepareForHit(Swing swing) {
   if (!std::exchange(readyForUse, false)) return;
-  clubAnimator->play(type == 1 ? "ClubPrepareForHit1" : "ClubPrepareForHit2");
+  clubAnimator->play(swing == Swing::Overhead ? "ClubPrepareForHit1" : "ClubPrepareForHit2");
   markClubAsReady(kSwingTime);
 }
 

@@ -15,8 +15,10 @@ class DamnedOgreClub final : public DetachableWeapon {
 public:
   DamnedOgreClub(IAnimal& ogre, Animator& clubAnimator);
 
-  /// A swing of the kind (1 overhead, else sideways), unless one or a throw runs. May be asked every step.
-  void prepareForHit(int type);
+  enum class Swing { Overhead, Sideways };
+
+  /// A swing of that kind, unless one or a throw runs. May be asked every step.
+  void prepareForHit(Swing swing);
   /// The same for a throw; a new club appears in the hand after it.
   void throwClub();
   bool ready() const { return readyForUse; }

@@ -46,6 +46,7 @@ constexpr float kMeleeWithin = 4;
 
 constexpr float kMoveFade = 0.2f;
 constexpr float kQuickFade = 0.1f;
+constexpr float kLetGoFade = 0.4f;
 constexpr float kFootPress = 4000;
 constexpr float kHardFootPress = 10000;
 constexpr float kThrowPull = 80000;
@@ -63,9 +64,17 @@ constexpr std::array<std::string_view, 2> kSwings{"ArmsSwingL", "ArmsSwingR"};
 constexpr std::string_view kPalmFist = "PalmFist";
 constexpr std::string_view kPalmIdle = "PalmIdle";
 
-constexpr std::array<const char*, 2> kSides{"L", "R"};
 constexpr std::array<std::string_view, 3> kArmBodies{"upperArm", "lowerArm", "hand"};
 constexpr std::array<std::string_view, 3> kPunchProfiles{"punch1", "punch2", "punch3"};
+
+// The values of `attackState` within each move.
+constexpr int kBegin = 1;
+enum GroundPunchStep { kFistsDown = 2 };
+enum ReachStep { kReachingRight = 2, kReachingLeft };
+enum FlingStep { kHurling = 2, kRecoveringFromFling };
+enum FirePunchStep { kSpearingOnLeft = 2, kPunching };
+enum DoubleClawStep { kSpearingOnBoth = 2, kSpinning, kRecoveringFromSpin };
+enum SwingStep { kSwingingRight = 2, kSwingingLeft, kRecoveringFromSwing };
 
 /// What the burning fist deals at a touch, before the multiplier, and how long each flare of its flame lasts.
 constexpr float kPunchDamage = 250;
@@ -79,7 +88,7 @@ void DevilsNightmare::link(Rig& rig) {
   GenericAnimal::link(rig);
   feet = {rig.body("footL"), rig.body("footR")};
   for (const Side side : {kLeft, kRight}) {
-    const std::string suffix = kSides[side];
+    const std::string suffix = kSideEndings[side];
     Arm& arm = arms_[side];
     arm.upperArm = rig.body("upperArm" + suffix);
     arm.palm = rig.body("hand" + suffix);
@@ -111,7 +120,7 @@ void DevilsNightmare::link(Rig& rig) {
 
 void DevilsNightmare::processFightState() {
   if (!trackEnemy()) {
-    palmRAnimator->crossFade(kPalmIdle, 0.4f);
+    palmRAnimator->crossFade(kPalmIdle, kLetGoFade);
     for (const Side side : {kLeft, kRight}) release(side);
     setJointNormalStrength();
     return leaveFight();
@@ -138,16 +147,12 @@ void DevilsNightmare::approach() {
   }
 }
 
+/// The moves from the fire punch on are for the heavier; the last of them, the swing, only for the heaviest.
 void DevilsNightmare::chooseMeleeMove() {
   const float mass = enemySearcher->getEnemy().getAnimalMass();
-  Random& random = gameRandom();
-  if (mass > kMiddleUpTo) {
-    setSubstate(static_cast<Fight>(random.below(5, 8)));
-  } else if (mass > kLightUpTo) {
-    setSubstate(static_cast<Fight>(random.below(5, 7)));
-  } else {
-    setSubstate(Fight::SingleClawReach);
-  }
+  if (mass <= kLightUpTo) return setSubstate(Fight::SingleClawReach);
+  const Fight last = mass > kMiddleUpTo ? Fight::ClawSwing : Fight::DoubleClawThrow;
+  setSubstate(static_cast<Fight>(gameRandom().below(static_cast<int>(Fight::FirePunch), static_cast<int>(last) + 1)));
 }
 
 /// Both fists down into the ground, which arms the wave until they land.
@@ -156,12 +161,12 @@ void DevilsNightmare::groundPunch() {
   constexpr float kPalmPress = 1000;
   constexpr float kDuration = 2;
   setJointStrongStrength();
-  if (attackState == 1) {
+  if (attackState == kBegin) {
     idleInit(kFade);
     waveSpikesCreator->activate(enemySearcher->getClosestDamagePoint());
     // Played directly, so that the stance still counts as idle.
     armsAnimator->crossFade(kPunchDown, kFade);
-    return goToPhase(2);
+    return toStep(kFistsDown);
   }
   steer();
   pressFeetDown(kFootPress);
@@ -172,18 +177,17 @@ void DevilsNightmare::groundPunch() {
   if (timeInState > kDuration) setSubstate(Fight::Approach);
 }
 
+/// With the claw nearer the target.
 void DevilsNightmare::singleClawReach() {
-  if (attackState == 1) {
-    timeInState = 0;
+  if (attackState == kBegin) {
     const Vec3 target = motionTarget->position();
     const bool leftIsFarther =
         length(target - arms_[kLeft].palm->position()) > length(target - arms_[kRight].palm->position());
     const Side side = leftIsFarther ? kRight : kLeft;
     clawOn(side);
-    attackState = side == kRight ? 2 : 3;
-    return;
+    return toStep(side == kRight ? kReachingRight : kReachingLeft);
   }
-  reachWith(attackState == 2 ? kRight : kLeft);
+  reachWith(attackState == kReachingRight ? kRight : kLeft);
 }
 
 void DevilsNightmare::reachWith(Side side) {
@@ -207,70 +211,66 @@ void DevilsNightmare::fling() {
   constexpr float kThrowAfter = 0.8f;
   constexpr float kRecoverFor = 0.4f;
   switch (attackState) {
-    case 1: {
+    case kBegin: {
       idleInit(kFade);
       const auto& throws = gameRandom().range(0, 1) > 0.5f ? kThrows1 : kThrows2;
       armsAnimatorPlay(throws[isPiercing(kLeft) ? kLeft : kRight], kMoveFade);
-      return goToPhase(2);
+      return toStep(kHurling);
     }
-    case 2:
-      steer();
-      pressFeetDown(kFootPress);
-      setJointStrongStrength();
-      timeInState += deltaTime();
+    case kHurling:
+      standFirm(kFootPress);
       if (timeInState > kThrowAfter) {
         for (const Side side : {kLeft, kRight}) {
           victimTakes(side, kFlingDamage);
           release(side);
         }
-        goToPhase(3);
+        toStep(kRecoveringFromFling);
       }
       return;
-    default:
-      setJointNormalStrength();
-      timeInState += deltaTime();
-      if (timeInState > kRecoverFor) setSubstate(Fight::Approach);
+    default: recover(kRecoverFor);
   }
 }
 
 /// Holds the enemy on the left claw and drives the burning right fist into it.
 void DevilsNightmare::firePunch() {
+  if (attackState == kBegin) {
+    idleInit(kFade);
+    armsAnimatorPlay(kReachL, kQuickFade);
+    clawOn(kLeft);
+    return toStep(kSpearingOnLeft);
+  }
+  standFirm(kHardFootPress);
+  if (attackState == kSpearingOnLeft) return spearOnLeftClaw();
+  punchWithFire();
+}
+
+void DevilsNightmare::spearOnLeftClaw() {
   constexpr StrikeWindow kReach{0.2f, 0.6f};
   constexpr float kReachForce = 12000;
   constexpr float kReachFor = 0.8f;
+  if (kReach.holds(timeInState)) {
+    setArmPunchStrength(kLeft);
+    reach(kLeft, kReachForce);
+  }
+  if (timeInState > kReachFor) {
+    release(kLeft);
+    setSubstate(Fight::Approach);
+  }
+  if (isPiercing(kLeft)) {
+    armsAnimatorPlay(kPunchR, kQuickFade);
+    palmRAnimator->crossFade(kPalmFist, kFade);
+    // Once lit, the fist stays live.
+    powerfulPuncher->setActive(true);
+    toStep(kPunching);
+  }
+}
+
+void DevilsNightmare::punchWithFire() {
   constexpr float kBurnsFrom = 0.5f;
   constexpr StrikeWindow kAim{0.5f, 0.6f};
   constexpr StrikeWindow kPunch{0.5f, 1};
   constexpr float kLetGoAfter = 0.6f;
   constexpr float kDuration = 1.2f;
-  if (attackState == 1) {
-    idleInit(kFade);
-    armsAnimatorPlay(kReachL, kQuickFade);
-    clawOn(kLeft);
-    return goToPhase(2);
-  }
-  steer();
-  pressFeetDown(kHardFootPress);
-  setJointStrongStrength();
-  timeInState += deltaTime();
-  if (attackState == 2) {
-    if (kReach.holds(timeInState)) {
-      setArmPunchStrength(kLeft);
-      reach(kLeft, kReachForce);
-    }
-    if (timeInState > kReachFor) {
-      release(kLeft);
-      setSubstate(Fight::Approach);
-    }
-    if (isPiercing(kLeft)) {
-      armsAnimatorPlay(kPunchR, kQuickFade);
-      palmRAnimator->crossFade(kPalmFist, kFade);
-      // Once lit, the fist stays live.
-      powerfulPuncher->setActive(true);
-      goToPhase(3);
-    }
-    return;
-  }
   if (timeInState > kBurnsFrom) burn();
   if (kAim.holds(timeInState)) aimThrow(kRight, kThrowPull);
   if (kPunch.holds(timeInState)) pullThrow(kRight);
@@ -292,62 +292,60 @@ void DevilsNightmare::burn() {
 
 /// Spears the enemy on both claws and spins round to hurl it away.
 void DevilsNightmare::doubleClawThrow() {
-  constexpr StrikeWindow kAim{0.5f, 0.6f};
-  constexpr StrikeWindow kPull{0.5f, 0.9f};
-  constexpr float kReachFor = 1.2f;
-  constexpr float kSpinFrom = 0.4f;
-  constexpr float kSpinTorque = 150000;
-  constexpr float kThrowAfter = 0.9f;
   constexpr float kRecoverFor = 0.5f;
   switch (attackState) {
-    case 1:
+    case kBegin:
       idleInit(kFade);
       armsAnimatorPlay(kDoublePiercing, kMoveFade);
       clawOn(kLeft);
       clawOn(kRight);
-      return goToPhase(2);
-    case 2:
-      steer();
-      pressFeetDown(kHardFootPress);
-      setJointStrongStrength();
-      timeInState += deltaTime();
-      for (const Side side : {kLeft, kRight}) {
-        if (kAim.holds(timeInState)) aimThrow(side, kThrowPull);
-        if (kPull.holds(timeInState)) {
-          setArmPunchStrength(side);
-          pullThrow(side);
-        }
-      }
-      if (timeInState > kReachFor) {
-        release(kLeft);
-        release(kRight);
-        setSubstate(Fight::Approach);
-      }
-      if (isPiercing(kLeft) || isPiercing(kRight)) {
-        armsAnimatorPlay(kReadyToThrow, kMoveFade);
-        throwDir = Util::negOrPos();
-        goToPhase(3);
-      }
-      return;
-    case 3:
-      balancing(kMovingBalance);
-      setJointStrongStrength();
-      timeInState += deltaTime();
-      if (timeInState > kSpinFrom) mainRigidBody->addTorque(kUp * (throwDir * kSpinTorque));
-      if (timeInState > kThrowAfter) {
-        for (const Side side : {kLeft, kRight}) {
-          victimTakes(side, kSpinThrowDamage);
-          if (isPiercing(side)) release(side);
-        }
-        goToPhase(4);
-      }
-      return;
+      return toStep(kSpearingOnBoth);
+    case kSpearingOnBoth: return spearOnBothClaws();
+    case kSpinning: return spinToThrow();
     default:
       balancing(kMovingBalance);
       pressFeetDown(kHardFootPress);
-      setJointNormalStrength();
-      timeInState += deltaTime();
-      if (timeInState > kRecoverFor) setSubstate(Fight::Approach);
+      recover(kRecoverFor);
+  }
+}
+
+void DevilsNightmare::spearOnBothClaws() {
+  constexpr StrikeWindow kAim{0.5f, 0.6f};
+  constexpr StrikeWindow kPull{0.5f, 0.9f};
+  constexpr float kReachFor = 1.2f;
+  standFirm(kHardFootPress);
+  for (const Side side : {kLeft, kRight}) {
+    if (kAim.holds(timeInState)) aimThrow(side, kThrowPull);
+    if (kPull.holds(timeInState)) {
+      setArmPunchStrength(side);
+      pullThrow(side);
+    }
+  }
+  if (timeInState > kReachFor) {
+    release(kLeft);
+    release(kRight);
+    setSubstate(Fight::Approach);
+  }
+  if (isPiercing(kLeft) || isPiercing(kRight)) {
+    armsAnimatorPlay(kReadyToThrow, kMoveFade);
+    throwDir = Util::negOrPos();
+    toStep(kSpinning);
+  }
+}
+
+/// Turns one way or the other, at random, and lets go of what the claws hold.
+void DevilsNightmare::spinToThrow() {
+  constexpr float kSpinFrom = 0.4f;
+  constexpr float kSpinTorque = 150000;
+  constexpr float kThrowAfter = 0.9f;
+  turnFirm();
+  if (timeInState > kSpinFrom) mainRigidBody->addTorque(kUp * (throwDir * kSpinTorque));
+  if (timeInState > kThrowAfter) {
+    for (const Side side : {kLeft, kRight}) {
+      victimTakes(side, kSpinThrowDamage);
+      if (isPiercing(side)) release(side);
+    }
+    toStep(kRecoveringFromSpin);
   }
 }
 
@@ -355,20 +353,16 @@ void DevilsNightmare::clawSwing() {
   constexpr float kWindUpTorque = 40000;
   constexpr float kRecoverFor = 0.6f;
   switch (attackState) {
-    case 1: {
+    case kBegin: {
       idleInit(kFade);
       const Side side = gameRandom().range(0, 1) > 0.5f ? kRight : kLeft;
       armsAnimatorPlay(kSwings[side], kMoveFade);
       clawOn(side);
-      return goToPhase(side == kRight ? 2 : 3);
+      return toStep(side == kRight ? kSwingingRight : kSwingingLeft);
     }
-    case 2: return swing(kRight, kWindUpTorque);
-    case 3: return swing(kLeft, -kWindUpTorque);
-    default:
-      direction(kRunSteering);
-      setJointNormalStrength();
-      timeInState += deltaTime();
-      if (timeInState > kRecoverFor) setSubstate(Fight::Approach);
+    case kSwingingRight: return swing(kRight, kWindUpTorque);
+    case kSwingingLeft: return swing(kLeft, -kWindUpTorque);
+    default: direction(kRunSteering); recover(kRecoverFor);
   }
 }
 
@@ -379,9 +373,7 @@ void DevilsNightmare::swing(Side side, float turn) {
   constexpr float kReachForce = 20000;
   constexpr float kSweepTorque = 150000;
   constexpr float kDuration = 1.5f;
-  balancing(kMovingBalance);
-  setJointStrongStrength();
-  timeInState += deltaTime();
+  turnFirm();
   if (timeInState < kWindUpUntil) {
     mainRigidBody->addTorque(kUp * turn);
   } else if (kSweep.holds(timeInState)) {
@@ -391,7 +383,7 @@ void DevilsNightmare::swing(Side side, float turn) {
   if (timeInState > kDuration) {
     victimTakes(side, kSwingDamage);
     release(side);
-    goToPhase(4);
+    toStep(kRecoveringFromSwing);
   }
 }
 
@@ -449,9 +441,22 @@ void DevilsNightmare::victimTakes(Side side, float damage) {
     victim->damageProcessorScript->processDamageExtra(damage * damageMultiplier, getTeam());
 }
 
-void DevilsNightmare::goToPhase(int phase) {
-  attackState = phase;
-  timeInState = 0;
+void DevilsNightmare::standFirm(float footPress) {
+  steer();
+  pressFeetDown(footPress);
+  setJointStrongStrength();
+  timeInState += deltaTime();
+}
+
+void DevilsNightmare::turnFirm() {
+  balancing(kMovingBalance);
+  setJointStrongStrength();
+  timeInState += deltaTime();
+}
+
+void DevilsNightmare::recover(float duration) {
+  setJointNormalStrength();
+  if (hasLasted(duration)) setSubstate(Fight::Approach);
 }
 
 void DevilsNightmare::onDeath() {

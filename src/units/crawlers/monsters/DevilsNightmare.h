@@ -58,8 +58,12 @@ private:
   void reachWith(Side side);
   void fling();
   void firePunch();
+  void spearOnLeftClaw();
+  void punchWithFire();
   void burn();
   void doubleClawThrow();
+  void spearOnBothClaws();
+  void spinToThrow();
   void clawSwing();
   void swing(Side side, float turn);
 
@@ -77,7 +81,13 @@ private:
   bool isPiercing(Side side) const;
   /// A pierced victim takes `damage` straight off its health; a dead or vanished one takes nothing.
   void victimTakes(Side side, float damage);
-  void goToPhase(int phase);
+  /// A step of a move made standing: turned at the target, the feet pressed down, the joints at their strong drives,
+  /// and the move's clock on.
+  void standFirm(float footPress);
+  /// The same for a move made turning, balanced as on the move.
+  void turnFirm();
+  /// Back to the approach once `duration` has passed, with the joints at their normal drives.
+  void recover(float duration);
 
   std::array<Arm, 2> arms_;
   Ref<WaveSpikesCreator> waveSpikesCreator;

@@ -17,6 +17,11 @@ constexpr float kHeadFade = 0.5f;
 constexpr float kRunRate = 1.7f;
 constexpr Balancing kMovingBalance = Balancing::even(5000, 10);
 constexpr Steering kMoveSteering{3000, 10};
+constexpr float kChopFade = 0.2f;
+constexpr float kSpinFade = 0.1f;
+/// Also those of the horn charge.
+constexpr Steering kRunSteering{1500, 10};
+constexpr RunDrive kRunDrive{800, 500, 6.5f};
 
 constexpr UnitTraits kTraits{
     .vitals = {.health = 1600},
@@ -27,7 +32,7 @@ constexpr UnitTraits kTraits{
     .locomotion = {.tilt = GenericAnimal::kTilt,
                    .idle = {.balance = Balancing::even(5000, 7)},
                    .walk = {.balance = kMovingBalance, .steer = {1000, 7}, .drive = {300, 100, 2}},
-                   .run = {.balance = kMovingBalance, .steer = {1500, 10}, .drive = {800, 500, 6.5f}},
+                   .run = {.balance = kMovingBalance, .steer = kRunSteering, .drive = kRunDrive},
                    .recovery = {.force = 5000, .speed = 7, .delay = GetUpDelay{.wait = {1.5f, 2}}}},
     .stances = {.idle = {"LegsIdle", "ArmsIdle"},
                 .walk = {"LegsWalk", "ArmsWalk"},
@@ -54,6 +59,10 @@ constexpr float kAxeDamage = 165;
 constexpr float kAxeCooldown = 0.6f;
 constexpr float kAxeMass = 3;
 constexpr float kTossDamage = 200;
+
+// The values of `attackState` in a chop.
+constexpr int kBegin = 1;
+constexpr int kUnderWay = 2;
 
 constexpr std::string_view kLegsJump = "LegsJump";
 constexpr std::string_view kLegsRun = "LegsRun2";
@@ -100,7 +109,7 @@ void MinotaurNew::processFightState() {
   setJointNormalStrength();
   switch (subStateAs<Fight>()) {
     case Fight::Enter:
-      headAnimator->crossFade(kTraits.stances.headAtRest(), kFade);
+      restHead(kFade);
       setSubstate(Fight::Approach);
       break;
     case Fight::Approach:
@@ -136,13 +145,14 @@ void MinotaurNew::chop() {
   constexpr float kBlowFrom = 0.5f;
   constexpr float kDuration = 0.8f;
   constexpr float kFootPress = 1000;
-  if (beginMove("", kChop, 0.2f)) return;
+  constexpr Steering kChopSteering{2500, 10};
+  if (beginMove("", kChop, kChopFade)) return;
   setJointAttackStrength();
   balancing(kMovingBalance);
   direction(kMoveSteering);
   timeInState += deltaTime();
   if (timeInState > kPressFrom) {
-    direction({2500, 10});
+    direction(kChopSteering);
     pressDown(kFootPress, false);
   }
   if (timeInState > kBlowFrom) slackenIntoBlow();
@@ -157,7 +167,7 @@ void MinotaurNew::leapingChop(bool spins) {
   constexpr float kDuration = 1.7f;
   constexpr float kLandingPress = 4000;
   constexpr float kSpinTorque = 12000;
-  if (beginMove(kLegsJump, spins ? kSpinningChop : kJumpingChop, spins ? 0.1f : 0.2f)) return;
+  if (beginMove(kLegsJump, spins ? kSpinningChop : kJumpingChop, spins ? kSpinFade : kChopFade)) return;
   setJointAttackStrength();
   balancing(kMovingBalance);
   applyRunForces(kLeap);
@@ -173,11 +183,8 @@ void MinotaurNew::leapingChop(bool spins) {
 }
 
 void MinotaurNew::hornCharge() {
-  constexpr float kBackOffForce = 500;
-  constexpr float kBackOffTime = 1.5f;
   constexpr float kBackwardsRate = 3;
-  constexpr float kChargeRate = 6;
-  constexpr float kLongestCharge = 4;
+  constexpr float kTossFade = 0.1f;
   constexpr float kTossAfter = 0.4f;
   constexpr float kRecoverTime = 0.5f;
   setJointAttackStrength();
@@ -186,44 +193,47 @@ void MinotaurNew::hornCharge() {
       takeStance(activityMode, {kLegsBackwards, kHeadsDown}, kFade, kBackwardsRate, 1);
       attackState = static_cast<int>(Charge::BackOff);
       break;
-    case Charge::BackOff:
-      lowerSpineRigidBody->addForce(forwardDirection() * -kBackOffForce);
-      timeInState += deltaTime();
-      if (timeInState <= kBackOffTime) break;
-      takeStance(activityMode, {kLegsRun, kHeadsDown}, kFade, kChargeRate, 1);
-      armHorns(true);
-      attackState = static_cast<int>(Charge::Run);
-      timeInState = 0;
-      break;
-    case Charge::Run:
-      direction({1500, 10});
-      applyRunForces({800, 500, 6.5f});
-      timeInState += deltaTime();
-      if (timeInState > kLongestCharge) {
-        armHorns(false);
-        setSubstate(Fight::Choose);
-      } else if (horns_[0]->isPiercing() || horns_[1]->isPiercing()) {
-        attackState = static_cast<int>(Charge::Toss);
-      }
-      break;
+    case Charge::BackOff: backOff(); break;
+    case Charge::Run: chargeWithHorns(); break;
     case Charge::Toss:
-      takeStance(activityMode, {"", kHeadsUp}, 0.1f, 1, 1);
-      attackState = static_cast<int>(Charge::Hold);
-      timeInState = 0;
+      takeStance(activityMode, {"", kHeadsUp}, kTossFade, 1, 1);
+      toStep(Charge::Hold);
       break;
     case Charge::Hold:
-      timeInState += deltaTime();
-      if (timeInState <= kTossAfter) break;
+      if (!hasLasted(kTossAfter)) break;
       tossWhatTheHornsHold();
-      attackState = static_cast<int>(Charge::Recover);
-      timeInState = 0;
+      toStep(Charge::Recover);
       break;
     case Charge::Recover:
-      timeInState += deltaTime();
-      if (timeInState <= kRecoverTime) break;
+      if (!hasLasted(kRecoverTime)) break;
       armHorns(false);
       setSubstate(Fight::Choose);
       break;
+  }
+}
+
+/// Pushed back for a run-up, then off at the run's clip at a charge's rate, horns down and armed.
+void MinotaurNew::backOff() {
+  constexpr float kBackOffForce = 500;
+  constexpr float kBackOffTime = 1.5f;
+  constexpr float kChargeRate = 6;
+  lowerSpineRigidBody->addForce(forwardDirection() * -kBackOffForce);
+  if (!hasLasted(kBackOffTime)) return;
+  takeStance(activityMode, {kLegsRun, kHeadsDown}, kFade, kChargeRate, 1);
+  armHorns(true);
+  toStep(Charge::Run);
+}
+
+/// Until a horn holds something, or for as long as a charge may last.
+void MinotaurNew::chargeWithHorns() {
+  constexpr float kLongestCharge = 4;
+  direction(kRunSteering);
+  applyRunForces(kRunDrive);
+  if (hasLasted(kLongestCharge)) {
+    armHorns(false);
+    setSubstate(Fight::Choose);
+  } else if (horns_[0]->isPiercing() || horns_[1]->isPiercing()) {
+    attackState = static_cast<int>(Charge::Toss);
   }
 }
 
@@ -241,14 +251,13 @@ void MinotaurNew::tossWhatTheHornsHold() {
 }
 
 bool MinotaurNew::beginMove(std::string_view legs, std::string_view arms, float crossPhade) {
-  if (attackState > 1) return false;
+  if (attackState > kBegin) return false;
   if (!legs.empty()) idleInit(kFade);
   // From its start, as the last move may have been the same one.
   if (!legs.empty()) legsAnimatorPlay(legs, crossPhade);
   armsAnimator->crossFade(arms, crossPhade, 0);
   armsAnimation = arms;
-  attackState = 2;
-  timeInState = 0;
+  toStep(kUnderWay);
   return true;
 }
 

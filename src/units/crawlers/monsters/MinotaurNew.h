@@ -26,6 +26,8 @@ private:
   /// The leaping chop, and with `spins` the one that spins into its blow.
   void leapingChop(bool spins);
   void hornCharge();
+  void backOff();
+  void chargeWithHorns();
   void tossWhatTheHornsHold();
 
   /// In a move's first step: plays its clips and answers true.

@@ -45,6 +45,10 @@ constexpr float kThrowDamage = 300;
 constexpr float kCrushDamage = 1000;
 constexpr float kTearDamage = 45;
 
+// The values of `attackState` in a move.
+constexpr int kBegin = 1;
+constexpr int kUnderWay = 2;
+
 constexpr std::string_view kAttackStance = "ArmsAttackStance";
 constexpr std::string_view kPunchDown = "PunchDownWithArms";
 constexpr std::string_view kCrushing = "CrushMediumSizedAnim";
@@ -73,7 +77,7 @@ void PrayingMantis::processFightState() {
   if (!trackEnemyOrLeave()) return setJointNormalStrength();
   switch (subStateAs<Fight>()) {
     case Fight::Enter:
-      headAnimator->crossFade(kTraits.stances.headAtRest(), kFade);
+      restHead(kFade);
       setSubstate(Fight::Approach);
       break;
     case Fight::Approach:
@@ -102,12 +106,13 @@ void PrayingMantis::engage() {
 }
 
 void PrayingMantis::strike() {
+  constexpr float kPunchFade = 0.2f;
   constexpr float kRaisedUntil = 0.5f;
   constexpr float kDuration = 0.9f;
   constexpr float kLift = 500;
   constexpr float kDownForce = 5000;
   constexpr float kAimingForce = 3000;
-  if (beginMove(kPunchDown, 0.2f)) return;
+  if (beginMove(kPunchDown, kPunchFade)) return;
   if (timeInState < kRaisedUntil) {
     for (const Foreleg& leg : forelegs_) leg.outer->addForceAtPosition(kUp * kLift, leg.pullPos2->position());
     return;
@@ -163,14 +168,14 @@ void PrayingMantis::handleCatch() {
 }
 
 bool PrayingMantis::beginMove(std::string_view clip, float crossPhade) {
-  if (attackState > 1) {
+  if (attackState > kBegin) {
     timeInState += deltaTime();
     return false;
   }
   setJointAttackStrength();
   // From its start, as the last move may have been the same one.
   armsAnimator->crossFade(clip, crossPhade, 0);
-  ++attackState;
+  attackState = kUnderWay;
   return true;
 }
 

@@ -70,7 +70,7 @@ void RagdollAnimal::takeStance(ActivityMode activity, const Stance& stance, floa
     armsAnimatorPlay(stance.arms, crossPhade);
     armsAnimator->speed = armsSpeed;
   }
-  if (traits_.stances.headRests) headAnimator->crossFade(traits_.stances.headAtRest(), crossPhade);
+  if (traits_.stances.headRests) restHead(crossPhade);
   if (traits_.stances.restoreLimbs) getJointStrengthControl().restoreLimbsStrength();
 }
 

@@ -112,6 +112,17 @@ protected:
   /// The step within a move, from 1, and the seconds spent in it: the move adds to them itself.
   int attackState = 1;
   float timeInState = 0;
+  /// Adds this step to `timeInState`, and answers whether that is now past `duration`.
+  bool hasLasted(float duration) {
+    timeInState += deltaTime();
+    return timeInState > duration;
+  }
+  /// On to `step` of the move, its clock back at 0.
+  template <class Step>
+  void toStep(Step step) {
+    attackState = static_cast<int>(step);
+    timeInState = 0;
+  }
 
   bool hasEnemy() const { return static_cast<bool>(enemySearcher->closestEnemy); }
   /// Moves the motion target to the enemy's aim point and measures `distanceToTarget`. False without an enemy.
@@ -122,6 +133,9 @@ protected:
   /// The enemy faces the way this unit does.
   bool isEnemyRunningAway() const;
   bool isTargetOnFloor(const Floor& floor) const { return sameFloor(motionTarget->position(), floor.up, floor.down); }
+  /// The head back to its stances' rest; with `offset`, from that share of the clip on.
+  void restHead(float fade) { headAnimator->crossFade(traits_.stances.headAtRest(), fade); }
+  void restHead(float fade, float offset) { headAnimator->crossFade(traits_.stances.headAtRest(), fade, offset); }
   /// The sub-state as a type's own enumeration, whose entry must be 1.
   template <class State>
   State subStateAs() const {

@@ -102,7 +102,7 @@ bool RagdollAnimal::isReadyForOrders() const {
 bool RagdollAnimal::beginOrder() {
   if (!isReadyForOrders()) return false;
   const Orders& orders = traits_.orders;
-  if (orders.headFade) headAnimator->crossFade(traits_.stances.headAtRest(), *orders.headFade);
+  if (orders.headFade) restHead(*orders.headFade);
   timeWalking_ = 0;
   setSubstate(OrderStep::Travel);
   return true;

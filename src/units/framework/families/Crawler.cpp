@@ -74,11 +74,6 @@ bool Crawler::isTargetWithin(float distance, const Floor& floor) const {
   return distanceToTarget < distance && isTargetOnFloor(floor);
 }
 
-bool Crawler::hasLasted(float duration) {
-  timeInState += deltaTime();
-  return timeInState > duration;
-}
-
 bool Crawler::lunge(RigidBody& body, const Vec3& pullPoint) {
   constexpr float kBurstsUntil = 0.2f;
   constexpr float kPushesUntil = 0.5f;

@@ -96,8 +96,6 @@ protected:
                   float armsSpeed) override;
   void runAtEnemy() { runInit(traits().orders.run.fade, traits().orders.run.speed); }
   bool isTargetWithin(float distance, const Floor& floor) const;
-  /// Adds this step to `timeInState`, and answers whether that is now past `duration`.
-  bool hasLasted(float duration);
   /// One step of the lunge, which pulls `body` at a point in the world. Answers true when it is over.
   bool lunge(RigidBody& body, const Vec3& pullPoint);
   void playAttackSound() const;

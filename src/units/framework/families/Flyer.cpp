@@ -39,7 +39,7 @@ void Flyer::extraStartProcessing() {
 void Flyer::onDeath() {
   wingsAnimator().crossFade(kWingsIdle, kQuickFade);
   legsAnimator->crossFade(kLegsIdle, kQuickFade);
-  headAnimator->crossFade(traits().stances.headAtRest(), kQuickFade);
+  restHead(kQuickFade);
 }
 
 void Flyer::checkIfOffTheGround() {
@@ -144,7 +144,7 @@ void Flyer::attackInit() {
 void Flyer::chooseAttack() {
   constexpr float kHeadFade = 0.5f;
   constexpr float kAside = 35;
-  headAnimator->crossFade(traits().stances.headAtRest(), kHeadFade);
+  restHead(kHeadFade);
   attackInit();
   chosenEnemy = enemySearcher->closestEnemy;
   const Vec3 enemy = chosenEnemy->position();

@@ -71,7 +71,7 @@ void Mammals::bite(const Bite& bite) {
   }
   if (!trackEnemy()) {
     setSubstate(Biting::Enter);
-    headAnimator->crossFade(traits().stances.headAtRest(), bite.run.fade);
+    restHead(bite.run.fade);
     leaveFight();
     return;
   }

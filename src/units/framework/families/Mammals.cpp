@@ -37,7 +37,6 @@ private:
 };
 
 constexpr std::array<std::string_view, 3> kLegBones{"Tibia", "Fibula", "Foot"};
-constexpr std::array<std::string_view, 2> kSides{"L", "R"};
 
 }  // namespace
 
@@ -75,7 +74,7 @@ void Mammals::linkWeight(Rig& rig) {
 void Mammals::linkLegPair(Rig& rig, std::string_view pair) {
   std::vector<Ref<ConfigurableJoint>> joints;
   std::vector<Object*> legs;
-  for (std::string_view side : kSides) {
+  for (std::string_view side : kSideEndings) {
     for (std::string_view bone : kLegBones) {
       const std::string name = std::string(pair) + std::string(bone) + std::string(side);
       joints.emplace_back(rig.joint(name));

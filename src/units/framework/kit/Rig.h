@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -20,6 +21,9 @@ class SkinnedRenderer;
 struct CreatureDefinition;
 struct DriveProfile;
 struct Stance;
+
+/// The endings of the names of twin bodies and parts, left first: `handL`, `handR`.
+inline constexpr std::array<const char*, 2> kSideEndings{"L", "R"};
 
 /// A creature's body as built from its file, and the way to find its pieces by the names given there.
 ///

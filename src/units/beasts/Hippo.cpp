@@ -100,8 +100,7 @@ void Hippo::fight() {
       break;
     case Fight::Bite: bite(reach); break;
     case Fight::BackOff:
-      timeInState += deltaTime();
-      if (timeInState > kBackOffTime) setSubstate(Fight::Enter);
+      if (hasLasted(kBackOffTime)) setSubstate(Fight::Enter);
       break;
     case Fight::Hold: holdOn(); break;
     case Fight::Flee: setSubstate(Fight::Enter); break;

@@ -130,8 +130,7 @@ const Humans::Approach& Hoplite::approach() const {
 void Hoplite::processFightState() {
   if (!trackInMelee(approach())) return;
   if (subStateAs<Fight>() == Fight::ReachForSword) {
-    timeInState += deltaTime();
-    if (timeInState > kReachTime) setSubstate(Fight::Enter);
+    if (hasLasted(kReachTime)) setSubstate(Fight::Enter);
   } else {
     meleeStep(approach());
   }

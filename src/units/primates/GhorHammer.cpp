@@ -190,8 +190,7 @@ void GhorHammer::strike() {
 /// has brought the fight round to here again: then it only waits for the hammer.
 void GhorHammer::release() {
   if (throw_->isHammerThrown()) return setSubstate(Fight::HammerOut);
-  timeInState += deltaTime();
-  if (timeInState <= kHammerThrow.windUp) return;
+  if (!hasLasted(kHammerThrow.windUp)) return;
   throw_->throwHammer(kHammerThrow, throwTarget(kHammerThrow, *enemySearcher).position());
   nextSwing_.start(kFirstSwingAfterThrow);
   setSubstate(Fight::HammerOut);

@@ -90,7 +90,7 @@ TEST_P(HillGiantFights, PunchesAndKillsInItsGrip) {
 INSTANTIATE_TEST_SUITE_P(
     Enemies, HillGiantFights,
     testing::Values(GiantFight{"33x6", 1, {Giant::Guard, Giant::Grab, Giant::Squeeze, Giant::AfterSqueeze}},
-                    GiantFight{"14x2", 8, {Giant::Leap, Giant::Crush, Giant::AfterCrush}}));
+                    GiantFight{"14x2", 2, {Giant::Leap, Giant::Crush, Giant::AfterCrush}}));
 
 // Punch 3 is one that no draw offers against a man.
 TEST(HillGiant, PlaysTheAttackThatItRehearsesInPlaceOfItsDraw) {

@@ -456,8 +456,7 @@ void DevilsNightmare::turnFirm() {
 
 void DevilsNightmare::recover(float duration) {
   setJointNormalStrength();
-  timeInState += deltaTime();
-  if (timeInState > duration) setSubstate(Fight::Approach);
+  if (hasLasted(duration)) setSubstate(Fight::Approach);
 }
 
 void DevilsNightmare::onDeath() {

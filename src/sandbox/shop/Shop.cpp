@@ -14,6 +14,9 @@ constexpr float kPurchaseVolume = 0.5f;
 constexpr float kShowcaseHeight = 210;
 /// As many as the card shows side by side at a size that can be told apart; of a larger group, a spread of them.
 constexpr std::size_t kMostPortraits = 4;
+constexpr float kPadlockSize = 54;
+/// What a row of portraits leaves free at either end, so that the padlock in the corner covers none of them.
+constexpr float kPadlockRoom = kPadlockSize + theme::kMargin;
 
 /// The price gives way to a mark that swells.
 const Clips& tileClips() {
@@ -86,9 +89,10 @@ PopUp& Shop::addTile(ShopItem item) {
     for (std::size_t i = 0; i < shown; ++i) {
       showcase.picture().setTexture(all[i * all.size() / shown]).height(190).grow();
     }
+    if (shown > 1) showcase.padding(kPadlockRoom, showcase.layout.padding.topLeft.y);
   }
   if (showcase.children().empty()) showcase.icon(item == ShopItem::UNIT_CREATOR ? "wrench" : "paw", 130);
-  showcase.icon("lock", 54).named("padlock").anchor(Anchor::TopRight);
+  showcase.icon("lock", kPadlockSize).named("padlock").anchor(Anchor::TopRight);
   tile.body().label(nameOf(item), theme::kTitle);
 
   Panel& price = tile.footer().row("price").grow();

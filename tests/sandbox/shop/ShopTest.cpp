@@ -66,7 +66,11 @@ TEST_F(ShopTest, AGroupOfManyShowsAFewOfThemLargeEnoughToTellApart) {
   ui.runFrames(2);
   const auto pictures = ui.find("offer").object().findAllInChildren<Picture>();
   EXPECT_EQ(pictures.size(), 4);
-  for (const Picture* picture : pictures) EXPECT_GT(picture->rect().width(), 100) << "points across";
+  const Rect padlock = ui.find("offer/padlock").rect();
+  for (const Picture* picture : pictures) {
+    EXPECT_GT(picture->rect().width(), 100) << "points across";
+    EXPECT_TRUE(picture->rect().within(padlock).isEmpty()) << "the padlock hides a corner of one of them";
+  }
 }
 
 TEST_F(ShopTest, ItsPopUpsFitInEveryLanguage) {

@@ -55,6 +55,20 @@ TEST(HeavyUnit, GetsUpInOneGo) {
   }
 }
 
+// A soldier that has come upright on his knees needs his full strength to rise: at twice the size his partial
+// strength cannot lift him to his feet, and he must not be kept waiting for it, as a dinosaur lying level on its belly
+// is.
+TEST(LargeSoldier, GetsUpFromHisKnees) {
+  struct Case {
+    const char* name;
+    int seed;
+  };
+  for (const auto& [name, seed] : {Case{"cowardCole", 1}, Case{"cowardCole2", 1}, Case{"hoplite", 2}}) {
+    const lab::Audition result = lab::audition({.index = indexOf(name), .scale = 2, .seed = seed}, "getsUp");
+    EXPECT_TRUE(result.passed()) << name << ": " << result.toJson();
+  }
+}
+
 // Its masses stay the same at any size while its levers grow: unless its torques grow along, it circles its goal.
 TEST(LargeMonster, TurnsToWhereItWalks) {
   const lab::Audition result = lab::audition({.index = indexOf("prayingMantis"), .scale = 2}, "walks");

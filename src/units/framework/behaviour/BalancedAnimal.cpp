@@ -17,9 +17,10 @@ constexpr float kShortestGetUp = 0.5f;
 /// come level stays so. A heavy body that swings up fast would else be let go as it passes level, and tip over again
 /// on the other side.
 constexpr float kSettledShare = 0.05f;
-/// Of its standing height, to which a limp body must have risen on its partial strength, and where it must have come
-/// to rest, before its legs get their full strength back. Legs folded under a body that lies level on its belly, or
-/// that is still rising, straighten at once and throw it into the air.
+/// Of its standing height, to which a limp body that lies level must have risen on its partial strength, and where it
+/// must have come to rest, before its legs get their full strength back. Legs folded under a body that lies level on
+/// its belly, or that is still rising, straighten at once and throw it into the air. A body that stands upright is not
+/// level until it has got up, and a big one may need its full strength to rise that far.
 constexpr float kRisenShare = 0.6f;
 /// Metres, below which a body is taken to stand this high, for its rate of toppling.
 constexpr float kLeastHeight = 0.1f;
@@ -131,7 +132,7 @@ void BalancedAnimal::getUp(const Recovery& recovery) {
 }
 
 bool BalancedAnimal::hasRisen() const {
-  if (!goesLimp()) return true;
+  if (!goesLimp() || !family().liesLevel) return true;
   if (std::abs(mainRigidBody->velocity().y) >= settledSpeed(standingHeight_)) return false;
   const float least = kRisenShare * standingHeight_;
   return dropToGround(mainRigidBody->position(), least).value_or(least) >= least;

@@ -199,6 +199,9 @@ struct Family {
   bool goesLimp = true;
   /// Asking again for the stance that was asked for last does nothing, even when the limbs have played another since.
   bool keepsStance = false;
+  /// Its back lies as level on its belly as when it stands, so that level is no sign of having got up: its limbs get
+  /// their full strength back only once it has also risen and come to rest.
+  bool liesLevel = false;
   /// Its balancing, steering and righting torques grow with its size, as the pull of its weight about its feet does:
   /// the editor's scale leaves its masses as they are and lengthens every lever. Otherwise they are the same at any
   /// size, as its rules give them.

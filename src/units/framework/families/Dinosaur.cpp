@@ -5,7 +5,8 @@
 namespace tussle {
 namespace {
 
-constexpr Family kDinosaurs{.getUp = {.wait = {3, 4}, .healthBonus = 1}, .fallDamageDivisor = 100, .keepsStance = true};
+constexpr Family kDinosaurs{
+    .getUp = {.wait = {3, 4}, .healthBonus = 1}, .fallDamageDivisor = 100, .keepsStance = true, .liesLevel = true};
 /// Kilograms above which an enemy is too big to aim at its middle.
 constexpr float kBigEnemyMass = 200;
 

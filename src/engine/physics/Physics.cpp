@@ -33,9 +33,12 @@ std::vector<Collider*> overlapping(const Shape& shape, LayerMask layers) {
   return found;
 }
 
-/// Whose two ends should always meet: the anchor of a joint within one unit.
+/// Whose two ends should always meet: the anchor of a joint within one unit, and a lock that holds a unit to another,
+/// such as a bite.
 bool isHeldShut(const physics::Link& link) {
-  return link.parent.body->cluster == link.child.body->cluster && link.linear.all(JointMotion::Locked);
+  const bool withinOne = link.parent.body->cluster == link.child.body->cluster;
+  return link.linear.all(JointMotion::Locked) &&
+         (withinOne || (link.parent.body->isDynamic() && link.child.body->isDynamic()));
 }
 
 }  // namespace

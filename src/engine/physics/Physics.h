@@ -41,7 +41,8 @@ std::vector<Triangle> staticTriangles(LayerMask layers);
 /// Of every body's pose and velocity. Equal runs give equal hashes, on any number of threads.
 std::uint64_t physicsHash();
 
-/// For each `CollisionGroup` that has joints, the widest gap (m) in any that should have none.
+/// For each `CollisionGroup` that has joints, the widest gap (m) in any that should have none: its own, and the locks
+/// that hold it to another, such as a bite.
 std::vector<float> jointGaps();
 
 struct JointGap {

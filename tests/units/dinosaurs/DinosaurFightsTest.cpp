@@ -261,10 +261,11 @@ TEST(DinosaurFights, ATyrannosaurKeepsItsSnoutOutFromUnderItsChest) {
 }
 
 /// Its head and claws reach for the soldier that it has just lifted or flung over its head: a body too light for
-/// those forces hauled itself up after him and died of the fall.
+/// those forces hauled itself up after him and died of the fall. And when it fell over reaching, it got its full
+/// strength back as it lay level on its belly, and its folded legs threw it up.
 TEST(DinosaurFights, ATherizinosaurKeepsItsFeetUnderItWhileItReachesForWhatItLifted) {
   constexpr int kLegionnaire = 33;
-  for (const int seed : {1, 2, 3, 4}) {
+  for (const int seed : {1, 2, 3, 4, 11}) {
     lab::Arena arena(seed);
     const IAnimal& theri = arena.place(kTherizinosaurus, {0, 0, -10}, 0, {.healthMultiplier = 10});
     for (int i = 0; i < 16; ++i) arena.place(kLegionnaire, {i % 8 - 4, 0, 10 + i / 8}, 180, {.team = 2});

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionGroup.h"
 #include "engine/physics/Joint.h"
@@ -42,6 +44,49 @@ protected:
       post->object().setPosition({std::sin(time * 9) * 0.6f, 3, 0});
       scene.runFor(kStep);
       widest = std::max(widest, widestJointGap().width);
+    }
+    return widest;
+  }
+
+  /// A beast's jaw, of a unit of its own, locked on the tip and hanging by a stiff drive from a neck that the test
+  /// leads.
+  struct Jaw {
+    Ref<RigidBody> neck;
+    Ref<ConfigurableJoint> lock;
+    Vec3 tip;
+  };
+  Jaw biteTip() {
+    Object& beast = scene.createObject("beast");
+    beast.add<CollisionGroup>();
+    const Vec3 tip = links.back()->object().position();
+    const Ref<RigidBody> neck = beast.addChild("neck", {tip + kRight * 0.5f}).add<RigidBody>(400);
+    neck->setKinematic(true);
+    Object& head = beast.addChild("head", {tip + kDown * (kLinkLength / 2)});
+    head.add<SphereCollider>(0.1f);
+    const Ref<RigidBody> jaw = head.add<RigidBody>(9.3f);
+    head.add<ConfigurableJoint>(neck.get()).setDrive({.spring = 1e5f, .damper = 5e3f, .maximumForce = 1e8f});
+    scene.runFor(0.5f);
+
+    auto& lock = links.back()->object().add<ConfigurableJoint>(jaw.get());
+    lock.setMotion(JointMotion::Locked);
+    RigidBodyBittenScript::of(*jaw).addMass(1.46f);
+    RigidBodyBittenScript::of(*links.back()).addMass(9.3f);
+    return {neck, lock, tip};
+  }
+
+  struct Gaps {
+    float limb = 0;
+    float lock = 0;
+  };
+  /// The widest that the limb's joints and the jaw's lock open over 2 s while the neck follows `path` from where it
+  /// held the tip.
+  Gaps heave(const Jaw& jaw, const std::function<Vec3(float)>& path) {
+    Gaps widest;
+    for (float time = 0; time < 2; time += kStep) {
+      jaw.neck->object().setPosition(jaw.tip + path(time));
+      scene.runFor(kStep);
+      for (const auto& link : links) widest.limb = std::max(widest.limb, link->object().get<ConfigurableJoint>().gap());
+      widest.lock = std::max(widest.lock, jaw.lock->gap());
     }
     return widest;
   }
@@ -99,31 +144,15 @@ INSTANTIATE_TEST_SUITE_P(HeldOrPinned, LightLimbTip,
                                          TipLoan{&RigidBodyBittenScript::addSteadying, 0.4f + 0.4f}));
 
 /// A beast's jaw locked on the third of a tail's light links: the bite lends that link the head's weight, and the
-/// beast's neck, which the jaw hangs from, heaves the whole tail about with kilonewtons.
-TEST_F(LightLimb, KeepsItsJointsShutWhileABeastsJawHeavesAtItsTip) {
+/// beast's neck, which the jaw hangs from, heaves the whole tail about with kilonewtons, faster than its drives follow.
+/// The tail's joints open, and shutting them by themselves drew the tip out of the jaw, 0.1 m.
+TEST_F(LightLimb, KeepsItsJointsShutAndStaysInTheJawWhileABeastHeavesAtItsTip) {
   build({23.4f, 1.46f, 1.46f, 1.46f});
-  Object& beast = scene.createObject("beast");
-  beast.add<CollisionGroup>();
-  const Vec3 tip = links.back()->object().position();
-  const Ref<RigidBody> neck = beast.addChild("neck", {tip + kRight * 0.5f}).add<RigidBody>(400);
-  neck->setKinematic(true);
-  Object& head = beast.addChild("head", {tip + kDown * (kLinkLength / 2)});
-  head.add<SphereCollider>(0.1f);
-  const Ref<RigidBody> jaw = head.add<RigidBody>(9.3f);
-  head.add<ConfigurableJoint>(neck.get()).setDrive({.spring = 1e5f, .damper = 5e3f, .maximumForce = 1e8f});
-  scene.runFor(0.5f);
-
-  auto& lock = links.back()->object().add<ConfigurableJoint>(jaw.get());
-  lock.setMotion(JointMotion::Locked);
-  RigidBodyBittenScript::of(*jaw).addMass(1.46f);
-  RigidBodyBittenScript::of(*links.back()).addMass(9.3f);
-  float widest = 0;
-  for (float time = 0; time < 2; time += kStep) {
-    neck->object().setPosition(tip + Vec3(0.5f + std::sin(time * 9) * 0.6f, std::sin(time * 7) * 0.4f, 0));
-    scene.runFor(kStep);
-    widest = std::max(widest, widestJointGap().width);
-  }
-  EXPECT_LT(widest, 0.05f);
+  const Jaw jaw = biteTip();
+  const Gaps widest = heave(
+      jaw, [](float time) { return Vec3(0.5f + std::sin(time * 15) * 0.4f, 0.3f * (1 - std::cos(time * 11)), 0); });
+  EXPECT_LT(widest.limb, 0.05f);
+  EXPECT_LT(widest.lock, 0.05f) << "drawn out of the jaw";
   EXPECT_FLOAT_EQ(links[1]->mass(), 9.3f) << "the light links above the bitten one are steadied";
 }
 

@@ -75,6 +75,7 @@ struct Cluster {
   std::uint32_t strip = 0;
   std::size_t nearbyFound = 0;  ///< Of `nearby`, by its own walk through the tree.
   bool refiled = false;
+  bool heldToOthers = false;  ///< By a lock, with which its joints are closed once the strips have moved it.
 
   Cluster();
   ~Cluster();

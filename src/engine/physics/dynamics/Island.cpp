@@ -1,7 +1,10 @@
 #include "engine/physics/dynamics/Island.h"
 
+#include <algorithm>
 #include <numeric>
+#include <utility>
 
+#include "engine/physics/dynamics/JointClosing.h"
 #include "engine/physics/dynamics/Parallel.h"
 #include "engine/physics/dynamics/Room.h"
 #include "engine/physics/dynamics/Sleep.h"
@@ -35,6 +38,39 @@ void handPairsToMovers(Cluster& fixed) {
   });
 }
 
+/// A lock that holds two clusters of the island to each other, such as a jaw its victim.
+bool holdsTogether(const Link& link, std::span<Cluster* const> island) {
+  const Cluster* parent = link.parent.body->cluster;
+  const Cluster* child = link.child.body->cluster;
+  return parent != child && link.linear.all(JointMotion::Locked) && !link.tearing && link.parent.body->isDynamic() &&
+         link.child.body->isDynamic() && std::ranges::find(island, parent) != island.end();
+}
+
+/// The clusters that locks hold to each other, in groups, each marked `heldToOthers`.
+std::vector<std::vector<Cluster*>> heldTogether(std::span<Cluster* const> island) {
+  std::vector<std::vector<Cluster*>> groups;
+  const auto groupOf = [&](Cluster& cluster) -> std::size_t {
+    if (!std::exchange(cluster.heldToOthers, true)) {
+      groups.push_back({&cluster});
+      return groups.size() - 1;
+    }
+    const auto found = std::ranges::find_if(
+        groups, [&](const auto& group) { return std::ranges::find(group, &cluster) != group.end(); });
+    return static_cast<std::size_t>(found - groups.begin());
+  };
+  for (Cluster* cluster : island) {
+    for (const Link* link : cluster->links) {
+      if (!holdsTogether(*link, island)) continue;
+      const std::size_t parent = groupOf(*link->parent.body->cluster);
+      const std::size_t child = groupOf(*link->child.body->cluster);
+      if (parent == child) continue;
+      groups[parent].insert(groups[parent].end(), groups[child].begin(), groups[child].end());
+      groups.erase(groups.begin() + static_cast<std::ptrdiff_t>(child));
+    }
+  }
+  return groups;
+}
+
 /// Of one step: a lock that tears can load its neighbour past its own break force.
 constexpr int kMostSolves = 3;
 
@@ -61,10 +97,18 @@ void Island::solve(float step, const Placed& placed) {
 
   failed = !std::ranges::all_of(strips, &Strip::isFinite);
   if (!failed) stacks_.store();
+  const auto held = heldTogether(clusters);
   sideBySide(strips, [&](Strip& strip) {
     failed ? strip.forgetImpulses() : strip.storeImpulses(step);
     strip.moveBodies(stacks_, step, placed);
   });
+  for (const std::vector<Cluster*>& group : held) {
+    closeJointGaps(group);
+    for (Cluster* cluster : group) {
+      cluster->heldToOthers = false;
+      settle(*cluster, step, placed);
+    }
+  }
   broken.clear();
   for (const Strip& strip : strips) broken.insert(broken.end(), strip.broken.begin(), strip.broken.end());
   putToSleep(clusters);

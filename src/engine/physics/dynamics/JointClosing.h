@@ -10,5 +10,8 @@ namespace tussle::physics {
 /// steps. Only joints between two bodies of the cluster are closed, so clusters may be closed side by side. Velocities
 /// are left as they are.
 void closeJointGaps(const Cluster& cluster);
+/// Closes clusters that a lock holds to each other, such as a jaw's victim to the biter, as one. Each closed by itself
+/// would pull the held body back to its own limbs and away from the jaw, and the lock would stand open.
+void closeJointGaps(std::span<Cluster* const> held);
 
 }  // namespace tussle::physics

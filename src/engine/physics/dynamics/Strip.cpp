@@ -158,12 +158,17 @@ void Strip::moveBodies(const Stacks& stacks, float step, const Placed& placed) {
       const auto [velocity, spin] = stacks.meanMotion(*body->solving);
       advance(*body, vec3(velocity * step), vec3(spin * step));
     }
+    if (cluster->heldToOthers) continue;
     closeJointGaps(*cluster);
-    trackCalm(*cluster, step);
-    cluster->placeShapes();
-    noteBegunContacts(*cluster);
-    if (placed) placed(*cluster);
+    settle(*cluster, step, placed);
   }
+}
+
+void settle(Cluster& cluster, float step, const Placed& placed) {
+  trackCalm(cluster, step);
+  cluster.placeShapes();
+  noteBegunContacts(cluster);
+  if (placed) placed(cluster);
 }
 
 void Strip::trim(Slack slack) {

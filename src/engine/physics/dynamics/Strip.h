@@ -26,13 +26,17 @@ struct Strip {
   void storeImpulses(float step);
   /// For a solve that failed: stops the bodies and forgets what led to it.
   void forgetImpulses();
-  /// Then notes the contacts that began, and hands each cluster to `placed`.
+  /// Then closes each cluster's joints and `settle`s it, but for those `heldToOthers`.
   void moveBodies(const Stacks& stacks, float step, const Placed& placed);
   void trim(Slack slack);
 
 private:
   std::vector<SolverBody> bodies_;
 };
+
+/// Once its joints are closed: notes how calm it is, places its shapes, notes the contacts that began and hands it to
+/// `placed`.
+void settle(Cluster& cluster, float step, const Placed& placed);
 
 /// Shares clusters out among as many strips as their work is worth, cutting across their longer side. The answer never
 /// depends on the number of threads. `strips` keeps those beyond the answer, the part in use, with their memory.

@@ -5,6 +5,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/physics/Physics.h"
+#include "units/framework/core/Ground.h"
 #include "units/framework/props/AnimalPropsOverride.h"
 
 namespace tussle {
@@ -16,6 +17,10 @@ constexpr float kShortestGetUp = 0.5f;
 /// come level stays so. A heavy body that swings up fast would else be let go as it passes level, and tip over again
 /// on the other side.
 constexpr float kSettledShare = 0.05f;
+/// Of its standing height, to which a limp body must have risen on its partial strength, and where it must have come
+/// to rest, before its legs get their full strength back. Legs folded under a body that lies level on its belly, or
+/// that is still rising, straighten at once and throw it into the air.
+constexpr float kRisenShare = 0.6f;
 /// Metres, below which a body is taken to stand this high, for its rate of toppling.
 constexpr float kLeastHeight = 0.1f;
 /// A unit that leads with its head does so fully from half its size down.
@@ -25,6 +30,11 @@ constexpr float kHeadLeadDrivesWithin = 1;
 
 float topplingRate(float height) {
   return std::sqrt(kGravity / std::max(height, kLeastHeight));
+}
+
+/// Metres a second, below which a body as tall rises or sinks slowly enough to count as at rest.
+float settledSpeed(float height) {
+  return kSettledShare * topplingRate(height) * std::max(height, kLeastHeight);
 }
 
 bool isSettled(const RigidBody& body, float height) {
@@ -109,7 +119,8 @@ void BalancedAnimal::tipOver(const GetUpDelay& delay) {
 
 void BalancedAnimal::getUp(const Recovery& recovery) {
   const bool isTooSoon = family().goesLimp && now() <= timeToStartGettingUp_ + kShortestGetUp;
-  if (isUprightWithin(recovery.stable) && isSettled(*mainRigidBody, standingHeight_) && !isTooSoon) {
+  const bool isUp = isUprightWithin(recovery.stable) && isSettled(*mainRigidBody, standingHeight_) && hasRisen();
+  if (isUp && !isTooSoon) {
     isOffBalance_ = false;
     if (goesLimp()) getJointStrengthControl().restoreLimbsStrength();
   }
@@ -117,6 +128,13 @@ void BalancedAnimal::getUp(const Recovery& recovery) {
   if (!std::exchange(jointsRestored_, true)) getJointStrengthControl().restoreLimbsStrengthPartial();
   balancing(Balancing::even(recovery.force, recovery.speed));
   if (recovery.pullUp > 0) headRigidBody->addForce(kUp * recovery.pullUp);
+}
+
+bool BalancedAnimal::hasRisen() const {
+  if (!goesLimp()) return true;
+  if (std::abs(mainRigidBody->velocity().y) >= settledSpeed(standingHeight_)) return false;
+  const float least = kRisenShare * standingHeight_;
+  return dropToGround(mainRigidBody->position(), least).value_or(least) >= least;
 }
 
 }  // namespace tussle

@@ -48,6 +48,8 @@ private:
   float headLead() const;
   void tipOver(const GetUpDelay& delay);
   void getUp(const Recovery& recovery);
+  /// Its main body has come to rest high enough above the ground for the full strength of its legs.
+  bool hasRisen() const;
 
   /// What the family's torques are multiplied by at the unit's size.
   float torqueScale_ = 1;

@@ -32,6 +32,7 @@ PopUp& addUnitPropertiesPopUp(const SandboxScreen& ui, DropDown& aiMode) {
   keepInStep(aiMode, *properties.aiModeInput);
   aiMode.onChange([&aiMode, &placer = ui.sandbox.unitPlacer] { placer.unitProperties.aiOverride = aiMode.value(); });
   addOkButton(popUp, [&properties] { properties.confirm(); });
+  for (const Ref<Button>& dismissal : popUp.dismissals()) dismissal->onPress([&properties] { properties.cancel(); });
   return popUp;
 }
 

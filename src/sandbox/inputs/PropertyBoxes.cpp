@@ -63,9 +63,14 @@ void UnitPropertiesPopUp::confirm() {
   object().setActive(false);
 }
 
+void UnitPropertiesPopUp::cancel() const {
+  aiModeInput->setValue(openedAIMode_);
+}
+
 void UnitPropertiesPopUp::onEnable() {
   if (!unitPlacer || !aiModeInput) return;
   const UnitSettings& next = unitPlacer->unitProperties;
+  openedAIMode_ = next.aiOverride;
   aiModeInput->setValue(next.aiOverride);
   showNumber(*detectionDistanceInput, next.detectionRange);
   showNumber(*hpMultiplierInput, next.healthMultiplier);

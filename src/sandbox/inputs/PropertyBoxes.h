@@ -29,14 +29,19 @@ struct FighterInputs {
 };
 
 /// Shows what the next unit will get whenever it opens, so that OK without a change changes nothing.
+/// Its choice of behaviour takes effect at once, as the one it is kept in step with does.
 class UnitPropertiesPopUp final : public Component, public FighterInputs {
 public:
   Ref<UnitPlacer> unitPlacer;
 
   void confirm();
+  /// Puts back the behaviour it opened with; the typed numbers were never handed on.
+  void cancel() const;
 
 private:
   void onEnable() override;
+
+  int openedAIMode_ = 0;
 };
 
 class SpawnerPropertiesBox final : public Component, public FighterInputs {

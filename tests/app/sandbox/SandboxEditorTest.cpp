@@ -49,6 +49,25 @@ TEST_F(SandboxEditor, ConfirmingTheUnitPropertiesUnchangedLeavesThePlacementAsIt
   EXPECT_EQ(std::pair(first.aiOverride, first.detectionRange), std::pair(1, 1000.f));
 }
 
+TEST_F(SandboxEditor, ClosingTheUnitPropertiesWithoutOkKeepsEverythingItOpenedWith) {
+  enterSandbox();
+  pick("units", "humans", "romanus");
+  ui->choose("behaviour", 1);
+  for (const bool byKey : {false, true}) {
+    ui->press("properties");
+    ui->choose("unitProperties/aiMode", 2);
+    ui->type("unitProperties/detection", "250");
+    ui->type("unitProperties/health", "3");
+    byKey ? ui->pressKey(InputKey::Escape) : ui->press("unitProperties/close");
+    EXPECT_FALSE(ui->isShown("unitProperties"));
+    EXPECT_EQ(ui->find<DropDown>("behaviour").value(), 1) << byKey;
+  }
+  tapGround(-10, 0);
+  ASSERT_EQ(map().animals.size(), 1u);
+  const UnitSettings unit = MapUnitRecordUtil::getUnitSettings(map().animals[0]);
+  EXPECT_EQ(std::tuple(unit.aiOverride, unit.detectionRange, unit.healthMultiplier), std::tuple(1, 1000.f, 1.f));
+}
+
 TEST_F(SandboxEditor, EscapeClosesThePopUpInFrontAndEnterConfirmsIt) {
   enterSandbox();
   openSetting("limits");
